@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/UserInteraction.h"
+
+class QWidget;
+
+// Message boxes, prompts and progress windows over Qt dialogs.
+class QtUserInteraction final : public UserInteraction {
+public:
+    explicit QtUserInteraction(QWidget* parent = nullptr) : m_parent(parent) {}
+    MessageResult showMessage(const MessageRequest& request) override;
+    bool promptText(const QString& caption, const QString& prompt, QString& value) override;
+    std::unique_ptr<ProgressWindow> openProgress(const QString& caption) override;
+
+private:
+    QWidget* m_parent;
+};

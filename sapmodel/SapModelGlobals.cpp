@@ -1,0 +1,9 @@
+#include "sapmodel/SapModelGlobals.h"
+
+#include "core/ProgramState.h"
+
+SapModelGlobals gSapModel;
+
+namespace {
+const ProgramState::ResetRegistrar registrar([] { gSapModel.resetToDefaults(); });
+}

@@ -1,0 +1,22 @@
+#include "app/Application.h"
+#include "app/TCalvixMainForm.h"
+#include "core/CoreGlobals.h"
+
+#include <gtest/gtest.h>
+
+TEST(Application, VersionText) {
+    EXPECT_TRUE(VersionText().startsWith(QStringLiteral("Calvix ")));
+    EXPECT_GT(VersionText().size(), QStringLiteral("Calvix ").size());
+    EXPECT_TRUE(WantsVersionOnly({QStringLiteral("calvix"), QStringLiteral("--version")}));
+    EXPECT_FALSE(WantsVersionOnly({QStringLiteral("calvix")}));
+    EXPECT_FALSE(WantsVersionOnly({QStringLiteral("calvix"), QStringLiteral("project.CXP")}));
+}
+
+TEST(MainForm, TitleAndFirstShowing) {
+    gCore.GlobalMainFormShown = true;
+    TCalvixMainForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Calvix"));
+    EXPECT_FALSE(gCore.GlobalMainFormShown);
+    form.show();
+    EXPECT_TRUE(gCore.GlobalMainFormShown);
+}

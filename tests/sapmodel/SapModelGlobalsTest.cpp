@@ -1,0 +1,21 @@
+#include "sapmodel/SapModelGlobals.h"
+
+#include "core/ProgramState.h"
+
+#include <gtest/gtest.h>
+
+TEST(SapModelGlobals, DefaultsAndReset) {
+    EXPECT_EQ(gSapModel.GlobalDefaultCountry, 0);
+    EXPECT_EQ(gSapModel.DefaultSolarPannelsOvershading, 2);
+    EXPECT_EQ(gSapModel.DefaultOverheatingWindowOpening, -1);
+    EXPECT_EQ(gSapModel.DefaultWindTurbineTerrainType, -1);
+    EXPECT_TRUE(gSapModel.AssessorCompanyRelatedPartDisclosure.isEmpty());
+    EXPECT_TRUE(gSapModel.makeBackupsOfProjectFiles);
+    EXPECT_EQ(gSapModel.GlobalQuorvImportSAPVersion, -1);
+
+    gSapModel.makeBackupsOfProjectFiles = false;
+    gSapModel.GlobalQuorvImportSAPVersion = 992;
+    ProgramState::resetAll();
+    EXPECT_TRUE(gSapModel.makeBackupsOfProjectFiles);
+    EXPECT_EQ(gSapModel.GlobalQuorvImportSAPVersion, -1);
+}

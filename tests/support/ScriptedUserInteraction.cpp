@@ -1,0 +1,64 @@
+#include "tests/support/ScriptedUserInteraction.h"
+
+namespace {
+
+class RecordingProgress final : public ProgressWindow {
+public:
+    explicit RecordingProgress(ScriptedUserInteraction::ProgressRecord& record)
+        : m_record(record) {}
+    ~RecordingProgress() override { m_record.closed = true; }
+    void setCaption(const QString& caption) override { m_record.caption = caption; }
+    void setMessage(const QString& message) override { m_record.messages << message; }
+    void setRange(int minimum, int maximum) override {
+        m_record.minimum = minimum;
+        m_record.maximum = maximum;
+    }
+    void setPosition(int position) override { m_record.lastPosition = position; }
+    void refresh() override {}
+
+private:
+    ScriptedUserInteraction::ProgressRecord& m_record;
+};
+
+} // namespace
+
+MessageResult ScriptedUserInteraction::showMessage(const MessageRequest& request) {
+    m_messages.push_back(request);
+    if (m_answers.empty())
+        return request.defaultResult;
+    const MessageResult answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+bool ScriptedUserInteraction::promptText(const QString& caption, const QString& prompt,
+                                         QString& value) {
+    m_prompts << (caption + QStringLiteral(": ") + prompt);
+    if (m_promptAnswers.empty())
+        return true;
+    const PromptAnswer answer = m_promptAnswers.front();
+    m_promptAnswers.pop_front();
+    if (answer.accepted)
+        value = answer.text;
+    return answer.accepted;
+}
+
+std::unique_ptr<ProgressWindow> ScriptedUserInteraction::openProgress(const QString& caption) {
+    m_progress.push_back(ProgressRecord{caption, {}, 0, 0, 0, false});
+    return std::make_unique<RecordingProgress>(m_progress.back());
+}
+
+QStringList ScriptedUserInteraction::messageTexts() const {
+    QStringList texts;
+    for (const auto& message : m_messages)
+        texts << message.text;
+    return texts;
+}
+
+void ScriptedUserInteraction::clear() {
+    m_messages.clear();
+    m_answers.clear();
+    m_prompts.clear();
+    m_promptAnswers.clear();
+    m_progress.clear();
+}

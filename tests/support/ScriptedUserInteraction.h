@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/UserInteraction.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+// A fake person: records every message, prompt and progress window and plays
+// back the answers queued by the test. With no answer queued a message box
+// returns its default answer and a prompt accepts its default value.
+class ScriptedUserInteraction final : public UserInteraction {
+public:
+    struct ProgressRecord {
+        QString caption;
+        QStringList messages;
+        int minimum = 0;
+        int maximum = 0;
+        int lastPosition = 0;
+        bool closed = false;
+    };
+
+    MessageResult showMessage(const MessageRequest& request) override;
+    bool promptText(const QString& caption, const QString& prompt, QString& value) override;
+    std::unique_ptr<ProgressWindow> openProgress(const QString& caption) override;
+
+    void queueAnswer(MessageResult answer) { m_answers.push_back(answer); }
+    // An empty optional-like pair: accepted false means the person cancels.
+    void queuePromptAnswer(const QString& text, bool accepted = true) {
+        m_promptAnswers.push_back({text, accepted});
+    }
+
+    const std::vector<MessageRequest>& messages() const { return m_messages; }
+    QStringList messageTexts() const;
+    const QStringList& prompts() const { return m_prompts; }
+    const std::deque<ProgressRecord>& progressWindows() const { return m_progress; }
+    void clear();
+
+private:
+    struct PromptAnswer {
+        QString text;
+        bool accepted;
+    };
+    std::vector<MessageRequest> m_messages;
+    std::deque<MessageResult> m_answers;
+    QStringList m_prompts;
+    std::deque<PromptAnswer> m_promptAnswers;
+    std::deque<ProgressRecord> m_progress;
+};
+
+// The interaction installed for the current test (reset before each test).
+ScriptedUserInteraction& TestUser();

@@ -1,0 +1,55 @@
+// Shared main of every test executable: a QApplication on the offscreen
+// platform, and before each test all program-wide state back at its defaults,
+// a fresh scripted person and a fixed clock installed.
+
+#include "core/ProgramState.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/ScriptedUserInteraction.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+ScriptedUserInteraction* gUser = nullptr;
+FixedClock* gClock = nullptr;
+
+class ResetStateListener final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ProgramState::resetAll();
+        gUser->clear();
+        SetUserInteraction(gUser);
+        *gClock = FixedClock();
+        SetClock(gClock);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        SetUserInteraction(gUser);
+        SetClock(gClock);
+    }
+};
+
+} // namespace
+
+ScriptedUserInteraction& TestUser() {
+    return *gUser;
+}
+FixedClock& TestClock() {
+    return *gClock;
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+
+    ScriptedUserInteraction user;
+    FixedClock clock;
+    gUser = &user;
+    gClock = &clock;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStateListener);
+
+    const int result = RUN_ALL_TESTS();
+    SetUserInteraction(nullptr);
+    SetClock(nullptr);
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Program-wide switches read by the U-value engine. The main window sets them
+// from the settings at start and writes them back at exit; until then they
+// hold their defaults.
+struct UvalueGlobals {
+    // Insulation resistances are rounded down to a multiple of 0.05 m²K/W.
+    bool GlobalRoundDownThermalResistance = true;
+    // Layers outside a vented cavity have zero vapour resistance.
+    bool SetAllToZero = false;
+    // Mechanical fastener corrections by the 2007 edition of BS EN ISO 6946.
+    bool FastenersTo2007_6946 = true;
+    bool PrintCombinedUvalueTo2DPs = false;
+    bool AddSpaceBetweenValueAndUnit = false;
+    // Screed conductivity of new constructions, used when above 0.
+    double DefaultScreedConductivity = 1.15;
+    // In the automation run mode, remove product decorations from layer names.
+    bool GlobalRemoveProductDecorationsInAutomation = false;
+    // Mean-temperature adjustment of Australian products: 1 or 2 switch it on,
+    // 2 without increases.
+    int TwoDirectionTreatment = 1;
+    // Region of new constructions and of projects older than version 33
+    // (0 = UK).
+    int DefaultUvalueRegionID = 0;
+
+    void resetToDefaults() { *this = UvalueGlobals{}; }
+};
+
+extern UvalueGlobals gUvalue;
