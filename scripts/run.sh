@@ -11,4 +11,9 @@ cmake -S "$repo" -B "$build" -G Ninja \
     -DCALVIX_BUILD_TESTS=OFF \
     -DCALVIX_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$jobs" --target calvix
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    # No desktop session: run on a virtual X server so the program still starts.
+    echo "No display found; starting Calvix on a virtual X server (xvfb-run)." >&2
+    exec xvfb-run -a "$build/app/calvix" "$@"
+fi
 exec "$build/app/calvix" "$@"
