@@ -1,0 +1,235 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A list of text keys with an attached object per entry, optionally kept
+// sorted. It is the one list class of the program's model: products, layers,
+// buildings and the rest are kept in it.
+//
+// - Keys compare without regard to letter case (QString's case-insensitive
+//   comparison, code unit by code unit after case folding).
+// - A sorted list finds the leftmost of equal keys by binary search, and a new
+//   key equal to existing ones goes before them.
+// - The duplicates rule (default Accept): Accept adds an equal key, Ignore
+//   leaves the list as it is, Error refuses it and reports
+//   StringListStatus::Duplicate to the caller. A refused object is
+//   handed back in AddResult::rejected, never silently destroyed.
+// - An owning list deletes its objects when they are removed or the list is
+//   destroyed.
+
+enum class StringListDuplicates { Accept, Ignore, Error };
+enum class StringListOwnership { Owns, DoesNotOwn };
+enum class StringListStatus { Added, Ignored, Duplicate };
+
+struct NoListObject {};
+
+template <class T = NoListObject> class StringList {
+public:
+    struct AddResult {
+        // Position of the new entry; for Ignored and Duplicate, the position
+        // of the existing equal key.
+        int index = -1;
+        StringListStatus status = StringListStatus::Added;
+        std::unique_ptr<T> rejected; // the object, when it was not added
+        bool added() const { return status == StringListStatus::Added; }
+    };
+
+    explicit StringList(bool sorted = false,
+                        StringListDuplicates duplicates = StringListDuplicates::Accept,
+                        StringListOwnership ownership = StringListOwnership::Owns)
+        : m_sorted(sorted), m_duplicates(duplicates),
+          m_owns(ownership == StringListOwnership::Owns) {}
+    ~StringList() { clear(); }
+    StringList(const StringList&) = delete;
+    StringList& operator=(const StringList&) = delete;
+    StringList(StringList&& other) noexcept { *this = std::move(other); }
+    StringList& operator=(StringList&& other) noexcept {
+        if (this != &other) {
+            clear();
+            m_entries = std::move(other.m_entries);
+            other.m_entries.clear();
+            m_sorted = other.m_sorted;
+            m_duplicates = other.m_duplicates;
+            m_owns = other.m_owns;
+        }
+        return *this;
+    }
+
+    bool sorted() const { return m_sorted; }
+    StringListDuplicates duplicates() const { return m_duplicates; }
+    bool ownsObjects() const { return m_owns; }
+    void setDuplicates(StringListDuplicates duplicates) { m_duplicates = duplicates; }
+    // Switching a list to sorted sorts it (stably, so equal keys keep their
+    // order).
+    void setSorted(bool sorted) {
+        if (sorted && !m_sorted)
+            std::stable_sort(
+                m_entries.begin(), m_entries.end(),
+                [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; });
+        m_sorted = sorted;
+    }
+
+    int count() const { return static_cast<int>(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    const QString& key(int index) const {
+        return m_entries.at(static_cast<std::size_t>(index)).key;
+    }
+    T* object(int index) const { return m_entries.at(static_cast<std::size_t>(index)).object; }
+    QStringList keys() const {
+        QStringList list;
+        list.reserve(count());
+        for (const auto& entry : m_entries)
+            list << entry.key;
+        return list;
+    }
+
+    // Adds an entry; a sorted list places it by its key, an unsorted list at
+    // the end. The list takes the object (an owning list) or refers to it.
+    AddResult add(const QString& key, std::unique_ptr<T> object = {}) {
+        return addEntry(key, object.release());
+    }
+    // For lists that do not own their objects.
+    AddResult addReference(const QString& key, T* object) { return addEntry(key, object); }
+
+    // Inserts at a position of an unsorted list (a sorted list adds by key).
+    AddResult insert(int index, const QString& key, std::unique_ptr<T> object = {}) {
+        if (m_sorted)
+            return add(key, std::move(object));
+        index = std::clamp(index, 0, count());
+        m_entries.insert(m_entries.begin() + index, Entry{key, object.release()});
+        return AddResult{index, StringListStatus::Added, {}};
+    }
+
+    // Binary search on a sorted list (linear on an unsorted one). Returns true
+    // when the key is present; index is then the leftmost equal entry, else
+    // (sorted lists) the position where the key would be inserted.
+    bool find(const QString& key, int& index) const {
+        if (!m_sorted) {
+            index = indexOf(key);
+            if (index < 0) {
+                index = count();
+                return false;
+            }
+            return true;
+        }
+        int low = 0;
+        int high = count() - 1;
+        bool found = false;
+        while (low <= high) {
+            const int middle = low + (high - low) / 2;
+            const int c = compare(m_entries[static_cast<std::size_t>(middle)].key, key);
+            if (c < 0) {
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+                if (c == 0)
+                    found = true;
+            }
+        }
+        index = low;
+        return found;
+    }
+
+    // Position of the first entry with the key, or -1.
+    int indexOf(const QString& key) const {
+        if (m_sorted) {
+            int index = 0;
+            return find(key, index) ? index : -1;
+        }
+        for (int i = 0; i < count(); ++i)
+            if (compare(m_entries[static_cast<std::size_t>(i)].key, key) == 0)
+                return i;
+        return -1;
+    }
+    bool contains(const QString& key) const { return indexOf(key) >= 0; }
+    // The object of the first entry with the key, or nullptr.
+    T* objectOf(const QString& key) const {
+        const int index = indexOf(key);
+        return index < 0 ? nullptr : object(index);
+    }
+    // Position of the entry holding the object, or -1.
+    int indexOfObject(const T* object) const {
+        for (int i = 0; i < count(); ++i)
+            if (m_entries[static_cast<std::size_t>(i)].object == object)
+                return i;
+        return -1;
+    }
+
+    // Removes an entry, deleting its object when the list owns it.
+    void removeAt(int index) {
+        auto it = m_entries.begin() + index;
+        if (m_owns)
+            delete it->object;
+        m_entries.erase(it);
+    }
+    // Removes an entry and hands its object to the caller.
+    std::unique_ptr<T> takeAt(int index) {
+        auto it = m_entries.begin() + index;
+        std::unique_ptr<T> object(it->object);
+        m_entries.erase(it);
+        return object;
+    }
+    // Changes the key of an entry; a sorted list moves it to its new place.
+    void setKey(int index, const QString& key) {
+        if (!m_sorted) {
+            m_entries[static_cast<std::size_t>(index)].key = key;
+            return;
+        }
+        T* object = takeAt(index).release();
+        addEntry(key, object, /*force=*/true);
+    }
+    // Moves an entry of an unsorted list.
+    void move(int from, int to) {
+        if (m_sorted || from == to)
+            return;
+        Entry entry = m_entries[static_cast<std::size_t>(from)];
+        m_entries.erase(m_entries.begin() + from);
+        m_entries.insert(m_entries.begin() + to, entry);
+    }
+    void clear() {
+        if (m_owns)
+            for (auto& entry : m_entries)
+                delete entry.object;
+        m_entries.clear();
+    }
+
+    static int compare(const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive);
+    }
+
+private:
+    struct Entry {
+        QString key;
+        T* object = nullptr;
+    };
+
+    AddResult addEntry(const QString& key, T* object, bool force = false) {
+        int index = 0;
+        const bool present =
+            (m_sorted || m_duplicates != StringListDuplicates::Accept) && find(key, index);
+        if (present && !force && m_duplicates != StringListDuplicates::Accept) {
+            AddResult result{index,
+                             m_duplicates == StringListDuplicates::Ignore
+                                 ? StringListStatus::Ignored
+                                 : StringListStatus::Duplicate,
+                             {}};
+            if (m_owns)
+                result.rejected.reset(object);
+            return result;
+        }
+        if (!m_sorted)
+            index = count();
+        m_entries.insert(m_entries.begin() + index, Entry{key, object});
+        return AddResult{index, StringListStatus::Added, {}};
+    }
+
+    std::vector<Entry> m_entries;
+    bool m_sorted = false;
+    StringListDuplicates m_duplicates = StringListDuplicates::Accept;
+    bool m_owns = true;
+};
