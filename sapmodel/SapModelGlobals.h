@@ -1,5 +1,9 @@
 #pragma once
 
+#include "sapmodel/HeatingControlsRecord.h"
+#include "sapmodel/HeatingSystemRecord.h"
+
+#include <QList>
 #include <QString>
 
 // Program-wide settings read by the SAP data model and the dwellings. The main
@@ -17,6 +21,23 @@ struct SapModelGlobals {
     bool makeBackupsOfProjectFiles = true;
     // SAP version (990 or 992) chosen for the next Quorv import; -1 none.
     int GlobalQuorvImportSAPVersion = -1;
+
+    // Heating-system rows, read by the main window at start from the heating text files: 90
+    // for SAP 9.70, 135 for SAP 2005/2009 before version 9.92, 142 from 9.92.
+    struct HeatingSystemRowTables {
+        QList<HeatingSystemRecord> HeatingSystemTableV97;
+        QList<HeatingSystemRecord> HeatingSystemTable2009;
+        QList<HeatingSystemRecord> HeatingSystemTable2012;
+    };
+    HeatingSystemRowTables GlobalHeatingSystemRows;
+    // Heating-control rows, read likewise from the controls text files: 38 for the older
+    // table, 61 for the newer table before version 9.92, 69 from 9.92.
+    struct HeatingControlRowTables {
+        QList<HeatingControlsRecord> HeatingControlsTableV97;
+        QList<HeatingControlsRecord> HeatingControlsTable2009;
+        QList<HeatingControlsRecord> HeatingControlsTable2012;
+    };
+    HeatingControlRowTables GlobalHeatingControlRows;
 
     void resetToDefaults() { *this = SapModelGlobals{}; }
 };

@@ -19,3 +19,17 @@ TEST(SapModelGlobals, DefaultsAndReset) {
     EXPECT_TRUE(gSapModel.makeBackupsOfProjectFiles);
     EXPECT_EQ(gSapModel.GlobalQuorvImportSAPVersion, -1);
 }
+
+TEST(SapModelGlobals, HeatingRowsStartEmptyAndResetEmptiesThem) {
+    EXPECT_TRUE(gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2012.isEmpty());
+    EXPECT_TRUE(gSapModel.GlobalHeatingControlRows.HeatingControlsTableV97.isEmpty());
+
+    HeatingSystemRecord system;
+    system.GroupCode = 1;
+    system.zSystemName = QStringLiteral("Regular non-condensing with automatic ignition");
+    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2012.append(system);
+    gSapModel.GlobalHeatingControlRows.HeatingControlsTableV97.append(HeatingControlsRecord{});
+    ProgramState::resetAll();
+    EXPECT_TRUE(gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2012.isEmpty());
+    EXPECT_TRUE(gSapModel.GlobalHeatingControlRows.HeatingControlsTableV97.isEmpty());
+}
