@@ -15,3 +15,36 @@ enum class RunningAsModes : std::uint8_t {
     id_ComObject = 6,
     id_MultiCalcClient = 7,
 };
+
+// Season a condensation or environmental-conditions calculation is run for.
+enum class Seasons : std::uint8_t {
+    id_Winter = 0,
+    id_Summer = 1,
+    id_AnySeason = 2,
+};
+
+// Side of a new building an element faces, seen from the front.
+enum class NewBuildingOrientations : std::uint8_t {
+    id_UndefinedNewBuildingOrientation = 0,
+    id_Front = 1,
+    id_FrontRight = 2,
+    id_Right = 3,
+    id_BackRight = 4,
+    id_Back = 5,
+    id_BackLeft = 6,
+    id_Left = 7,
+    id_FrontLeft = 8,
+    id_LeftRight = 9,
+    id_Top = 10,
+};
+
+// Kind of an opening in a wall or roof.
+enum class WindowRooflightDoorElements : std::uint8_t {
+    id_UndefinedWindowRooflightDoorElement = 0,
+    id_Window = 1,
+    id_SolidDoor = 2,
+    id_HalfGlazedDoor = 3,
+    id_FullGlazedDoor = 4,
+    id_RLightDblUnder70 = 5,
+    id_RLightDblOver70 = 6,
+};

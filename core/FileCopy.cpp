@@ -1,0 +1,67 @@
+#include "core/FileCopy.h"
+
+#include "core/FileStatus.h"
+#include "core/UserInteraction.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+constexpr qint64 kChunkSize = 256 * 1024;
+
+int errorCode(const QFileDevice& file) {
+    return FileErrorCode(file, QFileDevice::UnspecifiedError);
+}
+
+// One attempt: 0 on success, else the error code.
+int copyOnce(const QString& source, const QString& target) {
+    auto progress = OpenProgress(QStringLiteral("Copying %1 to %2 ...").arg(source, target));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return errorCode(in);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return errorCode(out);
+
+    const qint64 size = in.size();
+    progress->setRange(0, 100);
+    progress->setPosition(0);
+    qint64 copied = 0;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(kChunkSize);
+        if (in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return errorCode(in);
+        }
+        if (buffer.isEmpty())
+            break;
+        if (out.write(buffer) != buffer.size()) {
+            const int code = errorCode(out);
+            out.cancelWriting();
+            return code;
+        }
+        copied += buffer.size();
+        progress->setPosition(size > 0 ? static_cast<int>(copied * 100 / size) : 100);
+        progress->refresh();
+    }
+    if (!out.commit())
+        return errorCode(out);
+    progress->setPosition(100);
+    return 0;
+}
+
+} // namespace
+
+int CopyFileWithProgress(const QString& Source, const QString& Target, int Attempts) {
+    if (Attempts < 1)
+        return -1;
+    int result = 0;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        result = copyOnce(Source, Target);
+        if (result == 0)
+            break;
+    }
+    return result;
+}
