@@ -1,0 +1,9 @@
+#include "core/PrintState.h"
+
+#include "core/ProgramState.h"
+
+PrintState gPrint;
+
+namespace {
+const ProgramState::ResetRegistrar registrar([] { gPrint.resetToDefaults(); });
+}
