@@ -2,15 +2,15 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/Logging.h"
 #include "core/PrintFont.h"
 #include "core/TextFileReader.h"
 #include "core/TextFileWriter.h"
 #include "core/UserInteraction.h"
-#include "platform/ProgramFolders.h"
 #include "uvalue/TUvalueCategory.h"
 #include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueProject.h"
+#include "uvalue/UvalueDatabase.h"
+#include "uvalue/UvalueLogging.h"
 
 #include <QFileInfo>
 
@@ -34,17 +34,6 @@ constexpr const char* kBuiltInMechFastCorr[] = {
     "Warm pitched roof - insulation over rafters|0.8|17|6.7|7.45||",
     "Conventional warm flat roof - roof membrane secured with mechanical fasteners|0.8|17|5|18.1||",
 };
-
-// The folder a fastener-corrections file is taken from or written to: the
-// given one, or the program's data folder when it is blank.
-QString MechFastCorrPath(const QString& folder) {
-    QString base = folder.trimmed();
-    if (base.isEmpty())
-        base = ProgramFolders::ProgramDataFolder();
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + QLatin1String(TUvalueSingle::MechFastCorrFileName);
-}
 
 } // namespace
 
@@ -98,7 +87,7 @@ void TUvalueSingle::LoadMechFastCorr(const QString& aSourceFolder) {
     list.clear();
     gUvalueShared.MechFastCorrReadFailed = false;
 
-    QString fileName = MechFastCorrPath(aSourceFolder);
+    QString fileName = UvalueDataFilePath(aSourceFolder, QLatin1String(MechFastCorrFileName));
     if (!QFileInfo::exists(fileName))
         fileName = AppFolder() + QLatin1String(MechFastCorrFileName);
     if (!QFileInfo::exists(fileName)) {
@@ -115,8 +104,8 @@ void TUvalueSingle::LoadMechFastCorr(const QString& aSourceFolder) {
     }
     if (reader.error() != 0) {
         gUvalueShared.MechFastCorrReadFailed = true;
-        qCWarning(lcCore).noquote() << "Reading" << fileName << "failed:" << reader.errorString()
-                                    << "- the corrections will not be saved back over it";
+        qCWarning(lcUvalue).noquote() << "Reading" << fileName << "failed:" << reader.errorString()
+                                      << "- the corrections will not be saved back over it";
         if (gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject)
             ShowError(
                 QStringLiteral("Error %1 loading mechanical fastener corrections file from disk.")
@@ -125,9 +114,9 @@ void TUvalueSingle::LoadMechFastCorr(const QString& aSourceFolder) {
 }
 
 int TUvalueSingle::SaveMechFastCorr(const QString& aTargetFolder) {
-    const QString fileName = MechFastCorrPath(aTargetFolder);
+    const QString fileName = UvalueDataFilePath(aTargetFolder, QLatin1String(MechFastCorrFileName));
     if (gUvalueShared.MechFastCorrReadFailed) {
-        qCWarning(lcCore).noquote()
+        qCWarning(lcUvalue).noquote()
             << "Not saving" << fileName << "because it could not be read whole";
         return 0;
     }
