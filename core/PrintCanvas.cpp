@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
+#include "core/PrintFont.h"
 #include "core/PrintState.h"
 
 #include <algorithm>
@@ -231,6 +232,32 @@ void SetPrintFont(const QString& Name, FontStyles Style, int Size) {
     font.Style = Style;
     font.Size = Size;
     device->setFont(font);
+}
+
+CanvasFont BasePrintFont() {
+    CanvasFont font;
+    if (!GlobalPrintFont)
+        return font;
+    font.Name = GlobalPrintFont->family();
+    font.Size = GlobalPrintFont->pointSize() > 0 ? GlobalPrintFont->pointSize()
+                                                 : qRound(GlobalPrintFont->pointSizeF());
+    if (font.Size <= 0)
+        font.Size = CanvasFont().Size;
+    font.Style.setFlag(FontStyle::Bold, GlobalPrintFont->bold());
+    font.Style.setFlag(FontStyle::Italic, GlobalPrintFont->italic());
+    font.Style.setFlag(FontStyle::Underline, GlobalPrintFont->underline());
+    font.Style.setFlag(FontStyle::StrikeOut, GlobalPrintFont->strikeOut());
+    return font;
+}
+
+void SetBasePrintFont() {
+    const CanvasFont base = BasePrintFont();
+    SetPrintFont(base.Name, base.Style, base.Size);
+}
+
+void SetBasePrintFont(FontStyles Style) {
+    const CanvasFont base = BasePrintFont();
+    SetPrintFont(base.Name, Style, base.Size);
 }
 
 void ApplyPageRotation(double& X, double& Y) {

@@ -48,6 +48,12 @@ double TextHeightInches(const QString& Text);
 // Sets the canvas font's name, style set and size in points; its colour and
 // escapement stay.
 void SetPrintFont(const QString& Name, FontStyles Style, int Size);
+// The reports' base font (GlobalPrintFont, core/PrintFont.h) as name, style
+// set and size; "Arial", no style, 10 points while it does not exist.
+CanvasFont BasePrintFont();
+// The canvas font set to the base font, with its own style or with Style.
+void SetBasePrintFont();
+void SetBasePrintFont(FontStyles Style);
 // Turns the point by GlobalPageRotation about the rotation centre; nothing
 // when the rotation is 0.
 void ApplyPageRotation(double& X, double& Y);

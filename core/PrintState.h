@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
 class PrintDevice;
+class SpreadsheetSink;
 
 // The program-wide state of the print canvas: the target the primitives draw
 // on, its resolution, the page geometry, the measuring switch of a dry run,
-// the page rotation, the printer's unprintable offsets and the current print
-// position. Positions and lengths are inches from the top-left corner of the
+// the page rotation, the printer's unprintable offsets, the current print
+// position, and the worksheet columns and spreadsheet mirror of the worksheet
+// rows (core/WorksheetRows.h). Positions and lengths are inches from the top-left corner of the
 // drawing area, X to the right and Y downwards. One report draws at a time.
 // The page margins are settings and live in gCore.
 struct PrintState {
@@ -37,6 +41,23 @@ struct PrintState {
     double GlobalLineHeight = 0;
     // Lowest Y for text on the page.
     double GlobalPageBottomLimit = 0;
+
+    // Worksheet rows: the X positions of columns 1 to 10 (index 0 is the
+    // text column), set by each report before its rows, and the further
+    // positions 11, 12 and 13 of some reports' own row code.
+    std::array<double, 10> GlobalWorksheetColumns{};
+    std::array<double, 3> GlobalFurtherColumns{};
+    // The save area of SaveWorksheetColumns: columns 1 to 10, positions 12
+    // and 13.
+    std::array<double, 10> SavedWorksheetColumns{};
+    std::array<double, 2> SavedFurtherColumns{};
+    // Rows print no reference in parentheses and mirror none.
+    bool GlobalOmitWorksheetRefs = false;
+    // While on, worksheet rows are also written to GlobalExcelApplication
+    // (not owned), row GlobalExcelRow (from 1), one sheet row per row.
+    bool GlobalExcelExportOn = false;
+    SpreadsheetSink* GlobalExcelApplication = nullptr;
+    int GlobalExcelRow = 1;
 
     void resetToDefaults() { *this = PrintState{}; }
 };
