@@ -37,8 +37,9 @@ struct CoreGlobals {
 
     std::array<CompanyDetailsForPrintRecord, CompanyDetailsCount> GlobalCompanyDetails =
         defaultCompanyDetails();
-    // Index of the company details set printed in page headers.
-    int GlobalCompanyDetailsIndex = 0;
+    // 1-based index (1 to 20) of the company details set printed in page
+    // headers.
+    int GlobalCompanyDetailsIndex = 1;
 
     int mmAddressTop = 0;
     int mmAddressCL = 0;
