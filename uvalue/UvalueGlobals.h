@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Program-wide switches read by the U-value engine. The main window sets them
 // from the settings at start and writes them back at exit; until then they
 // hold their defaults.
@@ -22,6 +24,9 @@ struct UvalueGlobals {
     // Region of new constructions and of projects older than version 33
     // (0 = UK).
     int DefaultUvalueRegionID = 0;
+    // Prefix of the technical adviser's name in new project information
+    // (setting "AdvisorPrefix").
+    QString AdvisorPrefix;
 
     void resetToDefaults() { *this = UvalueGlobals{}; }
 };

@@ -14,6 +14,7 @@ TEST(UvalueGlobals, DefaultsAndReset) {
     EXPECT_FALSE(gUvalue.GlobalRemoveProductDecorationsInAutomation);
     EXPECT_EQ(gUvalue.TwoDirectionTreatment, 1);
     EXPECT_EQ(gUvalue.DefaultUvalueRegionID, 0);
+    EXPECT_TRUE(gUvalue.AdvisorPrefix.isEmpty());
 
     gUvalue.GlobalRoundDownThermalResistance = false;
     gUvalue.DefaultUvalueRegionID = 4;

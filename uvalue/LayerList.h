@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/StringList.h"
+
+#include <QString>
+#include <memory>
+
+class TLayer;
+
+// A list of layers keyed by position: the layer at position n has the key n
+// written with five digits ("00000", "00001", ...), so the sorted order is
+// the position order. Sorted, duplicate keys refused, owns its layers.
+using TLayerList = StringList<TLayer>;
+
+// A new, empty position-keyed layer list.
+TLayerList MakeLayerList();
+
+// The key of position n.
+QString LayerPositionKey(int Position);
+
+// Inserts Layer at Position (below 0 counts as 0, beyond the end appends) and
+// rewrites every key so that they run 0, 1, 2, ... again. Returns the layer.
+TLayer* InsertLayerAtPosition(TLayerList& List, int Position, std::unique_ptr<TLayer> Layer);
+
+// Removes and frees the layer at Position and rewrites the keys.
+void RemoveLayerAtPosition(TLayerList& List, int Position);
+
+// Rewrites every key to its position.
+void RenumberLayerKeys(TLayerList& List);

@@ -1,0 +1,731 @@
+#include "uvalue/TConstruction.h"
+
+#include "core/Clock.h"
+#include "core/Common.h"
+#include "core/ProgramState.h"
+#include "uvalue/ProjectDateText.h"
+#include "uvalue/TUvalueSingle.h"
+#include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/VapourPressure.h"
+
+#include <algorithm>
+#include <array>
+
+std::unique_ptr<TLayer> LayerClipboard;
+
+namespace {
+
+const ProgramState::ResetRegistrar clipboardReset([] { LayerClipboard.reset(); });
+
+using Dir = AustralianHeatflowInOutTypes;
+using LT = LayerTypes;
+
+// Default surface resistances (m²K/W) by SurfaceResistanceRegionIndex.
+struct SurfaceResistances {
+    double External;
+    double ExternalInward;
+    double Internal;
+    double InternalInward;
+};
+constexpr std::array<SurfaceResistances, 3> kDefaultSurfaceResistances = {{
+    {0.04, 0, 0.13, 0.12},    // UK, Ireland, Asia, Europe
+    {0.03, 0.04, 0.12, 0.12}, // Australia, Middle East
+    {0.03, 0.03, 0.09, 0.09}, // New Zealand
+}};
+
+// The region setting as a region; an unknown number counts as the UK.
+UValueRegions DefaultRegion() {
+    const int id = gUvalue.DefaultUvalueRegionID;
+    if (id < 0 || id > static_cast<int>(UValueRegions::id_Europe_UvalueRegion))
+        return UValueRegions::id_UK_UvalueRegion;
+    return static_cast<UValueRegions>(id);
+}
+
+double DefaultScreedConductivity() {
+    return gUvalue.DefaultScreedConductivity > 0 ? gUvalue.DefaultScreedConductivity : 0.41;
+}
+
+std::unique_ptr<TLayer> SurfaceLayer(const QString& name, LayerTypes type, double resistance,
+                                     double inwardResistance) {
+    auto layer = std::make_unique<TLayer>(TLayerCreationArgs{
+        .NewName = name,
+        .NewResistance = resistance,
+        .NewBridgeThicknessFlag = BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial,
+        .NewLayerType = type,
+        .NewMoistSens = 3,
+    });
+    layer->TLayer_OutwardThermalResistance = resistance;
+    layer->TLayer_InwardThermalResistance = inwardResistance;
+    return layer;
+}
+
+bool IsSpecialFloorLayer(LayerTypes type) {
+    return type == LT::id_BridgedFloorSlab || type == LT::id_BridgedFloorSlabScreed ||
+           type == LT::id_TimberFloorDeck || type == LT::id_AuzSubfloorAirFilm;
+}
+
+} // namespace
+
+std::unique_ptr<TLayer> CopyLayer(const TLayer& Source, TConstruction* Owner) {
+    auto copy = std::make_unique<TLayer>(Source.CreationArgs());
+    copy->OwnerConstruction = Owner;
+    copy->SmallAirSpace_mm_d = Source.SmallAirSpace_mm_d;
+    copy->SmallAirSpace_mm_b = Source.SmallAirSpace_mm_b;
+    copy->SmallAirSpace_hro = Source.SmallAirSpace_hro;
+    copy->SmallAirSpace_E1 = Source.SmallAirSpace_E1;
+    copy->SmallAirSpace_E2 = Source.SmallAirSpace_E2;
+    copy->VentedCavityOpening = Source.VentedCavityOpening;
+    copy->SmallAirSpace_HeatFlowDirection = Source.SmallAirSpace_HeatFlowDirection;
+    copy->Angle = Source.Angle;
+    copy->Linked = Source.Linked;
+    copy->TLayer_AustralianProductCB = Source.TLayer_AustralianProductCB;
+    copy->TLayer_AuzInsulationDecreasePercent = Source.TLayer_AuzInsulationDecreasePercent;
+    copy->TLayer_InwardThermalResistance = Source.TLayer_InwardThermalResistance;
+    copy->TLayer_OutwardThermalResistance = Source.TLayer_OutwardThermalResistance;
+    copy->TLayer_AuzInsulationTypez = Source.TLayer_AuzInsulationTypez;
+    copy->TLayer_RequisiteProdID = Source.TLayer_RequisiteProdID;
+    copy->TLayer_ProdIDz = Source.TLayer_ProdIDz;
+    copy->TLayer_StandardThermalBridgestr = Source.TLayer_StandardThermalBridgestr;
+    copy->TLayer_UseUserDefinedThermalBridgeProportion =
+        Source.TLayer_UseUserDefinedThermalBridgeProportion;
+    copy->TLayer_UserDefinedThermalBridgeProportion =
+        Source.TLayer_UserDefinedThermalBridgeProportion;
+    copy->LayerHoldsConstructionMechFastenerDetails =
+        Source.LayerHoldsConstructionMechFastenerDetails;
+    copy->Layer_ConstructionSteelFlangeWidth = Source.Layer_ConstructionSteelFlangeWidth;
+    copy->Layer_ConstructionSteelFrameType = Source.Layer_ConstructionSteelFrameType;
+    copy->Layer_mmConstructionSteelStudSpacing = Source.Layer_mmConstructionSteelStudSpacing;
+    copy->Layer_mmConstructionSteelStudDepth = Source.Layer_mmConstructionSteelStudDepth;
+    copy->TLayer_Alpha = Source.TLayer_Alpha;
+    copy->TLayer_FastenerTC = Source.TLayer_FastenerTC;
+    copy->TLayer_Fastenerpm = Source.TLayer_Fastenerpm;
+    copy->TLayer_mmsquFastenersxArea = Source.TLayer_mmsquFastenersxArea;
+    copy->TLayer_FastenersRecess = Source.TLayer_FastenersRecess;
+    copy->TLayer_MechanicalFastenerCorrectionDescription =
+        Source.TLayer_MechanicalFastenerCorrectionDescription;
+    copy->TLayer_UsePointThermalTransmittancez = Source.TLayer_UsePointThermalTransmittancez;
+    copy->TLayer_SourceStr = Source.TLayer_SourceStr;
+    copy->TLayer_SourceIDs = Source.TLayer_SourceIDs;
+    return copy;
+}
+
+double PitchFactor(const TLayer& Layer, const TConstruction& Construction, double PitchDegrees) {
+    return PitchFactor(Layer.GetLayerType(), Construction.ConstructionProjectRegion, PitchDegrees);
+}
+
+// ---- Lifecycle ----
+
+TConstruction::TConstruction(const QString& NewConstructionName, const QString& NewDescription)
+    : ConstructionName(NewConstructionName), ConstructionDescription(NewDescription) {
+    ConstructionProjectRegion = DefaultRegion();
+    ScreedConductivity = DefaultScreedConductivity();
+    SetClimate();
+    ClearProjectInfo();
+
+    const SurfaceResistances& r = kDefaultSurfaceResistances[static_cast<std::size_t>(
+        SurfaceResistanceRegionIndex(ConstructionProjectRegion) - 1)];
+    AddLayer(0, false,
+             *SurfaceLayer(QStringLiteral("Outside surface resistance"), LT::id_ExtAirSurface,
+                           r.External, r.ExternalInward));
+    AddLayer(1, false,
+             *SurfaceLayer(QStringLiteral("Inside surface resistance"), LT::id_IntAirSurface,
+                           r.Internal, r.InternalInward));
+}
+
+TConstruction::~TConstruction() {
+    // The owning lists free the layers, alternatives, tapered areas, elements
+    // and paths; VarLayer points into ConstructionLayers.
+    VarLayer = nullptr;
+}
+
+void TConstruction::SetDesignVapourPressures() {
+    ExternalWntPress = SaturationVapourPressure(ExternalWntTemp) * ExternalWntRH / 100;
+    InternalWntPress = SaturationVapourPressure(InternalWntTemp) * InternalWntRH / 100;
+    ExternalSumPress = SaturationVapourPressure(ExternalSumTemp) * ExternalSumRH / 100;
+    InternalSumPress = SaturationVapourPressure(InternalSumTemp) * InternalSumRH / 100;
+}
+
+void TConstruction::SetClimate() {
+    BuildingUseStr = QStringLiteral("BS5250 dry/moist occupancy");
+    InternalWntTemp = 15;
+    InternalWntRH = 65;
+    ExternalWntTemp = 5;
+    ExternalWntRH = 95;
+    InternalSumTemp = 15;
+    InternalSumRH = 65;
+    ExternalSumTemp = 18;
+    ExternalSumRH = 65;
+    BuildUpPeriod = 60;
+    SetDesignVapourPressures();
+}
+
+void TConstruction::ClearProjectInfo() {
+    Specification.clear();
+    for (QString& text : ConstructionClient)
+        text.clear();
+    for (QString& text : ConstructionProjectStrs)
+        text.clear();
+    ConstructionProjectDate = ProjectDateText(Today());
+    ConstructionProjectRef.clear();
+}
+
+void TConstruction::ApplyResettableDefaults() {
+    const TConstruction blank{BlankTag{}};
+    Use6946Post2007 = blank.Use6946Post2007;
+    HasWindpost = blank.HasWindpost;
+    isSCI_P312 = blank.isSCI_P312;
+    isInsulationCompressed = blank.isInsulationCompressed;
+    isInvertedRoof = blank.isInvertedRoof;
+    isRainscreenCladding = blank.isRainscreenCladding;
+    CalcDeck = blank.CalcDeck;
+    TrenchBlock = blank.TrenchBlock;
+    FileNote1 = blank.FileNote1;
+    FileNote2 = blank.FileNote2;
+    RoofPitch = blank.RoofPitch;
+    zExposure = blank.zExposure;
+    ConstructionElement = blank.ConstructionElement;
+    InternalEmis = blank.InternalEmis;
+    ExternalEmis = blank.ExternalEmis;
+    BS5250 = blank.BS5250;
+    Use2003CondensationMethod = blank.Use2003CondensationMethod;
+    GroundFloorCalcMethod = blank.GroundFloorCalcMethod;
+    GroundFloorType = blank.GroundFloorType;
+    EdgeInsulationType = blank.EdgeInsulationType;
+    EIIntSurfaceRes = blank.EIIntSurfaceRes;
+    EIExtSurfaceRes = blank.EIExtSurfaceRes;
+    mmBlockWidth = blank.mmBlockWidth;
+    BeamConductivity = blank.BeamConductivity;
+    mmBeamWidth = blank.mmBeamWidth;
+    WallThickness = blank.WallThickness;
+    mmScreedDepth = blank.mmScreedDepth;
+    mmBlockThickness = blank.mmBlockThickness;
+    ScreedConductivity = DefaultScreedConductivity();
+    EarthConductivity = blank.EarthConductivity;
+    MeterFloorHeightAboveExtGround = blank.MeterFloorHeightAboveExtGround;
+    UnderfloorWallUvalue = blank.UnderfloorWallUvalue;
+    VentOpening = blank.VentOpening;
+    AverageWindSpeed = blank.AverageWindSpeed;
+    WindShieldFactor = blank.WindShieldFactor;
+    // A new construction has no deck; a cleared one gets the usual deck.
+    zDeckResistance = 0.2;
+    DeckThickness = 18;
+    ConstructionSteelFlangeWidth = blank.ConstructionSteelFlangeWidth;
+    mmConstructionSteelStudSpacing = blank.mmConstructionSteelStudSpacing;
+    mmConstructionSteelStudDepth = blank.mmConstructionSteelStudDepth;
+    ConstructionSteelFrameType = blank.ConstructionSteelFrameType;
+    ISOInternalTemperature = blank.ISOInternalTemperature;
+    P312_mm_RailWidth_w = blank.P312_mm_RailWidth_w;
+    P312_mm_RailSpacing_s = blank.P312_mm_RailSpacing_s;
+    P312_mm_RailDepth_d = blank.P312_mm_RailDepth_d;
+    P312_mm_Dr_DistanceBetweenRibs = blank.P312_mm_Dr_DistanceBetweenRibs;
+    P312_mm_Dp_WidthOfProfile = blank.P312_mm_Dp_WidthOfProfile;
+    P312_mm_Dp_DepthOfProfile = blank.P312_mm_Dp_DepthOfProfile;
+    InvertedRoof_fx = blank.InvertedRoof_fx;
+    InvertedRoof_p = blank.InvertedRoof_p;
+    RainscreenCladding_XorL_1 = blank.RainscreenCladding_XorL_1;
+    RainscreenCladding_NorA_1 = blank.RainscreenCladding_NorA_1;
+    RainscreenCladding_Psi_1 = blank.RainscreenCladding_Psi_1;
+    RainscreenCladding_XorL_2 = blank.RainscreenCladding_XorL_2;
+    RainscreenCladding_NorA_2 = blank.RainscreenCladding_NorA_2;
+    RainscreenCladding_Psi_2 = blank.RainscreenCladding_Psi_2;
+    RainAndBrackectSystem1 = blank.RainAndBrackectSystem1;
+    RainAndBrackectSystem2 = blank.RainAndBrackectSystem2;
+    ExtConditions = blank.ExtConditions;
+    IntConditions = blank.IntConditions;
+}
+
+void TConstruction::Clone(const TConstruction& Source) {
+    if (&Source == this)
+        return;
+    ConstructionName = Source.ConstructionName;
+    ConstructionDescription = Source.ConstructionDescription;
+    ConstructionClient = Source.ConstructionClient;
+    ConstructionProjectStrs = Source.ConstructionProjectStrs;
+    ConstructionProjectDate = Source.ConstructionProjectDate;
+    ConstructionProjectRegion = Source.ConstructionProjectRegion;
+    ConstructionProjectRef = Source.ConstructionProjectRef;
+    RoofPitch = Source.RoofPitch;
+    zExposure = Source.zExposure;
+    ConstructionElement = Source.ConstructionElement;
+    InternalEmis = Source.InternalEmis;
+    ExternalEmis = Source.ExternalEmis;
+
+    VarLayer = nullptr;
+    ConstructionLayers.clear();
+    for (int i = 0; i < Source.ConstructionLayers.count(); ++i)
+        AddLayer(i, false, *Source.ConstructionLayers.object(i));
+    // The copy gets the source's alternatives and tapered areas only, never
+    // the ones it held before.
+    VarLayerCollection.clear();
+    for (int i = 0; i < Source.VarLayerCollection.count(); ++i)
+        AddLayer(i, true, *Source.VarLayerCollection.object(i));
+
+    BuildingUseStr = Source.BuildingUseStr;
+    // Ground floor, edge insulation, block, beam, screed, suspended floor, deck.
+    GroundFloorCalcMethod = Source.GroundFloorCalcMethod;
+    GroundFloorType = Source.GroundFloorType;
+    EdgeInsulationType = Source.EdgeInsulationType;
+    CalcDeck = Source.CalcDeck;
+    TrenchBlock = Source.TrenchBlock;
+    PoverACalculated = Source.PoverACalculated;
+    zDeckResistance = Source.zDeckResistance;
+    DeckThickness = Source.DeckThickness;
+    FloorLength = Source.FloorLength;
+    FloorBreadth = Source.FloorBreadth;
+    FloorPerimeter = Source.FloorPerimeter;
+    FloorArea = Source.FloorArea;
+    FloorPOverA = Source.FloorPOverA;
+    EIIntSurfaceRes = Source.EIIntSurfaceRes;
+    EIExtSurfaceRes = Source.EIExtSurfaceRes;
+    EIInsulationThickness = Source.EIInsulationThickness;
+    EIInsulationConductivity = Source.EIInsulationConductivity;
+    EIInsulationWidthDepth = Source.EIInsulationWidthDepth;
+    BlockConductivity = Source.BlockConductivity;
+    mmBlockWidth = Source.mmBlockWidth;
+    BeamConductivity = Source.BeamConductivity;
+    mmBeamWidth = Source.mmBeamWidth;
+    EarthConductivity = Source.EarthConductivity;
+    WallThickness = Source.WallThickness;
+    zSuspendedGroundFloorUndersideSurfaceResistance =
+        Source.zSuspendedGroundFloorUndersideSurfaceResistance;
+    zSuspendedGroundFloorSubfloorGroundSurfaceResistance =
+        Source.zSuspendedGroundFloorSubfloorGroundSurfaceResistance;
+    ResistanceOfInsulationOnGroundRg = Source.ResistanceOfInsulationOnGroundRg;
+    mmScreedDepth = Source.mmScreedDepth;
+    ScreedConductivity = Source.ScreedConductivity;
+    mmBlockThickness = Source.mmBlockThickness;
+    BlockAndBeamDescription = Source.BlockAndBeamDescription;
+    EdgeBlockDiscription = Source.EdgeBlockDiscription;
+    InsulationName = Source.InsulationName;
+    MeterFloorHeightAboveExtGround = Source.MeterFloorHeightAboveExtGround;
+    UnderfloorWallUvalue = Source.UnderfloorWallUvalue;
+    VentOpening = Source.VentOpening;
+    AverageWindSpeed = Source.AverageWindSpeed;
+    WindShieldFactor = Source.WindShieldFactor;
+    // Fasteners.
+    Alpha = Source.Alpha;
+    FastenerTC = Source.FastenerTC;
+    Fastenerpm = Source.Fastenerpm;
+    mmsquFastenersxArea = Source.mmsquFastenersxArea;
+    FastenersRecess = Source.FastenersRecess;
+    zMechanicalFastenerCorrectionCBIndex = Source.zMechanicalFastenerCorrectionCBIndex;
+    UsePointThermalTransmittance = Source.UsePointThermalTransmittance;
+    ThermalResistanceOffInsulationLayer = Source.ThermalResistanceOffInsulationLayer;
+    ThicknessOffInsulationLayer = Source.ThicknessOffInsulationLayer;
+    // Unheated space.
+    A_Internal = Source.A_Internal;
+    A_Externalz = Source.A_Externalz;
+    VentilationRate = Source.VentilationRate;
+    VolumeOfUnheatedSpace = Source.VolumeOfUnheatedSpace;
+    ExternalElements.clear();
+    for (const QString& entry : Source.ExternalElements.keys())
+        ExternalElements.add(entry);
+    FileNote1 = Source.FileNote1;
+    FileNote2 = Source.FileNote2;
+    // Steel frame.
+    ConstructionSteelFlangeWidth = Source.ConstructionSteelFlangeWidth;
+    ConstructionSteelFrameType = Source.ConstructionSteelFrameType;
+    mmConstructionSteelStudSpacing = Source.mmConstructionSteelStudSpacing;
+    mmConstructionSteelStudDepth = Source.mmConstructionSteelStudDepth;
+    // Environment.
+    Use2003CondensationMethod = Source.Use2003CondensationMethod;
+    NewBuildingLocation = Source.NewBuildingLocation;
+    NewBuildingUse = Source.NewBuildingUse;
+    ExtConditions = Source.ExtConditions;
+    IntConditions = Source.IntConditions;
+    ISOInternalTemperature = Source.ISOInternalTemperature;
+    ClientTel = Source.ClientTel;
+    ClientFax = Source.ClientFax;
+    ClientEmail = Source.ClientEmail;
+    // SCI P312, inverted roof, rain-screen cladding, window post, loft hatch.
+    isSCI_P312 = Source.isSCI_P312;
+    isInsulationCompressed = Source.isInsulationCompressed;
+    P312_mm_RailWidth_w = Source.P312_mm_RailWidth_w;
+    P312_mm_RailSpacing_s = Source.P312_mm_RailSpacing_s;
+    P312_mm_RailDepth_d = Source.P312_mm_RailDepth_d;
+    P312_mm_Dr_DistanceBetweenRibs = Source.P312_mm_Dr_DistanceBetweenRibs;
+    P312_mm_Dp_WidthOfProfile = Source.P312_mm_Dp_WidthOfProfile;
+    P312_mm_Dp_DepthOfProfile = Source.P312_mm_Dp_DepthOfProfile;
+    isInvertedRoof = Source.isInvertedRoof;
+    InvertedRoof_fx = Source.InvertedRoof_fx;
+    InvertedRoof_p = Source.InvertedRoof_p;
+    isRainscreenCladding = Source.isRainscreenCladding;
+    RainAndBrackectSystem1 = Source.RainAndBrackectSystem1;
+    RainAndBrackectSystem2 = Source.RainAndBrackectSystem2;
+    RainAndBrackectDescription1 = Source.RainAndBrackectDescription1;
+    RainAndBrackectDescription2 = Source.RainAndBrackectDescription2;
+    RainscreenCladding_XorL_1 = Source.RainscreenCladding_XorL_1;
+    RainscreenCladding_NorA_1 = Source.RainscreenCladding_NorA_1;
+    RainscreenCladding_Psi_1 = Source.RainscreenCladding_Psi_1;
+    RainscreenCladding_XorL_2 = Source.RainscreenCladding_XorL_2;
+    RainscreenCladding_NorA_2 = Source.RainscreenCladding_NorA_2;
+    RainscreenCladding_Psi_2 = Source.RainscreenCladding_Psi_2;
+    HasWindpost = Source.HasWindpost;
+    WindpostLengthMeter = Source.WindpostLengthMeter;
+    WindpostArea = Source.WindpostArea;
+    WindpostPsiz = Source.WindpostPsiz;
+    LoftHatchInsulation = Source.LoftHatchInsulation;
+    // Australian values.
+    AuzOutwardSubfloorAirfilmResistance = Source.AuzOutwardSubfloorAirfilmResistance;
+    AuzInwardSubfloorAirfilmResistance = Source.AuzInwardSubfloorAirfilmResistance;
+    AuzOutwardGroundResistance = Source.AuzOutwardGroundResistance;
+    AuzIntwardGroundResistance = Source.AuzIntwardGroundResistance;
+    AuzVentedGroundFloor = Source.AuzVentedGroundFloor;
+    AuzEmmGroundFloorCavity = Source.AuzEmmGroundFloorCavity;
+    RoofConstruction = Source.RoofConstruction;
+    Use6946Post2007 = Source.Use6946Post2007;
+    RiskLevel = Source.RiskLevel;
+    EnvironmentalClimat = Source.EnvironmentalClimat;
+    EnvironmentalOccupancy = Source.EnvironmentalOccupancy;
+    UvalueReportNotes = Source.UvalueReportNotes;
+
+    TaperedAreas.clear();
+    for (int i = 0; i < Source.TaperedAreas.count(); ++i) {
+        const TTaperedArea& from = *Source.TaperedAreas.object(i);
+        auto area = std::make_unique<TTaperedArea>();
+        area->TaperType = from.TaperType;
+        area->TaperDescription = from.TaperDescription;
+        area->mmTaperThickness = from.mmTaperThickness;
+        area->TaperArea = from.TaperArea;
+        area->mmTaperMinThickness = from.mmTaperMinThickness;
+        area->TaperLambda = from.TaperLambda;
+        TaperedAreas.add(from.TaperDescription, std::move(area));
+    }
+
+    SetDesignVapourPressures();
+}
+
+void TConstruction::ClearConsAndSetDefault() {
+    ClearLoftSpace();
+    ClearAuzSubFloorAirFilm();
+    zClearBridgedFloorDeck();
+    zClearTimberFloorDeck();
+    TaperedAreas.clear();
+    VarLayer = nullptr;
+    while (ConstructionLayers.count() > 2)
+        RemoveLayerAtPosition(ConstructionLayers, 1);
+    VarLayerCollection.clear();
+    A_Internal = 0;
+    A_Externalz = 0;
+    FileNote1 = -1;
+    FileNote2 = -1;
+    Alpha = 0;
+    FastenerTC = 0;
+    Fastenerpm = 0;
+    mmsquFastenersxArea = 0;
+    FastenersRecess = 0;
+    SetSurfRes(0.12, 0.06, 0, 0);
+    CurrentLayerNo = 1;
+    CurrentVarLayerNo = 0;
+    SetClimate();
+    ConstructionDescription.clear();
+    ApplyResettableDefaults(); // pitch, exposure, element wall, high emissivities, ...
+    ExternalElements.clear();
+    // Named after the element is back to a wall, so the surfaces are named as
+    // a wall's are.
+    SetSurfaceNames();
+}
+
+// ---- Layer lists ----
+
+TLayer* TConstruction::AddLayer(int Index, bool VarList, const TLayer& NewLayer) {
+    std::unique_ptr<TLayer> copy = CopyLayer(NewLayer, this);
+    const bool isVariable = copy->GetLayerType() == LT::id_VariableLayer;
+    TLayer* inserted = InsertLayerAtPosition(VarList ? VarLayerCollection : ConstructionLayers,
+                                             std::max(Index, 0), std::move(copy));
+    if (isVariable && !VarList)
+        VarLayer = inserted;
+    return inserted;
+}
+
+int TConstruction::ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard) {
+    TLayerList& list = VarList ? VarLayerCollection : ConstructionLayers;
+    if (list.isEmpty() || Index < 0 || Index >= list.count())
+        return -1;
+    if (!VarList) {
+        if (Index == 0)
+            return 1;
+        if (Index == list.count() - 1)
+            return 2;
+    }
+    TLayer* layer = list.object(Index);
+    if (layer->GetLayerType() == LT::id_LoftSpace)
+        return 3;
+    if (IsSpecialFloorLayer(layer->GetLayerType()))
+        return 4;
+    if (SaveToClipboard)
+        // The clipboard outlives constructions, so its layer belongs to none.
+        LayerClipboard = CopyLayer(*layer, nullptr);
+    if (Cut) {
+        if (layer == VarLayer)
+            VarLayer = nullptr;
+        RemoveLayerAtPosition(list, Index);
+    }
+    return 0;
+}
+
+int TConstruction::ClearFirstLayerOfType(LayerTypes Type) {
+    for (int i = 0; i < ConstructionLayers.count(); ++i) {
+        if (ConstructionLayers.object(i)->GetLayerType() == Type) {
+            if (ConstructionLayers.object(i) == VarLayer)
+                VarLayer = nullptr;
+            RemoveLayerAtPosition(ConstructionLayers, i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+int TConstruction::ClearLoftSpace() {
+    return ClearFirstLayerOfType(LT::id_LoftSpace);
+}
+
+int TConstruction::ClearAuzSubFloorAirFilm() {
+    return ClearFirstLayerOfType(LT::id_AuzSubfloorAirFilm);
+}
+
+int TConstruction::zClearTimberFloorDeck() {
+    return ClearFirstLayerOfType(LT::id_TimberFloorDeck);
+}
+
+int TConstruction::zClearBridgedFloorDeck() {
+    const int slab = ClearFirstLayerOfType(LT::id_BridgedFloorSlab);
+    ClearFirstLayerOfType(LT::id_BridgedFloorSlabScreed);
+    return slab;
+}
+
+void TConstruction::SetLoftSpaceName(int Vented) {
+    for (int i = 0; i < ConstructionLayers.count(); ++i) {
+        TLayer* layer = ConstructionLayers.object(i);
+        if (layer->GetLayerType() == LT::id_LoftSpace) {
+            layer->ChangeName(Vented == 1 ? QStringLiteral("Vented Loft Space")
+                                          : QStringLiteral("Loft Space"));
+            return;
+        }
+    }
+}
+
+void TConstruction::SetSurfaceNames() {
+    if (ConstructionLayers.isEmpty())
+        return;
+    TLayer* first = ConstructionLayers.object(0);
+    TLayer* last = ConstructionLayers.object(ConstructionLayers.count() - 1);
+    if (ConstructionElement == UElementTypes::id_UFloor) {
+        first->ChangeName(QStringLiteral("Inside surface resistance"));
+        last->ChangeName(QStringLiteral("Outside surface resistance"));
+    } else if (IsGroundElement(ConstructionElement)) {
+        first->ChangeName(QStringLiteral("Inside surface"));
+        last->ChangeName(QStringLiteral("Ground"));
+    } else {
+        first->ChangeName(QStringLiteral("Outside surface resistance"));
+        last->ChangeName(QStringLiteral("Inside surface resistance"));
+    }
+}
+
+void TConstruction::SetSurfRes(double IntRes, double ExtRes, double IntResInward,
+                               double ExtResInward) {
+    if (ConstructionLayers.isEmpty())
+        return;
+    TLayer* external = ConstructionLayers.object(0);
+    TLayer* internal = ConstructionLayers.object(ConstructionLayers.count() - 1);
+    if (IntRes >= 0) {
+        internal->SetThermalResistance(IntRes, Dir::id_ReturnUK);
+        internal->TLayer_OutwardThermalResistance = IntRes;
+    }
+    if (ExtRes >= 0) {
+        external->SetThermalResistance(ExtRes, Dir::id_ReturnUK);
+        external->TLayer_OutwardThermalResistance = ExtRes;
+    }
+    if (IntResInward >= 0)
+        internal->TLayer_InwardThermalResistance = IntResInward;
+    if (ExtResInward >= 0)
+        external->TLayer_InwardThermalResistance = ExtResInward;
+}
+
+namespace {
+
+double SurfaceResistance(const TConstruction& construction, const TLayer& layer,
+                         AustralianHeatflowInOutTypes direction) {
+    if (UsesDirectionalResistance(&construction, layer)) {
+        if (direction == Dir::id_Outwardz)
+            return layer.TLayer_OutwardThermalResistance;
+        if (direction == Dir::id_Inwardz)
+            return layer.TLayer_InwardThermalResistance;
+    }
+    return layer.getResistance();
+}
+
+} // namespace
+
+double TConstruction::zgetExternalSurfaceResistance(AustralianHeatflowInOutTypes Direction) const {
+    if (ConstructionLayers.isEmpty())
+        return 0;
+    return SurfaceResistance(*this, *ConstructionLayers.object(0), Direction);
+}
+
+double TConstruction::getInternalSurfaceResistance(AustralianHeatflowInOutTypes Direction) const {
+    if (ConstructionLayers.isEmpty())
+        return 0;
+    return SurfaceResistance(*this, *ConstructionLayers.object(ConstructionLayers.count() - 1),
+                             Direction);
+}
+
+// ---- Queries ----
+
+int TConstruction::LastInteriorIndexOfType(LayerTypes Type) const {
+    for (int i = ConstructionLayers.count() - 2; i >= 1; --i)
+        if (ConstructionLayers.object(i)->GetLayerType() == Type)
+            return i;
+    return -1;
+}
+
+TLayer* TConstruction::LastInteriorLayerOfType(LayerTypes Type) const {
+    const int index = LastInteriorIndexOfType(Type);
+    return index < 0 ? nullptr : ConstructionLayers.object(index);
+}
+
+TLayer* TConstruction::getTaperedLayer() const {
+    return LastInteriorLayerOfType(LT::id_TapperedLayer);
+}
+
+TLayer* TConstruction::getWellVentedCavityLayer() const {
+    return LastInteriorLayerOfType(LT::id_VentedClearCavity6946_2007);
+}
+
+TLayer* TConstruction::getSlightleyVentedCavityLayer() const {
+    return LastInteriorLayerOfType(LT::id_SlightlyVentedCavity6946_2007);
+}
+
+int TConstruction::getSlightleyVentedCavityLayerIndex() const {
+    return LastInteriorIndexOfType(LT::id_SlightlyVentedCavity6946_2007);
+}
+
+bool TConstruction::ConstructionIsTapered() const {
+    return getTaperedLayer() != nullptr;
+}
+
+int TConstruction::getVarLayerIndex() const {
+    return LastInteriorIndexOfType(LT::id_VariableLayer);
+}
+
+bool TConstruction::ContainsVarLayer() const {
+    return getVarLayerIndex() >= 0;
+}
+
+int TConstruction::getSteelFrameAndRailLayerTypesLayerIndex(SteelFrameAndRailLayerTypes Requested) {
+    const bool secondCompressed =
+        Requested == SteelFrameAndRailLayerTypes::id_NewIsSecondCompressedLayer;
+    int found = -1;
+    for (int i = 1; i <= ConstructionLayers.count() - 2; ++i) {
+        TLayer* layer = ConstructionLayers.object(i);
+        const bool marked = secondCompressed ? layer->IsSecondCompressedLayer
+                                             : layer->SteelFrameAndRailLayerType == Requested;
+        if (!marked)
+            continue;
+        if (found < 0) {
+            found = i;
+        } else if (secondCompressed) {
+            layer->IsSecondCompressedLayer = false;
+        } else {
+            layer->SteelFrameAndRailLayerType =
+                SteelFrameAndRailLayerTypes::id_UndefinedSteelFrameAndRailLayerTypes;
+        }
+    }
+    return found;
+}
+
+QString TConstruction::getNameOfSteelFrameAndRailLayer(SteelFrameAndRailLayerTypes Requested) {
+    const int index = getSteelFrameAndRailLayerTypesLayerIndex(Requested);
+    if (index < 0)
+        return QStringLiteral("None.");
+    return ConstructionLayers.object(index)->GetName(false, false, this, index, Dir::id_ReturnUK);
+}
+
+int TConstruction::getNumberOfBridgedLayersInConstruction(bool Unique) const {
+    int count = 0;
+    for (int i = 1; i <= ConstructionLayers.count() - 2; ++i) {
+        const TLayer& layer = *ConstructionLayers.object(i);
+        if (layer.getBridgeType() <= 0 || layer.OutsideVentedCavity6946_2007)
+            continue;
+        if (Unique && SameBridging(layer, *ConstructionLayers.object(i - 1)))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+int TConstruction::LayerAreLinked(int LayerIndex) const {
+    int count = 0;
+    for (int i = std::max(LayerIndex, 0); i < ConstructionLayers.count(); ++i) {
+        if (!ConstructionLayers.object(i)->Linked)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+bool TConstruction::isConstructionBridged(bool CheckVarLayers) const {
+    for (int i = 1; i <= ConstructionLayers.count() - 2; ++i)
+        if (ConstructionLayers.object(i)->getBridgeType() > 0)
+            return true;
+    if (CheckVarLayers)
+        for (int i = 0; i < VarLayerCollection.count(); ++i)
+            if (VarLayerCollection.object(i)->getBridgeType() > 0)
+                return true;
+    return false;
+}
+
+double TConstruction::getUnBridgedThermalResistance(AustralianHeatflowInOutTypes Direction) const {
+    const bool suspended = ConstructionElement == UElementTypes::id_USuspendedGroundFloor;
+    const int last = ConstructionLayers.count() - (suspended ? 2 : 1);
+    double pitch = IsPitchedElement(ConstructionElement) ? RoofPitch : 0;
+    double sum = 0;
+    for (int i = 0; i <= last; ++i) {
+        const TLayer& layer = *ConstructionLayers.object(i);
+        if (layer.GetLayerType() == LT::id_LoftSpace)
+            pitch = 0;
+        if (layer.getBridgeType() <= 0)
+            sum += layer.GetRoundedThermalResistance(Direction) * PitchFactor(layer, *this, pitch);
+    }
+    if (suspended)
+        sum += zSuspendedGroundFloorUndersideSurfaceResistance;
+    return sum;
+}
+
+double TConstruction::GetTotalThickness(bool AddThicknessForNoThicknessLayers) const {
+    double total = 0;
+    for (int i = 1; i <= ConstructionLayers.count() - 2; ++i) {
+        const double thickness = ConstructionLayers.object(i)->GetmmThickness();
+        total += thickness;
+        if (AddThicknessForNoThicknessLayers && thickness == 0)
+            total += 10;
+    }
+    return total;
+}
+
+int TConstruction::GetConstructionHeatFlowPaths() const {
+    return HeatPathList.count();
+}
+
+QString TConstruction::getConstructionMechanicalFastenerCorrectionStr() const {
+    const StringList<>* table = gUvalueShared.MechFastCorrList.get();
+    const int row = zMechanicalFastenerCorrectionCBIndex - 1;
+    if (!table || row < 0 || row >= table->count())
+        return {};
+    return GetDelimitedField(table->key(row), u"|", 1);
+}
+
+double TConstruction::getUnheatedSpaceResistance() const {
+    if (Use6946Post2007) {
+        double loss = 0;
+        for (const QString& entry : ExternalElements.keys())
+            loss +=
+                GetDelimitedFieldAsReal(entry, u"|", 1) * GetDelimitedFieldAsReal(entry, u"|", 2);
+        loss += 0.33 * VentilationRate * VolumeOfUnheatedSpace;
+        return Over(A_Internal, loss);
+    }
+    if (A_Internal == 0 && A_Externalz == 0)
+        return 0;
+    return std::min(0.09 + 0.4 * Over(A_Internal, A_Externalz), 0.5);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "uvalue/UvalueTypes.h"
+
+#include <QString>
+
+// One area of a tapered insulation layer (BS EN ISO 6946 Annex C). The four
+// inputs are set by the caller; the calculation fills TaperUvalue and UA.
+class TTaperedArea {
+public:
+    TaperTypes TaperType = TaperTypes::id_RectArea;
+    QString TaperDescription;
+    double mmTaperThickness = 0;
+    double TaperArea = 0; // m²
+    double mmTaperMinThickness = 0;
+    double TaperLambda = 0; // W/mK
+    // Results.
+    double TaperUvalue = 0; // W/m²K
+    double UA = 0;          // W/K
+};
