@@ -50,6 +50,15 @@ add_lines() {
         }' "$1"
 }
 
+# The files and folders a pattern matches, each ended by a NUL; none when it
+# matches nothing. Blanks in the pattern's folders are kept.
+expand() {
+    local IFS=$'\n' match
+    for match in $1; do
+        printf '%s\0' "$match"
+    done
+}
+
 dict=()
 shopt -s nullglob globstar
 while read -r kind path; do
@@ -60,8 +69,8 @@ while read -r kind path; do
         fi
         ;;
     files | lines)
-        # The pattern is expanded here, unquoted on purpose.
-        for match in $path; do
+        mapfile -d '' matches < <(expand "$path")
+        for match in "${matches[@]}"; do
             if [ -d "$match" ]; then
                 while IFS= read -r -d '' f; do
                     if [ "$kind" = files ]; then add_file "$f"; else add_lines "$f"; fi
