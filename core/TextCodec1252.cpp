@@ -1,5 +1,6 @@
 #include "core/TextCodec1252.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -66,7 +67,12 @@ QByteArray EncodeTextFileContents(QStringView text) {
 
 QString DecodeTextFileContents(QByteArrayView bytes) {
     const QByteArrayView bom(kUtf8Bom);
-    if (bytes.startsWith(bom))
-        return QString::fromUtf8(bytes.sliced(bom.size()));
+    if (bytes.startsWith(bom)) {
+        // Only the file's own mark is dropped: a second one right after it is
+        // text (U+FEFF), which QString::fromUtf8 would silently drop as well.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                      QStringConverter::Flag::Stateless);
+        return utf8(bytes.sliced(bom.size()));
+    }
     return DecodeWindows1252(bytes);
 }

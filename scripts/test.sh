@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the tests (Debug, AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors) and runs them with ctest.
+# UndefinedBehaviorSanitizer, warnings as errors) and runs them with ctest,
+# then builds the fuzz targets with clang and runs each for a short, bounded
+# time (CALVIX_SKIP_FUZZ=1 leaves them out).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$repo/scripts/setup.sh"
@@ -26,5 +28,13 @@ cd "$build"
 if command -v dbus-run-session >/dev/null 2>&1 && [ "${CALVIX_TESTS_NEED_BUS:-0}" = 1 ]; then
     dbus-run-session -- ctest --output-on-failure -j "$jobs" "$@"
 else
+    ctest --output-on-failure -j "$jobs" "$@"
+fi
+
+# The file readers' fuzz targets: a second, smaller clang build of the reader
+# libraries, in which each target runs briefly on its seeds as a ctest test.
+if [ "${CALVIX_SKIP_FUZZ:-0}" != 1 ]; then
+    "$repo/scripts/fuzz.sh" --build
+    cd "${CALVIX_FUZZ_BUILD_DIR:-$repo/build/fuzz}"
     ctest --output-on-failure -j "$jobs" "$@"
 fi

@@ -1,5 +1,6 @@
 #include "core/TextCodec1252.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,4 +67,14 @@ TEST(TextCodec1252, TextThatLooksLikeTheMarkStillRoundTrips) {
     const QString text = DecodeWindows1252(bytes("\xEF\xBB\xBFrest"));
     EXPECT_EQ(DecodeTextFileContents(EncodeTextFileContents(text)), text);
     EXPECT_TRUE(DecodeTextFileContents(QByteArray()).isEmpty());
+}
+
+// A mark right after the file's own mark is a character of the text (found by
+// fuzzing: it was dropped, and the text then read back one character short).
+TEST(TextCodec1252, OnlyTheFilesOwnMarkIsDropped) {
+    QFile file(QStringLiteral(CALVIX_TEST_FIXTURES "/utf8-marks-after-the-mark.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = DecodeTextFileContents(file.readAll());
+    EXPECT_EQ(text, QStringLiteral("\uFEFF\uFEFF\u00EF\uFFFD|"));
+    EXPECT_EQ(DecodeTextFileContents(EncodeTextFileContents(text)), text);
 }
