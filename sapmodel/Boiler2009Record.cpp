@@ -1,6 +1,8 @@
 #include "sapmodel/Boiler2009Record.h"
 
 #include "core/Common.h"
+#include "sapmodel/HeatRecoveryRecords.h"
+#include "sapmodel/IntegerConversions.h"
 #include "sapmodel/PcdbTableKeys.h"
 #include "sapmodel/ProductLineReader.h"
 
@@ -241,4 +243,21 @@ bool TBoiler2009::getHasIntegralFGHRInDatabase() const {
 bool TBoiler2009::zgetHasIntegralFGHRInDatabaseWithSubsiduary() const {
     return getHasIntegralFGHRInDatabase() && !SubsiduaryTypeTable.isEmpty() &&
            !SubsiduaryTypeIndex.isEmpty();
+}
+
+std::unique_ptr<TFGHR>
+TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const {
+    if (!zgetHasIntegralFGHRInDatabaseWithSubsiduary() ||
+        (SubsiduaryTypeTable != QLatin1String("312") &&
+         SubsiduaryTypeTable != QLatin1String("313")))
+        return {};
+    const QLatin1String key =
+        TableStr == PcdbTable::T105_210 ? PcdbTable::T313_413 : PcdbTable::T312_412;
+    const int index = ValInt(SubsiduaryTypeIndex);
+    for (int i = 0; i < FGHRList.count(); ++i) {
+        const TFGHR* device = FGHRList.object(i);
+        if (device != nullptr && device->Index == index && device->TableStr == key)
+            return std::make_unique<TFGHR>(QString(key), device->OriginalStr);
+    }
+    return {};
 }

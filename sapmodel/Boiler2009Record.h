@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/CommonTypes.h"
+#include "core/StringList.h"
 #include "sapmodel/Boiler2005Record.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
+
+class TFGHR;
 
 // A heat generator of the SAP 2009 and 2012 databases: gas and oil boilers
 // ($104,208, $105,210), solid fuel boilers ($121,227, $122,224), range cooker
@@ -30,6 +34,12 @@ public:
     bool getHasIntegralFGHRInDatabase() const;
     // That, with the table and index of the device given.
     bool zgetHasIntegralFGHRInDatabaseWithSubsiduary() const;
+    // A new record (owned by the caller) of the integral flue gas heat
+    // recovery device, built from the line of the first record of FGHRList
+    // with its table (2012 devices for a 2012 gas or oil boiler, 2009 devices
+    // otherwise) and index; none when the boiler names no such device or the
+    // list holds none.
+    std::unique_ptr<TFGHR> getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const;
 
     int Boiler2009Status = 0;
     // Hexadecimal bit set.
