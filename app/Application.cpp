@@ -2,6 +2,7 @@
 
 #include "app/QtUserInteraction.h"
 #include "app/TCalvixMainForm.h"
+#include "core/TSingleton.h"
 #include "core/UserInteraction.h"
 
 #include <QApplication>
@@ -28,11 +29,17 @@ int RunCalvix(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Calvix"));
     QApplication::setApplicationVersion(QStringLiteral(CALVIX_VERSION));
 
-    TCalvixMainForm mainForm;
-    QtUserInteraction interaction(&mainForm);
-    SetUserInteraction(&interaction);
-    mainForm.show();
-    const int exitCode = QApplication::exec();
-    SetUserInteraction(nullptr);
+    int exitCode = 0;
+    {
+        TCalvixMainForm mainForm;
+        QtUserInteraction interaction(&mainForm);
+        SetUserInteraction(&interaction);
+        mainForm.show();
+        exitCode = QApplication::exec();
+        SetUserInteraction(nullptr);
+    }
+    // Shared state still held at the end goes while the application object,
+    // which its fonts need, is still there.
+    TSingleton::FinalizeAll();
     return exitCode;
 }

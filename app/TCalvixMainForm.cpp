@@ -4,7 +4,7 @@
 
 #include <QShowEvent>
 
-TCalvixMainForm::TCalvixMainForm(QWidget* parent) : QMainWindow(parent) {
+TCalvixMainForm::TCalvixMainForm(QWidget* parent) : TfrmKivoBase(parent) {
     gCore.GlobalMainFormShown = false;
     setWindowTitle(QStringLiteral("Calvix"));
     resize(1024, 720);

@@ -22,6 +22,32 @@ struct SapModelGlobals {
     // SAP version (990 or 992) chosen for the next Quorv import; -1 none.
     int GlobalQuorvImportSAPVersion = -1;
 
+    // Revision texts of the product characteristics database files, set by the loader:
+    // pcdf2009.dat, the "$001" line met last while looking for the manufacturers tables, and
+    // pcdf2012.dat.
+    QString PCDBRevision2009;
+    QString PCDBRevisionLastRead;
+    QString PCDBRevision2012;
+
+    // Limiting area-weighted U-values of the compliance check, set by every SAP 2005 worksheet run
+    // for the dwelling's country and read by the checklists and the SAP 2009/2012 worksheet.
+    double GlobalAverageWindowUvalueLimit = 2.2;
+    double GlobalAverageWallUvalueLimit = 0.35;
+    double GlobalAverageRoofUvalueLimit = 0.25;
+    double GlobalAverageFloorUvalueLimit = 0.25;
+    // Curtain-wall limits of the SAP 2009/2012 worksheet and checklist: the average and the
+    // highest U-value.
+    double CurtainWallUvalueLimit = 2.2;
+    double CurtainWallHighestUvalueLimit = 2.2;
+
+    // The regional-climate switch: the SAP 2009/2012 worksheet sets it from its ForRHI argument at
+    // the start of each run and leaves it so; the utilisation factor and the opening flux read it.
+    bool GlobalRegionalClimate = false;
+
+    // The main heating system (1 or 2) that the SAP 2009/2012 worksheet dialog shows, kept between
+    // its openings; the main window sets it back to 1 when it rebuilds the project tree.
+    int ShownMainHeatingNumber = 1;
+
     // Heating-system rows, read by the main window at start from the heating text files: 90
     // for SAP 9.70, 135 for SAP 2005/2009 before version 9.92, 142 from 9.92.
     struct HeatingSystemRowTables {

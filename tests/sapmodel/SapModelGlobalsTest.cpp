@@ -33,3 +33,27 @@ TEST(SapModelGlobals, HeatingRowsStartEmptyAndResetEmptiesThem) {
     EXPECT_TRUE(gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2012.isEmpty());
     EXPECT_TRUE(gSapModel.GlobalHeatingControlRows.HeatingControlsTableV97.isEmpty());
 }
+
+TEST(SapModelGlobals, WorksheetStateStartsAndResetsToItsInitialValues) {
+    const auto expectInitial = [] {
+        EXPECT_TRUE(gSapModel.PCDBRevision2009.isEmpty());
+        EXPECT_TRUE(gSapModel.PCDBRevisionLastRead.isEmpty());
+        EXPECT_TRUE(gSapModel.PCDBRevision2012.isEmpty());
+        EXPECT_EQ(gSapModel.GlobalAverageWindowUvalueLimit, 2.2);
+        EXPECT_EQ(gSapModel.GlobalAverageWallUvalueLimit, 0.35);
+        EXPECT_EQ(gSapModel.GlobalAverageRoofUvalueLimit, 0.25);
+        EXPECT_EQ(gSapModel.GlobalAverageFloorUvalueLimit, 0.25);
+        EXPECT_EQ(gSapModel.CurtainWallUvalueLimit, 2.2);
+        EXPECT_EQ(gSapModel.CurtainWallHighestUvalueLimit, 2.2);
+        EXPECT_FALSE(gSapModel.GlobalRegionalClimate);
+        EXPECT_EQ(gSapModel.ShownMainHeatingNumber, 1);
+    };
+    expectInitial();
+    gSapModel.PCDBRevision2012 = QStringLiteral("1234");
+    gSapModel.GlobalAverageWallUvalueLimit = 0.30;
+    gSapModel.CurtainWallHighestUvalueLimit = 3.3;
+    gSapModel.GlobalRegionalClimate = true;
+    gSapModel.ShownMainHeatingNumber = 2;
+    ProgramState::resetAll();
+    expectInitial();
+}

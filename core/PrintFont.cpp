@@ -1,0 +1,3 @@
+#include "core/PrintFont.h"
+
+std::unique_ptr<QFont> GlobalPrintFont;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+
+// Numeric tables of the SAP 2009/2012 worksheet and formulas, and the default cylinder
+// insulation. The readers say how each table is indexed and interpolated.
+
+// Annual solar radiation in kWh/m2: [tilt][orientation], tilts horizontal, 30, 45, 60 degrees
+// and vertical, orientations S, SE/SW, E/W, NE/NW and N.
+extern const std::array<std::array<int, 5>, 5> SolarRadiationV99;
+
+// Monthly factors of the SAP 2009/2012 solar water heating and flue-gas heat recovery
+// calculations: 5 rows of January to December.
+extern const std::array<std::array<double, 12>, 5> MonthlySolarFactorsV99;
+
+// Collector overshading factors: heavy, significant, modest, none or very little (the rows 1
+// to 4 of CollectorOvershadingNames).
+extern const std::array<double, 4> CollectorOvershadingFactors;
+
+// Monthly factors of the SAP 2009/2012 worksheet and its report, January to December.
+extern const std::array<double, 12> MonthlyFactorsV99;
+
+// Pairs of integers read by row number 1 to 12 (row = number - 1); the worksheet uses 9 and
+// 22 for a negative row number without reading the table.
+extern const std::array<std::array<int, 2>, 12> MonthlyIntegerPairsV99;
+
+// An order of the months read by the SAP 2009/2012 worksheet.
+extern const std::array<int, 12> MonthOrderV99;
+
+// Pairs of reals read by row number 1 to 7 and column 1 or 2; row 0 is not read.
+extern const std::array<std::array<double, 2>, 8> PairTableV99;
+
+// Heating efficiency adjustments of the SAP 2009/2012 worksheet.
+extern const std::array<std::array<double, 3>, 14> EfficiencyAdjustmentTriples;
+
+// Heating efficiency adjustments of the SAP 2009/2012 worksheet, second table.
+extern const std::array<std::array<double, 3>, 6> EfficiencyAdjustmentTriplesB;
+
+// Linear coefficients of the SAP 2009/2012 worksheet; a row is copied out whole.
+extern const std::array<std::array<double, 2>, 7> LinearCoefficientPairs;
+
+// Linear coefficients of the SAP 2009/2012 worksheet, second table.
+extern const std::array<std::array<double, 2>, 3> LinearCoefficientPairsB;
+
+// A ratio 0.20 to 1.30 in steps of 0.05, then three values.
+extern const std::array<std::array<double, 4>, 23> RatioDistributionTable;
+
+// Integer table of the SAP 2009/2012 worksheet.
+extern const std::array<std::array<int, 9>, 11> IntegerTable11x9;
+
+// Cylinder insulation thickness (mm) with which new SAP 9.70 and SAP 2005 dwellings start.
+inline constexpr double DefaultTankInsulationThickness = 35;

@@ -1,0 +1,35 @@
+#include "uvalue/TUvalueCategory.h"
+
+#include "core/Common.h"
+#include "uvalue/FieldMarks.h"
+#include "uvalue/TUvalueProduct.h"
+
+namespace {
+constexpr QStringView kSeparator = u"|";
+} // namespace
+
+void TUvalueCategory::ReadCategoryLine(const QString& Line) {
+    QString rest = Line;
+    CategoryName = ExtractNextField(rest, kSeparator);
+    Category_ID = ExtractNextFieldAsInt(rest, kSeparator, false);
+    if (UserCategory && Category_ID < TUvalueProduct::FirstUserCategoryId)
+        Category_ID += TUvalueProduct::FirstUserCategoryId;
+    CategoryRegion_ID = ExtractNextFieldAsInt(rest, kSeparator, false);
+    zGroupID = ExtractNextFieldAsInt(rest, kSeparator, false);
+    CategoryNotes = FieldMarksToLineBreaks(ExtractNextField(rest, kSeparator));
+    CategoryImageName = ExtractNextField(rest, kSeparator);
+}
+
+QString TUvalueCategory::CategoryLine() const {
+    return QStringList{CategoryName,
+                       QString::number(Category_ID),
+                       QString::number(CategoryRegion_ID),
+                       QString::number(zGroupID),
+                       LineBreaksToFieldMarks(CategoryNotes),
+                       CategoryImageName}
+        .join(u'|');
+}
+
+QString CategoryKey(const TUvalueCategory& Category) {
+    return ZeroPad(Category.Category_ID, 6);
+}

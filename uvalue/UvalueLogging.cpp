@@ -1,0 +1,3 @@
+#include "uvalue/UvalueLogging.h"
+
+Q_LOGGING_CATEGORY(lcUvalue, "calvix.uvalue")
