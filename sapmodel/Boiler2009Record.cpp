@@ -4,6 +4,7 @@
 #include "sapmodel/HeatRecoveryRecords.h"
 #include "sapmodel/IntegerConversions.h"
 #include "sapmodel/PcdbTableKeys.h"
+#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/ProductLineReader.h"
 
 #include <algorithm>
@@ -260,4 +261,8 @@ TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const 
             return std::make_unique<TFGHR>(QString(key), device->OriginalStr);
     }
     return {};
+}
+
+std::unique_ptr<TFGHR> TBoiler2009::getIntegralFGHRInDatabase() const {
+    return getIntegralFGHRInDatabase(gProductDatabase.GlobalFGHRList);
 }

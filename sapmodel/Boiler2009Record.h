@@ -40,6 +40,8 @@ public:
     // otherwise) and index; none when the boiler names no such device or the
     // list holds none.
     std::unique_ptr<TFGHR> getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const;
+    // The same in the loaded database (GlobalFGHRList).
+    std::unique_ptr<TFGHR> getIntegralFGHRInDatabase() const;
 
     int Boiler2009Status = 0;
     // Hexadecimal bit set.
