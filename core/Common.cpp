@@ -24,13 +24,21 @@ bool readReal(QStringView text, double& value) {
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
         ++i;
-    std::string ascii; // the number in the form from_chars reads
-    ascii.reserve(static_cast<std::size_t>(n - i));
+    // The number in the form from_chars reads: at most one character for
+    // each one left, on the stack for the usual short numbers.
+    char shortBuffer[64];
+    std::string longBuffer;
+    char* out = shortBuffer;
+    if (n - i > static_cast<qsizetype>(sizeof shortBuffer)) {
+        longBuffer.resize(static_cast<std::size_t>(n - i));
+        out = longBuffer.data();
+    }
+    const char* const first = out;
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         negative = text[i] == u'-';
         if (negative)
-            ascii.push_back('-');
+            *out++ = '-';
         ++i;
     }
     // Decimal exponent of the first non-zero digit, to tell an underflow
@@ -42,13 +50,13 @@ bool readReal(QStringView text, double& value) {
         seenNonZero = seenNonZero || text[i] != u'0';
         if (seenNonZero)
             ++leadingExponent;
-        ascii.push_back(static_cast<char>(text[i].unicode()));
+        *out++ = static_cast<char>(text[i].unicode());
         ++mantissaDigits;
         ++i;
     }
     --leadingExponent;
     if (i < n && text[i] == u'.') {
-        ascii.push_back('.');
+        *out++ = '.';
         ++i;
         int position = 0;
         while (i < n && isDigit(text[i])) {
@@ -57,7 +65,7 @@ bool readReal(QStringView text, double& value) {
                 seenNonZero = true;
                 leadingExponent = -position;
             }
-            ascii.push_back(static_cast<char>(text[i].unicode()));
+            *out++ = static_cast<char>(text[i].unicode());
             ++mantissaDigits;
             ++i;
         }
@@ -66,19 +74,19 @@ bool readReal(QStringView text, double& value) {
         return false;
     long exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        ascii.push_back('e');
+        *out++ = 'e';
         ++i;
         bool exponentNegative = false;
         if (i < n && (text[i] == u'+' || text[i] == u'-')) {
             exponentNegative = text[i] == u'-';
-            ascii.push_back(static_cast<char>(text[i].unicode()));
+            *out++ = static_cast<char>(text[i].unicode());
             ++i;
         }
         int exponentDigits = 0;
         while (i < n && isDigit(text[i])) {
             if (exponent < 100000)
                 exponent = exponent * 10 + (text[i].unicode() - u'0');
-            ascii.push_back(static_cast<char>(text[i].unicode()));
+            *out++ = static_cast<char>(text[i].unicode());
             ++exponentDigits;
             ++i;
         }
@@ -90,8 +98,7 @@ bool readReal(QStringView text, double& value) {
     if (i != n)
         return false;
 
-    const char* first = ascii.data();
-    const char* last = first + ascii.size();
+    const char* const last = out;
     double parsed = 0;
     const auto [end, error] = std::from_chars(first, last, parsed);
     if (error == std::errc() && end == last) {
@@ -160,8 +167,15 @@ bool readInt32(QStringView text, int& value) {
 qsizetype findSeparator(const QString& source, QStringView separator, qsizetype from = 0) {
     if (separator.isEmpty())
         return -1;
-    if (separator.size() == 1)
-        return source.indexOf(separator.front(), from);
+    if (separator.size() == 1) {
+        // Fields are short: a plain scan beats the general search here.
+        const QChar* data = source.constData();
+        const QChar wanted = separator.front();
+        for (qsizetype i = from < 0 ? 0 : from, n = source.size(); i < n; ++i)
+            if (data[i] == wanted)
+                return i;
+        return -1;
+    }
     return source.indexOf(separator, from);
 }
 
@@ -260,18 +274,54 @@ QString ExtractNextField(QString& Source, QStringView Separator) {
     return field;
 }
 
+// The numeric field readers parse the field where it stands in Source and
+// only then cut it off, so that the product database loader's hundreds of
+// thousands of numeric fields allocate nothing.
+namespace {
+
+// The text before the first Separator (all of Source when there is none).
+QStringView nextFieldView(const QString& Source, QStringView Separator, qsizetype& at) {
+    at = findSeparator(Source, Separator);
+    return at < 0 ? QStringView(Source) : QStringView(Source).left(at);
+}
+
+void cutField(QString& Source, qsizetype at) {
+    if (at < 0)
+        Source.clear();
+    else
+        Source.remove(0, at + 1);
+}
+
+} // namespace
+
 double ExtractNextFieldAsReal(QString& Source, QStringView Separator, bool WantMinusOne) {
-    QString field = ExtractNextField(Source, Separator);
-    field.replace(u',', u'.');
+    qsizetype at = 0;
+    const QStringView field = nextFieldView(Source, Separator, at);
     double value = 0;
-    if (readReal(field, value))
+    bool read = false;
+    // A "," cannot stand in a field that "," separates.
+    if (Separator != u"," && field.contains(u',')) {
+        QString withPoints = field.toString();
+        withPoints.replace(u',', u'.');
+        read = readReal(withPoints, value);
+    } else {
+        read = readReal(field, value);
+    }
+    cutField(Source, at);
+    if (read)
         return value;
     return WantMinusOne ? -1.0 : 0.0;
 }
 
 int ExtractNextFieldAsInt(QString& Source, QStringView Separator, bool WantMinusOne) {
-    const QString field = ExtractNextField(Source, Separator);
-    return StrToIntDefault(field.left(20), WantMinusOne);
+    qsizetype at = 0;
+    const QStringView field = nextFieldView(Source, Separator, at);
+    int value = 0;
+    const bool read = readInt32(field.left(20), value);
+    cutField(Source, at);
+    if (read)
+        return value;
+    return WantMinusOne ? -1 : 0;
 }
 
 QString GetDelimitedField(const QString& Text, QStringView Separator, int N) {

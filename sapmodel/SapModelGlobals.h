@@ -3,6 +3,7 @@
 #include "sapmodel/HeatingControlsRecord.h"
 #include "sapmodel/HeatingSystemRecord.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,12 @@ struct SapModelGlobals {
     QString PCDBRevision2009;
     QString PCDBRevisionLastRead;
     QString PCDBRevision2012;
+    // Dates of pcdf2009.dat (bedf.dat's until pcdf2009.dat gives its own) and pcdf2012.dat,
+    // from their "$001" lines; invalid until a file gives one.
+    QDate PCDBDate2009;
+    QDate PCDBDate2012;
+    // Base address of the public product characteristics database site (a setting).
+    QString ProductDatabaseSiteAddress = QStringLiteral("https://www.ncm-pcdb.org.uk/sap/");
 
     // Limiting area-weighted U-values of the compliance check, set by every SAP 2005 worksheet run
     // for the dwelling's country and read by the checklists and the SAP 2009/2012 worksheet.

@@ -1,0 +1,35 @@
+#include "sapmodel/HeatingControlRecord.h"
+
+#include "sapmodel/ProductLineReader.h"
+
+THeatingControl::THeatingControl(const QString& Table, const QString& Line)
+    : TableStr(Table), OriginalStr(Line) {
+    ProductLineReader r(Line);
+    Index = r.integer();
+    ManuRef = r.integer();
+    HeatingControlStatus = r.integer();
+    Updated = r.text();
+    Manu = r.text();
+    Brand = r.text();
+    Model = r.text();
+    Quaifier = r.text();
+    Firstyear = r.text();
+    Lastyear = r.text();
+    ControllerType = r.integer();
+    HeatingSystemCategory = r.integer();
+    Fuel = r.integer();
+    HeatGeneratorControlRequirements = r.text();
+    EfficiencyAdjustmentForBoiler = r.realOrZero();
+    HoursHeatingOff = r.real();
+    DelayedStart = r.integer();
+}
+
+QString THeatingControl::getSummaryStr() const {
+    if (OriginalStr.isEmpty())
+        return {};
+    return Brand + QLatin1Char(' ') + Model + QLatin1Char(' ') + Quaifier;
+}
+
+int THeatingControl::getHeatGeneratorControlRequirementsAsInt() const {
+    return HexFieldToInt(HeatGeneratorControlRequirements);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// A heating control product of the SAP 2012 file ($371,471). Keeps its table
+// key and line and is rebuilt from them.
+class THeatingControl {
+public:
+    THeatingControl() = default;
+    THeatingControl(const QString& Table, const QString& Line);
+
+    // "Brand Model Qualifier"; empty when the record holds no line.
+    QString getSummaryStr() const;
+    // HeatGeneratorControlRequirements as a bit set; 0 when the field is
+    // empty or not hexadecimal.
+    int getHeatGeneratorControlRequirementsAsInt() const;
+
+    QString TableStr;
+    QString OriginalStr;
+
+    int Index = 0;
+    int ManuRef = 0;
+    int HeatingControlStatus = 0;
+    QString Updated;
+    QString Manu;
+    QString Brand;
+    QString Model;
+    QString Quaifier;
+    QString Firstyear;
+    QString Lastyear;
+    int ControllerType = 0;
+    int HeatingSystemCategory = 0;
+    int Fuel = 0;
+    // Hexadecimal bit set.
+    QString HeatGeneratorControlRequirements;
+    double EfficiencyAdjustmentForBoiler = 0;
+    double HoursHeatingOff = 0;
+    int DelayedStart = 0;
+
+    bool operator==(const THeatingControl&) const = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Logging category of the product characteristics database loader
+// (developer aid; shows nothing to the user). Problems found in the database
+// files, such as duplicate manufacturers, are recorded here.
+Q_DECLARE_LOGGING_CATEGORY(lcProductDatabase)
