@@ -3,6 +3,7 @@
 
 #include "core/IniFile.h"
 #include "tests/support/FixedClock.h"
+#include "tests/uvalue/ConstructionRecordFiles.h"
 #include "uvalue/ProjectFileReader.h"
 #include "uvalue/ProjectFileWriter.h"
 #include "uvalue/TConstruction.h"
@@ -240,23 +241,14 @@ std::unique_ptr<TConstruction> PlainWall(const QString& name) {
     return c;
 }
 
-QList<QByteArray> LinesOf(const QByteArray& bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
-
 // "line n: <a> / <b>" of the first line that differs, for failure messages.
 std::string FirstDifference(const QList<QByteArray>& a, const QList<QByteArray>& b) {
     for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
         const QByteArray x = a.value(i, "<none>");
         const QByteArray y = b.value(i, "<none>");
         if (x != y)
-            return "line " + std::to_string(i + 1) + ": " + x.toStdString() + " / " + y.toStdString();
+            return "line " + std::to_string(i + 1) + ": " + x.toStdString() + " / " +
+                   y.toStdString();
     }
     return {};
 }
@@ -265,19 +257,8 @@ class ConstructionRecordTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
-    // Writes the constructions as the project file lists them (Exports
-    // sections 0, 1, ...) and returns the file's bytes.
     QByteArray write(const QString& name, const std::vector<const TConstruction*>& constructions) {
-        ProjectFileWriter writer(path(name));
-        for (std::size_t i = 0; i < constructions.size(); ++i)
-            WriteConstructionRecord(writer, *constructions[i], static_cast<int>(i));
-        EXPECT_TRUE(writer.commit());
-        return bytes(name);
-    }
-
-    QByteArray bytes(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return WriteConstructionRecords(path(name), constructions);
     }
 
     void writeLines(const QString& name, const QList<QByteArray>& lines) const {
