@@ -4,7 +4,6 @@
 #include "uvalue/ProjectFileReader.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueProject.h"
-#include "uvalue/VapourPressure.h"
 
 #include <QStringList>
 
@@ -83,13 +82,6 @@ void ApplyExternalElementsLine(QString Line, TConstruction& Construction) {
     Construction.ExternalElements.clear();
     while (!Line.isEmpty())
         Construction.ExternalElements.add(ExtractNextField(Line, u"¬"));
-}
-
-void SetDesignVapourPressures(TConstruction& c) {
-    c.ExternalWntPress = SaturationVapourPressure(c.ExternalWntTemp) * c.ExternalWntRH / 100;
-    c.InternalWntPress = SaturationVapourPressure(c.InternalWntTemp) * c.InternalWntRH / 100;
-    c.ExternalSumPress = SaturationVapourPressure(c.ExternalSumTemp) * c.ExternalSumRH / 100;
-    c.InternalSumPress = SaturationVapourPressure(c.InternalSumTemp) * c.InternalSumRH / 100;
 }
 
 // A stored 0 stands for the default.
@@ -438,7 +430,7 @@ std::unique_ptr<TConstruction> ReadConstruction(ProjectFileReader& File) {
         c.CalcIntBasedOnExt = false;
     }
 
-    SetDesignVapourPressures(c);
+    c.SetDesignVapourPressures();
     // Areas of an unheated space given in full mean the earlier method.
     if (c.A_Externalz > 0 && c.A_Internal > 0)
         c.Use6946Post2007 = false;

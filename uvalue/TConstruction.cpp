@@ -34,13 +34,16 @@ constexpr std::array<SurfaceResistances, 3> kDefaultSurfaceResistances = {{
     {0.03, 0.03, 0.09, 0.09}, // New Zealand
 }};
 
-// The region setting as a region; an unknown number counts as the UK.
-UValueRegions DefaultRegion() {
+} // namespace
+
+UValueRegions DefaultUvalueRegion() {
     const int id = gUvalue.DefaultUvalueRegionID;
     if (id < 0 || id > static_cast<int>(UValueRegions::id_Europe_UvalueRegion))
         return UValueRegions::id_UK_UvalueRegion;
     return static_cast<UValueRegions>(id);
 }
+
+namespace {
 
 double DefaultScreedConductivity() {
     return gUvalue.DefaultScreedConductivity > 0 ? gUvalue.DefaultScreedConductivity : 0.41;
@@ -118,7 +121,7 @@ double PitchFactor(const TLayer& Layer, const TConstruction& Construction, doubl
 
 TConstruction::TConstruction(const QString& NewConstructionName, const QString& NewDescription)
     : ConstructionName(NewConstructionName), ConstructionDescription(NewDescription) {
-    ConstructionProjectRegion = DefaultRegion();
+    ConstructionProjectRegion = DefaultUvalueRegion();
     ScreedConductivity = DefaultScreedConductivity();
     SetClimate();
     ClearProjectInfo();

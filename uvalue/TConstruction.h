@@ -25,6 +25,10 @@
 // elements (floors, ground floors, basements) run inside first, so their
 // position 0 is the inside surface and their last layer the outside surface or
 // the ground, keeping the two surface types. SetSurfaceNames names them.
+// The region of new constructions and projects (the DefaultUvalueRegionID
+// setting); an unknown number counts as the UK.
+UValueRegions DefaultUvalueRegion();
+
 class TConstruction {
 public:
     // A construction in the default region (gUvalue.DefaultUvalueRegionID)
@@ -50,6 +54,8 @@ public:
     // The default design climate "BS5250 dry/moist occupancy" and its vapour
     // pressures.
     void SetClimate();
+    // The four design vapour pressures from their temperatures and humidities.
+    void SetDesignVapourPressures();
 
     // ---- Layer lists ----
     // Inserts a copy of NewLayer at Index of the layer list, or of the
@@ -390,8 +396,6 @@ private:
     explicit TConstruction(BlankTag) {}
     // The defaults that ClearConsAndSetDefault restores as well as Create.
     void ApplyResettableDefaults();
-    // The four design vapour pressures from their temperatures and humidities.
-    void SetDesignVapourPressures();
     int ClearFirstLayerOfType(LayerTypes Type);
     int LastInteriorIndexOfType(LayerTypes Type) const;
     TLayer* LastInteriorLayerOfType(LayerTypes Type) const;

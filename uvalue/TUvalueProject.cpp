@@ -6,18 +6,6 @@
 
 #include <initializer_list>
 
-namespace {
-
-// The region setting as a region; an unknown number counts as the UK.
-UValueRegions DefaultProjectRegion() {
-    const int id = gUvalue.DefaultUvalueRegionID;
-    return id >= 0 && id <= static_cast<int>(UValueRegions::id_Europe_UvalueRegion)
-               ? static_cast<UValueRegions>(id)
-               : UValueRegions::id_UK_UvalueRegion;
-}
-
-} // namespace
-
 TUvalueProject::TUvalueProject() {
     SetProjectDefaults();
     ProjectDescription = QStringLiteral("A blank project");
@@ -55,5 +43,5 @@ void TUvalueProject::SetProjectDefaults() {
     ClearProjectInfo();
     ProjectFileName.clear();
     ProjectDescription.clear();
-    ProjectRegion = DefaultProjectRegion();
+    ProjectRegion = DefaultUvalueRegion();
 }
