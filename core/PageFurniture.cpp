@@ -4,6 +4,7 @@
 #include "core/CoreGlobals.h"
 #include "core/PrintCanvas.h"
 #include "core/PrintState.h"
+#include "platform/ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,15 +32,15 @@ bool isFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
-// The picture in the user data folder, else in the program's folder; empty
-// when neither has it. An unset user data folder is not looked in.
+// The picture in the user data folder, else in the program's data folder;
+// empty when neither has it. An unset user data folder is not looked in.
 QString findInDataFolders(const QString& name) {
     if (!gCore.GlobalUserDataFolder.isEmpty()) {
         const QString path = QDir(gCore.GlobalUserDataFolder).filePath(name);
         if (isFile(path))
             return path;
     }
-    const QString path = AppFolder() + name;
+    const QString path = QDir(ProgramFolders::ProgramDataFolder()).filePath(name);
     return isFile(path) ? path : QString();
 }
 

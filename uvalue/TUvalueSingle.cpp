@@ -6,6 +6,7 @@
 #include "core/TextFileReader.h"
 #include "core/TextFileWriter.h"
 #include "core/UserInteraction.h"
+#include "platform/ProgramFolders.h"
 #include "uvalue/TUvalueCategory.h"
 #include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueProject.h"
@@ -89,7 +90,8 @@ void TUvalueSingle::LoadMechFastCorr(const QString& aSourceFolder) {
 
     QString fileName = UvalueDataFilePath(aSourceFolder, QLatin1String(MechFastCorrFileName));
     if (!QFileInfo::exists(fileName))
-        fileName = AppFolder() + QLatin1String(MechFastCorrFileName);
+        fileName = UvalueDataFilePath(ProgramFolders::ProgramDataFolder(),
+                                      QLatin1String(MechFastCorrFileName));
     if (!QFileInfo::exists(fileName)) {
         for (const QString& entry : BuiltInMechFastCorrEntries())
             list.add(entry);

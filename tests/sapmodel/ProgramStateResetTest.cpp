@@ -1,0 +1,32 @@
+// Every group of program-wide values below the user interface is put back to
+// its defaults by one ProgramState::resetAll(), which the test main runs before
+// each test and which a fresh session relies on.
+
+#include "core/CoreGlobals.h"
+#include "core/PrintState.h"
+#include "core/ProgramState.h"
+#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/SapModelGlobals.h"
+#include "uvalue/UvalueGlobals.h"
+
+#include <gtest/gtest.h>
+
+TEST(ProgramStateReset, ResetAllCoversEveryGroup) {
+    gCore.GlobalMarginLmm = 99;
+    gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+    gPrint.GlobalPrintX = 3.5;
+    gPrint.GlobalMeasureOnly = true;
+    gUvalue.GlobalRoundDownThermalResistance = false;
+    gSapModel.GlobalQuorvImportSAPVersion = 992;
+    gProductDatabase.GlobalBoilerList.add(QStringLiteral("1"), std::make_unique<TBoiler>());
+
+    ProgramState::resetAll();
+
+    EXPECT_EQ(gCore.GlobalMarginLmm, 15);
+    EXPECT_EQ(gCore.GlobalRunningAsMode, RunningAsModes::idDefaultMode);
+    EXPECT_DOUBLE_EQ(gPrint.GlobalPrintX, 0);
+    EXPECT_FALSE(gPrint.GlobalMeasureOnly);
+    EXPECT_TRUE(gUvalue.GlobalRoundDownThermalResistance);
+    EXPECT_EQ(gSapModel.GlobalQuorvImportSAPVersion, -1);
+    EXPECT_TRUE(gProductDatabase.GlobalBoilerList.isEmpty());
+}
