@@ -1,4 +1,594 @@
 #include "uvalue/Condensation.h"
 
-// Placeholder until the condensation method is built.
-void CalculateMonthlyCondensation(TConstruction&, bool) {}
+#include "core/Common.h"
+#include "core/CoreGlobals.h"
+#include "core/Logging.h"
+#include "core/UserInteraction.h"
+#include "uvalue/TConstruction.h"
+#include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/VapourPressure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Dir = AustralianHeatflowInOutTypes;
+using LT = LayerTypes;
+
+constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Build-up period in days as kiloseconds.
+double PeriodKs(double Days) {
+    return Days * 86400 / 1000;
+}
+
+// The eight face values of one season on a layer.
+struct SeasonFields {
+    double TLayer::*TempAbove;
+    double TLayer::*TempBelow;
+    double TLayer::*DewAbove;
+    double TLayer::*DewBelow;
+    double TLayer::*VPAbove;
+    double TLayer::*VPBelow;
+    double TLayer::*SVPAbove;
+    double TLayer::*SVPBelow;
+};
+
+constexpr SeasonFields kWinter{
+    &TLayer::InterfaceTempAbove,
+    &TLayer::InterfaceTempBelow,
+    &TLayer::DewTempAbove,
+    &TLayer::DewTempBelow,
+    &TLayer::VPAbove,
+    &TLayer::VPBelow,
+    &TLayer::SVPAbove,
+    &TLayer::SVPBelow,
+};
+
+constexpr SeasonFields kSummer{
+    &TLayer::SumInterfaceTempAbove,
+    &TLayer::SumInterfaceTempBelow,
+    &TLayer::SumDewTempAbove,
+    &TLayer::SumDewTempBelow,
+    &TLayer::SumVPAbove,
+    &TLayer::SumVPBelow,
+    &TLayer::SumSVPAbove,
+    &TLayer::SumSVPBelow,
+};
+
+// Positions of the layers from the outside face to the inside face: floor-
+// ordered elements from the last position down to the first layer of type
+// id_ExtAirSurface, others from position 0 up to the first id_IntAirSurface.
+std::vector<int> WalkPositions(const TConstruction& Construction) {
+    std::vector<int> positions;
+    const int count = Construction.LayerCount();
+    if (IsFloorOrderedElement(Construction.ConstructionElement)) {
+        for (int i = count - 1; i >= 0; --i) {
+            positions.push_back(i);
+            if (Construction.Layer(i)->GetLayerType() == LT::id_ExtAirSurface)
+                break;
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            positions.push_back(i);
+            if (Construction.Layer(i)->GetLayerType() == LT::id_IntAirSurface)
+                break;
+        }
+    }
+    return positions;
+}
+
+// The interior layers (positions 1 to count - 2) in the order of the walk.
+std::vector<TLayer*> InteriorInWalkOrder(const TConstruction& Construction,
+                                         const std::vector<int>& Walk) {
+    std::vector<TLayer*> interior;
+    for (int position : Walk) {
+        if (position >= 1 && position <= Construction.LayerCount() - 2)
+            interior.push_back(Construction.Layer(position));
+    }
+    return interior;
+}
+
+// The roof pitch that scales a layer's resistance: the construction's pitch
+// for pitched elements until the first loft space (from there on 0), 0 for
+// other elements. Call once per layer in walk order.
+class PitchTracker {
+public:
+    explicit PitchTracker(const TConstruction& Construction)
+        : m_construction(Construction),
+          m_pitch(IsPitchedElement(Construction.ConstructionElement) ? Construction.RoofPitch : 0) {
+    }
+    double FactorFor(const TLayer& Layer) {
+        if (Layer.GetLayerType() == LT::id_LoftSpace)
+            m_pitch = 0;
+        return PitchFactor(Layer, m_construction, m_pitch);
+    }
+
+private:
+    const TConstruction& m_construction;
+    double m_pitch;
+};
+
+struct DesignConditions {
+    double Te, Ti, Pe, Pi;
+};
+
+// One season's walk through the layers from the outside: temperatures step by
+// the unrounded resistances over the rounded total, the vapour pressure by
+// the vapour resistances over the rest of the construction; where it reaches
+// saturation the face is a condensation plane, the pressure is held at
+// saturation there and the line restarts from it towards the inside.
+void WalkSeason(const std::vector<TLayer*>& Walk, const std::vector<double>& Resistances,
+                double TotalResistance, double InteriorVapourResistance,
+                const DesignConditions& Design, const SeasonFields& F) {
+    const double deltaT = Design.Ti - Design.Te;
+    double deltaP = Design.Pi - Design.Pe;
+    double cumulativeR = 0;
+    double restZ = InteriorVapourResistance;
+    double previousT = Design.Te;
+    double previousP = Design.Pe;
+    for (std::size_t j = 0; j < Walk.size(); ++j) {
+        TLayer& layer = *Walk[j];
+        const bool last = j + 1 == Walk.size();
+        cumulativeR += Resistances[j];
+
+        layer.*F.TempAbove = previousT;
+        layer.*F.VPAbove = previousP;
+        layer.*F.SVPAbove = SaturationVapourPressure(previousT);
+        layer.*F.DewAbove = DewPointFromVapourPressure(previousP);
+
+        layer.*F.TempBelow = Design.Te + Over(cumulativeR, TotalResistance) * deltaT;
+        layer.*F.SVPBelow = SaturationVapourPressure(layer.*F.TempBelow);
+
+        double vp = previousP + Over(layer.getVpResT(), restZ) * deltaP;
+        if (vp >= layer.*F.SVPBelow) {
+            vp = layer.*F.SVPBelow;
+            deltaP = Design.Pi - vp;
+            if (!last) {
+                restZ = 0;
+                for (std::size_t k = j + 1; k < Walk.size(); ++k)
+                    restZ += Walk[k]->getVpResT();
+            }
+        }
+        layer.*F.VPBelow = vp;
+        if (last) {
+            layer.*F.TempBelow = Design.Ti;
+            layer.*F.VPBelow = Design.Pi;
+        }
+        layer.*F.DewBelow = DewPointFromVapourPressure(layer.*F.VPBelow);
+
+        previousT = layer.*F.TempBelow;
+        previousP = layer.*F.VPBelow;
+    }
+}
+
+// A face the winter walk held at saturation (it assigns one value to the
+// other, so they compare equal exactly).
+bool IsCondensationPlane(const TLayer& Layer) {
+    return Layer.VPBelow == Layer.SVPBelow;
+}
+
+// Build-up at each condensation plane: vapour flow in from the inside segment
+// minus flow out through the outside segment, over the build-up period.
+// Segment k runs from plane k to plane k + 1 (segment 0 from the outside,
+// the last to the inside); the planes are those of the winter walk, in walk
+// order, for both seasons.
+void SetDesignBuildups(TConstruction& Construction, const std::vector<TLayer*>& Interior) {
+    Construction.CondensationOccuring = false;
+    std::vector<double> segments{0};
+    std::vector<TLayer*> planes;
+    for (TLayer* layer : Interior) {
+        layer->SetWinterBuildupAbove(0);
+        layer->SetWinterBuildupBelow(0);
+        layer->SetSummerBuildupAbove(0);
+        layer->SetSummerBuildupBelow(0);
+        segments.back() += layer->getVpResT();
+        if (IsCondensationPlane(*layer)) {
+            planes.push_back(layer);
+            segments.push_back(0);
+        }
+    }
+    const double time = PeriodKs(Construction.BuildUpPeriod);
+    const std::size_t f = planes.size();
+    // Pressure at plane k (1..F); 0 is outside, F + 1 inside.
+    auto pressure = [&](std::size_t k, double Pe, double Pi, double TLayer::*svp) {
+        if (k == 0)
+            return Pe;
+        if (k == f + 1)
+            return Pi;
+        return planes[k - 1]->*svp;
+    };
+    auto buildup = [&](std::size_t k, double Pe, double Pi, double TLayer::*svp) {
+        const double here = pressure(k, Pe, Pi, svp);
+        const double flowIn = 0.1 * Over(pressure(k + 1, Pe, Pi, svp) - here, segments[k]);
+        const double flowOut = 0.1 * Over(here - pressure(k - 1, Pe, Pi, svp), segments[k - 1]);
+        return (flowIn - flowOut) * time;
+    };
+    for (std::size_t k = 1; k <= f; ++k) {
+        planes[k - 1]->SetWinterBuildupBelow(buildup(
+            k, Construction.ExternalWntPress, Construction.InternalWntPress, &TLayer::SVPBelow));
+        planes[k - 1]->SetSummerBuildupBelow(buildup(
+            k, Construction.ExternalSumPress, Construction.InternalSumPress, &TLayer::SumSVPBelow));
+    }
+}
+
+// A month's value at every interior face: the build-up at a plane, else the
+// drying potential at the face's saturation pressure where it is not
+// positive, else 0.
+void RecordMonth(const TConstruction& Construction, const std::vector<TLayer*>& Interior,
+                 int Month) {
+    const double time = PeriodKs(Construction.BuildUpPeriod);
+    const double pe = Construction.ExternalWntPress;
+    const double pi = Construction.InternalWntPress;
+    double outerZ = 0;
+    for (std::size_t n = 0; n < Interior.size(); ++n) {
+        TLayer& layer = *Interior[n];
+        outerZ += layer.getVpResT();
+        double value = layer.GetWinterBuildupBelow();
+        if (value == 0) {
+            double innerZ = 0;
+            for (std::size_t k = n + 1; k < Interior.size(); ++k)
+                innerZ += Interior[k]->getVpResT();
+            const double ps = layer.SVPBelow;
+            const double w = (0.1 * Over(pi - ps, innerZ) - 0.1 * Over(ps - pe, outerZ)) * time;
+            value = w <= 0 ? w : 0;
+        }
+        layer.WaterBuildup[static_cast<std::size_t>(Month - 1)] = value;
+    }
+}
+
+// Month index (1..12) shifted by Offset months, wrapping round the year.
+int ShiftMonth(int Month, int Offset) {
+    return ((Month - 1 + Offset) % 12 + 12) % 12 + 1;
+}
+
+double& MonthOf(MonthlyReals& Values, int Month) {
+    return Values[static_cast<std::size_t>(Month - 1)];
+}
+
+// The year at one face: the start of its condensation season, the running
+// totals (never below 0) from there, and the monthly values of the dry spell
+// cleared. Returns the total left at the end of the year.
+double AccumulateYear(TConstruction& Construction, TLayer& Layer) {
+    MonthlyReals& water = Layer.WaterBuildup;
+    Layer.StartingMonth = 0;
+    for (int m = 1; m <= 12; ++m) {
+        if (MonthOf(water, m) > 0) {
+            Layer.StartingMonth = m;
+            break;
+        }
+    }
+    if (Layer.StartingMonth > 0) {
+        // Step back over the months that also condense to where the season
+        // begins.
+        int month = Layer.StartingMonth;
+        for (int step = 0; step < 12; ++step) {
+            month = ShiftMonth(month, -1);
+            if (MonthOf(water, month) <= 0)
+                break;
+        }
+        Layer.StartingMonth = ShiftMonth(month, 1);
+    }
+
+    const int start = std::max(Layer.StartingMonth, 1);
+    double total = 0;
+    for (int k = 0; k < 12; ++k) {
+        const int month = ShiftMonth(start, k);
+        total = std::max(total + MonthOf(water, month), 0.0);
+        MonthOf(Layer.CumlativeBuildup, month) = total;
+    }
+    for (int k = 0; k < 12; ++k) {
+        const int month = ShiftMonth(start, k);
+        if (MonthOf(Layer.CumlativeBuildup, ShiftMonth(month, -1)) <= 0 &&
+            MonthOf(water, month) <= 0)
+            MonthOf(water, month) = 0;
+    }
+
+    Construction.CondensationOccuring =
+        std::any_of(water.begin(), water.end(), [](double v) { return v > 0; });
+    if (!Construction.CondensationOccuring)
+        water.fill(0);
+    return total;
+}
+
+// Monthly and running peaks of every interior layer and of the construction.
+void SetPeaks(TConstruction& Construction) {
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
+        TLayer& layer = *Construction.Layer(i);
+        layer.PeakBuildup = 0;
+        layer.PeakMonth = -1;
+        layer.CumlativePeakBuildup = 0;
+        layer.CumlativePeakMonth = -1;
+        for (int m = 1; m <= 12; ++m) {
+            const double water = MonthOf(layer.WaterBuildup, m);
+            const double cumulative = MonthOf(layer.CumlativeBuildup, m);
+            if (water > layer.PeakBuildup) {
+                layer.PeakBuildup = water;
+                layer.PeakMonth = m;
+            }
+            if (cumulative > layer.CumlativePeakBuildup) {
+                layer.CumlativePeakBuildup = cumulative;
+                layer.CumlativePeakMonth = m;
+            }
+            if (cumulative > Construction.OverallPeakCumlative) {
+                Construction.OverallPeakCumlative = cumulative;
+                Construction.OverallPeakCumlativeLayer = i;
+            }
+            if (layer.PeakBuildup > Construction.OverallPeakBuildup) {
+                Construction.OverallPeakBuildup = layer.PeakBuildup;
+                Construction.OverallPeakMonth = m;
+                Construction.OverallPeakLayer = i;
+            }
+        }
+        if (layer.PeakMonth == -1) {
+            layer.WaterBuildup.fill(0);
+            layer.CumlativeBuildup.fill(0);
+        }
+    }
+}
+
+double Temperature(const ConditionArray& Conditions, int Month) {
+    return Conditions[static_cast<std::size_t>(Month - 1)];
+}
+
+double Humidity(const ConditionArray& Conditions, int Month) {
+    return Conditions[static_cast<std::size_t>(12 + Month - 1)];
+}
+
+double VapourPressure(double Temperature, double RH) {
+    return SaturationVapourPressure(Temperature) * RH / 100;
+}
+
+void SetWinterFromMonth(TConstruction& Construction, int Month) {
+    Construction.ExternalWntTemp = Temperature(Construction.ExtConditions, Month);
+    Construction.ExternalWntRH = Humidity(Construction.ExtConditions, Month);
+    Construction.InternalWntTemp = Temperature(Construction.IntConditions, Month);
+    Construction.InternalWntRH = Humidity(Construction.IntConditions, Month);
+}
+
+// Layer types whose zero vapour resistance is expected.
+bool MayHaveZeroVapourResistance(LayerTypes Type) {
+    switch (Type) {
+    case LT::id_UnVentedClearCavityz:
+    case LT::id_ExtAirSurface:
+    case LT::id_IntAirSurface:
+    case LT::id_LoftSpace:
+    case LT::id_VariableLayer:
+    case LT::id_BridgedCavity:
+    case LT::id_VentedClearCavityz:
+    case LT::id_BridgedFloorSlab:
+    case LT::id_BridgedFloorSlabScreed:
+    case LT::id_TimberFloorDeck:
+    case LT::id_VentedClearCavity6946_2007:
+    case LT::id_SlightlyVentedCavity6946_2007:
+    case LT::id_AuzSubfloorAirFilm:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The layers met first and last walking from the outside face.
+const TLayer* OutermostLayer(const TConstruction& Construction) {
+    const std::vector<int> walk = WalkPositions(Construction);
+    return walk.empty() ? nullptr : Construction.Layer(walk.front());
+}
+
+const TLayer* InnermostLayer(const TConstruction& Construction) {
+    const std::vector<int> walk = WalkPositions(Construction);
+    return walk.empty() ? nullptr : Construction.Layer(walk.back());
+}
+
+// The four temperatures of a layer's faces for the season.
+std::array<double, 4> SeasonTemperatures(const TLayer& Layer, bool Summer) {
+    const SeasonFields& f = Summer ? kSummer : kWinter;
+    return {Layer.*f.TempAbove, Layer.*f.TempBelow, Layer.*f.DewAbove, Layer.*f.DewBelow};
+}
+
+} // namespace
+
+void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& ExternalTemperatures,
+                               int Occupancy) {
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double te = ExternalTemperatures[m];
+        double temperature = 20 + (te - 10) / 10 * 5;
+        if (te <= 10)
+            temperature = 20;
+        else if (te >= 20)
+            temperature = 25;
+
+        double humidity = 0;
+        if (Occupancy == 1 || Occupancy == 2) {
+            const double dry = Occupancy == 1 ? 35 : 40;
+            if (te <= -10)
+                humidity = dry;
+            else if (te >= 20)
+                humidity = dry + 30;
+            else
+                humidity = dry + (te + 10) / 30 * 30;
+        }
+        Conditions[m] = temperature;
+        Conditions[12 + m] = humidity;
+    }
+}
+
+void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional) {
+    if (Construction.LayerCount() < 2)
+        return;
+    Dir direction = Dir::id_ReturnUK;
+    if (Directional)
+        direction = Construction.ExternalWntTemp >= Construction.InternalWntTemp ? Dir::id_Inwardz
+                                                                                 : Dir::id_Outwardz;
+
+    const std::vector<int> positions = WalkPositions(Construction);
+    std::vector<TLayer*> walk;
+    std::vector<double> resistances;
+    // The temperature steps are the unrounded resistances over the total of
+    // the rounded ones (the total the U-value is built from).
+    double totalR = 0;
+    PitchTracker pitch(Construction);
+    for (int position : positions) {
+        TLayer* layer = Construction.Layer(position);
+        const double pf = pitch.FactorFor(*layer);
+        walk.push_back(layer);
+        resistances.push_back(layer->GetUNRoundedThermalResistance(direction) * pf);
+        totalR += layer->GetRoundedThermalResistance(direction) * pf;
+    }
+    const std::vector<TLayer*> interior = InteriorInWalkOrder(Construction, positions);
+    double interiorZ = 0;
+    for (const TLayer* layer : interior)
+        interiorZ += layer->getVpResT();
+
+    WalkSeason(walk, resistances, totalR, interiorZ,
+               {Construction.ExternalWntTemp, Construction.InternalWntTemp,
+                Construction.ExternalWntPress, Construction.InternalWntPress},
+               kWinter);
+    WalkSeason(walk, resistances, totalR, interiorZ,
+               {Construction.ExternalSumTemp, Construction.InternalSumTemp,
+                Construction.ExternalSumPress, Construction.InternalSumPress},
+               kSummer);
+    SetDesignBuildups(Construction, interior);
+    if (MonthIndex >= 1 && MonthIndex <= 12)
+        RecordMonth(Construction, interior, MonthIndex);
+}
+
+void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour) {
+    TConstruction& c = Construction;
+    const bool directional = IsInwardOutwardRegion(c.ConstructionProjectRegion);
+
+    c.OverallPeakBuildup = 0;
+    c.OverallPeakCumlative = 0;
+    for (int i = 1; i <= c.LayerCount() - 2; ++i)
+        c.Layer(i)->WaterBuildup.fill(0);
+
+    const double keptPeriod = c.BuildUpPeriod;
+    const double keptExternalTemp = c.ExternalWntTemp;
+    const double keptExternalRH = c.ExternalWntRH;
+    const double keptInternalTemp = c.InternalWntTemp;
+    const double keptInternalRH = c.InternalWntRH;
+
+    for (int m = 1; m <= 12; ++m) {
+        c.BuildUpPeriod = kDaysInMonth[static_cast<std::size_t>(m - 1)];
+        SetWinterFromMonth(c, m);
+        c.ExternalWntPress = VapourPressure(c.ExternalWntTemp, c.ExternalWntRH);
+        c.InternalWntPress = VapourPressure(c.InternalWntTemp, c.InternalWntRH);
+        CalculateCondensation(c, m, directional);
+    }
+
+    c.AnualTotal = 0;
+    for (int i = 1; i <= c.LayerCount() - 2; ++i) {
+        const double total = AccumulateYear(c, *c.Layer(i));
+        if (total > c.AnualTotal) {
+            c.AnualTotal = total;
+            c.AnualTotalInterface = i;
+        }
+    }
+    SetPeaks(c);
+
+    c.BuildUpPeriod = keptPeriod;
+    c.ExternalWntTemp = keptExternalTemp;
+    c.ExternalWntRH = keptExternalRH;
+    c.InternalWntTemp = keptInternalTemp;
+    c.InternalWntRH = keptInternalRH;
+
+    c.ColdestMonth = 1;
+    c.WarmestMonth = 1;
+    if (c.Use2003CondensationMethod) {
+        for (int m = 2; m <= 12; ++m) {
+            if (Temperature(c.ExtConditions, m) < Temperature(c.ExtConditions, c.ColdestMonth))
+                c.ColdestMonth = m;
+            if (Temperature(c.ExtConditions, m) > Temperature(c.ExtConditions, c.WarmestMonth))
+                c.WarmestMonth = m;
+        }
+        c.BuildUpPeriod = kDaysInMonth[static_cast<std::size_t>(c.ColdestMonth - 1)];
+        SetWinterFromMonth(c, c.ColdestMonth);
+        c.ExternalSumTemp = Temperature(c.ExtConditions, c.WarmestMonth);
+        c.ExternalSumRH = Humidity(c.ExtConditions, c.WarmestMonth);
+        c.InternalSumTemp = Temperature(c.IntConditions, c.WarmestMonth);
+        c.InternalSumRH = Humidity(c.IntConditions, c.WarmestMonth);
+    }
+    c.ExternalWntPress = VapourPressure(c.ExternalWntTemp, c.ExternalWntRH);
+    c.InternalWntPress = VapourPressure(c.InternalWntTemp, c.InternalWntRH);
+    c.ExternalSumPress = VapourPressure(c.ExternalSumTemp, c.ExternalSumRH);
+    c.InternalSumPress = VapourPressure(c.InternalSumTemp, c.InternalSumRH);
+
+    CalculateCondensation(c, -1, directional);
+    CheckZeroVapourResistance(c, CheckVapour);
+}
+
+bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check) {
+    if (!Check)
+        return false;
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
+        const TLayer& layer = *Construction.Layer(i);
+        if (layer.getVpResT() > 0 || MayHaveZeroVapourResistance(layer.GetLayerType()))
+            continue;
+        if (gUvalue.SetAllToZero &&
+            (layer.OutsideVentedCavity || layer.OutsideVentedCavity6946_2007))
+            continue;
+        const QString text = QStringLiteral("Layer \"%1\" has zero vapour resistance so "
+                                            "condensation predication cannot be performed.")
+                                 .arg(layer.LayerName);
+        // Suppressed work still learns of the fault through the result; the
+        // log keeps a trace of it.
+        if (gCore.GlobalSuppressMessages)
+            qCWarning(lcMessages).noquote() << "suppressed error:" << text;
+        else
+            ShowError(text);
+        return true;
+    }
+    return false;
+}
+
+double GetExtTemp(const TConstruction& Construction) {
+    const TLayer* layer = OutermostLayer(Construction);
+    return layer ? layer->InterfaceTempAbove : 0;
+}
+
+double GetIntTemp(const TConstruction& Construction) {
+    const TLayer* layer = InnermostLayer(Construction);
+    return layer ? layer->InterfaceTempBelow : 0;
+}
+
+double GetTopTemp(const TConstruction& Construction, bool Summer) {
+    double top = -100;
+    for (int i = 0; i < Construction.LayerCount(); ++i) {
+        for (double t : SeasonTemperatures(*Construction.Layer(i), Summer))
+            top = std::max(top, t);
+    }
+    if (top > 0)
+        return std::trunc(top / 10 + 0.99999) * 10;
+    return std::trunc(top / 10) * 10;
+}
+
+double GetBottomTemp(const TConstruction& Construction, bool Summer) {
+    double bottom = 100;
+    for (int i = 0; i < Construction.LayerCount(); ++i) {
+        for (double t : SeasonTemperatures(*Construction.Layer(i), Summer))
+            bottom = std::min(bottom, t);
+    }
+    if (bottom <= 0)
+        return std::trunc(bottom / 10 - 0.99999) * 10;
+    return std::trunc(bottom / 10) * 10;
+}
+
+double GetTotalWinterBuildup(const TConstruction& Construction) {
+    double total = 0;
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
+        total += Construction.Layer(i)->GetWinterBuildupBelow();
+    return total;
+}
+
+double GetTotalSummerBuildup(const TConstruction& Construction) {
+    double total = 0;
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
+        const TLayer& layer = *Construction.Layer(i);
+        if (layer.GetWinterBuildupBelow() > 0)
+            total += layer.GetSummerBuildupBelow();
+    }
+    return total / 1000;
+}

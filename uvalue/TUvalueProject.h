@@ -1,12 +1,93 @@
 #pragma once
 
-// The U-value side of an open project. The shared U-value state holds one,
-// created empty; the project's fields and its file reader and writer come
-// with the project-file code.
+#include "core/StringList.h"
+#include "uvalue/TConstruction.h"
+#include "uvalue/TListOfLayers.h"
+#include "uvalue/UvalueTypes.h"
+
+#include <QString>
+#include <array>
+
+// The U-value side of a project: the project information printed on reports,
+// the U-value constructions, the named lists of alternative layers of the
+// variable-layer calculations, and the dirty and new-file flags. The full
+// project of the program derives from it and adds the buildings.
+//
+// The construction, layer and tapered-area records of the project file are
+// read and written by ConstructionRecordReader.h and ConstructionRecordWriter.h.
 class TUvalueProject {
 public:
-    TUvalueProject() = default;
-    virtual ~TUvalueProject() = default;
+    // A blank project ("A blank project"): cleared project information dated
+    // today, the default region, no constructions or layer lists, neither
+    // dirty nor a new file.
+    TUvalueProject();
+    virtual ~TUvalueProject();
     TUvalueProject(const TUvalueProject&) = delete;
     TUvalueProject& operator=(const TUvalueProject&) = delete;
+
+    // Frees every construction.
+    void ClearUvalues();
+    // Empties the client, project and representative texts, the reference,
+    // the client's numbers, the adviser and the local representative; dates
+    // the project today ("d mmmm yyyy") and takes the adviser's prefix from
+    // the setting (gUvalue.AdvisorPrefix).
+    void ClearProjectInfo();
+    // ClearProjectInfo, no file name or description, the default region
+    // (gUvalue.DefaultUvalueRegionID).
+    void SetProjectDefaults();
+
+    void SetDirtyBit(bool NewDirty) { Dirty = NewDirty; }
+    bool getDirtyBit() const { return Dirty; }
+    void SetIsNewFile(bool NewIsNewFile) { IsNewFile = NewIsNewFile; }
+
+    // ---- Fields, in declaration order ----
+    QString ProjectFileName; // empty for a new project
+    QString ProjectDescription;
+    // The constructions under their names (sorted, duplicates refused, owned).
+    StringList<TConstruction> UvalueObjectsList{true, StringListDuplicates::Error};
+    // Named lists of alternative layers (sorted, duplicates refused, owned).
+    StringList<TListOfLayers> LayerLists{true, StringListDuplicates::Error};
+    // Client name and address lines; project name and address lines.
+    std::array<QString, 6> Client;
+    std::array<QString, 6> ProjectStrs;
+    QString ProjectDate;
+    QString ProjectRef;
+    // Representative and product lines.
+    std::array<QString, 6> ProjectRepAndProductData;
+    UValueRegions ProjectRegion = UValueRegions::id_UK_UvalueRegion;
+    QString ClientPhone;
+    QString ClientFax;
+    QString ClientEmail;
+    // Technical adviser.
+    QString TechAdvisorPrefix;
+    QString TechAdvisorName;
+    QString TechAdvisorPhone;
+    QString TechAdvisorFax;
+    QString TechAdvisorEmail;
+    // Local representative.
+    QString LocalRepName;
+    QString LocalRepTitle;
+    QString LocalRepAdd1;
+    QString LocalRepAdd2;
+    QString LocalRepAdd3;
+    QString LocalRepAdd4;
+    QString LocalRepPostCode;
+    QString LocalRepPhone;
+    QString LocalRepFax;
+    QString LocalRepMobile;
+    QString LocalRepEmail;
+    QString LocalRepProduct;
+    QString LocalRepQuantity;
+    // Kept for the main window; the proxy values are never written to the
+    // project file.
+    bool CheckForUpdates = false;
+    bool UseProxyServer = false;
+    QString ProxyServer;
+    QString ProxyUsername;
+    QString ProxyPassword;
+    QString ProxyPort;
+    // Unsaved changes.
+    bool Dirty = false;
+    // The project has not been saved to or read from a file yet.
+    bool IsNewFile = false;
 };

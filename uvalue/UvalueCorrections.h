@@ -13,12 +13,16 @@ class TLayer;
 // for the variable layer.
 double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
                        AustralianHeatflowInOutTypes Direction);
-// ΔUf, mechanical fasteners; also refills the fastener report lines.
+// ΔUf, mechanical fasteners (SCI P312 brackets, light steel frames, or the
+// construction's and the layers' own fasteners); also refills the fastener
+// report lines, gUvalueShared.CorrectionNoteLines (brief) and
+// CorrectionFormulaLines (with the formula), when the U-value singleton exists.
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
                    AustralianHeatflowInOutTypes Direction);
 // ΔUr, rainwater on inverted roofs.
 double zgetDeltaUr(TConstruction& Construction, AustralianHeatflowInOutTypes Direction);
-// ΔUp, insulation compressed by rails.
+// ΔUp, insulation compressed by rails: the change of the insulation's
+// resistance turned into the change of U it causes on the combined method.
 double getDeltaUp(TConstruction& Construction);
 // ΔUrc of rain-screen cladding support system 1 or 2.
 double getDeltaUrc(TConstruction& Construction, int SystemToReturn);

@@ -1,0 +1,68 @@
+// The full calculation of a timber-frame wall with three differently bridged
+// layers (studs, service battens, insulated dry-lining battens): eight
+// heat-flow paths, condensation and dynamic properties included.
+
+#include "uvalue/TConstruction.h"
+#include "uvalue/UvalueCalculation.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TLayer> Material(const QString& name, double mm, double lambda, double vapour) {
+    return std::make_unique<TLayer>(TLayerCreationArgs{
+        .NewName = name,
+        .NewThickness = mm,
+        .Newlambda = lambda,
+        .NewVpResV = vapour,
+        .NewDensity = 800,
+        .NewLayerType = LayerTypes::id_Normal,
+        .NewMoistSens = 4,
+        .NewSpecificHeatCapacity = 1000,
+    });
+}
+
+std::unique_ptr<TLayer> Battened(const QString& name, double mm, double lambda, double nonBridge,
+                                 double bridge) {
+    return std::make_unique<TLayer>(TLayerCreationArgs{
+        .NewName = name,
+        .NewBridgeName = QStringLiteral("Timber"),
+        .NewThickness = mm,
+        .Newlambda = lambda,
+        .NewVpResV = 5,
+        .NewDensity = 30,
+        .NewBridgeLambda = 0.13,
+        .NewNonBridgeWidth = nonBridge,
+        .NewBridgeWidth = bridge,
+        .NewBridgeType = 1,
+        .NewBridgeThicknessFlag = BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial,
+        .NewLayerType = LayerTypes::id_Normal,
+        .NewMoistSens = -1,
+        .NewSpecificHeatCapacity = 1030,
+    });
+}
+
+void BM_CalculateWallWithThreeBridgedLayers(benchmark::State& state) {
+    TConstruction wall(QStringLiteral("Timber frame wall"), QString());
+    int position = 1;
+    wall.AddLayer(position++, false, *Material(QStringLiteral("Brick"), 102.5, 0.77, 50));
+    wall.AddLayer(position++, false, *Material(QStringLiteral("OSB sheathing"), 9, 0.13, 200));
+    wall.AddLayer(position++, false,
+                  *Battened(QStringLiteral("Mineral wool between studs"), 140, 0.035, 85, 15));
+    wall.AddLayer(
+        position++, false,
+        *Battened(QStringLiteral("Mineral wool between service battens"), 25, 0.035, 90, 10));
+    wall.AddLayer(position++, false,
+                  *Battened(QStringLiteral("PIR between dry-lining battens"), 50, 0.022, 562, 38));
+    wall.AddLayer(position++, false, *Material(QStringLiteral("Plasterboard"), 12.5, 0.21, 60));
+    for (auto _ : state) {
+        CalculateUvalue(wall, false);
+        benchmark::DoNotOptimize(wall.getCombinedMethodUvalue());
+    }
+    if (wall.GetConstructionHeatFlowPaths() != 8)
+        state.SkipWithError("expected eight heat-flow paths");
+}
+BENCHMARK(BM_CalculateWallWithThreeBridgedLayers)->Unit(benchmark::kMicrosecond);
+
+} // namespace
