@@ -96,6 +96,12 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_afte
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
+# The readers' input files and the files the targets save (atomically, each
+# save synced to disk) go to memory when it can hold them: a disk sync per
+# input would slow a target to a few runs a second.
+if [ -z "${CALVIX_FUZZ_KEEP_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 
 log="$artifacts/last-run.log"
 echo "$name: $(find "$seeds" -type f | wc -l) seeds, $(find "$corpus" -type f | wc -l) corpus inputs, ${seconds} s"

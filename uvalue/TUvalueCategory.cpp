@@ -12,8 +12,8 @@ void TUvalueCategory::ReadCategoryLine(const QString& Line) {
     QString rest = Line;
     CategoryName = ExtractNextField(rest, kSeparator);
     Category_ID = ExtractNextFieldAsInt(rest, kSeparator, false);
-    if (UserCategory && Category_ID < TUvalueProduct::FirstUserCategoryId)
-        Category_ID += TUvalueProduct::FirstUserCategoryId;
+    if (UserCategory)
+        Category_ID = TUvalueProduct::UserCategoryId(Category_ID);
     CategoryRegion_ID = ExtractNextFieldAsInt(rest, kSeparator, false);
     zGroupID = ExtractNextFieldAsInt(rest, kSeparator, false);
     CategoryNotes = FieldMarksToLineBreaks(ExtractNextField(rest, kSeparator));

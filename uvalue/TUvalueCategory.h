@@ -13,7 +13,8 @@ public:
 
     // Fills the fields from one line of a categories file:
     // name|id|region|group|notes|image, "¬" standing for each line break of
-    // the notes. A user file's ids below 100000 are moved up by 100000.
+    // the notes. A user file's ids below 100000 are moved up by 100000
+    // (TUvalueProduct::UserCategoryId).
     void ReadCategoryLine(const QString& Line);
     // The category's line for a categories file; every line break of the
     // notes is written as "¬".

@@ -40,20 +40,20 @@ QString BoolText(bool value) {
 }
 
 // The standard thermal-bridge row of a products file: "¬" stands for "|",
-// and a row whose fifth (flag) field is missing gets "|0". An empty text
-// means no standard bridge and stays empty, and an empty flag field that is
-// present becomes "0": appending to either would make the row grow each time
-// the file is saved and read again.
+// and a row whose fifth (flag) field is empty or missing gets "0" there, a
+// row of four fields thus "|0" appended and a shorter one empty fields up to
+// the flag. An empty text means no standard bridge and stays empty. Appending
+// "|0" to a row that then still has no fifth field, or to an empty one, would
+// make the row grow each time the file is saved and read again.
 QString ReadStandardBridge(QString text) {
     text.replace(kFieldMark, u'|');
     if (text.isEmpty() || !GetDelimitedField(text, kSeparator, 5).isEmpty())
         return text;
     QStringList fields = text.split(u'|');
-    if (fields.size() >= 5) {
-        fields[4] = QStringLiteral("0");
-        return fields.join(u'|');
-    }
-    return text + QStringLiteral("|0");
+    if (fields.size() < 5)
+        fields.resize(5);
+    fields[4] = QStringLiteral("0");
+    return fields.join(u'|');
 }
 
 // Field 20: "0.000.1" (written so by an old version) and any value other than
@@ -74,6 +74,16 @@ int ReadPattern(QString& rest) {
 }
 
 } // namespace
+
+int TUvalueProduct::UserCategoryId(int Id) {
+    if (Id >= FirstUserCategoryId)
+        return Id;
+    // Id + k x 100000 for the least k >= 1 that reaches the user range.
+    const qint64 steps = std::max<qint64>(
+        1, (static_cast<qint64>(FirstUserCategoryId) - Id + FirstUserCategoryId - 1) /
+               FirstUserCategoryId);
+    return static_cast<int>(Id + steps * FirstUserCategoryId);
+}
 
 std::unique_ptr<TUvalueProduct> TUvalueProduct::zCloneProduct(const TUvalueProduct& Source) {
     auto clone = std::make_unique<TUvalueProduct>(Source);
@@ -104,8 +114,8 @@ void TUvalueProduct::ReadProductLine(const QString& Line) {
     auto real = [&rest] { return ExtractNextFieldAsReal(rest, kSeparator, false); };
 
     ProductCategory_ID = integer();
-    if (UserProduct && ProductCategory_ID < FirstUserCategoryId)
-        ProductCategory_ID += FirstUserCategoryId;
+    if (UserProduct)
+        ProductCategory_ID = UserCategoryId(ProductCategory_ID);
     Name = text();
     Thickness = real();
     Shortcode = text();

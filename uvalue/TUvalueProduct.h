@@ -19,6 +19,10 @@ public:
 
     // Ids of user categories start here; a user file's lower ids are moved up.
     static constexpr int FirstUserCategoryId = 100000;
+    // A category id of a user file: an id below FirstUserCategoryId is moved
+    // up by 100000, a negative one by as many times 100000 as take it there,
+    // so that the id read back from the file the program wrote is the same.
+    static int UserCategoryId(int Id);
 
     // A copy of every field from UserProduct to UProduct_RequisiteProdID; the
     // fields after it (bridge proportion and standard bridge, fastener

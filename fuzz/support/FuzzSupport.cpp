@@ -49,3 +49,9 @@ void FuzzFail(const char* property, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: property does not hold: %s\n", file, line, property);
     std::abort();
 }
+
+void FuzzFailShowing(const char* property, const QString& shown, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: property does not hold: %s%s\n", file, line, property,
+                 shown.toUtf8().constData());
+    std::abort();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDebug>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -31,3 +32,20 @@ QString FuzzInputFile(QByteArrayView bytes, const QString& fileName);
         if (!(property))                                                                           \
             FuzzFail(#property, __FILE__, __LINE__);                                               \
     } while (false)
+
+// The same, with the values concerned shown after the property.
+[[noreturn]] void FuzzFailShowing(const char* property, const QString& shown, const char* file,
+                                  int line);
+
+// Ends the run with a report naming the two values that should be equal and
+// showing both.
+template <class A, class B>
+void FuzzCheckEqual(const A& a, const B& b, const char* property, const char* file, int line) {
+    if (a == b)
+        return;
+    QString shown;
+    QDebug(&shown) << "\n  left: " << a << "\n  right:" << b;
+    FuzzFailShowing(property, shown, file, line);
+}
+
+#define FUZZ_CHECK_EQUAL(a, b) FuzzCheckEqual((a), (b), #a " == " #b, __FILE__, __LINE__)

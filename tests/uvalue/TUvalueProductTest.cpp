@@ -50,6 +50,10 @@ TEST(TUvalueProduct, ReadsFieldsWithTheirRules) {
          [](const auto& p) { EXPECT_EQ(p.ProductCategory_ID, 12); }},
         {"user ids already high stay", LineWith({{1, "100003"}}), true,
          [](const auto& p) { EXPECT_EQ(p.ProductCategory_ID, 100003); }},
+        {"negative user ids move up into the user range", LineWith({{1, "-8"}}), true,
+         [](const auto& p) { EXPECT_EQ(p.ProductCategory_ID, 199992); }},
+        {"far negative user ids too", LineWith({{1, "-2147483648"}}), true,
+         [](const auto& p) { EXPECT_EQ(p.ProductCategory_ID, 116352); }},
         {"old bridge-thickness text follows the material",
          LineWith({{19, "1"}, {20, "0.000.1"}, {21, "Timber"}}), false,
          [](const auto& p) {
@@ -116,6 +120,11 @@ TEST(TUvalueProduct, ReadsFieldsWithTheirRules) {
          [](const auto& p) {
              EXPECT_EQ(p.zUProduct_StandardThermalBridgestr,
                        QStringLiteral("Studs|Timber|0.13|0.15|0"));
+         }},
+        {"a shorter standard bridge gets empty fields up to its flag",
+         LineWith({{44, "Studs\xc2\xacTimber"}}), false,
+         [](const auto& p) {
+             EXPECT_EQ(p.zUProduct_StandardThermalBridgestr, QStringLiteral("Studs|Timber|||0"));
          }},
         {"Booleans are true for 1 only", LineWith({{34, "1"}, {42, "2"}, {51, "1"}}), false,
          [](const auto& p) {
@@ -303,6 +312,12 @@ TEST(TUvalueCategory, LineKeyAndNotes) {
     user.CategoryNotes = QStringLiteral("a\r\nb\nc\rd");
     EXPECT_EQ(user.CategoryLine(),
               QStringLiteral("Boards|100005|2|7|a\u00acb\u00acc\u00acd|boards.bmp"));
+
+    // A negative id of a user file is moved into the user range, where the
+    // line written reads back as the same id.
+    TUvalueCategory negative(true);
+    negative.ReadCategoryLine(QStringLiteral("Old|-8"));
+    EXPECT_EQ(negative.Category_ID, 199992);
 
     TUvalueCategory system;
     system.ReadCategoryLine(QStringLiteral("Masonry|12"));

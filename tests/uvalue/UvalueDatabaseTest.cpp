@@ -123,6 +123,42 @@ TEST_F(UvalueDatabaseTest, SaveRewritesTheFilesByteForByteWithBackups) {
     EXPECT_EQ(ReadFile(path(UvalueFiles::Products)), ReadFile(kFixtures + UvalueFiles::Products));
 }
 
+// User files that changed at each save and read: negative category ids went
+// up by 100000 at each start (into the maker's range first, where a download
+// would drop them), and a standard bridge of fewer than four fields grew by
+// "|0" at each start.
+TEST_F(UvalueDatabaseTest, UserFilesReadBackAsSavedAfterNegativeIdsAndShortBridges) {
+    const QString reread = QStringLiteral(CALVIX_TEST_FIXTURES "/reread/");
+    for (const QString& name : {UvalueFiles::UserProducts, UvalueFiles::UserCategories}) {
+        QFile::remove(path(name));
+        ASSERT_TRUE(QFile::copy(reread + name, path(name)));
+    }
+    const auto check = [this] {
+        EXPECT_EQ(categories().keys(), QStringList({QStringLiteral("0199992")}));
+        EXPECT_EQ(products().keys(), QStringList({QStringLiteral("150000|Far board|9.000"),
+                                                  QStringLiteral("199992|Old board|12.500")}));
+        const TUvalueProduct* board = products().object(1);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->zUProduct_StandardThermalBridgestr, QStringLiteral("Studs|Timber|||0"));
+    };
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        single->Clear();
+        ASSERT_TRUE(LoadProductsFile(UvalueFiles::UserProducts, true, false));
+        ASSERT_TRUE(LoadCategoriesFile(UvalueFiles::UserCategories, true, false));
+        check();
+        gUvalueDatabase.UvalueDatabaseChanged = true;
+        ASSERT_TRUE(SaveUserDatabaseFiles());
+    }
+    // A download of the maker's files keeps them.
+    WriteFile(path(UvalueFiles::Products), "");
+    WriteFile(path(UvalueFiles::Categories), "");
+    ASSERT_TRUE(LoadCategoriesFile(UvalueFiles::Categories, false, true));
+    ASSERT_TRUE(LoadProductsFile(UvalueFiles::Products, false, true));
+    check();
+    EXPECT_TRUE(TestUser().messages().empty());
+}
+
 TEST_F(UvalueDatabaseTest, NothingIsSavedUnlessLoadedAndChanged) {
     LoadAll();
     QFile::remove(path(UvalueFiles::UserProducts));

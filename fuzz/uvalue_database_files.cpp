@@ -1,0 +1,159 @@
+// The files of the U-value products database. The input is written as each
+// of them to the database folder and loaded as the main window loads them:
+// the user's products and categories ("USERMATS.TXT", "USERCATS.TXT"), the
+// maker's ("products.txt", "category.txt"), the U-value notes and the user's
+// environmental conditions. The lists must be filed under their records'
+// keys; a reload of the maker's products after dropping them (as after a
+// download) must give the list back; what is saved at exit must read back as
+// the same lists, and a second save must give the same files.
+
+#include "core/Common.h"
+#include "core/CoreGlobals.h"
+#include "core/TSingleton.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "uvalue/TUvalueCategory.h"
+#include "uvalue/TUvalueProduct.h"
+#include "uvalue/TUvalueSingle.h"
+#include "uvalue/UvalueDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+TUvalueSingle* single = nullptr;
+QString folder;
+
+QByteArray contents(const QString& name) {
+    QFile file(folder + u'/' + name);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// The lines of a saved file in sorted order. Ten or more of the user's
+// products under one key are filed under that key with "|2" ... "|10" ...
+// appended, which sort as texts ("|10" before "|2"); saved in list order and
+// read again they are numbered anew in file order, so among themselves they
+// may change places in the file at each save. Nothing is lost or changed.
+QList<QByteArray> sortedLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The keys of the lists.
+QStringList productKeys() {
+    return gUvalueShared.UvalueProductList->keys();
+}
+QStringList categoryKeys() {
+    return gUvalueShared.UvalueCategoryList->keys();
+}
+
+void checkProductList() {
+    const UvalueProductStringList& list = *gUvalueShared.UvalueProductList;
+    for (int i = 0; i < list.count(); ++i) {
+        const TUvalueProduct& product = *list.object(i);
+        const QString key = product.GetSortKey();
+        // A user product whose key was taken is filed under the key with
+        // "|n" appended, n from 2.
+        if (product.UserProduct) {
+            FUZZ_CHECK(list.key(i) == key || list.key(i).startsWith(key + u'|'));
+            FUZZ_CHECK(product.UProduct_ProdIDz != 0);
+        } else {
+            FUZZ_CHECK(list.key(i) == key);
+        }
+    }
+}
+
+void checkCategoryList() {
+    const UvalueCategoryStringList& list = *gUvalueShared.UvalueCategoryList;
+    for (int i = 0; i < list.count(); ++i)
+        FUZZ_CHECK(list.key(i) == CategoryKey(*list.object(i)));
+}
+
+void loadAll() {
+    LoadProductsFile(UvalueFiles::UserProducts, true, false);
+    LoadCategoriesFile(UvalueFiles::UserCategories, true, false);
+    LoadCategoriesFile(UvalueFiles::Categories, false, false);
+    LoadProductsFile(UvalueFiles::Products, false, false);
+    LoadUvalueNotesFile(UvalueFiles::UvalueNotes, folder);
+    LoadEnvironmentalConditionsFile(UvalueFiles::UserEnvironmentalConditions, folder);
+}
+
+void startEmpty() {
+    single->Clear();
+    gUvalueDatabase.resetToDefaults();
+}
+
+void saveAll() {
+    gUvalueDatabase.UvalueDatabaseChanged = true;
+    FUZZ_CHECK(SaveUserDatabaseFiles());
+    FUZZ_CHECK(SaveUvalueNotesFile(folder));
+    FUZZ_CHECK(SaveUserEnvironmentalConditionsFile(folder));
+}
+
+const QString* const kSavedFiles[] = {
+    &UvalueFiles::UserProducts,
+    &UvalueFiles::UserCategories,
+    &UvalueFiles::Products,
+    &UvalueFiles::UvalueNotes,
+    &UvalueFiles::UserEnvironmentalConditions,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzStart();
+    single = TSingleton::Create<TUvalueSingle>();
+    folder = QFileInfo(FuzzInputFile({}, QStringLiteral("start.txt"))).absolutePath();
+    gCore.GlobalUserDataFolder = folder;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes = FuzzBytes(data, size);
+    for (const QString* name : kSavedFiles)
+        FuzzInputFile(bytes, *name);
+    FuzzInputFile(bytes, UvalueFiles::Categories);
+
+    startEmpty();
+    loadAll();
+    FUZZ_CHECK(gUvalueDatabase.UvalueProductsLoaded && gUvalueDatabase.UvalueCategoriesLoaded);
+    FUZZ_CHECK(!gUvalueDatabase.UserProductsReadFailed &&
+               !gUvalueDatabase.SystemProductsReadFailed);
+    checkProductList();
+    checkCategoryList();
+    const int lines = static_cast<int>(bytes.count('\n')) + 1;
+    FUZZ_CHECK(gUvalueShared.UvalueProductList->count() <= 2 * lines);
+    FUZZ_CHECK(gUvalueShared.UvalueCategoryList->count() <= 2 * lines);
+
+    // A download reloads the maker's products over the user's.
+    const QStringList keys = productKeys();
+    LoadProductsFile(UvalueFiles::Products, false, true);
+    FUZZ_CHECK_EQUAL(productKeys(), keys);
+    checkProductList();
+
+    // Saved at exit and read at the next start: the same products and
+    // categories. Saved again, the files must not change any more (the first
+    // save may round values to the precision of the files).
+    const QStringList categories = categoryKeys();
+    saveAll();
+    startEmpty();
+    loadAll();
+    checkProductList();
+    checkCategoryList();
+    FUZZ_CHECK_EQUAL(productKeys(), keys);
+    FUZZ_CHECK_EQUAL(categoryKeys(), categories);
+    saveAll();
+    QList<QByteArray> saved;
+    for (const QString* name : kSavedFiles)
+        saved << contents(*name);
+    startEmpty();
+    loadAll();
+    saveAll();
+    for (std::size_t i = 0; i < std::size(kSavedFiles); ++i)
+        FUZZ_CHECK_EQUAL(sortedLines(contents(*kSavedFiles[i])),
+                         sortedLines(saved.at(static_cast<qsizetype>(i))));
+    return 0;
+}
