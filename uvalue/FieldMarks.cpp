@@ -13,3 +13,12 @@ QString FieldMarksToLineBreaks(const QString& text) {
     result.replace(kFieldMark, u'\n');
     return result;
 }
+
+QString SafeFieldText(const QString& text) {
+    QString result = text;
+    result.remove(u'|');
+    result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    result.replace(u'\n', u' ');
+    result.replace(u'\r', u' ');
+    return result;
+}

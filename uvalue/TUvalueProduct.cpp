@@ -170,14 +170,12 @@ void TUvalueProduct::ReadProductLine(const QString& Line) {
 QString TUvalueProduct::ProductLine() const {
     QString bridge = zUProduct_StandardThermalBridgestr;
     bridge.replace(u'|', kFieldMark);
-    QString fastener = UProduct_MechanicalFastenerCorrectionDescription;
-    fastener.remove(u'|');
 
     const QStringList fields{
         IntText(ProductCategory_ID),
-        Name,
+        SafeFieldText(Name),
         FormatFixed(Thickness, 3),
-        Shortcode,
+        SafeFieldText(Shortcode),
         IntText(Magnitude(Moisturesens)),
         IntText(static_cast<int>(ProductType)),
         FormatFixed(zThResV, 6),
@@ -194,7 +192,7 @@ QString TUvalueProduct::ProductLine() const {
         IntText(ExtSurfEm),
         IntText(BridgeType),
         IntText(static_cast<int>(BridgeThicknessFlag)),
-        BridgeName,
+        SafeFieldText(BridgeName),
         FormatFixed(BridgeVpResV, 3),
         FormatFixed(BridgeVpResT, 3),
         FormatFixed(BridgeThickness, 1),
@@ -208,7 +206,7 @@ QString TUvalueProduct::ProductLine() const {
         BoolText(Moisturesens <= 0),
         FormatFixed(SpecificHeatCapacity, 3),
         BoolText(UProduct_AustralianProductCB),
-        UProduct_AuzInsulationType,
+        SafeFieldText(UProduct_AuzInsulationType),
         FormatFixed(UProduct_InwardThermalResistance, 3),
         FormatFixed(UProduct_OutwardThermalResistance, 3),
         FormatFixed(UProduct_AuzInsulationDecreasePercent, 3),
@@ -217,16 +215,16 @@ QString TUvalueProduct::ProductLine() const {
         IntText(UProduct_ProdIDz),
         BoolText(UProduct_UseUserDefinedThermalBridgeProportion),
         FormatFixed(UProduct_UserDefinedThermalBridgeProportion, 5),
-        bridge,
-        fastener,
+        SafeFieldText(bridge),
+        SafeFieldText(UProduct_MechanicalFastenerCorrectionDescription),
         FormatFixed(UProduct_Alpha, 4),
         FormatFixed(UProduct_FastenerTC, 4),
         FormatFixed(UProduct_Fastenerpm, 4),
         FormatFixed(UProduct_mmsquFastenersxArea, 4),
         FormatFixed(UProduct_FastenersRecess, 4),
         BoolText(UProduct_UsePointThermalTransmittancez),
-        UProduct_SourceStr,
-        UProduct_SourceIDs,
+        SafeFieldText(UProduct_SourceStr),
+        SafeFieldText(UProduct_SourceIDs),
     };
     return fields.join(u'|');
 }
