@@ -1,5 +1,7 @@
 #include "uvalue/FieldMarks.h"
 
+#include <QStringList>
+
 QString LineBreaksToFieldMarks(const QString& text) {
     QString result = text;
     result.replace(QStringLiteral("\r\n"), QString(kFieldMark));
@@ -21,4 +23,15 @@ QString SafeFieldText(const QString& text) {
     result.replace(u'\n', u' ');
     result.replace(u'\r', u' ');
     return result;
+}
+
+QString CompleteStandardBridgeFlag(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    QStringList fields = text.split(u'|');
+    if (fields.size() < 5)
+        return text + QStringLiteral("|0");
+    if (fields[4].isEmpty())
+        fields[4] = QStringLiteral("0");
+    return fields.join(u'|');
 }

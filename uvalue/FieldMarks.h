@@ -19,3 +19,10 @@ QString FieldMarksToLineBreaks(const QString& text);
 // CR) becomes a blank, so the record stays on one line. Fields that have a
 // mark convert their "|" or line breaks to "¬" first.
 QString SafeFieldText(const QString& text);
+
+// A standard thermal-bridge row ("|"-separated, the fifth field a flag)
+// with its flag completed: a row of fewer than five fields gets "|0", an
+// empty fifth field becomes "0". An empty text means no standard bridge and
+// stays empty: completing it, or appending to an empty fifth field, would
+// make the row grow each time the file is saved and read again.
+QString CompleteStandardBridgeFlag(const QString& text);

@@ -40,20 +40,9 @@ QString BoolText(bool value) {
 }
 
 // The standard thermal-bridge row of a products file: "¬" stands for "|",
-// and a row whose fifth (flag) field is missing gets "|0". An empty text
-// means no standard bridge and stays empty, and an empty flag field that is
-// present becomes "0": appending to either would make the row grow each time
-// the file is saved and read again.
+// and the row's flag is completed.
 QString ReadStandardBridge(QString text) {
-    text.replace(kFieldMark, u'|');
-    if (text.isEmpty() || !GetDelimitedField(text, kSeparator, 5).isEmpty())
-        return text;
-    QStringList fields = text.split(u'|');
-    if (fields.size() >= 5) {
-        fields[4] = QStringLiteral("0");
-        return fields.join(u'|');
-    }
-    return text + QStringLiteral("|0");
+    return CompleteStandardBridgeFlag(text.replace(kFieldMark, u'|'));
 }
 
 // Field 20: "0.000.1" (written so by an old version) and any value other than
