@@ -466,12 +466,9 @@ QString TLayer::GetName(bool AddMechanicalFastenersDescription,
     const int markedIndex = Construction->getSteelFrameAndRailLayerTypesLayerIndex(
         SteelFrameAndRailLayerTypes::
             id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
-    const StringList<>* table = FastenerTable();
-    const int row = Construction->zMechanicalFastenerCorrectionCBIndex - 1;
-    const bool rowExists = table && row >= 0 && row < table->count();
-    if (markedIndex == LayerIndexWithinConstruction && rowExists) {
-        name += QStringLiteral("\r\nMechanical fasteners : ") +
-                GetDelimitedField(table->key(row), u"|", 1);
+    const QString fastenerRow = Construction->getConstructionMechanicalFastenerCorrectionStr();
+    if (markedIndex == LayerIndexWithinConstruction && !fastenerRow.isEmpty()) {
+        name += QStringLiteral("\r\nMechanical fasteners : ") + fastenerRow;
     } else if (!Construction->isSCI_P312 &&
                Construction->ConstructionSteelFrameType ==
                    ConstructionSteelFrameTypes::id_NotSteelFrame &&
