@@ -13,17 +13,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 
 namespace {
 
 using Dir = AustralianHeatflowInOutTypes;
 using LT = LayerTypes;
-
-bool IsOneOf(LayerTypes type, std::initializer_list<LayerTypes> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 QString Quoted(const QString& text) {
     return u'"' + text + u'"';
@@ -43,11 +38,6 @@ int RoundBuildup(double value) {
     if (std::isnan(rounded))
         return 0;
     return static_cast<int>(std::clamp<double>(rounded, INT_MIN, INT_MAX));
-}
-
-// Vapour values print to two decimals, from 100000 up without decimals.
-QString VapourText(double value) {
-    return FormatFixed(value, value >= 100000 ? 0 : 2);
 }
 
 // Mean temperature (°C) of the adjustment of Australian products, for the

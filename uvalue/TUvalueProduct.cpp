@@ -5,12 +5,12 @@
 #include "core/NumberFormat.h"
 #include "uvalue/FieldMarks.h"
 #include "uvalue/UvalueProductLists.h"
+#include "uvalue/UvalueVocabulary.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
 
@@ -20,16 +20,6 @@ int Magnitude(int value) {
 }
 
 constexpr QStringView kSeparator = u"|";
-
-bool IsOneOf(LayerTypes type, std::initializer_list<LayerTypes> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-// Vapour resistivities and resistances print to two decimals, large ones
-// without decimals.
-QString VapourText(double value) {
-    return FormatFixed(value, value < 100000 ? 2 : 0);
-}
 
 QString IntText(int value) {
     return QString::number(value);
