@@ -93,26 +93,6 @@ std::vector<TLayer*> InteriorInWalkOrder(const TConstruction& Construction,
     return interior;
 }
 
-// The roof pitch that scales a layer's resistance: the construction's pitch
-// for pitched elements until the first loft space (from there on 0), 0 for
-// other elements. Call once per layer in walk order.
-class PitchTracker {
-public:
-    explicit PitchTracker(const TConstruction& Construction)
-        : m_construction(Construction),
-          m_pitch(IsPitchedElement(Construction.ConstructionElement) ? Construction.RoofPitch : 0) {
-    }
-    double FactorFor(const TLayer& Layer) {
-        if (Layer.GetLayerType() == LT::id_LoftSpace)
-            m_pitch = 0;
-        return PitchFactor(Layer, m_construction, m_pitch);
-    }
-
-private:
-    const TConstruction& m_construction;
-    double m_pitch;
-};
-
 struct DesignConditions {
     double Te, Ti, Pe, Pi;
 };

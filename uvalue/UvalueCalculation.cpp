@@ -299,13 +299,9 @@ private:
     // space, from the loft space on by the factor of pitch 0.
     std::vector<double> PitchFactors() const {
         std::vector<double> factors(static_cast<std::size_t>(Count()));
-        double pitch = IsPitchedElement(m_c.ConstructionElement) ? m_c.RoofPitch : 0;
-        for (int i = 0; i < Count(); ++i) {
-            const TLayer& layer = LayerAt(i);
-            if (layer.GetLayerType() == LT::id_LoftSpace)
-                pitch = 0;
-            factors[static_cast<std::size_t>(i)] = PitchFactor(layer, m_c, pitch);
-        }
+        PitchTracker pitch(m_c);
+        for (int i = 0; i < Count(); ++i)
+            factors[static_cast<std::size_t>(i)] = pitch.FactorFor(LayerAt(i));
         return factors;
     }
 
