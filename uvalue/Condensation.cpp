@@ -93,26 +93,6 @@ std::vector<TLayer*> InteriorInWalkOrder(const TConstruction& Construction,
     return interior;
 }
 
-// The roof pitch that scales a layer's resistance: the construction's pitch
-// for pitched elements until the first loft space (from there on 0), 0 for
-// other elements. Call once per layer in walk order.
-class PitchTracker {
-public:
-    explicit PitchTracker(const TConstruction& Construction)
-        : m_construction(Construction),
-          m_pitch(IsPitchedElement(Construction.ConstructionElement) ? Construction.RoofPitch : 0) {
-    }
-    double FactorFor(const TLayer& Layer) {
-        if (Layer.GetLayerType() == LT::id_LoftSpace)
-            m_pitch = 0;
-        return PitchFactor(Layer, m_construction, m_pitch);
-    }
-
-private:
-    const TConstruction& m_construction;
-    double m_pitch;
-};
-
 struct DesignConditions {
     double Te, Ti, Pe, Pi;
 };
@@ -339,10 +319,6 @@ double Humidity(const ConditionArray& Conditions, int Month) {
     return Conditions[static_cast<std::size_t>(12 + Month - 1)];
 }
 
-double VapourPressure(double Temperature, double RH) {
-    return SaturationVapourPressure(Temperature) * RH / 100;
-}
-
 void SetWinterFromMonth(TConstruction& Construction, int Month) {
     Construction.ExternalWntTemp = Temperature(Construction.ExtConditions, Month);
     Construction.ExternalWntRH = Humidity(Construction.ExtConditions, Month);
@@ -474,8 +450,9 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour)
     for (int m = 1; m <= 12; ++m) {
         c.BuildUpPeriod = kDaysInMonth[static_cast<std::size_t>(m - 1)];
         SetWinterFromMonth(c, m);
-        c.ExternalWntPress = VapourPressure(c.ExternalWntTemp, c.ExternalWntRH);
-        c.InternalWntPress = VapourPressure(c.InternalWntTemp, c.InternalWntRH);
+        // Only the winter values of a month are kept; the design walk after
+        // the loop recomputes the summer ones.
+        c.SetDesignVapourPressures();
         CalculateCondensation(c, m, directional);
     }
 
@@ -511,10 +488,7 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour)
         c.InternalSumTemp = Temperature(c.IntConditions, c.WarmestMonth);
         c.InternalSumRH = Humidity(c.IntConditions, c.WarmestMonth);
     }
-    c.ExternalWntPress = VapourPressure(c.ExternalWntTemp, c.ExternalWntRH);
-    c.InternalWntPress = VapourPressure(c.InternalWntTemp, c.InternalWntRH);
-    c.ExternalSumPress = VapourPressure(c.ExternalSumTemp, c.ExternalSumRH);
-    c.InternalSumPress = VapourPressure(c.InternalSumTemp, c.InternalSumRH);
+    c.SetDesignVapourPressures();
 
     CalculateCondensation(c, -1, directional);
     CheckZeroVapourResistance(c, CheckVapour);

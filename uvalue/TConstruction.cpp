@@ -117,6 +117,16 @@ double PitchFactor(const TLayer& Layer, const TConstruction& Construction, doubl
     return PitchFactor(Layer.GetLayerType(), Construction.ConstructionProjectRegion, PitchDegrees);
 }
 
+PitchTracker::PitchTracker(const TConstruction& Construction)
+    : m_construction(Construction),
+      m_pitch(IsPitchedElement(Construction.ConstructionElement) ? Construction.RoofPitch : 0) {}
+
+double PitchTracker::FactorFor(const TLayer& Layer) {
+    if (Layer.GetLayerType() == LT::id_LoftSpace)
+        m_pitch = 0;
+    return PitchFactor(Layer, m_construction, m_pitch);
+}
+
 // ---- Lifecycle ----
 
 TConstruction::TConstruction(const QString& NewConstructionName, const QString& NewDescription)
@@ -682,14 +692,13 @@ bool TConstruction::isConstructionBridged(bool CheckVarLayers) const {
 double TConstruction::getUnBridgedThermalResistance(AustralianHeatflowInOutTypes Direction) const {
     const bool suspended = ConstructionElement == UElementTypes::id_USuspendedGroundFloor;
     const int last = ConstructionLayers.count() - (suspended ? 2 : 1);
-    double pitch = IsPitchedElement(ConstructionElement) ? RoofPitch : 0;
+    PitchTracker pitch(*this);
     double sum = 0;
     for (int i = 0; i <= last; ++i) {
         const TLayer& layer = *ConstructionLayers.object(i);
-        if (layer.GetLayerType() == LT::id_LoftSpace)
-            pitch = 0;
+        const double factor = pitch.FactorFor(layer);
         if (layer.getBridgeType() <= 0)
-            sum += layer.GetRoundedThermalResistance(Direction) * PitchFactor(layer, *this, pitch);
+            sum += layer.GetRoundedThermalResistance(Direction) * factor;
     }
     if (suspended)
         sum += zSuspendedGroundFloorUndersideSurfaceResistance;

@@ -409,6 +409,21 @@ extern std::unique_ptr<TLayer> LayerClipboard;
 // PitchFactor of the vocabulary for a layer of this construction.
 double PitchFactor(const TLayer& Layer, const TConstruction& Construction, double PitchDegrees);
 
+// The pitch factors of a walk over a construction's layers: the layers of a
+// pitched element are scaled by the roof pitch until the first loft space of
+// the walk, from the loft space on by the factor of pitch 0; the layers of
+// other elements by the factor of pitch 0. Call FactorFor once for every
+// layer, in walk order.
+class PitchTracker {
+public:
+    explicit PitchTracker(const TConstruction& Construction);
+    double FactorFor(const TLayer& Layer);
+
+private:
+    const TConstruction& m_construction;
+    double m_pitch;
+};
+
 // A copy of a layer as AddLayer makes it (creation values plus the carried
 // product, fastener and bridging details), owned by Owner (may be null).
 std::unique_ptr<TLayer> CopyLayer(const TLayer& Source, TConstruction* Owner);

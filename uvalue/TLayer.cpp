@@ -13,17 +13,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 
 namespace {
 
 using Dir = AustralianHeatflowInOutTypes;
 using LT = LayerTypes;
-
-bool IsOneOf(LayerTypes type, std::initializer_list<LayerTypes> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 QString Quoted(const QString& text) {
     return u'"' + text + u'"';
@@ -43,11 +38,6 @@ int RoundBuildup(double value) {
     if (std::isnan(rounded))
         return 0;
     return static_cast<int>(std::clamp<double>(rounded, INT_MIN, INT_MAX));
-}
-
-// Vapour values print to two decimals, from 100000 up without decimals.
-QString VapourText(double value) {
-    return FormatFixed(value, value >= 100000 ? 0 : 2);
 }
 
 // Mean temperature (°C) of the adjustment of Australian products, for the
@@ -466,12 +456,9 @@ QString TLayer::GetName(bool AddMechanicalFastenersDescription,
     const int markedIndex = Construction->getSteelFrameAndRailLayerTypesLayerIndex(
         SteelFrameAndRailLayerTypes::
             id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
-    const StringList<>* table = FastenerTable();
-    const int row = Construction->zMechanicalFastenerCorrectionCBIndex - 1;
-    const bool rowExists = table && row >= 0 && row < table->count();
-    if (markedIndex == LayerIndexWithinConstruction && rowExists) {
-        name += QStringLiteral("\r\nMechanical fasteners : ") +
-                GetDelimitedField(table->key(row), u"|", 1);
+    const QString fastenerRow = Construction->getConstructionMechanicalFastenerCorrectionStr();
+    if (markedIndex == LayerIndexWithinConstruction && !fastenerRow.isEmpty()) {
+        name += QStringLiteral("\r\nMechanical fasteners : ") + fastenerRow;
     } else if (!Construction->isSCI_P312 &&
                Construction->ConstructionSteelFrameType ==
                    ConstructionSteelFrameTypes::id_NotSteelFrame &&

@@ -21,12 +21,12 @@ void TUvalueCategory::ReadCategoryLine(const QString& Line) {
 }
 
 QString TUvalueCategory::CategoryLine() const {
-    return QStringList{CategoryName,
+    return QStringList{SafeFieldText(CategoryName),
                        QString::number(Category_ID),
                        QString::number(CategoryRegion_ID),
                        QString::number(zGroupID),
-                       LineBreaksToFieldMarks(CategoryNotes),
-                       CategoryImageName}
+                       SafeFieldText(LineBreaksToFieldMarks(CategoryNotes)),
+                       SafeFieldText(CategoryImageName)}
         .join(u'|');
 }
 

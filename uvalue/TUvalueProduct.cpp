@@ -5,12 +5,12 @@
 #include "core/NumberFormat.h"
 #include "uvalue/FieldMarks.h"
 #include "uvalue/UvalueProductLists.h"
+#include "uvalue/UvalueVocabulary.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
 
@@ -21,16 +21,6 @@ int Magnitude(int value) {
 
 constexpr QStringView kSeparator = u"|";
 
-bool IsOneOf(LayerTypes type, std::initializer_list<LayerTypes> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-// Vapour resistivities and resistances print to two decimals, large ones
-// without decimals.
-QString VapourText(double value) {
-    return FormatFixed(value, value < 100000 ? 2 : 0);
-}
-
 QString IntText(int value) {
     return QString::number(value);
 }
@@ -40,20 +30,9 @@ QString BoolText(bool value) {
 }
 
 // The standard thermal-bridge row of a products file: "¬" stands for "|",
-// and a row whose fifth (flag) field is empty or missing gets "0" there, a
-// row of four fields thus "|0" appended and a shorter one empty fields up to
-// the flag. An empty text means no standard bridge and stays empty. Appending
-// "|0" to a row that then still has no fifth field, or to an empty one, would
-// make the row grow each time the file is saved and read again.
+// and the row's flag is completed.
 QString ReadStandardBridge(QString text) {
-    text.replace(kFieldMark, u'|');
-    if (text.isEmpty() || !GetDelimitedField(text, kSeparator, 5).isEmpty())
-        return text;
-    QStringList fields = text.split(u'|');
-    if (fields.size() < 5)
-        fields.resize(5);
-    fields[4] = QStringLiteral("0");
-    return fields.join(u'|');
+    return CompleteStandardBridgeFlag(text.replace(kFieldMark, u'|'));
 }
 
 // Field 20: "0.000.1" (written so by an old version) and any value other than
@@ -180,14 +159,12 @@ void TUvalueProduct::ReadProductLine(const QString& Line) {
 QString TUvalueProduct::ProductLine() const {
     QString bridge = zUProduct_StandardThermalBridgestr;
     bridge.replace(u'|', kFieldMark);
-    QString fastener = UProduct_MechanicalFastenerCorrectionDescription;
-    fastener.remove(u'|');
 
     const QStringList fields{
         IntText(ProductCategory_ID),
-        Name,
+        SafeFieldText(Name),
         FormatFixed(Thickness, 3),
-        Shortcode,
+        SafeFieldText(Shortcode),
         IntText(Magnitude(Moisturesens)),
         IntText(static_cast<int>(ProductType)),
         FormatFixed(zThResV, 6),
@@ -204,7 +181,7 @@ QString TUvalueProduct::ProductLine() const {
         IntText(ExtSurfEm),
         IntText(BridgeType),
         IntText(static_cast<int>(BridgeThicknessFlag)),
-        BridgeName,
+        SafeFieldText(BridgeName),
         FormatFixed(BridgeVpResV, 3),
         FormatFixed(BridgeVpResT, 3),
         FormatFixed(BridgeThickness, 1),
@@ -218,7 +195,7 @@ QString TUvalueProduct::ProductLine() const {
         BoolText(Moisturesens <= 0),
         FormatFixed(SpecificHeatCapacity, 3),
         BoolText(UProduct_AustralianProductCB),
-        UProduct_AuzInsulationType,
+        SafeFieldText(UProduct_AuzInsulationType),
         FormatFixed(UProduct_InwardThermalResistance, 3),
         FormatFixed(UProduct_OutwardThermalResistance, 3),
         FormatFixed(UProduct_AuzInsulationDecreasePercent, 3),
@@ -227,16 +204,16 @@ QString TUvalueProduct::ProductLine() const {
         IntText(UProduct_ProdIDz),
         BoolText(UProduct_UseUserDefinedThermalBridgeProportion),
         FormatFixed(UProduct_UserDefinedThermalBridgeProportion, 5),
-        bridge,
-        fastener,
+        SafeFieldText(bridge),
+        SafeFieldText(UProduct_MechanicalFastenerCorrectionDescription),
         FormatFixed(UProduct_Alpha, 4),
         FormatFixed(UProduct_FastenerTC, 4),
         FormatFixed(UProduct_Fastenerpm, 4),
         FormatFixed(UProduct_mmsquFastenersxArea, 4),
         FormatFixed(UProduct_FastenersRecess, 4),
         BoolText(UProduct_UsePointThermalTransmittancez),
-        UProduct_SourceStr,
-        UProduct_SourceIDs,
+        SafeFieldText(UProduct_SourceStr),
+        SafeFieldText(UProduct_SourceIDs),
     };
     return fields.join(u'|');
 }

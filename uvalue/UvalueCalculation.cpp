@@ -48,13 +48,27 @@ bool ClosesElement(LayerTypes type) {
     return IsClosingCavity(type) || type == LT::id_IntAirSurface || type == LT::id_LoftSpace;
 }
 
-void ShowTooManyBridgedLayers() {
-    if (gCore.GlobalSuppressMessages)
-        return;
-    ShowInformation(
-        QStringLiteral("Cannot calculate more than %1 bridged layers per element in this version.")
-            .arg(kMaxBridgedLayers));
-}
+// Most heat-flow paths a construction's path tree takes: as many as the
+// element set-up and the report tables hold for ten bridged layers.
+constexpr std::size_t kMaxHeatPaths = std::size_t{1} << kMaxBridgedLayers;
+
+// The message that a construction goes beyond the bridged-layer limit, shown
+// once for a calculation however many passes, alternatives, elements and
+// layers reach the limit (skipped while messages are suppressed).
+class BridgedLayerLimitNotice {
+public:
+    void Show() {
+        if (m_shown || gCore.GlobalSuppressMessages)
+            return;
+        m_shown = true;
+        ShowInformation(QStringLiteral("Cannot calculate more than %1 bridged layers per element "
+                                       "in this version.")
+                            .arg(kMaxBridgedLayers));
+    }
+
+private:
+    bool m_shown = false;
+};
 
 struct BridgeFractions {
     double main = 0;
@@ -197,8 +211,9 @@ double TaperedAreaUvalue(TaperTypes type, double r0, double r1) {
 // variable-layer alternative standing in for the variable layer.
 class CombinedMethodPass {
 public:
-    CombinedMethodPass(TConstruction& construction, Dir direction)
-        : m_c(construction), m_dir(direction),
+    CombinedMethodPass(TConstruction& construction, Dir direction,
+                       BridgedLayerLimitNotice& limitNotice)
+        : m_c(construction), m_dir(direction), m_limitNotice(limitNotice),
           m_varPosition(construction.VarLayer
                             ? construction.ConstructionLayers.indexOfObject(construction.VarLayer)
                             : -1) {}
@@ -229,6 +244,7 @@ public:
 private:
     TConstruction& m_c;
     const Dir m_dir;
+    BridgedLayerLimitNotice& m_limitNotice;
     const int m_varPosition;     // position of the variable layer, -1 none
     TLayer* m_standIn = nullptr; // alternative standing in for it
     double m_u = 0;
@@ -283,13 +299,9 @@ private:
     // space, from the loft space on by the factor of pitch 0.
     std::vector<double> PitchFactors() const {
         std::vector<double> factors(static_cast<std::size_t>(Count()));
-        double pitch = IsPitchedElement(m_c.ConstructionElement) ? m_c.RoofPitch : 0;
-        for (int i = 0; i < Count(); ++i) {
-            const TLayer& layer = LayerAt(i);
-            if (layer.GetLayerType() == LT::id_LoftSpace)
-                pitch = 0;
-            factors[static_cast<std::size_t>(i)] = PitchFactor(layer, m_c, pitch);
-        }
+        PitchTracker pitch(m_c);
+        for (int i = 0; i < Count(); ++i)
+            factors[static_cast<std::size_t>(i)] = pitch.FactorFor(LayerAt(i));
         return factors;
     }
 
@@ -435,7 +447,7 @@ private:
                 if (IsCountedBridgedLayer(LayerAt(i)))
                     ++bridgedLayers;
             if (bridgedLayers > kMaxBridgedLayers) {
-                ShowTooManyBridgedLayers();
+                m_limitNotice.Show();
                 return;
             }
 
@@ -570,7 +582,7 @@ private:
             if (!IsCountedBridgedLayer(layer))
                 continue;
             if (++bridgedLayers > kMaxBridgedLayers) {
-                ShowTooManyBridgedLayers();
+                m_limitNotice.Show();
                 continue;
             }
             groups.push_back(GroupOf(layer, pf[static_cast<std::size_t>(i)]));
@@ -606,7 +618,11 @@ private:
     }
 
     // The heat-flow paths of the upper limit, walking the bridged layers from
-    // position 0; each path's resistance is that of its bridged part.
+    // position 0; each path's resistance is that of its bridged part. Every
+    // bridged layer whose bridging differs from the previous one multiplies
+    // the paths, so the walk stops, with the limit message, at the first layer
+    // or linked run that would take them beyond kMaxHeatPaths; the layers
+    // from there on are left out of the tree.
     std::vector<HeatPath> HeatPaths(const std::vector<double>& pf) const {
         std::vector<HeatPath> paths;
         int runEnd = -1;
@@ -620,11 +636,22 @@ private:
             const bool previousLinked = i > 0 && LayerAt(i - 1).Linked;
             if (linked >= 2 && !previousLinked) {
                 runEnd = std::min(i + linked, LastPosition() + 1);
-                SplitByLinkedRun(paths, i, runEnd, pf);
+                if (!SplitByLinkedRun(paths, i, runEnd, pf)) {
+                    m_limitNotice.Show();
+                    break;
+                }
                 continue;
             }
             const LayerMaterials m = MaterialsOf(layer, pf[static_cast<std::size_t>(i)]);
             const int splits = layer.LayerHasSecondBridge ? 3 : 2;
+            const bool continues = !paths.empty() && i > 0 && SameBridging(layer, LayerAt(i - 1));
+            const std::size_t pathsAfter = continues ? paths.size()
+                                                     : std::max<std::size_t>(paths.size(), 1) *
+                                                           static_cast<std::size_t>(splits);
+            if (pathsAfter > kMaxHeatPaths) {
+                m_limitNotice.Show();
+                break;
+            }
             if (paths.empty()) {
                 paths.push_back(
                     {m.fractions.main, m.main, layer.LayerName, splits, PathMaterial::Main});
@@ -633,7 +660,7 @@ private:
                 if (layer.LayerHasSecondBridge)
                     paths.push_back({m.fractions.second, m.second, layer.SecondBridgeName, splits,
                                      PathMaterial::SecondBridge});
-            } else if (i > 0 && SameBridging(layer, LayerAt(i - 1))) {
+            } else if (continues) {
                 ContinueBridging(paths, layer, m);
             } else {
                 Split(paths, layer, m, splits);
@@ -695,7 +722,9 @@ private:
     // band's lower bound (within the tolerance), else through its main
     // material. Every existing path splits into one path per band, each with
     // the band's width as its share; the first band stays with the path.
-    void SplitByLinkedRun(std::vector<HeatPath>& paths, int first, int end,
+    // Returns false, leaving the paths as they are, when that would make more
+    // than kMaxHeatPaths paths.
+    bool SplitByLinkedRun(std::vector<HeatPath>& paths, int first, int end,
                           const std::vector<double>& pf) const {
         struct Member {
             double main = 0;
@@ -724,6 +753,8 @@ private:
                 bounds.push_back(member.mainFraction);
         std::sort(bounds.begin(), bounds.end());
         const int bands = static_cast<int>(bounds.size());
+        if (std::max<std::size_t>(paths.size(), 1) * bounds.size() > kMaxHeatPaths)
+            return false;
         const auto width = [&](int band) {
             const double upper = band + 1 < bands ? bounds[static_cast<std::size_t>(band + 1)] : 1;
             return upper - bounds[static_cast<std::size_t>(band)];
@@ -754,6 +785,7 @@ private:
             }
             addBand(paths[p], 0, QStringLiteral(" / "));
         }
+        return true;
     }
 
     // Weighting of the limits: the rail-and-bracket and cold-frame rules
@@ -835,19 +867,31 @@ double SlightlyVentedCavityUvalue(double Ru, double Rv, int Opening) {
     return Over(1, (1500 - opening) / 1000 * Ru + (opening - 500) / 1000 * Rv);
 }
 
+namespace {
+
+void RunPass(TConstruction& Construction, bool CheckVapour, Dir Direction,
+             BridgedLayerLimitNotice& LimitNotice) {
+    CombinedMethodPass(Construction, Direction, LimitNotice).Run(CheckVapour);
+}
+
+} // namespace
+
 void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
                            AustralianHeatflowInOutTypes Direction) {
-    CombinedMethodPass(Construction, Direction).Run(CheckVapour);
+    BridgedLayerLimitNotice limitNotice;
+    RunPass(Construction, CheckVapour, Direction, limitNotice);
 }
 
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
+    // The passes share one notice, so the limit message comes once.
+    BridgedLayerLimitNotice limitNotice;
     if (IsInwardOutwardRegion(Construction.ConstructionProjectRegion)) {
         // The zero vapour resistance message belongs to the pass whose
         // results remain; both passes would show the same one.
-        CalculateConstruction(Construction, false, Dir::id_Outwardz);
+        RunPass(Construction, false, Dir::id_Outwardz, limitNotice);
         const double outward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueOutward(outward);
-        CalculateConstruction(Construction, CheckVapour, Dir::id_Inwardz);
+        RunPass(Construction, CheckVapour, Dir::id_Inwardz, limitNotice);
         const double inward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueInward(inward);
         Construction.SetCombinedMethodUvalue((outward + inward) / 2);
@@ -856,7 +900,7 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
 
     for (int i = 0; i < Construction.LayerCount(); ++i)
         Construction.Layer(i)->DisplaySilghtlyVentedValues = false;
-    CalculateConstruction(Construction, CheckVapour, Dir::id_ReturnUK);
+    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, limitNotice);
     Construction.SetCombinedMethodUvalueOutward(0);
     Construction.SetCombinedMethodUvalueInward(0);
 
@@ -876,7 +920,7 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
     }
 
     cavity.LayerType = LT::id_VentedClearCavity6946_2007;
-    CalculateConstruction(Construction, false, Dir::id_ReturnUK);
+    RunPass(Construction, false, Dir::id_ReturnUK, limitNotice);
     const double ventilated = Over(1, Construction.getCombinedMethodUvalue());
     cavity.LayerType = LT::id_SlightlyVentedCavity6946_2007;
     // The marks of the ventilated pass still hold here.
@@ -889,7 +933,7 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
 
     external.SetThermalResistance(externalResistance, Dir::id_ReturnUK);
     cavity.SetThermalResistance(cavityResistance, Dir::id_ReturnUK);
-    CalculateConstruction(Construction, false, Dir::id_ReturnUK);
+    RunPass(Construction, false, Dir::id_ReturnUK, limitNotice);
     Construction.SetCombinedMethodUvalue(
         SlightlyVentedCavityUvalue(unventilated, ventilated, cavity.VentedCavityOpening));
 }

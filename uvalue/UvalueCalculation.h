@@ -12,7 +12,8 @@ class TConstruction;
 // properties. Every result field of the construction is rewritten.
 
 // Maximum number of bridged layers per element (and in the bridged-layer
-// tables of a construction); 2^10 heat-flow paths.
+// tables of a construction); 2^10 heat-flow paths, which is also the most
+// the heat-flow path tree of the upper limit takes.
 inline constexpr int kMaxBridgedLayers = 10;
 
 // The entry. Constructions of the inward/outward regions are calculated for
@@ -20,7 +21,8 @@ inline constexpr int kMaxBridgedLayers = 10;
 // of the inward pass). Elsewhere one pass is made; a slightly ventilated
 // cavity adds a pass with the cavity well ventilated and interpolates between
 // the two by the cavity's opening. CheckVapour asks for the zero vapour
-// resistance message of the condensation stage (shown at most once).
+// resistance message of the condensation stage (shown at most once). A
+// construction beyond the bridged-layer limit gets the limit message once.
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour);
 
 // One pass for one heat-flow direction: U-value discounting bridging,

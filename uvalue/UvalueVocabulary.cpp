@@ -4,6 +4,7 @@
 #include "core/NumberFormat.h"
 #include "platform/ProgramFolders.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -44,6 +45,14 @@ QString LayerTypeToLayerTypeName(LayerTypes layerType) {
     if (ordinal >= kLayerTypeNames.size())
         return QStringLiteral("Error in function LayerTypeToLayerTypeName");
     return QString::fromLatin1(kLayerTypeNames[ordinal]);
+}
+
+bool IsOneOf(LayerTypes layerType, std::initializer_list<LayerTypes> types) {
+    return std::find(types.begin(), types.end(), layerType) != types.end();
+}
+
+QString VapourText(double value) {
+    return FormatFixed(value, value >= 100000 ? 0 : 2);
 }
 
 bool IsAustralasianRegion(UValueRegions region) {

@@ -3,6 +3,7 @@
 #include "uvalue/UvalueTypes.h"
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 // Display names of the layer types, and the region tests, element groups and
@@ -11,6 +12,13 @@
 // The display name of a layer type; any value outside the enumeration gives
 // "Error in function LayerTypeToLayerTypeName".
 QString LayerTypeToLayerTypeName(LayerTypes layerType);
+
+// Whether a layer type is one of the given types.
+bool IsOneOf(LayerTypes layerType, std::initializer_list<LayerTypes> types);
+
+// A vapour resistivity or resistance as shown in the layer and product
+// tables: two decimals, from 100000 up without decimals.
+QString VapourText(double value);
 
 // Australia and New Zealand: their result text is an R-value.
 bool IsAustralasianRegion(UValueRegions region);

@@ -197,6 +197,52 @@ TEST(TUvalueProduct, WritesEveryFieldInOrderAndReadsItBack) {
     EXPECT_EQ(back.ProductLine(), line);
 }
 
+TEST(TUvalueProduct, TextFieldsWithSeparatorsOrLineBreaksKeepTheRecordWhole) {
+    // A "|" in a text field would shift every later field and a line break
+    // would split the record: the "|" is dropped (the thermal-bridge row
+    // writes it as its mark) and a line break becomes a blank.
+    QString TUvalueProduct::*const texts[] = {
+        &TUvalueProduct::Name,
+        &TUvalueProduct::Shortcode,
+        &TUvalueProduct::BridgeName,
+        &TUvalueProduct::UProduct_AuzInsulationType,
+        &TUvalueProduct::UProduct_MechanicalFastenerCorrectionDescription,
+        &TUvalueProduct::UProduct_SourceStr,
+        &TUvalueProduct::UProduct_SourceIDs,
+    };
+    for (QString TUvalueProduct::*text : texts) {
+        TUvalueProduct product(true);
+        product.ProductCategory_ID = 100004;
+        product.Thickness = 12.5;
+        product.BridgeThickness = 12.5; // as the reader completes an unbridged product
+        product.BridgeThicknessFlag = BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial;
+        product.UProduct_ProdIDz = -3;
+        product.UProduct_UsePointThermalTransmittancez = true;
+        product.UProduct_SourceIDs = QStringLiteral("S9");
+        product.*text = QStringLiteral("Faced | board\r\n12.5\nmm\rthick");
+        SCOPED_TRACE(product.ProductLine().toStdString());
+        const QString line = product.ProductLine();
+        EXPECT_EQ(line.split(u'|').size(), 53);
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r'));
+        const TUvalueProduct back = Read(line, true);
+        EXPECT_EQ(back.*text, QStringLiteral("Faced  board 12.5 mm thick"));
+        EXPECT_EQ(back.Thickness, 12.5);
+        EXPECT_EQ(back.UProduct_ProdIDz, -3);
+        EXPECT_TRUE(back.UProduct_UsePointThermalTransmittancez);
+        if (text != &TUvalueProduct::UProduct_SourceIDs) {
+            EXPECT_EQ(back.UProduct_SourceIDs, QStringLiteral("S9"));
+        }
+        EXPECT_EQ(back.ProductLine(), line);
+    }
+
+    TUvalueProduct product;
+    product.zUProduct_StandardThermalBridgestr = QStringLiteral("Studs|Tim\r\nber|0.13|0.15|1");
+    product.UProduct_SourceIDs = QStringLiteral("S9");
+    const TUvalueProduct back = Read(product.ProductLine());
+    EXPECT_EQ(back.zUProduct_StandardThermalBridgestr, QStringLiteral("Studs|Tim ber|0.13|0.15|1"));
+    EXPECT_EQ(back.UProduct_SourceIDs, QStringLiteral("S9"));
+}
+
 TEST(TUvalueProduct, SortKey) {
     TUvalueProduct product;
     product.ProductCategory_ID = 12;
@@ -318,6 +364,22 @@ TEST(TUvalueCategory, LineKeyAndNotes) {
     TUvalueCategory negative(true);
     negative.ReadCategoryLine(QStringLiteral("Old|-8"));
     EXPECT_EQ(negative.Category_ID, 199992);
+
+    // A "|" in a text would shift the later fields, and line breaks in the
+    // name or picture would split the record: the "|" is dropped and those
+    // line breaks become blanks.
+    user.CategoryName = QStringLiteral("Boards | panels\r\nrigid");
+    user.CategoryNotes = QStringLiteral("a|b\nc");
+    user.CategoryImageName = QStringLiteral("boards|1\n.bmp");
+    const QString line = user.CategoryLine();
+    EXPECT_EQ(line, QStringLiteral("Boards  panels rigid|100005|2|7|ab\u00acc|boards1 .bmp"));
+    TUvalueCategory back(true);
+    back.ReadCategoryLine(line);
+    EXPECT_EQ(back.CategoryName, QStringLiteral("Boards  panels rigid"));
+    EXPECT_EQ(back.Category_ID, 100005);
+    EXPECT_EQ(back.CategoryNotes, QStringLiteral("ab\nc"));
+    EXPECT_EQ(back.CategoryImageName, QStringLiteral("boards1 .bmp"));
+    EXPECT_EQ(back.CategoryLine(), line);
 
     TUvalueCategory system;
     system.ReadCategoryLine(QStringLiteral("Masonry|12"));

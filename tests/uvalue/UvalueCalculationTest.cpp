@@ -685,11 +685,11 @@ TEST_F(UvalueCalculation, ElevenBridgedLayersInAnElementShowTheMessage) {
                     85, 15));
     Add(Material(QStringLiteral("Plasterboard"), 12.5, 0.25));
     Calculate();
-    // Once for the element set-up, which stops, and once for the eleventh
-    // layer of the bridged-layer tables.
+    // The element set-up stops and the eleventh layer is left out of the
+    // bridged-layer tables; the message comes once for the calculation.
     const QString message =
         QStringLiteral("Cannot calculate more than 10 bridged layers per element in this version.");
-    EXPECT_EQ(TestUser().messageTexts(), (QStringList{message, message}));
+    EXPECT_EQ(TestUser().messageTexts(), QStringList{message});
     EXPECT_EQ(TestUser().messages().front().kind, MessageKind::Information);
     EXPECT_EQ(c.zElements.count(), 0);
     // The tables hold ten layers (one merged group); the U-value takes all
@@ -708,6 +708,58 @@ TEST_F(UvalueCalculation, ElevenBridgedLayersInAnElementShowTheMessage) {
     Calculate();
     EXPECT_EQ(TestUser().messageTexts(), QStringList{message});
     EXPECT_EQ(c.zElements.count(), 2);
+}
+
+TEST_F(UvalueCalculation, HeatPathTreeStopsAtTheBridgedLayerLimit) {
+    // Bridged layers of alternating stud widths each double the heat-flow
+    // paths: the tree takes them up to 2^10 paths and leaves the rest out,
+    // with the limit message once, however many layers and passes reach it.
+    const QString message =
+        QStringLiteral("Cannot calculate more than 10 bridged layers per element in this version.");
+    const struct {
+        int layers;
+        bool linkedPair; // two linked layers follow, splitting into 3 bands
+        UValueRegions region;
+        int paths;
+        bool message;
+    } cases[] = {
+        {10, false, UValueRegions::id_UK_UvalueRegion, 1024, false},
+        {12, false, UValueRegions::id_UK_UvalueRegion, 1024, true},
+        // Two passes, outward and inward.
+        {12, false, UValueRegions::id_NewZealand_UvalueRegion, 1024, true},
+        // 2^30 paths without the limit.
+        {30, false, UValueRegions::id_UK_UvalueRegion, 1024, true},
+        {8, true, UValueRegions::id_UK_UvalueRegion, 768, false},
+        {10, true, UValueRegions::id_UK_UvalueRegion, 1024, true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.layers);
+        TestUser().clear();
+        gUvalue.DefaultUvalueRegionID = static_cast<int>(t.region);
+        TConstruction wall(QStringLiteral("Wall"), QString());
+        for (int i = 0; i < t.layers; ++i)
+            wall.AddLayer(wall.LayerCount() - 1, false,
+                          *Studded(QStringLiteral("Wool %1").arg(i + 1), 10, 0.04,
+                                   QStringLiteral("Stud"), 0.13, i % 2 == 0 ? 85 : 80,
+                                   i % 2 == 0 ? 15 : 20));
+        if (t.linkedPair) {
+            for (const double nonBridge : {70.0, 85.0}) {
+                TLayer* linked = wall.AddLayer(wall.LayerCount() - 1, false,
+                                               *Studded(QStringLiteral("Slab"), 10, 0.04,
+                                                        QStringLiteral("Batten"), 0.13, nonBridge,
+                                                        100 - nonBridge));
+                linked->Linked = true;
+            }
+        }
+        CalculateUvalue(wall, false);
+        EXPECT_EQ(wall.HeatPathList.count(), t.paths);
+        EXPECT_EQ(TestUser().messageTexts(), t.message ? QStringList{message} : QStringList{});
+        const double u = wall.getCombinedMethodUvalue();
+        EXPECT_TRUE(std::isfinite(u));
+        EXPECT_GT(u, 0);
+        EXPECT_TRUE(std::isfinite(wall.UpperLimit));
+        EXPECT_GT(wall.UpperLimit, 0);
+    }
 }
 
 TEST_F(UvalueCalculation, TheBridgedLayersMessageNeverBlocksUnattendedWork) {
