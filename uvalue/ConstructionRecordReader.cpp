@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "uvalue/ProjectFileReader.h"
 #include "uvalue/TConstruction.h"
+#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueProject.h"
 #include "uvalue/VapourPressure.h"
 
@@ -14,21 +15,6 @@ void ReadStrings(ProjectFileReader& File, StringList<>& List) {
     const int count = File.readCount();
     for (int i = 0; i < count && !File.failed(); ++i)
         List.add(File.readString());
-}
-
-// A standard bridge text gets a fifth (flag) field "0" when it has none or
-// an empty one. An empty text means no standard bridge and stays empty:
-// completing it, or appending to an empty fifth field, would make the text
-// grow each time the file is saved and read again.
-QString CompleteStandardBridgeFlag(const QString& Text) {
-    if (Text.isEmpty())
-        return Text;
-    QStringList fields = Text.split(u'|');
-    if (fields.size() < 5)
-        return Text + QStringLiteral("|0");
-    if (fields[4].isEmpty())
-        fields[4] = QStringLiteral("0");
-    return fields.join(u'|');
 }
 
 // A bridged layer whose bridge thickness is fixed at 0 would have a bridge

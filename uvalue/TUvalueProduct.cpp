@@ -39,21 +39,10 @@ QString BoolText(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The standard thermal-bridge row of a products file: "¬" stands for "|",
-// and a row whose fifth (flag) field is empty or missing gets "0" there, a
-// row of four fields thus "|0" appended and a shorter one empty fields up to
-// the flag. An empty text means no standard bridge and stays empty. Appending
-// "|0" to a row that then still has no fifth field, or to an empty one, would
-// make the row grow each time the file is saved and read again.
+// The standard thermal-bridge row of a products file: "¬" stands for "|".
 QString ReadStandardBridge(QString text) {
     text.replace(kFieldMark, u'|');
-    if (text.isEmpty() || !GetDelimitedField(text, kSeparator, 5).isEmpty())
-        return text;
-    QStringList fields = text.split(u'|');
-    if (fields.size() < 5)
-        fields.resize(5);
-    fields[4] = QStringLiteral("0");
-    return fields.join(u'|');
+    return CompleteStandardBridgeFlag(text);
 }
 
 // Field 20: "0.000.1" (written so by an old version) and any value other than
@@ -74,6 +63,16 @@ int ReadPattern(QString& rest) {
 }
 
 } // namespace
+
+QString CompleteStandardBridgeFlag(const QString& Text) {
+    if (Text.isEmpty() || !GetDelimitedField(Text, kSeparator, 5).isEmpty())
+        return Text;
+    QStringList fields = Text.split(u'|');
+    if (fields.size() < 5)
+        fields.resize(5);
+    fields[4] = QStringLiteral("0");
+    return fields.join(u'|');
+}
 
 int TUvalueProduct::UserCategoryId(int Id) {
     if (Id >= FirstUserCategoryId)

@@ -131,3 +131,11 @@ public:
     double UProduct_FastenersRecess = 0;
     bool UProduct_UsePointThermalTransmittancez = false;
 };
+
+// A standard thermal-bridge text as read from a products or project file:
+// one whose fifth (flag) field is empty or missing gets "0" there, so a text
+// of four fields gets "|0" appended and a shorter one empty fields up to the
+// flag. An empty text means no standard bridge and stays empty. Appending
+// "|0" to a text that then still has no fifth field, or to an empty one,
+// would make it grow each time the file is saved and read again.
+QString CompleteStandardBridgeFlag(const QString& Text);
