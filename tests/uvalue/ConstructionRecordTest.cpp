@@ -690,6 +690,10 @@ TEST_F(ConstructionRecordTest, StoredZerosAndMissingFlagsReadAsTheirDefaults) {
         {"Studs|Timber|0.13|0.15", "Studs|Timber|0.13|0.15|0"},
         {"Studs|Timber|0.13|0.15|", "Studs|Timber|0.13|0.15|0"},
         {"Studs|Timber|0.13|0.15|1", "Studs|Timber|0.13|0.15|1"},
+        // Fewer fields: empty ones up to the flag, so the text stays as it
+        // is when saved and read again.
+        {"Studs|Timber", "Studs|Timber|||0"},
+        {"Studs|Timber|||0", "Studs|Timber|||0"},
         {"Studs|Timber|0.13|0.15||x", "Studs|Timber|0.13|0.15|0|x"},
     };
     for (const auto& b : bridges) {
