@@ -143,8 +143,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loadAll();
     checkProductList();
     checkCategoryList();
-    FUZZ_CHECK_EQUAL(productKeys(), keys);
-    FUZZ_CHECK_EQUAL(categoryKeys(), categories);
+    // A lone carriage return inside a field is written as a blank (other
+    // readers would take it for a line end), so only then may a key change.
+    QByteArray withoutLineEnds = bytes.toByteArray();
+    withoutLineEnds.replace("\r\n", "");
+    if (!withoutLineEnds.contains('\r')) {
+        FUZZ_CHECK_EQUAL(productKeys(), keys);
+        FUZZ_CHECK_EQUAL(categoryKeys(), categories);
+    }
     saveAll();
     QList<QByteArray> saved;
     for (const QString* name : kSavedFiles)

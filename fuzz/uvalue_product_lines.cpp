@@ -54,7 +54,10 @@ void checkProduct(const QString& line, bool user) {
     if (product.BridgeThickness != 0 && StrToReal(FormatFixed(product.BridgeThickness, 1)) == 0)
         rewritten[kBridgeThicknessField - 1] = fields.at(kBridgeThicknessField - 1);
     FUZZ_CHECK_EQUAL(rewritten, fields);
-    FUZZ_CHECK(again.GetSortKey() == product.GetSortKey());
+    // A lone carriage return inside a field is written as a blank (other
+    // readers would take it for a line end), so only then may the key change.
+    if (!line.contains(u'\r'))
+        FUZZ_CHECK(again.GetSortKey() == product.GetSortKey());
 
     // A clone keeps the fields up to the required product.
     const auto clone = TUvalueProduct::zCloneProduct(product);
