@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -95,6 +96,88 @@ public:
     }
     // For lists that do not own their objects.
     AddResult addReference(const QString& key, T* object) { return addEntry(key, object); }
+
+    // One entry of a bulk load.
+    struct BulkEntry {
+        QString key;
+        std::unique_ptr<T> object;
+    };
+    // An entry of a bulk load that the duplicates rule refused.
+    struct BulkRefusal {
+        int position = -1; // its position in the loaded entries
+        StringListStatus status = StringListStatus::Ignored;
+        QString key;
+        std::unique_ptr<T> object; // handed back, as add() does
+    };
+    struct BulkResult {
+        int added = 0;
+        std::vector<BulkRefusal> refused; // in the order of the loaded entries
+    };
+
+    // Adds many entries at once: appends them and sorts once (n log n), for
+    // the loaders that fill a list from a file. The list ends exactly as if
+    // add() had been called for each entry in order: equal keys before the
+    // existing ones (so equal keys of the load end in reverse order), and the
+    // duplicates rule refusing a key already in the list or earlier in the
+    // load.
+    BulkResult addAll(std::vector<BulkEntry> entries) {
+        BulkResult result;
+        const std::size_t n = entries.size();
+        std::vector<bool> keep(n, true);
+        if (m_duplicates != StringListDuplicates::Accept) {
+            // Order the load by key, first arrival first among equal keys, and
+            // refuse every entry whose key is in the list or arrived earlier.
+            std::vector<std::size_t> order(n);
+            for (std::size_t i = 0; i < n; ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return compare(entries[a].key, entries[b].key) < 0;
+            });
+            const StringList existing = sortedView();
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t at = order[i];
+                int unused = 0;
+                const bool repeated =
+                    (i > 0 && compare(entries[order[i - 1]].key, entries[at].key) == 0) ||
+                    existing.find(entries[at].key, unused);
+                if (repeated)
+                    keep[at] = false;
+            }
+            const StringListStatus refusal = m_duplicates == StringListDuplicates::Ignore
+                                                 ? StringListStatus::Ignored
+                                                 : StringListStatus::Duplicate;
+            for (std::size_t i = 0; i < n; ++i)
+                if (!keep[i])
+                    result.refused.push_back(BulkRefusal{static_cast<int>(i), refusal,
+                                                         std::move(entries[i].key),
+                                                         std::move(entries[i].object)});
+        }
+        std::vector<Entry> loaded;
+        loaded.reserve(n - result.refused.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (keep[i])
+                loaded.push_back(Entry{std::move(entries[i].key), entries[i].object.release()});
+        result.added = static_cast<int>(loaded.size());
+        if (!m_sorted) {
+            m_entries.reserve(m_entries.size() + loaded.size());
+            for (auto& entry : loaded)
+                m_entries.push_back(std::move(entry));
+            return result;
+        }
+        // One-by-one insertion puts a later equal key first: reverse, then a
+        // stable sort keeps that order; merging puts the load before existing
+        // equal keys.
+        std::reverse(loaded.begin(), loaded.end());
+        const auto less = [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; };
+        std::stable_sort(loaded.begin(), loaded.end(), less);
+        std::vector<Entry> merged;
+        merged.reserve(m_entries.size() + loaded.size());
+        std::merge(std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()),
+                   std::make_move_iterator(m_entries.begin()),
+                   std::make_move_iterator(m_entries.end()), std::back_inserter(merged), less);
+        m_entries = std::move(merged);
+        return result;
+    }
 
     // Inserts at a position of an unsorted list (a sorted list adds by key).
     AddResult insert(int index, const QString& key, std::unique_ptr<T> object = {}) {
@@ -226,6 +309,18 @@ private:
             index = count();
         m_entries.insert(m_entries.begin() + index, Entry{key, object});
         return AddResult{index, StringListStatus::Added, {}};
+    }
+
+    // A sorted, non-owning copy of the entries, for looking keys up in an
+    // unsorted list (it does not own the objects).
+    StringList sortedView() const {
+        StringList view(true, StringListDuplicates::Accept, StringListOwnership::DoesNotOwn);
+        view.m_entries = m_entries;
+        if (!m_sorted)
+            std::stable_sort(
+                view.m_entries.begin(), view.m_entries.end(),
+                [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; });
+        return view;
     }
 
     std::vector<Entry> m_entries;

@@ -140,3 +140,72 @@ TEST(StringList, SetKeyResortsAndSetSortedIsStable) {
     EXPECT_EQ(later.object(1)->value, 1);
     EXPECT_EQ(later.object(2)->value, 3);
 }
+
+namespace {
+
+// One row: the list's rules, what it holds before, and the keys loaded.
+struct BulkCase {
+    const char* name;
+    bool sorted;
+    StringListDuplicates duplicates;
+    std::vector<const char*> before;
+    std::vector<const char*> loaded;
+};
+
+// Key and value of every entry, e.g. "b:1".
+QStringList Entries(const ItemList& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.key(i) + QLatin1Char(':') + QString::number(list.object(i)->value);
+    return out;
+}
+
+} // namespace
+
+// A bulk load ends exactly as one add() per entry: same order of equal keys,
+// same refusals, the refused objects handed back.
+TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
+    using D = StringListDuplicates;
+    const std::vector<BulkCase> cases = {
+        {"sorted accept, equal keys", true, D::Accept, {}, {"b", "a", "B", "c", "b", "A"}},
+        {"sorted accept, into a filled list", true, D::Accept, {"b", "d"}, {"B", "a", "d", "b"}},
+        {"sorted ignore", true, D::Ignore, {"c"}, {"b", "C", "a", "B", "b"}},
+        {"sorted error", true, D::Error, {"a"}, {"A", "z", "Z", "m"}},
+        {"unsorted accept", false, D::Accept, {"x"}, {"b", "a", "b"}},
+        {"unsorted ignore", false, D::Ignore, {"x"}, {"b", "X", "a", "B"}},
+        {"unsorted error", false, D::Error, {}, {"q", "p", "Q", "q"}},
+        {"empty load", true, D::Error, {"a"}, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ItemList one(row.sorted, row.duplicates);
+        ItemList bulk(row.sorted, row.duplicates);
+        int value = 100;
+        for (const char* key : row.before) {
+            one.add(QString::fromLatin1(key), std::make_unique<Item>(value));
+            bulk.add(QString::fromLatin1(key), std::make_unique<Item>(value));
+            ++value;
+        }
+        std::vector<ItemList::BulkEntry> entries;
+        QStringList refusedOneByOne;
+        for (std::size_t i = 0; i < row.loaded.size(); ++i) {
+            const QString key = QString::fromLatin1(row.loaded[i]);
+            auto result = one.add(key, std::make_unique<Item>(static_cast<int>(i)));
+            if (!result.added())
+                refusedOneByOne << QString::number(i) + QLatin1Char(':') +
+                                       QString::number(result.rejected->value);
+            entries.push_back({key, std::make_unique<Item>(static_cast<int>(i))});
+        }
+        auto result = bulk.addAll(std::move(entries));
+        EXPECT_EQ(Entries(bulk), Entries(one));
+        QStringList refusedBulk;
+        for (const auto& refusal : result.refused) {
+            EXPECT_EQ(refusal.status, row.duplicates == D::Ignore ? StringListStatus::Ignored
+                                                                  : StringListStatus::Duplicate);
+            refusedBulk << QString::number(refusal.position) + QLatin1Char(':') +
+                               QString::number(refusal.object->value);
+        }
+        EXPECT_EQ(refusedBulk, refusedOneByOne);
+        EXPECT_EQ(result.added, static_cast<int>(row.loaded.size()) - refusedBulk.size());
+    }
+}
