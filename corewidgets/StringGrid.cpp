@@ -36,6 +36,7 @@ QString cellText(const QTableWidget* Grid, int Row, int Column) {
 template <class Measure> void fitColumns(QTableWidget* Grid, int Padding, Measure measure) {
     if (Grid == nullptr)
         return;
+    Grid->horizontalHeader()->setMinimumSectionSize(0);
     const QFontMetrics metrics(Grid->font());
     for (int col = 0; col < Grid->columnCount(); ++col) {
         int width = 0;
@@ -80,6 +81,7 @@ void AutoSizeGridColumns(QTableWidget* Grid) {
 void FitGridRowHeights(QTableWidget* Grid, int Column, int MinHeight, bool WordWrap) {
     if (Grid == nullptr || Column < 0 || Column >= Grid->columnCount())
         return;
+    Grid->verticalHeader()->setMinimumSectionSize(0);
     const QFontMetrics metrics(Grid->font());
     const int width = std::max(Grid->columnWidth(Column) - 4, 1);
     const int flags = WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;

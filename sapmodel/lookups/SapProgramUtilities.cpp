@@ -68,8 +68,15 @@ void ShowProgressWithMemory(const QString& Caption, const QString& LogText, bool
 void ShowProgressWithMemory(const QString& Caption, const QString& LogText, bool ClearLog,
                             const MemoryStatus& Memory) {
     std::unique_ptr<ProgressWindow>& window = memoryProgress();
-    if (!window)
+    if (!window) {
         window = OpenProgress(QStringLiteral("Progress"));
+        // A window still open at the end goes with the application, not after it.
+        static const bool closedAtExit = [] {
+            qAddPostRoutine(CloseProgressWithMemory);
+            return true;
+        }();
+        (void)closedAtExit;
+    }
     window->setMessage(Caption);
     if (ClearLog)
         window->clearLog();
