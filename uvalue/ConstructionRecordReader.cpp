@@ -430,11 +430,9 @@ std::unique_ptr<TConstruction> ReadConstruction(ProjectFileReader& File) {
     return construction;
 }
 
-QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name) {
-    QString unique = Name;
-    for (int n = 1; Project.UvalueObjectsList.contains(unique); ++n)
-        unique = QStringLiteral("Merged in - %1 %2").arg(QString::number(n), Name);
-    return unique;
+QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name,
+                               FreeNameSearch& Search) {
+    return Search.freeName(Name, [&](const QString& n) { return Project.HasConstructionName(n); });
 }
 
 bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
@@ -443,7 +441,7 @@ bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
     if (!construction)
         return false;
     const QString nameAsRead = construction->ConstructionName;
-    const QString name = UniqueConstructionName(Project, nameAsRead);
+    const QString name = UniqueConstructionName(Project, nameAsRead, File.ConstructionNames);
     // The construction asked for is taken also when it had to be renamed.
     if (!SearchName.isEmpty() && SearchName != name && SearchName != nameAsRead)
         return true;
