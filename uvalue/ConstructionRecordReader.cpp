@@ -6,12 +6,16 @@
 #include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueProject.h"
 
+#include <vector>
+
 namespace {
 
 void ReadStrings(ProjectFileReader& File, StringList<>& List) {
     const int count = File.readCount();
+    std::vector<StringList<>::BulkEntry> strings;
     for (int i = 0; i < count && !File.failed(); ++i)
-        List.add(File.readString());
+        strings.push_back({File.readString(), {}});
+    List.addAll(std::move(strings));
 }
 
 // A bridged layer whose bridge thickness is fixed at 0 would have a bridge
@@ -199,13 +203,15 @@ void ReadEnvironmentAndCorrections(ProjectFileReader& File, TConstruction& c) {
 // not be read.
 bool ReadTaperedAreas(ProjectFileReader& File, TConstruction& c) {
     const int count = File.readCount();
+    std::vector<StringList<TTaperedArea>::BulkEntry> areas;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<TTaperedArea> area = ReadTaperedAreaRecord(File, c.getTaperedLayer());
         if (!area)
             return false;
-        const QString key = area->TaperDescription;
-        c.TaperedAreas.add(key, std::move(area));
+        QString key = area->TaperDescription;
+        areas.push_back({std::move(key), std::move(area)});
     }
+    c.TaperedAreas.addAll(std::move(areas));
     c.notusedmmMinimumTaperedLayerThickness = File.readReal();
     return !File.failed();
 }
