@@ -108,7 +108,8 @@ const StringList<>* FastenerTable() {
 
 } // namespace
 
-TLayer::TLayer(const TLayerCreationArgs& a) {
+TLayer::TLayer(const TLayerCreationArgs& a, const TLayerCarriedInputs& Carried)
+    : TLayerCarriedInputs(Carried) {
     CreationString = CreationStringOf(a);
 
     LayerName = a.NewName;
@@ -154,8 +155,7 @@ TLayer::TLayer(const TLayerCreationArgs& a) {
     IsSecondCompressedLayer = a.NewIsSecondCompressedLayer;
     IsXPSLayer = a.NewIsXPSLayer;
 
-    // The results start cleared and every other field at its default (the
-    // member initialisers).
+    // The results start cleared (the member initialisers).
 
     if (mmThickness != 0) {
         const bool follows =
@@ -216,6 +216,11 @@ TLayerCreationArgs TLayer::CreationArgs() const {
         .NewIsSecondCompressedLayer = IsSecondCompressedLayer,
         .NewIsXPSLayer = IsXPSLayer,
     };
+}
+
+bool TLayer::SameInputs(const TLayer& Other) const {
+    return CreationArgs() == Other.CreationArgs() &&
+           static_cast<const TLayerCarriedInputs&>(*this) == Other;
 }
 
 bool TLayer::UsesDirectionalResistance() const {
