@@ -16,7 +16,7 @@ namespace {
 void RepairBridgeThickness(TLayerCreationArgs& Args, ProjectFileReader& File,
                            const QString& ConstructionName) {
     using Flag = BridgeThicknessFlags;
-    if (Args.NewBridgeType < 1) {
+    if (Args.NewBridgeType <= id_NotBridged) {
         Args.NewBridgeThicknessFlag = Flag::id_BridgeThicknessFollowsMaterial;
         return;
     }

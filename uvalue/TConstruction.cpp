@@ -36,6 +36,12 @@ constexpr std::array<SurfaceResistances, 3> kDefaultSurfaceResistances = {{
 
 } // namespace
 
+std::optional<UValueRegions> ConstructionRegion(const TConstruction* Construction) {
+    if (!Construction)
+        return std::nullopt;
+    return Construction->ConstructionProjectRegion;
+}
+
 UValueRegions DefaultUvalueRegion() {
     const int id = gUvalue.DefaultUvalueRegionID;
     if (id < 0 || id > static_cast<int>(UValueRegions::id_Europe_UvalueRegion))
@@ -314,21 +320,22 @@ TLayer* TConstruction::AddLayer(int Index, bool VarList, const TLayer& NewLayer)
     return inserted;
 }
 
-int TConstruction::ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard) {
+TConstruction::ClearLayerResults TConstruction::ClearLayer(int Index, bool VarList, bool Cut,
+                                                           bool SaveToClipboard) {
     TLayerList& list = VarList ? VarLayerCollection : ConstructionLayers;
     if (list.isEmpty() || Index < 0 || Index >= list.count())
-        return -1;
+        return id_NoLayerToClear;
     if (!VarList) {
         if (Index == 0)
-            return 1;
+            return id_FirstSurfaceKept;
         if (Index == list.count() - 1)
-            return 2;
+            return id_LastSurfaceKept;
     }
     TLayer* layer = list.object(Index);
     if (layer->GetLayerType() == LT::id_LoftSpace)
-        return 3;
+        return id_LoftSpaceKept;
     if (IsSpecialFloorLayer(layer->GetLayerType()))
-        return 4;
+        return id_FloorLayerKept;
     if (SaveToClipboard)
         // The clipboard outlives constructions, so its layer belongs to none.
         LayerClipboard = CopyLayer(*layer, nullptr);
@@ -337,7 +344,7 @@ int TConstruction::ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClip
             VarLayer = nullptr;
         RemoveLayerAtPosition(list, Index);
     }
-    return 0;
+    return id_LayerCleared;
 }
 
 int TConstruction::ClearFirstLayerOfType(LayerTypes Type) {
@@ -521,7 +528,7 @@ int TConstruction::getNumberOfBridgedLayersInConstruction(bool Unique) const {
     int count = 0;
     for (int i = 1; i <= ConstructionLayers.count() - 2; ++i) {
         const TLayer& layer = *ConstructionLayers.object(i);
-        if (layer.getBridgeType() <= 0 || layer.OutsideVentedCavity6946_2007)
+        if (layer.getBridgeType() <= id_NotBridged || layer.OutsideVentedCavity6946_2007)
             continue;
         if (Unique && SameBridging(layer, *ConstructionLayers.object(i - 1)))
             continue;
@@ -542,11 +549,11 @@ int TConstruction::LayerAreLinked(int LayerIndex) const {
 
 bool TConstruction::isConstructionBridged(bool CheckVarLayers) const {
     for (int i = 1; i <= ConstructionLayers.count() - 2; ++i)
-        if (ConstructionLayers.object(i)->getBridgeType() > 0)
+        if (ConstructionLayers.object(i)->getBridgeType() > id_NotBridged)
             return true;
     if (CheckVarLayers)
         for (int i = 0; i < VarLayerCollection.count(); ++i)
-            if (VarLayerCollection.object(i)->getBridgeType() > 0)
+            if (VarLayerCollection.object(i)->getBridgeType() > id_NotBridged)
                 return true;
     return false;
 }
@@ -559,7 +566,7 @@ double TConstruction::getUnBridgedThermalResistance(AustralianHeatflowInOutTypes
     for (int i = 0; i <= last; ++i) {
         const TLayer& layer = *ConstructionLayers.object(i);
         const double factor = pitch.FactorFor(layer);
-        if (layer.getBridgeType() <= 0)
+        if (layer.getBridgeType() <= id_NotBridged)
             sum += layer.GetRoundedThermalResistance(Direction) * factor;
     }
     if (suspended)

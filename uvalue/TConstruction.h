@@ -235,13 +235,22 @@ public:
     // values; its results and string lists start empty and its owner is this
     // construction. A copy of type id_VariableLayer becomes VarLayer.
     TLayer* AddLayer(int Index, bool VarList, const TLayer& NewLayer);
-    // Removal of the layer at Index. Refusals, before anything is copied or
-    // removed: -1 empty list (or no layer at Index), 1 the first and 2 the
-    // last position of the layer list (the surfaces), 3 a loft space, 4 a
-    // bridged floor slab, its screed, a timber floor deck or an Australian
-    // sub-floor air film. Otherwise 0: with SaveToClipboard a copy goes to
+    // What ClearLayer did. Unscoped: the dialogs turn the numbers into their
+    // messages.
+    enum ClearLayerResults : int {
+        id_NoLayerToClear = -1, // an empty list, or no layer at the index
+        id_LayerCleared = 0,
+        id_FirstSurfaceKept = 1, // the surfaces of the layer list stay
+        id_LastSurfaceKept = 2,
+        id_LoftSpaceKept = 3,
+        // A bridged floor slab, its screed, a timber floor deck or an
+        // Australian sub-floor air film.
+        id_FloorLayerKept = 4,
+    };
+    // Removal of the layer at Index. The refusals come before anything is
+    // copied or removed. Otherwise, with SaveToClipboard a copy goes to
     // LayerClipboard, with Cut the layer is removed.
-    int ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard);
+    ClearLayerResults ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard);
     // Each removes the first layer of its type and returns its former
     // position, or -1.
     int ClearLoftSpace();

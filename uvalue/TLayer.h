@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class TConstruction;
 
@@ -31,7 +32,7 @@ struct TLayerCreationArgs {
     double NewBridgeWidth = 0;     // 13
     int NewIntSurfEm = 0;          // 14
     int NewExtSurfEm = 0;          // 15
-    int NewBridgeType = 0;         // 16: 0 none, 1 one way, 2 two ways
+    int NewBridgeType = 0;         // 16: LayerBridgeTypes
     double NewBridgeThickness = 0; // 17, mm
     BridgeThicknessFlags NewBridgeThicknessFlag =
         BridgeThicknessFlags::id_BridgeThicknessFixedAtValue;          // 18
@@ -248,7 +249,8 @@ public:
     // the layer it marks as bridged by fasteners, at
     // LayerIndexWithinConstruction) or the layer's own fasteners and ΔUf are
     // added on further lines. AddCorrectionFactors is not used. Construction
-    // may be null.
+    // may be null. Report text: built with the result texts
+    // (UvalueResultTexts.cpp).
     QString GetName(bool AddMechanicalFastenersDescription, bool AddCorrectionFactors,
                     TConstruction* Construction, int LayerIndexWithinConstruction,
                     AustralianHeatflowInOutTypes Direction) const;
@@ -361,10 +363,14 @@ private:
     double mmThickness = 0;
     // Effective resistance in the lower limit of the combined method.
     double BridgedThermalResistance = 0;
-    int BridgeType = 0; // 0 unbridged, 1 bridged one way, 2 two ways
+    int BridgeType = id_NotBridged; // LayerBridgeTypes
 
     bool UsesDirectionalResistance() const;
 };
+
+// The region of the construction a layer sits in; empty for none (a free
+// layer). Defined with the construction.
+std::optional<UValueRegions> ConstructionRegion(const TConstruction* Construction);
 
 // Whether the layer answers a heat-flow direction with its own inward or
 // outward resistance (see the vocabulary's rule); Construction may be null.
