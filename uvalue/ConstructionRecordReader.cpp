@@ -7,6 +7,8 @@
 #include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueProject.h"
 
+#include <vector>
+
 namespace {
 
 // A bridged layer whose bridge thickness is fixed at 0 would have a bridge
@@ -73,14 +75,16 @@ void TransferLayers(ProjectRecordReader& io, TConstruction& Construction, bool V
 void TransferTaperedAreas(ProjectRecordReader& io, TConstruction& Construction) {
     ProjectFileReader& file = io.file();
     const int count = file.readCount();
+    std::vector<StringList<TTaperedArea>::BulkEntry> areas;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<TTaperedArea> area =
             ReadTaperedAreaRecord(file, Construction.getTaperedLayer());
         if (!area)
             return;
-        const QString key = area->TaperDescription;
-        Construction.TaperedAreas.add(key, std::move(area));
+        QString key = area->TaperDescription;
+        areas.push_back({std::move(key), std::move(area)});
     }
+    Construction.TaperedAreas.addAll(std::move(areas));
 }
 
 void ApplyExternalElementsLine(QString Line, TConstruction& Construction) {
@@ -149,11 +153,9 @@ std::unique_ptr<TConstruction> ReadConstruction(ProjectFileReader& File) {
     return construction;
 }
 
-QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name) {
-    QString unique = Name;
-    for (int n = 1; Project.UvalueObjectsList.contains(unique); ++n)
-        unique = QStringLiteral("Merged in - %1 %2").arg(QString::number(n), Name);
-    return unique;
+QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name,
+                               FreeNameSearch& Search) {
+    return Search.freeName(Name, [&](const QString& n) { return Project.HasConstructionName(n); });
 }
 
 bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
@@ -162,7 +164,7 @@ bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
     if (!construction)
         return false;
     const QString nameAsRead = construction->ConstructionName;
-    const QString name = UniqueConstructionName(Project, nameAsRead);
+    const QString name = UniqueConstructionName(Project, nameAsRead, File.ConstructionNames);
     // The construction asked for is taken also when it had to be renamed.
     if (!SearchName.isEmpty() && SearchName != name && SearchName != nameAsRead)
         return true;
