@@ -97,52 +97,171 @@ struct DesignConditions {
     double Te, Ti, Pe, Pi;
 };
 
+// The pressure at a face on the straight line between two points of the
+// vapour-pressure line, by their cumulative vapour resistances.
+double OnSegment(double Z, double ZFrom, double PFrom, double ZTo, double PTo) {
+    return PFrom + Over(Z - ZFrom, ZTo - ZFrom) * (PTo - PFrom);
+}
+
+// The vapour-pressure line of one season as straight segments from the
+// outside pressure through the condensation planes to the inside pressure,
+// over the cumulative vapour resistance of the walk. Z[j], Saturation[j] and
+// Plane[j] are the resistance from the outside, the saturation pressure and
+// the plane mark of the inner face of walk layer j; the last face is the
+// inside air.
+class SegmentedLine {
+public:
+    SegmentedLine(const std::vector<double>& Z, const std::vector<double>& Saturation,
+                  std::vector<bool>& Plane, double Pe, double Pi)
+        : m_z(Z), m_saturation(Saturation), m_plane(Plane), m_pe(Pe), m_pi(Pi) {}
+
+    // A plane into which less vapour flows from the inside than flows out
+    // to the outside would dry out rather than condense: the line through it
+    // bends the wrong way and passes below saturation either side. Drops such
+    // planes one at a time, the first in walk order first, with the segments
+    // redrawn between the planes that remain, until every plane takes up
+    // vapour. The planes then left are those where the line touches
+    // saturation without exceeding it anywhere (BS EN ISO 13788). Returns
+    // whether any was dropped.
+    bool DropPlanesThatDryOut() {
+        bool dropped = false;
+        for (;;) {
+            const int plane = FirstPlaneThatDriesOut();
+            if (plane < 0)
+                return dropped;
+            m_plane[static_cast<std::size_t>(plane)] = false;
+            dropped = true;
+        }
+    }
+
+    // The pressure at face j on the segment between the planes either side.
+    double PressureAt(std::size_t j) const {
+        if (j + 1 == m_z.size())
+            return m_pi;
+        if (m_plane[j])
+            return m_saturation[j];
+        const Point from = PlaneBefore(j);
+        const Point to = PlaneAfter(j);
+        return OnSegment(m_z[j], from.z, from.p, to.z, to.p);
+    }
+
+private:
+    struct Point {
+        double z, p;
+    };
+
+    const std::vector<double>& m_z;
+    const std::vector<double>& m_saturation;
+    std::vector<bool>& m_plane;
+    const double m_pe;
+    const double m_pi;
+
+    // The nearest plane outside face j, or the outside air.
+    Point PlaneBefore(std::size_t j) const {
+        for (std::size_t k = j; k-- > 0;)
+            if (m_plane[k])
+                return {m_z[k], m_saturation[k]};
+        return {0, m_pe};
+    }
+
+    // The nearest plane inside face j, or the inside air.
+    Point PlaneAfter(std::size_t j) const {
+        for (std::size_t k = j + 1; k + 1 < m_z.size(); ++k)
+            if (m_plane[k])
+                return {m_z[k], m_saturation[k]};
+        return {m_z.back(), m_pi};
+    }
+
+    // Index of the first plane whose inflow (from the next plane or the
+    // inside) is below its outflow (to the previous plane or the outside),
+    // or -1.
+    int FirstPlaneThatDriesOut() const {
+        for (std::size_t j = 0; j + 1 < m_z.size(); ++j) {
+            if (!m_plane[j])
+                continue;
+            const Point from = PlaneBefore(j);
+            const Point to = PlaneAfter(j);
+            const double here = m_saturation[j];
+            const double inflow = Over(to.p - here, to.z - m_z[j]);
+            const double outflow = Over(here - from.p, m_z[j] - from.z);
+            if (inflow - outflow < 0)
+                return static_cast<int>(j);
+        }
+        return -1;
+    }
+};
+
 // One season's walk through the layers from the outside: temperatures step by
 // the unrounded resistances over the rounded total, the vapour pressure by
 // the vapour resistances over the rest of the construction; where it reaches
 // saturation the face is a condensation plane, the pressure is held at
-// saturation there and the line restarts from it towards the inside.
+// saturation there and the line restarts from it towards the inside. A plane
+// found so that would dry out once a plane further in holds the line down is
+// dropped, and the pressures between the planes left follow the straight
+// segments between them.
 void WalkSeason(const std::vector<TLayer*>& Walk, const std::vector<double>& Resistances,
                 double TotalResistance, double InteriorVapourResistance,
                 const DesignConditions& Design, const SeasonFields& F) {
+    const std::size_t n = Walk.size();
     const double deltaT = Design.Ti - Design.Te;
     double deltaP = Design.Pi - Design.Pe;
     double cumulativeR = 0;
+    double cumulativeZ = 0;
     double restZ = InteriorVapourResistance;
-    double previousT = Design.Te;
     double previousP = Design.Pe;
-    for (std::size_t j = 0; j < Walk.size(); ++j) {
-        TLayer& layer = *Walk[j];
-        const bool last = j + 1 == Walk.size();
+    std::vector<double> temperature(n);
+    std::vector<double> saturation(n);
+    std::vector<double> pressure(n);
+    std::vector<double> z(n);
+    std::vector<bool> plane(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        const TLayer& layer = *Walk[j];
+        const bool last = j + 1 == n;
         cumulativeR += Resistances[j];
+        cumulativeZ += layer.getVpResT();
+        z[j] = cumulativeZ;
 
+        temperature[j] = Design.Te + Over(cumulativeR, TotalResistance) * deltaT;
+        saturation[j] = SaturationVapourPressure(temperature[j]);
+
+        double vp = previousP + Over(layer.getVpResT(), restZ) * deltaP;
+        if (vp >= saturation[j]) {
+            vp = saturation[j];
+            deltaP = Design.Pi - vp;
+            if (!last) {
+                plane[j] = true;
+                restZ = 0;
+                for (std::size_t k = j + 1; k < n; ++k)
+                    restZ += Walk[k]->getVpResT();
+            }
+        }
+        if (last) {
+            temperature[j] = Design.Ti;
+            vp = Design.Pi;
+        }
+        pressure[j] = vp;
+        previousP = vp;
+    }
+
+    SegmentedLine line(z, saturation, plane, Design.Pe, Design.Pi);
+    if (line.DropPlanesThatDryOut())
+        for (std::size_t j = 0; j < n; ++j)
+            pressure[j] = line.PressureAt(j);
+
+    double previousT = Design.Te;
+    previousP = Design.Pe;
+    for (std::size_t j = 0; j < n; ++j) {
+        TLayer& layer = *Walk[j];
         layer.*F.TempAbove = previousT;
         layer.*F.VPAbove = previousP;
         layer.*F.SVPAbove = SaturationVapourPressure(previousT);
         layer.*F.DewAbove = DewPointFromVapourPressure(previousP);
-
-        layer.*F.TempBelow = Design.Te + Over(cumulativeR, TotalResistance) * deltaT;
-        layer.*F.SVPBelow = SaturationVapourPressure(layer.*F.TempBelow);
-
-        double vp = previousP + Over(layer.getVpResT(), restZ) * deltaP;
-        if (vp >= layer.*F.SVPBelow) {
-            vp = layer.*F.SVPBelow;
-            deltaP = Design.Pi - vp;
-            if (!last) {
-                restZ = 0;
-                for (std::size_t k = j + 1; k < Walk.size(); ++k)
-                    restZ += Walk[k]->getVpResT();
-            }
-        }
-        layer.*F.VPBelow = vp;
-        if (last) {
-            layer.*F.TempBelow = Design.Ti;
-            layer.*F.VPBelow = Design.Pi;
-        }
-        layer.*F.DewBelow = DewPointFromVapourPressure(layer.*F.VPBelow);
-
-        previousT = layer.*F.TempBelow;
-        previousP = layer.*F.VPBelow;
+        layer.*F.TempBelow = temperature[j];
+        layer.*F.SVPBelow = saturation[j];
+        layer.*F.VPBelow = pressure[j];
+        layer.*F.DewBelow = DewPointFromVapourPressure(pressure[j]);
+        previousT = temperature[j];
+        previousP = pressure[j];
     }
 }
 

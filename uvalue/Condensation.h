@@ -32,8 +32,11 @@ void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& E
 
 // One Glaser pass with the construction's current design conditions: the
 // winter and summer face values of every layer and the design build-ups at
-// the condensation planes (faces where the vapour pressure reached
-// saturation). MonthIndex is -1 for the design case, or the month 1..12 whose
+// the condensation planes. The planes are the faces where the vapour-pressure
+// line, straight between planes, touches saturation without exceeding it: a
+// face the walk from the outside holds at saturation is dropped again when,
+// with the planes further in, it would take up no vapour (its build-up would
+// come out negative). MonthIndex is -1 for the design case, or the month 1..12 whose
 // build-up (or, at a face without condensation, its non-positive drying
 // potential) is recorded in the interior layers' WaterBuildup. Directional
 // takes the inward resistances when the winter external temperature is not
