@@ -1,11 +1,10 @@
 #include "uvalue/Condensation.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/Logging.h"
 #include "core/UserInteraction.h"
 #include "uvalue/TConstruction.h"
-#include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueVocabulary.h"
 #include "uvalue/VapourPressure.h"
 
@@ -82,14 +81,28 @@ std::vector<int> WalkPositions(const TConstruction& Construction) {
     return positions;
 }
 
-// The interior layers (positions 1 to count - 2) in the order of the walk.
-std::vector<TLayer*> InteriorInWalkOrder(const TConstruction& Construction,
-                                         const std::vector<int>& Walk) {
-    std::vector<TLayer*> interior;
-    for (int position : Walk) {
-        if (position >= 1 && position <= Construction.LayerCount() - 2)
-            interior.push_back(Construction.Layer(position));
-    }
+// A layer of the walk from the outside face with what the pass takes from
+// it: its resistance (unrounded, times the pitch factor) and its vapour
+// resistance.
+struct WalkLayer {
+    TLayer* layer;
+    double resistance;
+    double z;
+    bool interior; // positions 1 to count - 2
+};
+
+// A layer with its vapour resistance.
+struct VapourLayer {
+    TLayer* layer;
+    double z;
+};
+
+// The interior layers in the order of the walk.
+std::vector<VapourLayer> InteriorOf(const std::vector<WalkLayer>& Walk) {
+    std::vector<VapourLayer> interior;
+    for (const WalkLayer& w : Walk)
+        if (w.interior)
+            interior.push_back({w.layer, w.z});
     return interior;
 }
 
@@ -199,9 +212,9 @@ private:
 // found so that would dry out once a plane further in holds the line down is
 // dropped, and the pressures between the planes left follow the straight
 // segments between them.
-void WalkSeason(const std::vector<TLayer*>& Walk, const std::vector<double>& Resistances,
-                double TotalResistance, double InteriorVapourResistance,
-                const DesignConditions& Design, const SeasonFields& F) {
+void WalkSeason(const std::vector<WalkLayer>& Walk, double TotalResistance,
+                double InteriorVapourResistance, const DesignConditions& Design,
+                const SeasonFields& F) {
     const std::size_t n = Walk.size();
     const double deltaT = Design.Ti - Design.Te;
     double deltaP = Design.Pi - Design.Pe;
@@ -215,16 +228,15 @@ void WalkSeason(const std::vector<TLayer*>& Walk, const std::vector<double>& Res
     std::vector<double> z(n);
     std::vector<bool> plane(n, false);
     for (std::size_t j = 0; j < n; ++j) {
-        const TLayer& layer = *Walk[j];
         const bool last = j + 1 == n;
-        cumulativeR += Resistances[j];
-        cumulativeZ += layer.getVpResT();
+        cumulativeR += Walk[j].resistance;
+        cumulativeZ += Walk[j].z;
         z[j] = cumulativeZ;
 
         temperature[j] = Design.Te + Over(cumulativeR, TotalResistance) * deltaT;
         saturation[j] = SaturationVapourPressure(temperature[j]);
 
-        double vp = previousP + Over(layer.getVpResT(), restZ) * deltaP;
+        double vp = previousP + Over(Walk[j].z, restZ) * deltaP;
         if (vp >= saturation[j]) {
             vp = saturation[j];
             deltaP = Design.Pi - vp;
@@ -232,7 +244,7 @@ void WalkSeason(const std::vector<TLayer*>& Walk, const std::vector<double>& Res
                 plane[j] = true;
                 restZ = 0;
                 for (std::size_t k = j + 1; k < n; ++k)
-                    restZ += Walk[k]->getVpResT();
+                    restZ += Walk[k].z;
             }
         }
         if (last) {
@@ -251,7 +263,7 @@ void WalkSeason(const std::vector<TLayer*>& Walk, const std::vector<double>& Res
     double previousT = Design.Te;
     previousP = Design.Pe;
     for (std::size_t j = 0; j < n; ++j) {
-        TLayer& layer = *Walk[j];
+        TLayer& layer = *Walk[j].layer;
         layer.*F.TempAbove = previousT;
         layer.*F.VPAbove = previousP;
         layer.*F.SVPAbove = SaturationVapourPressure(previousT);
@@ -276,16 +288,17 @@ bool IsCondensationPlane(const TLayer& Layer) {
 // Segment k runs from plane k to plane k + 1 (segment 0 from the outside,
 // the last to the inside); the planes are those of the winter walk, in walk
 // order, for both seasons.
-void SetDesignBuildups(TConstruction& Construction, const std::vector<TLayer*>& Interior) {
+void SetDesignBuildups(TConstruction& Construction, const std::vector<VapourLayer>& Interior) {
     Construction.CondensationOccuring = false;
     std::vector<double> segments{0};
     std::vector<TLayer*> planes;
-    for (TLayer* layer : Interior) {
+    for (const VapourLayer& v : Interior) {
+        TLayer* layer = v.layer;
         layer->SetWinterBuildupAbove(0);
         layer->SetWinterBuildupBelow(0);
         layer->SetSummerBuildupAbove(0);
         layer->SetSummerBuildupBelow(0);
-        segments.back() += layer->getVpResT();
+        segments.back() += v.z;
         if (IsCondensationPlane(*layer)) {
             planes.push_back(layer);
             segments.push_back(0);
@@ -318,20 +331,20 @@ void SetDesignBuildups(TConstruction& Construction, const std::vector<TLayer*>& 
 // A month's value at every interior face: the build-up at a plane, else the
 // drying potential at the face's saturation pressure where it is not
 // positive, else 0.
-void RecordMonth(const TConstruction& Construction, const std::vector<TLayer*>& Interior,
+void RecordMonth(const TConstruction& Construction, const std::vector<VapourLayer>& Interior,
                  int Month) {
     const double time = PeriodKs(Construction.BuildUpPeriod);
     const double pe = Construction.ExternalWntPress;
     const double pi = Construction.InternalWntPress;
     double outerZ = 0;
     for (std::size_t n = 0; n < Interior.size(); ++n) {
-        TLayer& layer = *Interior[n];
-        outerZ += layer.getVpResT();
+        TLayer& layer = *Interior[n].layer;
+        outerZ += Interior[n].z;
         double value = layer.GetWinterBuildupBelow();
         if (value == 0) {
             double innerZ = 0;
             for (std::size_t k = n + 1; k < Interior.size(); ++k)
-                innerZ += Interior[k]->getVpResT();
+                innerZ += Interior[k].z;
             const double ps = layer.SVPBelow;
             const double w = (0.1 * Over(pi - ps, innerZ) - 0.1 * Over(ps - pe, outerZ)) * time;
             value = w <= 0 ? w : 0;
@@ -512,6 +525,11 @@ void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& E
 }
 
 void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional) {
+    CalculateCondensation(Construction, MonthIndex, Directional, UvalueOptions::FromProgramState());
+}
+
+void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional,
+                           const UvalueOptions& Options) {
     if (Construction.LayerCount() < 2)
         return;
     Dir direction = Dir::id_ReturnUK;
@@ -519,30 +537,29 @@ void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Dir
         direction = Construction.ExternalWntTemp >= Construction.InternalWntTemp ? Dir::id_Inwardz
                                                                                  : Dir::id_Outwardz;
 
-    const std::vector<int> positions = WalkPositions(Construction);
-    std::vector<TLayer*> walk;
-    std::vector<double> resistances;
+    std::vector<WalkLayer> walk;
     // The temperature steps are the unrounded resistances over the total of
     // the rounded ones (the total the U-value is built from).
     double totalR = 0;
     PitchTracker pitch(Construction);
-    for (int position : positions) {
+    for (int position : WalkPositions(Construction)) {
         TLayer* layer = Construction.Layer(position);
         const double pf = pitch.FactorFor(*layer);
-        walk.push_back(layer);
-        resistances.push_back(layer->GetUNRoundedThermalResistance(direction) * pf);
-        totalR += layer->GetRoundedThermalResistance(direction) * pf;
+        walk.push_back({layer, layer->GetUNRoundedThermalResistance(direction, Options) * pf,
+                        layer->getVpResT(Options),
+                        position >= 1 && position <= Construction.LayerCount() - 2});
+        totalR += layer->GetRoundedThermalResistance(direction, Options) * pf;
     }
-    const std::vector<TLayer*> interior = InteriorInWalkOrder(Construction, positions);
+    const std::vector<VapourLayer> interior = InteriorOf(walk);
     double interiorZ = 0;
-    for (const TLayer* layer : interior)
-        interiorZ += layer->getVpResT();
+    for (const VapourLayer& v : interior)
+        interiorZ += v.z;
 
-    WalkSeason(walk, resistances, totalR, interiorZ,
+    WalkSeason(walk, totalR, interiorZ,
                {Construction.ExternalWntTemp, Construction.InternalWntTemp,
                 Construction.ExternalWntPress, Construction.InternalWntPress},
                kWinter);
-    WalkSeason(walk, resistances, totalR, interiorZ,
+    WalkSeason(walk, totalR, interiorZ,
                {Construction.ExternalSumTemp, Construction.InternalSumTemp,
                 Construction.ExternalSumPress, Construction.InternalSumPress},
                kSummer);
@@ -552,6 +569,11 @@ void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Dir
 }
 
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour) {
+    CalculateMonthlyCondensation(Construction, CheckVapour, UvalueOptions::FromProgramState());
+}
+
+void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
+                                  const UvalueOptions& Options) {
     TConstruction& c = Construction;
     const bool directional = IsInwardOutwardRegion(c.ConstructionProjectRegion);
 
@@ -572,7 +594,7 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour)
         // Only the winter values of a month are kept; the design walk after
         // the loop recomputes the summer ones.
         c.SetDesignVapourPressures();
-        CalculateCondensation(c, m, directional);
+        CalculateCondensation(c, m, directional, Options);
     }
 
     c.AnualTotal = 0;
@@ -609,18 +631,23 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour)
     }
     c.SetDesignVapourPressures();
 
-    CalculateCondensation(c, -1, directional);
-    CheckZeroVapourResistance(c, CheckVapour);
+    CalculateCondensation(c, -1, directional, Options);
+    CheckZeroVapourResistance(c, CheckVapour, Options);
 }
 
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check) {
+    return CheckZeroVapourResistance(Construction, Check, UvalueOptions::FromProgramState());
+}
+
+bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check,
+                               const UvalueOptions& Options) {
     if (!Check)
         return false;
     for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
         const TLayer& layer = *Construction.Layer(i);
-        if (layer.getVpResT() > 0 || MayHaveZeroVapourResistance(layer.GetLayerType()))
+        if (layer.getVpResT(Options) > 0 || MayHaveZeroVapourResistance(layer.GetLayerType()))
             continue;
-        if (gUvalue.SetAllToZero &&
+        if (Options.SetAllToZero &&
             (layer.OutsideVentedCavity || layer.OutsideVentedCavity6946_2007))
             continue;
         const QString text = QStringLiteral("Layer \"%1\" has zero vapour resistance so "
@@ -628,7 +655,7 @@ bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check) {
                                  .arg(layer.LayerName);
         // Suppressed work still learns of the fault through the result; the
         // log keeps a trace of it.
-        if (gCore.GlobalSuppressMessages)
+        if (Options.SuppressMessages)
             qCWarning(lcMessages).noquote() << "suppressed error:" << text;
         else
             ShowError(text);

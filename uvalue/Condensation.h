@@ -4,6 +4,7 @@
 #include "uvalue/UvalueTypes.h"
 
 class TConstruction;
+struct UvalueOptions;
 
 // Interstitial condensation by the Glaser method (BS 5250, BS EN ISO 13788).
 //
@@ -42,7 +43,10 @@ void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& E
 // takes the inward resistances when the winter external temperature is not
 // below the internal one, else the outward ones (inward/outward regions);
 // without it the plain resistances.
+// Without Options, the program's current settings.
 void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional);
+void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional,
+                           const UvalueOptions& Options);
 
 // The condensation stage of a calculation: the twelve monthly passes with
 // accumulation and evaporation, then the design case (from the coldest and
@@ -50,15 +54,20 @@ void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Dir
 // resistance check (asked for with CheckVapour). The calculation always
 // completes.
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour);
+void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
+                                  const UvalueOptions& Options);
 
 // With Check set: whether an interior layer has a vapour resistance of 0 or
 // less that makes the prediction meaningless (cavities, surfaces, the loft
 // space, the variable layer, floor slabs, screeds and decks, the 6946:2007
 // cavities, the Australian air film, and layers zeroed outside a vented cavity
-// by gUvalue.SetAllToZero are not counted). The first such layer is reported
-// in an error box, or only logged while messages are suppressed; the result
-// is true in both cases. Without Check the result is false.
+// by Options.SetAllToZero are not counted). The first such layer is reported
+// in an error box, or only logged while Options.SuppressMessages is set; the
+// result is true in both cases. Without Check the result is false. Without
+// Options, the program's current settings.
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check);
+bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check,
+                               const UvalueOptions& Options);
 
 // ---- Limits and totals of the condensation graph and tables ----
 

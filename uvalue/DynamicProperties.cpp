@@ -4,6 +4,7 @@
 #include "core/ComplexArithmetic.h"
 #include "core/NumberFormat.h"
 #include "uvalue/TConstruction.h"
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueVocabulary.h"
 
 #include <algorithm>
@@ -50,12 +51,13 @@ ComplexMatrix ResistanceMatrix(double R) {
 //   a = d = cosh ξ cos ξ + i sinh ξ sin ξ
 //   b = −δ / (2λ) × (sinh ξ cos ξ + cosh ξ sin ξ + i (cosh ξ sin ξ − sinh ξ cos ξ))
 //   c = −λ / δ × (sinh ξ cos ξ − cosh ξ sin ξ + i (sinh ξ cos ξ + cosh ξ sin ξ)).
-ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Direction) {
+ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Direction,
+                          const UvalueOptions& Options) {
     if (IsAirLayer(Layer.GetLayerType()))
-        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction));
+        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction, Options));
 
     const double d = Layer.GetmmThickness() / 1000;
-    const double lambda = Layer.Getlambda();
+    const double lambda = Layer.Getlambda(Options);
     const double xi =
         std::sqrt(Over(d * d * pi * Layer.Density * Layer.SpecificHeatCapacity, lambda * Period));
     // A layer without heat capacity (no density or specific heat given) or
@@ -63,7 +65,7 @@ ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Dire
     // resistance those terms tend to as ξ goes to 0; through Over they would
     // give b = 0 and drop the layer's resistance from the construction.
     if (Over(1, 4 * lambda * xi) == 0)
-        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction));
+        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction, Options));
 
     const double ePlus = std::exp(xi);
     const double eMinus = std::exp(-xi);
@@ -82,7 +84,8 @@ ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Dire
     return m;
 }
 
-void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
+void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                       const UvalueOptions& Options) {
     const int count = Construction.LayerCount();
     if (count == 0) {
         Construction.Admitance = 0;
@@ -92,7 +95,7 @@ void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes
     }
     for (int i = 0; i < count; ++i) {
         TLayer& layer = *Construction.Layer(i);
-        layer.MvaluesMatrix = LayerMatrix(layer, Direction);
+        layer.MvaluesMatrix = LayerMatrix(layer, Direction, Options);
     }
 
     // Z = M(last) × ... × M(0): position 0, the external-surface layer, is
@@ -122,7 +125,7 @@ void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes
 // Areal heat capacity from the inside face by the effective-thickness rule:
 // the layers up to 100 mm, half the construction's thickness, or the first
 // insulation layer, whichever comes first.
-void CalculateKappa(TConstruction& Construction) {
+void CalculateKappa(TConstruction& Construction, const UvalueOptions& Options) {
     const int count = Construction.LayerCount();
     for (int i = 0; i < count; ++i) {
         TLayer& layer = *Construction.Layer(i);
@@ -144,7 +147,7 @@ void CalculateKappa(TConstruction& Construction) {
         if (type == LayerTypes::id_Membrane || type == LayerTypes::id_LoftSpace ||
             type == LayerTypes::id_VariableLayer)
             continue;
-        if (layer.Getlambda() - 0.08 <= 0.0001) {
+        if (layer.Getlambda(Options) - 0.08 <= 0.0001) {
             insulationMet = true;
             break;
         }
@@ -171,8 +174,13 @@ void CalculateKappa(TConstruction& Construction) {
 
 void CalculateDynamicProperties(TConstruction& Construction,
                                 AustralianHeatflowInOutTypes Direction) {
-    CalculateMatrices(Construction, Direction);
-    CalculateKappa(Construction);
+    CalculateDynamicProperties(Construction, Direction, UvalueOptions::FromProgramState());
+}
+
+void CalculateDynamicProperties(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                                const UvalueOptions& Options) {
+    CalculateMatrices(Construction, Direction, Options);
+    CalculateKappa(Construction, Options);
 }
 
 QString getAdmittanceStr(const TConstruction& Construction) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TConstruction;
+struct UvalueOptions;
 
 // Dynamic thermal properties by BS EN ISO 13786 (admittance, decrement factor
 // and delay) and the areal heat capacity kappa, left on the construction:
@@ -13,9 +14,11 @@ class TConstruction;
 // negative) against the U-value discounting bridging (OldUvalue), and Kappam
 // (kJ/m²K) with KappaMLimitingCondition (-1 none, 0 the 100 mm limit, 1 half
 // the thickness, 2 an insulation layer) and each layer's HeatCapacity and
-// ThicknessBelow100mm.
+// ThicknessBelow100mm. Without Options, the program's current settings.
 void CalculateDynamicProperties(TConstruction& Construction,
                                 AustralianHeatflowInOutTypes Direction);
+void CalculateDynamicProperties(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                                const UvalueOptions& Options);
 
 // "Admittance : %0.2f W/m²K    Decrement : %0.2f factor    Decrement delay :
 // %0.2f hours" of the construction's results.

@@ -1,11 +1,10 @@
 #include "uvalue/TLayer.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueProductLists.h"
 #include "uvalue/UvalueVocabulary.h"
 
@@ -223,11 +222,15 @@ bool TLayer::UsesDirectionalResistance() const {
 }
 
 double TLayer::Getlambda() const {
+    return Getlambda(UvalueOptions::FromProgramState());
+}
+
+double TLayer::Getlambda(const UvalueOptions& Options) const {
     if (lambda != 0)
         return lambda;
     if (mmThickness == 0)
         return 0;
-    const double resistance = GetUNRoundedThermalResistance(Dir::id_ReturnUK);
+    const double resistance = GetUNRoundedThermalResistance(Dir::id_ReturnUK, Options);
     return resistance != 0 ? Over(mmThickness / 1000, resistance) : 0;
 }
 
@@ -243,6 +246,11 @@ double TLayer::getBridgeThResT() {
 }
 
 double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const {
+    return GetUNRoundedThermalResistance(Direction, UvalueOptions::FromProgramState());
+}
+
+double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                             const UvalueOptions& Options) const {
     double result = 0;
     if (LayerType == LT::id_TapperedLayer) {
         result = Over(mmThickness / 1000, lambda);
@@ -254,7 +262,7 @@ double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direct
                                                : TLayer_InwardThermalResistance;
         if (!(result > 0) && LayerType != LT::id_LoftSpace)
             result = Resistance;
-        const int mode = gUvalue.TwoDirectionTreatment;
+        const int mode = Options.TwoDirectionTreatment;
         if (TLayer_AuzInsulationDecreasePercent > 0 && (mode == 1 || mode == 2)) {
             const std::optional<double> meanTemperature =
                 AustralianMeanTemperature(OwnerConstruction->ConstructionProjectRegion, Direction);
@@ -277,8 +285,13 @@ double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direct
 }
 
 double TLayer::GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const {
-    const double resistance = GetUNRoundedThermalResistance(Direction);
-    if (IsInsulationLayer() && gUvalue.GlobalRoundDownThermalResistance)
+    return GetRoundedThermalResistance(Direction, UvalueOptions::FromProgramState());
+}
+
+double TLayer::GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                           const UvalueOptions& Options) const {
+    const double resistance = GetUNRoundedThermalResistance(Direction, Options);
+    if (IsInsulationLayer() && Options.RoundDownThermalResistance)
         // Decimal truncation: 40 mm at λ 0.025 is 1.60 on paper although the
         // double quotient is 1.5999..., and must stay 1.60, not become 1.55.
         return TruncTolerant(resistance * 20) / 20;
@@ -304,13 +317,21 @@ void TLayer::ResetThermalResistance(bool RoundTo3Decimals) {
 }
 
 double TLayer::getVpResV() const {
-    if (gUvalue.SetAllToZero && (OutsideVentedCavity || OutsideVentedCavity6946_2007))
+    return getVpResV(UvalueOptions::FromProgramState());
+}
+
+double TLayer::getVpResV(const UvalueOptions& Options) const {
+    if (Options.SetAllToZero && (OutsideVentedCavity || OutsideVentedCavity6946_2007))
         return 0;
     return VpResV;
 }
 
 double TLayer::getVpResT() const {
-    if (gUvalue.SetAllToZero && (OutsideVentedCavity || OutsideVentedCavity6946_2007))
+    return getVpResT(UvalueOptions::FromProgramState());
+}
+
+double TLayer::getVpResT(const UvalueOptions& Options) const {
+    if (Options.SetAllToZero && (OutsideVentedCavity || OutsideVentedCavity6946_2007))
         return 0;
     return VpResT;
 }
@@ -343,10 +364,17 @@ bool TLayer::isBridgedByMechanicalFasteners() const {
 
 double TLayer::getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
                                bool PassedFastenersTo2007_6946) const {
+    UvalueOptions options = UvalueOptions::FromProgramState();
+    options.FastenersTo2007_6946 = PassedFastenersTo2007_6946;
+    return getLayerDeltaUf(Direction, OldUvalue, options);
+}
+
+double TLayer::getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
+                               const UvalueOptions& Options) const {
     if (!isBridgedByMechanicalFasteners())
         return 0;
     const double af = TLayer_mmsquFastenersxArea / 1e6; // m²
-    if (!PassedFastenersTo2007_6946)
+    if (!Options.FastenersTo2007_6946)
         return TLayer_Alpha * TLayer_FastenerTC * TLayer_Fastenerpm * af;
     if (TLayer_UsePointThermalTransmittancez)
         return TLayer_FastenerTC * TLayer_Fastenerpm;
@@ -354,7 +382,7 @@ double TLayer::getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double Ol
     double d1 = d0 - TLayer_FastenersRecess;
     if (d1 < 0)
         d1 = d0;
-    const double r1 = Over(d1, Over(d0, GetRoundedThermalResistance(Direction)));
+    const double r1 = Over(d1, Over(d0, GetRoundedThermalResistance(Direction, Options)));
     const double rth = Over(1, OldUvalue);
     const double ratio = Over(r1, rth);
     return Over(0.8 * Over(d1, d0) * TLayer_FastenerTC * TLayer_Fastenerpm * af * ratio * ratio,
@@ -445,10 +473,8 @@ QString TLayer::GetName(bool AddMechanicalFastenersDescription,
                         int LayerIndexWithinConstruction,
                         AustralianHeatflowInOutTypes Direction) const {
     QString name = LayerName;
-    const RunningAsModes mode = gCore.GlobalRunningAsMode;
-    if (mode == RunningAsModes::id_MultiCalcClient ||
-        (mode == RunningAsModes::id_ComObject &&
-         gUvalue.GlobalRemoveProductDecorationsInAutomation))
+    const UvalueOptions options = UvalueOptions::FromProgramState();
+    if (options.RemoveProductDecorations)
         name = ProductDisplayName(name, false);
     if (!AddMechanicalFastenersDescription || !Construction)
         return name;
@@ -463,8 +489,7 @@ QString TLayer::GetName(bool AddMechanicalFastenersDescription,
                Construction->ConstructionSteelFrameType ==
                    ConstructionSteelFrameTypes::id_NotSteelFrame &&
                isBridgedByMechanicalFasteners()) {
-        const double deltaUf =
-            getLayerDeltaUf(Direction, Construction->getOldUvalue(), gUvalue.FastenersTo2007_6946);
+        const double deltaUf = getLayerDeltaUf(Direction, Construction->getOldUvalue(), options);
         name += QStringLiteral("\r\nMechanical fasteners : ") +
                 TLayer_MechanicalFastenerCorrectionDescription + QStringLiteral("\r\n") +
                 QStringLiteral("Delta Uf : ") + FormatFixed(deltaUf, 3);

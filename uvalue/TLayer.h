@@ -8,6 +8,7 @@
 #include <array>
 
 class TConstruction;
+struct UvalueOptions;
 
 // The 42 values a layer is created from, in the one order that the project
 // file, the layer clipboard, the construction's layer copies and the dialogs
@@ -133,28 +134,36 @@ public:
     // The stored conductivity; when it is 0, derived from the thickness and
     // the plain resistance (0 when either is 0).
     double Getlambda() const;
+    double Getlambda(const UvalueOptions& Options) const;
     // The bridge resistance; when the field is 0 it is derived from the
     // bridge thickness and conductivity first and kept.
     double getBridgeThResT();
     // The resistance for a heat-flow direction: directional values of marked
     // layers in the inward/outward regions (with the mean-temperature
-    // adjustment of Australian products), 0 for membranes, and 0 for a layer
-    // that is or lies outside a well-ventilated 6946:2007 cavity (never for
-    // the two surfaces).
+    // adjustment of Australian products, Options.TwoDirectionTreatment), 0 for
+    // membranes, and 0 for a layer that is or lies outside a well-ventilated
+    // 6946:2007 cavity (never for the two surfaces). Without Options, the
+    // program's current settings.
     double GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const;
+    double GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                         const UvalueOptions& Options) const;
     // The unrounded value; insulation layers rounded down to a multiple of
-    // 0.05 while gUvalue.GlobalRoundDownThermalResistance is on. Every
-    // calculation uses this value unless stated.
+    // 0.05 while Options.RoundDownThermalResistance is on. Every calculation
+    // uses this value unless stated.
     double GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const;
+    double GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                       const UvalueOptions& Options) const;
     // Sets the directional value for a layer that uses one, else Resistance.
     void SetThermalResistance(double Value, AustralianHeatflowInOutTypes Direction);
     // Resistance := thickness / conductivity, to 3 decimals away from zero
     // when asked.
     void ResetThermalResistance(bool RoundTo3Decimals);
     // The stored vapour values, 0 outside a vented cavity while
-    // gUvalue.SetAllToZero is on.
+    // Options.SetAllToZero is on.
     double getVpResV() const;
+    double getVpResV(const UvalueOptions& Options) const;
     double getVpResT() const;
+    double getVpResT(const UvalueOptions& Options) const;
     // Area fraction of the main material.
     double getMatFractionz() const;
     double getmmAirSpaceWidth() const;
@@ -168,6 +177,9 @@ public:
     // over the plain product α λf nf Af.
     double getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
                            bool PassedFastenersTo2007_6946) const;
+    // The same with the rule of Options.FastenersTo2007_6946.
+    double getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
+                           const UvalueOptions& Options) const;
 
     // Build-ups rounded away from zero to whole numbers.
     int GetSummerBuildupAboveRounded() const;
@@ -186,7 +198,8 @@ public:
     QString GetVpResTStr() const;
     // The layer name as shown: product decorations removed in the multi-calc
     // client run mode, and in the automation run mode while
-    // gUvalue.GlobalRemoveProductDecorationsInAutomation is set. With
+    // gUvalue.GlobalRemoveProductDecorationsInAutomation is set
+    // (UvalueOptions::RemoveProductDecorations). With
     // AddMechanicalFastenersDescription the construction's fastener row (for
     // the layer it marks as bridged by fasteners, at
     // LayerIndexWithinConstruction) or the layer's own fasteners and ΔUf are

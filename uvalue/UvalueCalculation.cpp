@@ -1,7 +1,6 @@
 #include "uvalue/UvalueCalculation.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
 #include "uvalue/Condensation.h"
@@ -57,8 +56,10 @@ constexpr std::size_t kMaxHeatPaths = std::size_t{1} << kMaxBridgedLayers;
 // layers reach the limit (skipped while messages are suppressed).
 class BridgedLayerLimitNotice {
 public:
+    explicit BridgedLayerLimitNotice(bool Suppressed) : m_shown(Suppressed) {}
+
     void Show() {
-        if (m_shown || gCore.GlobalSuppressMessages)
+        if (m_shown)
             return;
         m_shown = true;
         ShowInformation(QStringLiteral("Cannot calculate more than %1 bridged layers per element "
@@ -67,7 +68,7 @@ public:
     }
 
 private:
-    bool m_shown = false;
+    bool m_shown;
 };
 
 struct BridgeFractions {
@@ -211,9 +212,9 @@ double TaperedAreaUvalue(TaperTypes type, double r0, double r1) {
 // variable-layer alternative standing in for the variable layer.
 class CombinedMethodPass {
 public:
-    CombinedMethodPass(TConstruction& construction, Dir direction,
+    CombinedMethodPass(TConstruction& construction, Dir direction, const UvalueOptions& options,
                        BridgedLayerLimitNotice& limitNotice)
-        : m_c(construction), m_dir(direction), m_limitNotice(limitNotice),
+        : m_c(construction), m_dir(direction), m_options(options), m_limitNotice(limitNotice),
           m_varPosition(construction.VarLayer
                             ? construction.ConstructionLayers.indexOfObject(construction.VarLayer)
                             : -1) {}
@@ -237,13 +238,14 @@ public:
             m_u += deltaU;
         m_c.SetCombinedMethodUvalue(m_u);
 
-        CalculateMonthlyCondensation(m_c, checkVapour);
-        CalculateDynamicProperties(m_c, m_dir);
+        CalculateMonthlyCondensation(m_c, checkVapour, m_options);
+        CalculateDynamicProperties(m_c, m_dir, m_options);
     }
 
 private:
     TConstruction& m_c;
     const Dir m_dir;
+    const UvalueOptions& m_options;
     BridgedLayerLimitNotice& m_limitNotice;
     const int m_varPosition;     // position of the variable layer, -1 none
     TLayer* m_standIn = nullptr; // alternative standing in for it
@@ -258,7 +260,9 @@ private:
         return *m_c.Layer(position);
     }
 
-    double R(const TLayer& layer) const { return layer.GetRoundedThermalResistance(m_dir); }
+    double R(const TLayer& layer) const {
+        return layer.GetRoundedThermalResistance(m_dir, m_options);
+    }
 
     bool IsSuspendedFloor() const {
         return m_c.ConstructionElement == UElementTypes::id_USuspendedGroundFloor;
@@ -377,9 +381,9 @@ private:
     }
 
     double CorrectionsSum(const TLayer* alternative) {
-        return getTotalDeltaUg(m_c, alternative, m_dir) +
-               zgetDeltaUf(m_c, m_c.getUnmodifiedCombinedMethodUvalue(), m_dir) + getDeltaUp(m_c) +
-               zgetDeltaUr(m_c, m_dir);
+        return getTotalDeltaUg(m_c, alternative, m_dir, m_options) +
+               zgetDeltaUf(m_c, m_c.getUnmodifiedCombinedMethodUvalue(), m_dir, m_options) +
+               getDeltaUp(m_c, m_options) + zgetDeltaUr(m_c, m_dir, m_options);
     }
 
     // Each alternative of the variable layer in turn stands in its position
@@ -830,7 +834,8 @@ private:
         const TLayer* taper = m_c.getTaperedLayer();
         if (!taper)
             return;
-        const double thinnestEnd = Over(taper->GetmmThickness() / 1000, taper->Getlambda());
+        const double thinnestEnd =
+            Over(taper->GetmmThickness() / 1000, taper->Getlambda(m_options));
         const double totalResistance = Over(1, m_u);
         m_c.TaperTotalA = 0;
         m_c.TaperTotalUA = 0;
@@ -870,28 +875,37 @@ double SlightlyVentedCavityUvalue(double Ru, double Rv, int Opening) {
 namespace {
 
 void RunPass(TConstruction& Construction, bool CheckVapour, Dir Direction,
-             BridgedLayerLimitNotice& LimitNotice) {
-    CombinedMethodPass(Construction, Direction, LimitNotice).Run(CheckVapour);
+             const UvalueOptions& Options, BridgedLayerLimitNotice& LimitNotice) {
+    CombinedMethodPass(Construction, Direction, Options, LimitNotice).Run(CheckVapour);
 }
 
 } // namespace
 
 void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
                            AustralianHeatflowInOutTypes Direction) {
-    BridgedLayerLimitNotice limitNotice;
-    RunPass(Construction, CheckVapour, Direction, limitNotice);
+    CalculateConstruction(Construction, CheckVapour, Direction, UvalueOptions::FromProgramState());
+}
+
+void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
+                           AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
+    BridgedLayerLimitNotice limitNotice(Options.SuppressMessages);
+    RunPass(Construction, CheckVapour, Direction, Options, limitNotice);
 }
 
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
+    CalculateUvalue(Construction, CheckVapour, UvalueOptions::FromProgramState());
+}
+
+void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options) {
     // The passes share one notice, so the limit message comes once.
-    BridgedLayerLimitNotice limitNotice;
+    BridgedLayerLimitNotice limitNotice(Options.SuppressMessages);
     if (IsInwardOutwardRegion(Construction.ConstructionProjectRegion)) {
         // The zero vapour resistance message belongs to the pass whose
         // results remain; both passes would show the same one.
-        RunPass(Construction, false, Dir::id_Outwardz, limitNotice);
+        RunPass(Construction, false, Dir::id_Outwardz, Options, limitNotice);
         const double outward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueOutward(outward);
-        RunPass(Construction, CheckVapour, Dir::id_Inwardz, limitNotice);
+        RunPass(Construction, CheckVapour, Dir::id_Inwardz, Options, limitNotice);
         const double inward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueInward(inward);
         Construction.SetCombinedMethodUvalue((outward + inward) / 2);
@@ -900,7 +914,7 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
 
     for (int i = 0; i < Construction.LayerCount(); ++i)
         Construction.Layer(i)->DisplaySilghtlyVentedValues = false;
-    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, limitNotice);
+    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, Options, limitNotice);
     Construction.SetCombinedMethodUvalueOutward(0);
     Construction.SetCombinedMethodUvalueInward(0);
 
@@ -916,24 +930,24 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
     for (int i = 0; i < Construction.LayerCount(); ++i) {
         TLayer& layer = *Construction.Layer(i);
         layer.SavedResWhenUnVented =
-            i < k ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK) : 0;
+            i < k ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK, Options) : 0;
     }
 
     cavity.LayerType = LT::id_VentedClearCavity6946_2007;
-    RunPass(Construction, false, Dir::id_ReturnUK, limitNotice);
+    RunPass(Construction, false, Dir::id_ReturnUK, Options, limitNotice);
     const double ventilated = Over(1, Construction.getCombinedMethodUvalue());
     cavity.LayerType = LT::id_SlightlyVentedCavity6946_2007;
     // The marks of the ventilated pass still hold here.
     for (int i = 0; i < Construction.LayerCount(); ++i) {
         TLayer& layer = *Construction.Layer(i);
         layer.SavedResWhenFullyVented =
-            i < k ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK) : 0;
+            i < k ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK, Options) : 0;
         layer.DisplaySilghtlyVentedValues = i < k;
     }
 
     external.SetThermalResistance(externalResistance, Dir::id_ReturnUK);
     cavity.SetThermalResistance(cavityResistance, Dir::id_ReturnUK);
-    RunPass(Construction, false, Dir::id_ReturnUK, limitNotice);
+    RunPass(Construction, false, Dir::id_ReturnUK, Options, limitNotice);
     Construction.SetCombinedMethodUvalue(
         SlightlyVentedCavityUvalue(unventilated, ventilated, cavity.VentedCavityOpening));
 }

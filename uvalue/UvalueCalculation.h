@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueTypes.h"
 
 class TConstruction;
@@ -23,7 +24,9 @@ inline constexpr int kMaxBridgedLayers = 10;
 // the two by the cavity's opening. CheckVapour asks for the zero vapour
 // resistance message of the condensation stage (shown at most once). A
 // construction beyond the bridged-layer limit gets the limit message once.
+// Without Options, the program's current settings.
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour);
+void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options);
 
 // One pass for one heat-flow direction: U-value discounting bridging,
 // variable-layer alternatives, the combined method, ground floors, tapered
@@ -31,6 +34,8 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour);
 // properties. The result is left in CombinedMethodUvalue.
 void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
                            AustralianHeatflowInOutTypes Direction);
+void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
+                           AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options);
 
 // The ΔUg + ΔUf + ΔUp + ΔUr corrections are added only when their sum
 // reaches 3 % of the U-value, 0.03 / RT (RT the total resistance). A sum that

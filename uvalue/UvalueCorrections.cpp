@@ -1,13 +1,13 @@
 #include "uvalue/UvalueCorrections.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
+#include "uvalue/UvalueProductLists.h"
 
 #include <vector>
 
@@ -37,6 +37,18 @@ std::vector<TLayer*> InteriorLayers(const TConstruction& Construction) {
     for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
         layers.push_back(Construction.Layer(i));
     return layers;
+}
+
+// A layer's name as the correction lines show it.
+QString ShownName(const TLayer& Layer, const UvalueOptions& Options) {
+    return Options.RemoveProductDecorations ? ProductDisplayName(Layer.LayerName, false)
+                                            : Layer.LayerName;
+}
+
+// The name of the layer carrying a role mark, or "None.".
+QString RoleLayerName(TConstruction& Construction, SF Role, const UvalueOptions& Options) {
+    const int index = Construction.getSteelFrameAndRailLayerTypesLayerIndex(Role);
+    return index < 0 ? QStringLiteral("None.") : ShownName(*Construction.Layer(index), Options);
 }
 
 // The two fastener report lists of the U-value singleton: the brief lines
@@ -108,7 +120,8 @@ void AddFastenerRowLine(const TConstruction& Construction, FastenerLines& Lines)
 
 // Built-up metal cladding on rail and bracket spacers (SCI P312): the
 // brackets through the insulation layer marked as bridged by fasteners.
-double DeltaUfSciP312(TConstruction& Construction, FastenerLines& Lines) {
+double DeltaUfSciP312(TConstruction& Construction, const UvalueOptions& Options,
+                      FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double af = c.mmsquFastenersxArea / kMm2PerM2;
     const double ri = c.ThermalResistanceOffInsulationLayer;
@@ -123,7 +136,7 @@ double DeltaUfSciP312(TConstruction& Construction, FastenerLines& Lines) {
     Lines.brief(heading);
     Lines.brief(AlphaLine(c.Alpha, c.FastenerTC, c.Fastenerpm, c.mmsquFastenersxArea));
     Lines.brief(QStringLiteral("   Layer bridged by brackets : %1")
-                    .arg(Construction.getNameOfSteelFrameAndRailLayer(kFastenerMark)));
+                    .arg(RoleLayerName(Construction, kFastenerMark, Options)));
     Lines.brief(QStringLiteral("   Delta Uf = %1").arg(FormatFixed(deltaUf, 4)));
     Lines.detailed(heading);
     Lines.detailed(QStringLiteral("   Delta Uf = 1.60 * lambda f * Af * nf * (Ri / Rub)² / di"));
@@ -138,7 +151,7 @@ double DeltaUfSciP312(TConstruction& Construction, FastenerLines& Lines) {
 // them, α 0.8 for a warm frame and 1.6 for a cold or hybrid one, against the
 // combined-method resistance.
 double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUvalue,
-                              FastenerLines& Lines) {
+                              const UvalueOptions& Options, FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double alpha =
         c.ConstructionSteelFrameType == ConstructionSteelFrameTypes::id_WarmSteelFrame ? 0.8 : 1.6;
@@ -157,8 +170,7 @@ double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUval
         Lines.both(AlphaLine(alpha, c.FastenerTC, c.Fastenerpm, c.mmsquFastenersxArea));
     }
     AddFastenerRowLine(c, Lines);
-    Lines.both(
-        DeltaUfForLine(Construction.getNameOfSteelFrameAndRailLayer(kFastenerMark), deltaUf));
+    Lines.both(DeltaUfForLine(RoleLayerName(Construction, kFastenerMark, Options), deltaUf));
     return deltaUf;
 }
 
@@ -166,15 +178,15 @@ double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUval
 // them) and of each layer with fasteners of its own, by BS EN ISO 6946:2007
 // when FastenersTo2007_6946 is on, else by the plain product α λf nf Af.
 double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
-                                  FastenerLines& Lines) {
+                                  const UvalueOptions& Options, FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double af = c.mmsquFastenersxArea / kMm2PerM2;
     Lines.both(QStringLiteral("Mechanical fasteners :-"));
 
-    if (!gUvalue.FastenersTo2007_6946) {
+    if (!Options.FastenersTo2007_6946) {
         double deltaUf = c.Alpha * c.FastenerTC * c.Fastenerpm * af;
         for (const TLayer* layer : InteriorLayers(c))
-            deltaUf += layer->getLayerDeltaUf(Direction, c.getOldUvalue(), false);
+            deltaUf += layer->getLayerDeltaUf(Direction, c.getOldUvalue(), Options);
         return deltaUf;
     }
 
@@ -184,7 +196,7 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
     double deltaUf = 0;
     for (int i = 1; i <= c.LayerCount() - 2; ++i) {
         const TLayer& layer = *c.Layer(i);
-        const QString name = layer.GetName(false, false, &Construction, i, Direction);
+        const QString name = ShownName(layer, Options);
         if (i == marked) {
             double deltaU = 0;
             if (c.UsePointThermalTransmittance) {
@@ -218,7 +230,7 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
                 Lines.both(AlphaAndRecessLine(
                     layer.TLayer_Alpha, layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm,
                     layer.TLayer_mmsquFastenersxArea, layer.TLayer_FastenersRecess));
-            const double deltaU = layer.getLayerDeltaUf(Direction, c.getOldUvalue(), true);
+            const double deltaU = layer.getLayerDeltaUf(Direction, c.getOldUvalue(), Options);
             Lines.both(DeltaUfForLine(name, deltaU));
             deltaUf += deltaU;
         }
@@ -230,6 +242,12 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
 
 double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
                        AustralianHeatflowInOutTypes Direction) {
+    return getTotalDeltaUg(Construction, VarLayerToLookAt, Direction,
+                           UvalueOptions::FromProgramState());
+}
+
+double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
+                       AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
     std::vector<const TLayer*> layers;
     for (const TLayer* layer : InteriorLayers(Construction))
         if (layer->AirGapDeltaU != 0)
@@ -245,12 +263,12 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
         const double deltaU = layers.front()->AirGapDeltaU;
         double r1 = 0;
         for (const TLayer* layer : layers) {
-            if (layer->AirGapDeltaU != deltaU && !gCore.GlobalSuppressMessages)
+            if (layer->AirGapDeltaU != deltaU && !Options.SuppressMessages)
                 ShowError(QStringLiteral("All air gap delta U values must be the same for layers "
                                          "where the value is greater than zero. The value %1 "
                                          "will be used in this calculation.")
                               .arg(FormatFixed(deltaU, 3)));
-            r1 += layer->GetUNRoundedThermalResistance(Direction);
+            r1 += layer->GetUNRoundedThermalResistance(Direction, Options);
         }
         return deltaU * Squared(Over(r1, RTh(Construction)));
     }
@@ -262,7 +280,7 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
     double deltaUg = 0;
     for (const TLayer* layer : layers) {
         const double ri = deck != 0 ? layer->getBridgedThermalResistance()
-                                    : layer->GetUNRoundedThermalResistance(Direction);
+                                    : layer->GetUNRoundedThermalResistance(Direction, Options);
         deltaUg += layer->AirGapDeltaU * Squared(Over(ri, rt));
     }
     return deltaUg;
@@ -270,6 +288,12 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
 
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
                    AustralianHeatflowInOutTypes Direction) {
+    return zgetDeltaUf(Construction, UnmodifiedUvalue, Direction,
+                       UvalueOptions::FromProgramState());
+}
+
+double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
+                   AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
     const bool steelFrame =
         Construction.ConstructionSteelFrameType != ConstructionSteelFrameTypes::id_NotSteelFrame;
     // A steel frame without a layer bridged by its fasteners falls to the
@@ -280,28 +304,37 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
     FastenerLines lines;
     double deltaUf = 0;
     if (Construction.isSCI_P312)
-        deltaUf = DeltaUfSciP312(Construction, lines);
+        deltaUf = DeltaUfSciP312(Construction, Options, lines);
     else if (steelFrame && fastenedLayer)
-        deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, lines);
+        deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, Options, lines);
     else
-        deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, lines);
+        deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, Options, lines);
     lines.finish();
     return deltaUf;
 }
 
 double zgetDeltaUr(TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
+    return zgetDeltaUr(Construction, Direction, UvalueOptions::FromProgramState());
+}
+
+double zgetDeltaUr(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                   const UvalueOptions& Options) {
     if (Construction.ConstructionElement != UElementTypes::id_UFlatRoof ||
         !Construction.isInvertedRoof)
         return 0;
     double r1 = 0;
     for (const TLayer* layer : InteriorLayers(Construction))
         if (layer->IsXPSLayer)
-            r1 += layer->GetRoundedThermalResistance(Direction);
+            r1 += layer->GetRoundedThermalResistance(Direction, Options);
     const double rt = Over(1, Construction.getUnmodifiedCombinedMethodUvalue());
     return Construction.InvertedRoof_p * Construction.InvertedRoof_fx * Squared(Over(r1, rt));
 }
 
 double getDeltaUp(TConstruction& Construction) {
+    return getDeltaUp(Construction, UvalueOptions::FromProgramState());
+}
+
+double getDeltaUp(TConstruction& Construction, const UvalueOptions& Options) {
     TConstruction& c = Construction;
     if (!c.isSCI_P312 || !c.isInsulationCompressed)
         return 0;
@@ -309,7 +342,7 @@ double getDeltaUp(TConstruction& Construction) {
     double t = 0; // mm
     const int rail = c.getSteelFrameAndRailLayerTypesLayerIndex(SF::id_BridgedByRail);
     if (rail >= 0) {
-        lambda = c.Layer(rail)->Getlambda();
+        lambda = c.Layer(rail)->Getlambda(Options);
         t = c.Layer(rail)->GetmmThickness();
     }
     const int second =
