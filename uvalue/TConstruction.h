@@ -9,6 +9,7 @@
 #include "uvalue/UvalueTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -197,6 +198,10 @@ public:
     // fasteners, kept by the calculation.
     double ThermalResistanceOffInsulationLayer = 0;
     double ThicknessOffInsulationLayer = 0;
+    // Report lines of the last fastener correction ΔUf: the values, and the
+    // values with the formula.
+    QStringList FastenerReportLines;
+    QStringList FastenerReportLinesDetailed;
     int TovrelHwnd = 0; // carried, not used
     int TovrelNameNumToReturn = 0;
     // Created automatically from another tool's file; stored in the project.

@@ -51,45 +51,42 @@ QString RoleLayerName(TConstruction& Construction, SF Role, const UvalueOptions&
     return index < 0 ? QStringLiteral("None.") : ShownName(*Construction.Layer(index), Options);
 }
 
-// The two fastener report lists of the U-value singleton: the brief lines
-// (values) and the detailed lines (values with the formula). Either may be
-// missing while no singleton exists; the lines are then not kept.
+// The two fastener report lists being filled: the brief lines (values) and
+// the detailed lines (values with the formula).
 class FastenerLines {
 public:
-    FastenerLines()
-        : m_brief(gUvalueShared.CorrectionNoteLines.get()),
-          m_detailed(gUvalueShared.CorrectionFormulaLines.get()) {
-        if (m_brief)
-            m_brief->clear();
-        if (m_detailed)
-            m_detailed->clear();
-    }
-    void brief(const QString& line) {
-        if (m_brief)
-            m_brief->add(line);
-    }
-    void detailed(const QString& line) {
-        if (m_detailed)
-            m_detailed->add(line);
-    }
+    void brief(const QString& line) { m_brief << line; }
+    void detailed(const QString& line) { m_detailed << line; }
     void both(const QString& line) {
         brief(line);
         detailed(line);
     }
-    // The closing legend, in each list that holds more than its heading.
-    void finish() {
+    // Closes each list that holds more than its heading with the legend and
+    // leaves both on the construction.
+    void finish(TConstruction& Construction) {
         const QString legend =
             QStringLiteral("   nf = fasteners per m²   Af = fasteners cross-sectional area");
-        if (m_brief && m_brief->count() > 1)
-            m_brief->add(legend);
-        if (m_detailed && m_detailed->count() > 1)
-            m_detailed->add(legend);
+        if (m_brief.size() > 1)
+            m_brief << legend;
+        if (m_detailed.size() > 1)
+            m_detailed << legend;
+        Construction.FastenerReportLines = std::move(m_brief);
+        Construction.FastenerReportLinesDetailed = std::move(m_detailed);
     }
 
 private:
-    StringList<>* m_brief;
-    StringList<>* m_detailed;
+    QStringList m_brief;
+    QStringList m_detailed;
 };
+
+// Refills the U-value singleton's copy of a list of report lines.
+void CopyInto(StringList<>* Target, const QStringList& Lines) {
+    if (!Target)
+        return;
+    Target->clear();
+    for (const QString& line : Lines)
+        Target->add(line);
+}
 
 QString AlphaLine(double Alpha, double LambdaF, double Nf, double AfMm2) {
     return QStringLiteral("   Alpha : %1 per m  lambda f : %2W/mK   nf : %3 per m²  Af : %4mm²")
@@ -309,7 +306,10 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
         deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, Options, lines);
     else
         deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, Options, lines);
-    lines.finish();
+    lines.finish(Construction);
+    // The reports print the singleton's copy.
+    CopyInto(gUvalueShared.CorrectionNoteLines.get(), Construction.FastenerReportLines);
+    CopyInto(gUvalueShared.CorrectionFormulaLines.get(), Construction.FastenerReportLinesDetailed);
     return deltaUf;
 }
 

@@ -18,9 +18,11 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
 double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
                        AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options);
 // ΔUf, mechanical fasteners (SCI P312 brackets, light steel frames, or the
-// construction's and the layers' own fasteners); also refills the fastener
-// report lines, gUvalueShared.CorrectionNoteLines (brief) and
-// CorrectionFormulaLines (with the formula), when the U-value singleton exists.
+// construction's and the layers' own fasteners); also refills the
+// construction's fastener report lines (FastenerReportLines, and
+// FastenerReportLinesDetailed with the formula) and, while the U-value
+// singleton exists, its copy of them for the reports
+// (gUvalueShared.CorrectionNoteLines and CorrectionFormulaLines).
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
                    AustralianHeatflowInOutTypes Direction);
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
