@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/Logging.h"
 #include "core/UserInteraction.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueVocabulary.h"
@@ -62,22 +63,26 @@ constexpr SeasonFields kSummer{
 // Positions of the layers from the outside face to the inside face: floor-
 // ordered elements from the last position down to the first layer of type
 // id_ExtAirSurface, others from position 0 up to the first id_IntAirSurface.
-std::vector<int> WalkPositions(const TConstruction& Construction) {
-    std::vector<int> positions;
+template <class Visit> void ForEachWalkPosition(const TConstruction& Construction, Visit visit) {
     const int count = Construction.LayerCount();
     if (IsFloorOrderedElement(Construction.ConstructionElement)) {
         for (int i = count - 1; i >= 0; --i) {
-            positions.push_back(i);
+            visit(i);
             if (Construction.Layer(i)->GetLayerType() == LT::id_ExtAirSurface)
                 break;
         }
     } else {
         for (int i = 0; i < count; ++i) {
-            positions.push_back(i);
+            visit(i);
             if (Construction.Layer(i)->GetLayerType() == LT::id_IntAirSurface)
                 break;
         }
     }
+}
+
+std::vector<int> WalkPositions(const TConstruction& Construction) {
+    std::vector<int> positions;
+    ForEachWalkPosition(Construction, [&](int i) { positions.push_back(i); });
     return positions;
 }
 
@@ -88,7 +93,6 @@ struct WalkLayer {
     TLayer* layer;
     double resistance;
     double z;
-    bool interior; // positions 1 to count - 2
 };
 
 // A layer with its vapour resistance.
@@ -97,18 +101,66 @@ struct VapourLayer {
     double z;
 };
 
-// The interior layers in the order of the walk.
-std::vector<VapourLayer> InteriorOf(const std::vector<WalkLayer>& Walk) {
-    std::vector<VapourLayer> interior;
-    for (const WalkLayer& w : Walk)
-        if (w.interior)
-            interior.push_back({w.layer, w.z});
-    return interior;
-}
+// Working storage of the condensation passes, kept from pass to pass so
+// that the twelve monthly passes and the design pass allocate it once.
+struct PassScratch {
+    std::vector<WalkLayer> walk;
+    std::vector<VapourLayer> interior; // in the order of the walk
+    // Per face of a season's walk.
+    std::vector<double> z;
+    std::vector<double> temperature;
+    std::vector<double> saturation;
+    std::vector<double> pressure;
+    std::vector<bool> plane;
+};
 
+// The conditions of one season: temperatures (°C) and vapour pressures (hPa)
+// outside and inside.
 struct DesignConditions {
     double Te, Ti, Pe, Pi;
 };
+
+// The climate of one condensation pass: the build-up period in days and the
+// winter and summer conditions. A pass takes it as a value, so the monthly
+// passes leave the construction's design conditions as they are.
+struct PassClimate {
+    double Days;
+    DesignConditions Winter;
+    DesignConditions Summer;
+};
+
+double Temperature(const ConditionArray& Conditions, int Month) {
+    return Conditions[static_cast<std::size_t>(Month - 1)];
+}
+
+double Humidity(const ConditionArray& Conditions, int Month) {
+    return Conditions[static_cast<std::size_t>(12 + Month - 1)];
+}
+
+double VapourPressure(double Temperature, double RelativeHumidity) {
+    return SaturationVapourPressure(Temperature) * RelativeHumidity / 100;
+}
+
+// The construction's design climate as it stands.
+PassClimate DesignClimate(const TConstruction& c) {
+    return {c.BuildUpPeriod,
+            {c.ExternalWntTemp, c.InternalWntTemp, c.ExternalWntPress, c.InternalWntPress},
+            {c.ExternalSumTemp, c.InternalSumTemp, c.ExternalSumPress, c.InternalSumPress}};
+}
+
+// Month m (1..12) of the monthly climate over its days, in place of the
+// winter design conditions; the summer ones with their pressures from their
+// temperatures and humidities.
+PassClimate MonthClimate(const TConstruction& c, int Month) {
+    const double te = Temperature(c.ExtConditions, Month);
+    const double ti = Temperature(c.IntConditions, Month);
+    return {static_cast<double>(kDaysInMonth[static_cast<std::size_t>(Month - 1)]),
+            {te, ti, VapourPressure(te, Humidity(c.ExtConditions, Month)),
+             VapourPressure(ti, Humidity(c.IntConditions, Month))},
+            {c.ExternalSumTemp, c.InternalSumTemp,
+             VapourPressure(c.ExternalSumTemp, c.ExternalSumRH),
+             VapourPressure(c.InternalSumTemp, c.InternalSumRH)}};
+}
 
 // The pressure at a face on the straight line between two points of the
 // vapour-pressure line, by their cumulative vapour resistances.
@@ -212,9 +264,9 @@ private:
 // found so that would dry out once a plane further in holds the line down is
 // dropped, and the pressures between the planes left follow the straight
 // segments between them.
-void WalkSeason(const std::vector<WalkLayer>& Walk, double TotalResistance,
-                double InteriorVapourResistance, const DesignConditions& Design,
-                const SeasonFields& F) {
+void WalkSeason(double TotalResistance, double InteriorVapourResistance,
+                const DesignConditions& Design, const SeasonFields& F, PassScratch& Scratch) {
+    const std::vector<WalkLayer>& Walk = Scratch.walk;
     const std::size_t n = Walk.size();
     const double deltaT = Design.Ti - Design.Te;
     double deltaP = Design.Pi - Design.Pe;
@@ -222,11 +274,16 @@ void WalkSeason(const std::vector<WalkLayer>& Walk, double TotalResistance,
     double cumulativeZ = 0;
     double restZ = InteriorVapourResistance;
     double previousP = Design.Pe;
-    std::vector<double> temperature(n);
-    std::vector<double> saturation(n);
-    std::vector<double> pressure(n);
-    std::vector<double> z(n);
-    std::vector<bool> plane(n, false);
+    std::vector<double>& temperature = Scratch.temperature;
+    std::vector<double>& saturation = Scratch.saturation;
+    std::vector<double>& pressure = Scratch.pressure;
+    std::vector<double>& z = Scratch.z;
+    std::vector<bool>& plane = Scratch.plane;
+    temperature.resize(n);
+    saturation.resize(n);
+    pressure.resize(n);
+    z.resize(n);
+    plane.assign(n, false);
     for (std::size_t j = 0; j < n; ++j) {
         const bool last = j + 1 == n;
         cumulativeR += Walk[j].resistance;
@@ -288,7 +345,8 @@ bool IsCondensationPlane(const TLayer& Layer) {
 // Segment k runs from plane k to plane k + 1 (segment 0 from the outside,
 // the last to the inside); the planes are those of the winter walk, in walk
 // order, for both seasons.
-void SetDesignBuildups(TConstruction& Construction, const std::vector<VapourLayer>& Interior) {
+void SetDesignBuildups(TConstruction& Construction, const std::vector<VapourLayer>& Interior,
+                       const PassClimate& Climate) {
     Construction.CondensationOccuring = false;
     std::vector<double> segments{0};
     std::vector<TLayer*> planes;
@@ -304,7 +362,7 @@ void SetDesignBuildups(TConstruction& Construction, const std::vector<VapourLaye
             segments.push_back(0);
         }
     }
-    const double time = PeriodKs(Construction.BuildUpPeriod);
+    const double time = PeriodKs(Climate.Days);
     const std::size_t f = planes.size();
     // Pressure at plane k (1..F); 0 is outside, F + 1 inside.
     auto pressure = [&](std::size_t k, double Pe, double Pi, double TLayer::*svp) {
@@ -321,21 +379,20 @@ void SetDesignBuildups(TConstruction& Construction, const std::vector<VapourLaye
         return (flowIn - flowOut) * time;
     };
     for (std::size_t k = 1; k <= f; ++k) {
-        planes[k - 1]->SetWinterBuildupBelow(buildup(
-            k, Construction.ExternalWntPress, Construction.InternalWntPress, &TLayer::SVPBelow));
-        planes[k - 1]->SetSummerBuildupBelow(buildup(
-            k, Construction.ExternalSumPress, Construction.InternalSumPress, &TLayer::SumSVPBelow));
+        planes[k - 1]->SetWinterBuildupBelow(
+            buildup(k, Climate.Winter.Pe, Climate.Winter.Pi, &TLayer::SVPBelow));
+        planes[k - 1]->SetSummerBuildupBelow(
+            buildup(k, Climate.Summer.Pe, Climate.Summer.Pi, &TLayer::SumSVPBelow));
     }
 }
 
 // A month's value at every interior face: the build-up at a plane, else the
 // drying potential at the face's saturation pressure where it is not
 // positive, else 0.
-void RecordMonth(const TConstruction& Construction, const std::vector<VapourLayer>& Interior,
-                 int Month) {
-    const double time = PeriodKs(Construction.BuildUpPeriod);
-    const double pe = Construction.ExternalWntPress;
-    const double pi = Construction.InternalWntPress;
+void RecordMonth(const std::vector<VapourLayer>& Interior, const PassClimate& Climate, int Month) {
+    const double time = PeriodKs(Climate.Days);
+    const double pe = Climate.Winter.Pe;
+    const double pi = Climate.Winter.Pi;
     double outerZ = 0;
     for (std::size_t n = 0; n < Interior.size(); ++n) {
         TLayer& layer = *Interior[n].layer;
@@ -443,14 +500,6 @@ void SetPeaks(TConstruction& Construction) {
     }
 }
 
-double Temperature(const ConditionArray& Conditions, int Month) {
-    return Conditions[static_cast<std::size_t>(Month - 1)];
-}
-
-double Humidity(const ConditionArray& Conditions, int Month) {
-    return Conditions[static_cast<std::size_t>(12 + Month - 1)];
-}
-
 void SetWinterFromMonth(TConstruction& Construction, int Month) {
     Construction.ExternalWntTemp = Temperature(Construction.ExtConditions, Month);
     Construction.ExternalWntRH = Humidity(Construction.ExtConditions, Month);
@@ -524,56 +573,67 @@ void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& E
     }
 }
 
-void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional) {
-    CalculateCondensation(Construction, MonthIndex, Directional, UvalueOptions::FromProgramState());
-}
+namespace {
 
-void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional,
-                           const UvalueOptions& Options) {
+// One Glaser pass for a climate: the face values of both seasons, the
+// build-ups at the winter planes and, for a month, the month's values.
+void CondensationPass(TConstruction& Construction, int MonthIndex, bool Directional,
+                      const PassView& Layers, const PassClimate& Climate, PassScratch& Scratch) {
     if (Construction.LayerCount() < 2)
         return;
     Dir direction = Dir::id_ReturnUK;
     if (Directional)
-        direction = Construction.ExternalWntTemp >= Construction.InternalWntTemp ? Dir::id_Inwardz
-                                                                                 : Dir::id_Outwardz;
+        direction = Climate.Winter.Te >= Climate.Winter.Ti ? Dir::id_Inwardz : Dir::id_Outwardz;
 
-    std::vector<WalkLayer> walk;
+    const UvalueOptions& options = Layers.Options();
     // The temperature steps are the unrounded resistances over the total of
     // the rounded ones (the total the U-value is built from).
     double totalR = 0;
-    PitchTracker pitch(Construction);
-    for (int position : WalkPositions(Construction)) {
-        TLayer* layer = Construction.Layer(position);
-        const double pf = pitch.FactorFor(*layer);
-        walk.push_back({layer, layer->GetUNRoundedThermalResistance(direction, Options) * pf,
-                        layer->getVpResT(Options),
-                        position >= 1 && position <= Construction.LayerCount() - 2});
-        totalR += layer->GetRoundedThermalResistance(direction, Options) * pf;
-    }
-    const std::vector<VapourLayer> interior = InteriorOf(walk);
     double interiorZ = 0;
-    for (const VapourLayer& v : interior)
-        interiorZ += v.z;
+    Scratch.walk.clear();
+    Scratch.interior.clear();
+    PitchTracker pitch(Construction);
+    ForEachWalkPosition(Construction, [&](int position) {
+        TLayer* layer = Construction.Layer(position);
+        const LayerPassState& state = Layers.At(position);
+        const double pf = pitch.FactorFor(*layer);
+        const double z = layer->getVpResT(options, state);
+        Scratch.walk.push_back(
+            {layer, layer->GetUNRoundedThermalResistance(direction, options, state) * pf, z});
+        totalR += layer->GetRoundedThermalResistance(direction, options, state) * pf;
+        if (position >= 1 && position <= Construction.LayerCount() - 2) {
+            Scratch.interior.push_back({layer, z});
+            interiorZ += z;
+        }
+    });
 
-    WalkSeason(walk, totalR, interiorZ,
-               {Construction.ExternalWntTemp, Construction.InternalWntTemp,
-                Construction.ExternalWntPress, Construction.InternalWntPress},
-               kWinter);
-    WalkSeason(walk, totalR, interiorZ,
-               {Construction.ExternalSumTemp, Construction.InternalSumTemp,
-                Construction.ExternalSumPress, Construction.InternalSumPress},
-               kSummer);
-    SetDesignBuildups(Construction, interior);
+    WalkSeason(totalR, interiorZ, Climate.Winter, kWinter, Scratch);
+    WalkSeason(totalR, interiorZ, Climate.Summer, kSummer, Scratch);
+    SetDesignBuildups(Construction, Scratch.interior, Climate);
     if (MonthIndex >= 1 && MonthIndex <= 12)
-        RecordMonth(Construction, interior, MonthIndex);
+        RecordMonth(Scratch.interior, Climate, MonthIndex);
+}
+
+} // namespace
+
+void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional) {
+    CalculateCondensation(Construction, MonthIndex, Directional,
+                          PassView::AsTheyStand(Construction));
+}
+
+void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional,
+                           const PassView& Layers) {
+    PassScratch scratch;
+    CondensationPass(Construction, MonthIndex, Directional, Layers, DesignClimate(Construction),
+                     scratch);
 }
 
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour) {
-    CalculateMonthlyCondensation(Construction, CheckVapour, UvalueOptions::FromProgramState());
+    CalculateMonthlyCondensation(Construction, CheckVapour, PassView::AsTheyStand(Construction));
 }
 
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
-                                  const UvalueOptions& Options) {
+                                  const PassView& Layers) {
     TConstruction& c = Construction;
     const bool directional = IsInwardOutwardRegion(c.ConstructionProjectRegion);
 
@@ -582,20 +642,9 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
     for (int i = 1; i <= c.LayerCount() - 2; ++i)
         c.Layer(i)->WaterBuildup.fill(0);
 
-    const double keptPeriod = c.BuildUpPeriod;
-    const double keptExternalTemp = c.ExternalWntTemp;
-    const double keptExternalRH = c.ExternalWntRH;
-    const double keptInternalTemp = c.InternalWntTemp;
-    const double keptInternalRH = c.InternalWntRH;
-
-    for (int m = 1; m <= 12; ++m) {
-        c.BuildUpPeriod = kDaysInMonth[static_cast<std::size_t>(m - 1)];
-        SetWinterFromMonth(c, m);
-        // Only the winter values of a month are kept; the design walk after
-        // the loop recomputes the summer ones.
-        c.SetDesignVapourPressures();
-        CalculateCondensation(c, m, directional, Options);
-    }
+    PassScratch scratch;
+    for (int m = 1; m <= 12; ++m)
+        CondensationPass(c, m, directional, Layers, MonthClimate(c, m), scratch);
 
     c.AnualTotal = 0;
     for (int i = 1; i <= c.LayerCount() - 2; ++i) {
@@ -607,12 +656,8 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
     }
     SetPeaks(c);
 
-    c.BuildUpPeriod = keptPeriod;
-    c.ExternalWntTemp = keptExternalTemp;
-    c.ExternalWntRH = keptExternalRH;
-    c.InternalWntTemp = keptInternalTemp;
-    c.InternalWntRH = keptInternalRH;
-
+    // The design case. By the 2003 method its conditions are those of the
+    // coldest and the warmest month, and the construction shows them.
     c.ColdestMonth = 1;
     c.WarmestMonth = 1;
     if (c.Use2003CondensationMethod) {
@@ -631,31 +676,33 @@ void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
     }
     c.SetDesignVapourPressures();
 
-    CalculateCondensation(c, -1, directional, Options);
-    CheckZeroVapourResistance(c, CheckVapour, Options);
+    CondensationPass(c, -1, directional, Layers, DesignClimate(c), scratch);
+    CheckZeroVapourResistance(c, CheckVapour, Layers);
 }
 
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check) {
-    return CheckZeroVapourResistance(Construction, Check, UvalueOptions::FromProgramState());
+    return CheckZeroVapourResistance(Construction, Check, PassView::AsTheyStand(Construction));
 }
 
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check,
-                               const UvalueOptions& Options) {
+                               const PassView& Layers) {
     if (!Check)
         return false;
+    const UvalueOptions& options = Layers.Options();
     for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
         const TLayer& layer = *Construction.Layer(i);
-        if (layer.getVpResT(Options) > 0 || MayHaveZeroVapourResistance(layer.GetLayerType()))
+        const LayerPassState& state = Layers.At(i);
+        if (layer.getVpResT(options, state) > 0 || MayHaveZeroVapourResistance(state.Type))
             continue;
-        if (Options.SetAllToZero &&
-            (layer.OutsideVentedCavity || layer.OutsideVentedCavity6946_2007))
+        if (options.SetAllToZero &&
+            (state.OutsideVentedCavity || state.OutsideVentedCavity6946_2007))
             continue;
         const QString text = QStringLiteral("Layer \"%1\" has zero vapour resistance so "
                                             "condensation predication cannot be performed.")
                                  .arg(layer.LayerName);
         // Suppressed work still learns of the fault through the result; the
         // log keeps a trace of it.
-        if (Options.SuppressMessages)
+        if (options.SuppressMessages)
             qCWarning(lcMessages).noquote() << "suppressed error:" << text;
         else
             ShowError(text);

@@ -3,8 +3,8 @@
 #include "uvalue/TLayer.h"
 #include "uvalue/UvalueTypes.h"
 
+class PassView;
 class TConstruction;
-struct UvalueOptions;
 
 // Interstitial condensation by the Glaser method (BS 5250, BS EN ISO 13788).
 //
@@ -43,31 +43,34 @@ void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& E
 // takes the inward resistances when the winter external temperature is not
 // below the internal one, else the outward ones (inward/outward regions);
 // without it the plain resistances.
-// Without Options, the program's current settings.
+// Layers is the calculation's view of the layers (PassView.h: the options and
+// each layer's state); without it the layers as they stand, with the
+// program's current settings.
 void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional);
 void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional,
-                           const UvalueOptions& Options);
+                           const PassView& Layers);
 
 // The condensation stage of a calculation: the twelve monthly passes with
 // accumulation and evaporation, then the design case (from the coldest and
 // warmest months with Use2003CondensationMethod), then the zero vapour
 // resistance check (asked for with CheckVapour). The calculation always
-// completes.
+// completes. The monthly passes take each month's climate as a value; only
+// the 2003 method replaces the design conditions, by those of the coldest and
+// warmest months.
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour);
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
-                                  const UvalueOptions& Options);
+                                  const PassView& Layers);
 
 // With Check set: whether an interior layer has a vapour resistance of 0 or
 // less that makes the prediction meaningless (cavities, surfaces, the loft
 // space, the variable layer, floor slabs, screeds and decks, the 6946:2007
 // cavities, the Australian air film, and layers zeroed outside a vented cavity
-// by Options.SetAllToZero are not counted). The first such layer is reported
-// in an error box, or only logged while Options.SuppressMessages is set; the
-// result is true in both cases. Without Check the result is false. Without
-// Options, the program's current settings.
+// by the SetAllToZero option are not counted). The first such layer is
+// reported in an error box, or only logged while messages are suppressed; the
+// result is true in both cases. Without Check the result is false.
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check);
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check,
-                               const UvalueOptions& Options);
+                               const PassView& Layers);
 
 // ---- Limits and totals of the condensation graph and tables ----
 

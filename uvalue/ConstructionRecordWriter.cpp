@@ -76,7 +76,7 @@ void WriteLayerRecord(ProjectFileWriter& File, const TLayer& Layer) {
     File.writeReal(Layer.GetUnAdjustedVpResT());
     File.writeReal(Layer.Density);
     File.writeReal(Layer.BridgeLambda);
-    File.writeReal(Layer.StoredBridgeThResT());
+    File.writeReal(Layer.getBridgeThResT());
     File.writeReal(Layer.zNonBridgeWidth);
     File.writeReal(Layer.zNonBridgeHeight);
     File.writeReal(Layer.zBridgeWidth);

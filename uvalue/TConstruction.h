@@ -411,6 +411,11 @@ private:
 // construction.
 extern std::unique_ptr<TLayer> LayerClipboard;
 
+// Position of the first interior layer carrying the role mark (for
+// id_NewIsSecondCompressedLayer: the flag), or -1. Unlike
+// getSteelFrameAndRailLayerTypesLayerIndex it changes no layer.
+int FirstLayerWithRole(const TConstruction& Construction, SteelFrameAndRailLayerTypes Role);
+
 // PitchFactor of the vocabulary for a layer of this construction.
 double PitchFactor(const TLayer& Layer, const TConstruction& Construction, double PitchDegrees);
 

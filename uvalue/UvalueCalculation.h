@@ -10,7 +10,9 @@ class TConstruction;
 // upper limit (a tree of heat-flow paths) with their weighting, the
 // light-steel-frame and rail-and-bracket weightings, variable layers, tapered
 // layers, the ground-floor method, the corrections, condensation and dynamic
-// properties. Every result field of the construction is rewritten.
+// properties. Every result field of the construction is rewritten; no input
+// is changed, so a calculation depends only on the construction and its
+// options.
 
 // Maximum number of bridged layers per element (and in the bridged-layer
 // tables of a construction); 2^10 heat-flow paths, which is also the most

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
@@ -31,14 +32,6 @@ double RTh(const TConstruction& Construction) {
     return Over(1, Construction.getOldUvalue());
 }
 
-// The interior layers, positions 1 to count - 2.
-std::vector<TLayer*> InteriorLayers(const TConstruction& Construction) {
-    std::vector<TLayer*> layers;
-    for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
-        layers.push_back(Construction.Layer(i));
-    return layers;
-}
-
 // A layer's name as the correction lines show it.
 QString ShownName(const TLayer& Layer, const UvalueOptions& Options) {
     return Options.RemoveProductDecorations ? ProductDisplayName(Layer.LayerName, false)
@@ -46,8 +39,8 @@ QString ShownName(const TLayer& Layer, const UvalueOptions& Options) {
 }
 
 // The name of the layer carrying a role mark, or "None.".
-QString RoleLayerName(TConstruction& Construction, SF Role, const UvalueOptions& Options) {
-    const int index = Construction.getSteelFrameAndRailLayerTypesLayerIndex(Role);
+QString RoleLayerName(const TConstruction& Construction, SF Role, const UvalueOptions& Options) {
+    const int index = FirstLayerWithRole(Construction, Role);
     return index < 0 ? QStringLiteral("None.") : ShownName(*Construction.Layer(index), Options);
 }
 
@@ -117,7 +110,7 @@ void AddFastenerRowLine(const TConstruction& Construction, FastenerLines& Lines)
 
 // Built-up metal cladding on rail and bracket spacers (SCI P312): the
 // brackets through the insulation layer marked as bridged by fasteners.
-double DeltaUfSciP312(TConstruction& Construction, const UvalueOptions& Options,
+double DeltaUfSciP312(const TConstruction& Construction, const UvalueOptions& Options,
                       FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double af = c.mmsquFastenersxArea / kMm2PerM2;
@@ -147,7 +140,7 @@ double DeltaUfSciP312(TConstruction& Construction, const UvalueOptions& Options,
 // Light steel frames: the fasteners through the layer marked as bridged by
 // them, α 0.8 for a warm frame and 1.6 for a cold or hybrid one, against the
 // combined-method resistance.
-double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUvalue,
+double DeltaUfLightSteelFrame(const TConstruction& Construction, double UnmodifiedUvalue,
                               const UvalueOptions& Options, FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double alpha =
@@ -174,26 +167,28 @@ double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUval
 // Fasteners of the construction (through the layer marked as bridged by
 // them) and of each layer with fasteners of its own, by BS EN ISO 6946:2007
 // when FastenersTo2007_6946 is on, else by the plain product α λf nf Af.
-double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
-                                  const UvalueOptions& Options, FastenerLines& Lines) {
+double DeltaUfMechanicalFasteners(const TConstruction& Construction, Dir Direction,
+                                  const PassView& Layers, FastenerLines& Lines) {
     const TConstruction& c = Construction;
+    const UvalueOptions& options = Layers.Options();
     const double af = c.mmsquFastenersxArea / kMm2PerM2;
     Lines.both(QStringLiteral("Mechanical fasteners :-"));
 
-    if (!Options.FastenersTo2007_6946) {
+    if (!options.FastenersTo2007_6946) {
         double deltaUf = c.Alpha * c.FastenerTC * c.Fastenerpm * af;
-        for (const TLayer* layer : InteriorLayers(c))
-            deltaUf += layer->getLayerDeltaUf(Direction, c.getOldUvalue(), Options);
+        for (int i = 1; i <= c.LayerCount() - 2; ++i)
+            deltaUf +=
+                c.Layer(i)->getLayerDeltaUf(Direction, c.getOldUvalue(), options, Layers.At(i));
         return deltaUf;
     }
 
     Lines.detailed(QStringLiteral("Calculations to BS EN ISO 6946:2007"));
-    const int marked = Construction.getSteelFrameAndRailLayerTypesLayerIndex(kFastenerMark);
+    const int marked = FirstLayerWithRole(Construction, kFastenerMark);
     const double rth = RTh(c);
     double deltaUf = 0;
     for (int i = 1; i <= c.LayerCount() - 2; ++i) {
         const TLayer& layer = *c.Layer(i);
-        const QString name = ShownName(layer, Options);
+        const QString name = ShownName(layer, options);
         if (i == marked) {
             double deltaU = 0;
             if (c.UsePointThermalTransmittance) {
@@ -227,7 +222,8 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
                 Lines.both(AlphaAndRecessLine(
                     layer.TLayer_Alpha, layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm,
                     layer.TLayer_mmsquFastenersxArea, layer.TLayer_FastenersRecess));
-            const double deltaU = layer.getLayerDeltaUf(Direction, c.getOldUvalue(), Options);
+            const double deltaU =
+                layer.getLayerDeltaUf(Direction, c.getOldUvalue(), options, Layers.At(i));
             Lines.both(DeltaUfForLine(name, deltaU));
             deltaUf += deltaU;
         }
@@ -237,35 +233,43 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
 
 } // namespace
 
-double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
+double getTotalDeltaUg(const TConstruction& Construction, const TLayer* VarLayerToLookAt,
                        AustralianHeatflowInOutTypes Direction) {
     return getTotalDeltaUg(Construction, VarLayerToLookAt, Direction,
-                           UvalueOptions::FromProgramState());
+                           PassView::AsTheyStand(Construction));
 }
 
-double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
-                       AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
-    std::vector<const TLayer*> layers;
-    for (const TLayer* layer : InteriorLayers(Construction))
-        if (layer->AirGapDeltaU != 0)
-            layers.push_back(layer);
+double getTotalDeltaUg(const TConstruction& Construction, const TLayer* VarLayerToLookAt,
+                       AustralianHeatflowInOutTypes Direction, const PassView& Layers) {
+    struct GappedLayer {
+        const TLayer* layer;
+        LayerPassState state;
+    };
+    std::vector<GappedLayer> layers;
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
+        if (Construction.Layer(i)->AirGapDeltaU != 0)
+            layers.push_back({Construction.Layer(i), Layers.At(i)});
     if (VarLayerToLookAt && VarLayerToLookAt->AirGapDeltaU != 0)
-        layers.push_back(VarLayerToLookAt);
+        layers.push_back({VarLayerToLookAt, Layers.StandIn(*VarLayerToLookAt)});
     if (layers.empty())
         return 0;
+    const UvalueOptions& options = Layers.Options();
+    const auto unrounded = [&](const GappedLayer& g) {
+        return g.layer->GetUNRoundedThermalResistance(Direction, options, g.state);
+    };
 
     if (Construction.isSCI_P312) {
         // One ΔU″ for the whole insulation of the cladding system: the first
         // one found is used, over the total resistance of the gapped layers.
-        const double deltaU = layers.front()->AirGapDeltaU;
+        const double deltaU = layers.front().layer->AirGapDeltaU;
         double r1 = 0;
-        for (const TLayer* layer : layers) {
-            if (layer->AirGapDeltaU != deltaU && !Options.SuppressMessages)
+        for (const GappedLayer& g : layers) {
+            if (g.layer->AirGapDeltaU != deltaU && !options.SuppressMessages)
                 ShowError(QStringLiteral("All air gap delta U values must be the same for layers "
                                          "where the value is greater than zero. The value %1 "
                                          "will be used in this calculation.")
                               .arg(FormatFixed(deltaU, 3)));
-            r1 += layer->GetUNRoundedThermalResistance(Direction, Options);
+            r1 += unrounded(g);
         }
         return deltaU * Squared(Over(r1, RTh(Construction)));
     }
@@ -275,10 +279,9 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
     const double deck = Construction.CalculatedFloorDeckResistance;
     const double rt = deck != 0 ? deck : RTh(Construction);
     double deltaUg = 0;
-    for (const TLayer* layer : layers) {
-        const double ri = deck != 0 ? layer->getBridgedThermalResistance()
-                                    : layer->GetUNRoundedThermalResistance(Direction, Options);
-        deltaUg += layer->AirGapDeltaU * Squared(Over(ri, rt));
+    for (const GappedLayer& g : layers) {
+        const double ri = deck != 0 ? g.layer->getBridgedThermalResistance() : unrounded(g);
+        deltaUg += g.layer->AirGapDeltaU * Squared(Over(ri, rt));
     }
     return deltaUg;
 }
@@ -286,11 +289,11 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
                    AustralianHeatflowInOutTypes Direction) {
     return zgetDeltaUf(Construction, UnmodifiedUvalue, Direction,
-                       UvalueOptions::FromProgramState());
+                       PassView::AsTheyStand(Construction));
 }
 
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
-                   AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
+                   AustralianHeatflowInOutTypes Direction, const PassView& Layers) {
     const bool steelFrame =
         Construction.ConstructionSteelFrameType != ConstructionSteelFrameTypes::id_NotSteelFrame;
     // A steel frame without a layer bridged by its fasteners falls to the
@@ -301,11 +304,11 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
     FastenerLines lines;
     double deltaUf = 0;
     if (Construction.isSCI_P312)
-        deltaUf = DeltaUfSciP312(Construction, Options, lines);
+        deltaUf = DeltaUfSciP312(Construction, Layers.Options(), lines);
     else if (steelFrame && fastenedLayer)
-        deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, Options, lines);
+        deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, Layers.Options(), lines);
     else
-        deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, Options, lines);
+        deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, Layers, lines);
     lines.finish(Construction);
     // The reports print the singleton's copy.
     CopyInto(gUvalueShared.CorrectionNoteLines.get(), Construction.FastenerReportLines);
@@ -313,40 +316,41 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
     return deltaUf;
 }
 
-double zgetDeltaUr(TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
-    return zgetDeltaUr(Construction, Direction, UvalueOptions::FromProgramState());
+double zgetDeltaUr(const TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
+    return zgetDeltaUr(Construction, Direction, PassView::AsTheyStand(Construction));
 }
 
-double zgetDeltaUr(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
-                   const UvalueOptions& Options) {
+double zgetDeltaUr(const TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                   const PassView& Layers) {
     if (Construction.ConstructionElement != UElementTypes::id_UFlatRoof ||
         !Construction.isInvertedRoof)
         return 0;
     double r1 = 0;
-    for (const TLayer* layer : InteriorLayers(Construction))
-        if (layer->IsXPSLayer)
-            r1 += layer->GetRoundedThermalResistance(Direction, Options);
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
+        const TLayer& layer = *Construction.Layer(i);
+        if (layer.IsXPSLayer)
+            r1 += layer.GetRoundedThermalResistance(Direction, Layers.Options(), Layers.At(i));
+    }
     const double rt = Over(1, Construction.getUnmodifiedCombinedMethodUvalue());
     return Construction.InvertedRoof_p * Construction.InvertedRoof_fx * Squared(Over(r1, rt));
 }
 
-double getDeltaUp(TConstruction& Construction) {
-    return getDeltaUp(Construction, UvalueOptions::FromProgramState());
+double getDeltaUp(const TConstruction& Construction) {
+    return getDeltaUp(Construction, PassView::AsTheyStand(Construction));
 }
 
-double getDeltaUp(TConstruction& Construction, const UvalueOptions& Options) {
-    TConstruction& c = Construction;
+double getDeltaUp(const TConstruction& Construction, const PassView& Layers) {
+    const TConstruction& c = Construction;
     if (!c.isSCI_P312 || !c.isInsulationCompressed)
         return 0;
     double lambda = 0;
     double t = 0; // mm
-    const int rail = c.getSteelFrameAndRailLayerTypesLayerIndex(SF::id_BridgedByRail);
+    const int rail = FirstLayerWithRole(c, SF::id_BridgedByRail);
     if (rail >= 0) {
-        lambda = c.Layer(rail)->Getlambda(Options);
+        lambda = c.Layer(rail)->Getlambda(Layers.Options(), Layers.At(rail));
         t = c.Layer(rail)->GetmmThickness();
     }
-    const int second =
-        c.getSteelFrameAndRailLayerTypesLayerIndex(SF::id_NewIsSecondCompressedLayer);
+    const int second = FirstLayerWithRole(c, SF::id_NewIsSecondCompressedLayer);
     if (second >= 0)
         t += c.Layer(second)->GetmmThickness();
 
@@ -366,7 +370,7 @@ double getDeltaUp(TConstruction& Construction, const UvalueOptions& Options) {
     return Over(1, rt + deltaR) - Over(1, rt);
 }
 
-double getDeltaUrc(TConstruction& Construction, int SystemToReturn) {
+double getDeltaUrc(const TConstruction& Construction, int SystemToReturn) {
     const TConstruction& c = Construction;
     if (!c.isRainscreenCladding || (c.ConstructionElement != UElementTypes::id_UWall &&
                                     c.ConstructionElement != UElementTypes::id_UFloor))
@@ -399,14 +403,14 @@ double getDeltaUrc(TConstruction& Construction, int SystemToReturn) {
     return 0;
 }
 
-double getDeltaUWindPost(TConstruction& Construction) {
+double getDeltaUWindPost(const TConstruction& Construction) {
     const TConstruction& c = Construction;
     if (c.ConstructionElement != UElementTypes::id_UWall || !c.HasWindpost)
         return 0;
     return Over(c.WindpostLengthMeter * c.WindpostPsiz, c.WindpostArea);
 }
 
-double zgetDeltaULoftHatch(TConstruction& Construction) {
+double zgetDeltaULoftHatch(const TConstruction& Construction) {
     const UElementTypes element = Construction.ConstructionElement;
     if (element != UElementTypes::id_UPitchedRoofz &&
         element != UElementTypes::id_BRE443PitchedRoofInsulationAtCeilingz)

@@ -2,6 +2,7 @@
 
 #include "core/CoreGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include "tests/uvalue/CalculationFixtures.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/UvalueCalculation.h"
 #include "uvalue/UvalueGlobals.h"
@@ -61,22 +62,6 @@ TEST(UvalueOptions, FromProgramStateReadsEachSetting) {
     }
 }
 
-TLayer* AddInterior(TConstruction& c, const TLayerCreationArgs& args) {
-    return c.AddLayer(c.LayerCount() - 1, false, TLayer(args));
-}
-
-TLayerCreationArgs Material(const char* name, double mm, double lambda, double vapour,
-                            int moisture = 4) {
-    return {.NewName = QString::fromUtf8(name),
-            .NewThickness = mm,
-            .Newlambda = lambda,
-            .NewVpResT = vapour,
-            .NewDensity = 1000,
-            .NewLayerType = LT::id_Normal,
-            .NewMoistSens = moisture,
-            .NewSpecificHeatCapacity = 1000};
-}
-
 // Puts the options into the program's settings, as the main window would.
 void SetProgramState(const UvalueOptions& o) {
     gUvalue.GlobalRoundDownThermalResistance = o.RoundDownThermalResistance;
@@ -104,21 +89,21 @@ std::vector<SwitchCase> SwitchCases() {
         {"rounding of insulation resistances",
          [] {
              auto c = std::make_unique<TConstruction>(QStringLiteral("Wall"), QString());
-             AddInterior(*c, Material("Insulation", 100, 0.038, 5, -1)); // 2.63, or 2.60
+             AddInterior(*c, MaterialArgs("Insulation", 100, 0.038, 5, -1)); // 2.63, or 2.60
              return c;
          },
          [](UvalueOptions& o) { o.RoundDownThermalResistance = false; }, Uvalue},
         {"vapour resistance outside a vented cavity",
          [] {
              auto c = std::make_unique<TConstruction>(QStringLiteral("Wall"), QString());
-             AddInterior(*c, Material("Brick", 102.5, 0.77, 40));
+             AddInterior(*c, MaterialArgs("Brick", 102.5, 0.77, 40));
              AddInterior(*c, {.NewName = QStringLiteral("Cavity"),
                               .NewThickness = 50,
                               .NewResistance = 0.18,
                               .NewLayerType = LT::id_VentedClearCavityz,
                               .NewMoistSens = 3});
-             AddInterior(*c, Material("Insulation", 100, 0.04, 5, -1));
-             AddInterior(*c, Material("Plaster", 13, 0.5, 1));
+             AddInterior(*c, MaterialArgs("Insulation", 100, 0.04, 5, -1));
+             AddInterior(*c, MaterialArgs("Plaster", 13, 0.5, 1));
              c->Use2003CondensationMethod = false; // the BS 5250 design climate
              return c;
          },
@@ -127,15 +112,12 @@ std::vector<SwitchCase> SwitchCases() {
         {"fasteners by BS EN ISO 6946:2007",
          [] {
              auto c = std::make_unique<TConstruction>(QStringLiteral("Wall"), QString());
-             AddInterior(*c, Material("Block", 100, 0.5, 10));
-             TLayerCreationArgs fastened = Material("Insulation", 100, 0.04, 5, -1);
+             AddInterior(*c, MaterialArgs("Block", 100, 0.5, 10));
+             TLayerCreationArgs fastened = MaterialArgs("Insulation", 100, 0.04, 5, -1);
              fastened.NewSteelFrameAndRailLayerType =
                  SF::id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners;
              AddInterior(*c, fastened);
-             c->Alpha = 0.8;
-             c->FastenerTC = 50;
-             c->Fastenerpm = 20;
-             c->mmsquFastenersxArea = 20;
+             SetConstructionFasteners(*c, 20, 20);
              return c;
          },
          [](UvalueOptions& o) { o.FastenersTo2007_6946 = false; }, Uvalue},
@@ -145,7 +127,7 @@ std::vector<SwitchCase> SwitchCases() {
                  static_cast<int>(UValueRegions::id_NewZealand_UvalueRegion);
              auto c = std::make_unique<TConstruction>(QStringLiteral("Wall"), QString());
              gUvalue.DefaultUvalueRegionID = 0;
-             TLayer* batts = AddInterior(*c, Material("Batts", 90, 0.045, 1, -1));
+             TLayer* batts = AddInterior(*c, MaterialArgs("Batts", 90, 0.045, 1, -1));
              batts->TLayer_AustralianProductCB = true;
              batts->TLayer_AuzInsulationDecreasePercent = 1;
              batts->TLayer_InwardThermalResistance = 2.0;
@@ -156,7 +138,7 @@ std::vector<SwitchCase> SwitchCases() {
         {"messages of the calculation",
          [] {
              auto c = std::make_unique<TConstruction>(QStringLiteral("Wall"), QString());
-             AddInterior(*c, Material("Foil faced board", 50, 0.025, 0, -1));
+             AddInterior(*c, MaterialArgs("Foil faced board", 50, 0.025, 0, -1));
              return c;
          },
          [](UvalueOptions& o) { o.SuppressMessages = true; },
