@@ -3,6 +3,7 @@
 #include "uvalue/TLayer.h"
 #include "uvalue/UvalueTypes.h"
 
+class PassView;
 class TConstruction;
 
 // Interstitial condensation by the Glaser method (BS 5250, BS EN ISO 13788).
@@ -32,30 +33,44 @@ void MonthlyInternalConditions(ConditionArray& Conditions, const MonthlyReals& E
 
 // One Glaser pass with the construction's current design conditions: the
 // winter and summer face values of every layer and the design build-ups at
-// the condensation planes (faces where the vapour pressure reached
-// saturation). MonthIndex is -1 for the design case, or the month 1..12 whose
+// the condensation planes. The planes are the faces where the vapour-pressure
+// line, straight between planes, touches saturation without exceeding it: a
+// face the walk from the outside holds at saturation is dropped again when,
+// with the planes further in, it would take up no vapour (its build-up would
+// come out negative). MonthIndex is -1 for the design case, or the month 1..12 whose
 // build-up (or, at a face without condensation, its non-positive drying
 // potential) is recorded in the interior layers' WaterBuildup. Directional
 // takes the inward resistances when the winter external temperature is not
 // below the internal one, else the outward ones (inward/outward regions);
 // without it the plain resistances.
+// Layers is the calculation's view of the layers (PassView.h: the options and
+// each layer's state); without it the layers as they stand, with the
+// program's current settings.
 void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional);
+void CalculateCondensation(TConstruction& Construction, int MonthIndex, bool Directional,
+                           const PassView& Layers);
 
 // The condensation stage of a calculation: the twelve monthly passes with
 // accumulation and evaporation, then the design case (from the coldest and
 // warmest months with Use2003CondensationMethod), then the zero vapour
 // resistance check (asked for with CheckVapour). The calculation always
-// completes.
+// completes. The monthly passes take each month's climate as a value; only
+// the 2003 method replaces the design conditions, by those of the coldest and
+// warmest months.
 void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour);
+void CalculateMonthlyCondensation(TConstruction& Construction, bool CheckVapour,
+                                  const PassView& Layers);
 
 // With Check set: whether an interior layer has a vapour resistance of 0 or
 // less that makes the prediction meaningless (cavities, surfaces, the loft
 // space, the variable layer, floor slabs, screeds and decks, the 6946:2007
 // cavities, the Australian air film, and layers zeroed outside a vented cavity
-// by gUvalue.SetAllToZero are not counted). The first such layer is reported
-// in an error box, or only logged while messages are suppressed; the result
-// is true in both cases. Without Check the result is false.
+// by the SetAllToZero option are not counted). The first such layer is
+// reported in an error box, or only logged while messages are suppressed; the
+// result is true in both cases. Without Check the result is false.
 bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check);
+bool CheckZeroVapourResistance(const TConstruction& Construction, bool Check,
+                               const PassView& Layers);
 
 // ---- Limits and totals of the condensation graph and tables ----
 

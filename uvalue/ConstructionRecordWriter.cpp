@@ -10,13 +10,17 @@
 namespace {
 
 LayerRecord LayerRecordOf(const TLayer& Layer) {
-    return LayerRecord{
+    LayerRecord record{
         .Args = Layer.CreationArgs(),
         .Carried = Layer,
         .Thicknesses = Layer.ListOfThicknesses.keys(),
         .ExcludedLayers = Layer.ListOfLayersNotToUseWithThisOne.keys(),
         .VarLayerUvalue = Layer.GetVarLayerUvalue(),
     };
+    // The bridge resistance as the calculation sees it: the stored value, or
+    // the one derived from the bridge's thickness and conductivity.
+    record.Args.NewBridgeThResT = Layer.getBridgeThResT();
+    return record;
 }
 
 } // namespace

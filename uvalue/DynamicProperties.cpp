@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/ComplexArithmetic.h"
 #include "core/NumberFormat.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/UvalueVocabulary.h"
 
@@ -50,12 +51,13 @@ ComplexMatrix ResistanceMatrix(double R) {
 //   a = d = cosh ξ cos ξ + i sinh ξ sin ξ
 //   b = −δ / (2λ) × (sinh ξ cos ξ + cosh ξ sin ξ + i (cosh ξ sin ξ − sinh ξ cos ξ))
 //   c = −λ / δ × (sinh ξ cos ξ − cosh ξ sin ξ + i (sinh ξ cos ξ + cosh ξ sin ξ)).
-ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Direction) {
-    if (IsAirLayer(Layer.GetLayerType()))
-        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction));
+ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Direction,
+                          const UvalueOptions& Options, const LayerPassState& State) {
+    if (IsAirLayer(State.Type))
+        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction, Options, State));
 
     const double d = Layer.GetmmThickness() / 1000;
-    const double lambda = Layer.Getlambda();
+    const double lambda = Layer.Getlambda(Options, State);
     const double xi =
         std::sqrt(Over(d * d * pi * Layer.Density * Layer.SpecificHeatCapacity, lambda * Period));
     // A layer without heat capacity (no density or specific heat given) or
@@ -63,7 +65,7 @@ ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Dire
     // resistance those terms tend to as ξ goes to 0; through Over they would
     // give b = 0 and drop the layer's resistance from the construction.
     if (Over(1, 4 * lambda * xi) == 0)
-        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction));
+        return ResistanceMatrix(Layer.GetUNRoundedThermalResistance(Direction, Options, State));
 
     const double ePlus = std::exp(xi);
     const double eMinus = std::exp(-xi);
@@ -82,7 +84,8 @@ ComplexMatrix LayerMatrix(const TLayer& Layer, AustralianHeatflowInOutTypes Dire
     return m;
 }
 
-void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
+void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                       const PassView& Layers) {
     const int count = Construction.LayerCount();
     if (count == 0) {
         Construction.Admitance = 0;
@@ -92,7 +95,7 @@ void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes
     }
     for (int i = 0; i < count; ++i) {
         TLayer& layer = *Construction.Layer(i);
-        layer.MvaluesMatrix = LayerMatrix(layer, Direction);
+        layer.MvaluesMatrix = LayerMatrix(layer, Direction, Layers.Options(), Layers.At(i));
     }
 
     // Z = M(last) × ... × M(0): position 0, the external-surface layer, is
@@ -101,7 +104,7 @@ void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes
     for (int i = count - 2; i >= 0; --i) {
         const TLayer& layer = *Construction.Layer(i);
         Z = ComplexMatrixMultiply(Z, layer.MvaluesMatrix);
-        if (layer.GetLayerType() == LayerTypes::id_ExtAirSurface)
+        if (Layers.At(i).Type == LayerTypes::id_ExtAirSurface)
             break;
     }
 
@@ -122,7 +125,7 @@ void CalculateMatrices(TConstruction& Construction, AustralianHeatflowInOutTypes
 // Areal heat capacity from the inside face by the effective-thickness rule:
 // the layers up to 100 mm, half the construction's thickness, or the first
 // insulation layer, whichever comes first.
-void CalculateKappa(TConstruction& Construction) {
+void CalculateKappa(TConstruction& Construction, const PassView& Layers) {
     const int count = Construction.LayerCount();
     for (int i = 0; i < count; ++i) {
         TLayer& layer = *Construction.Layer(i);
@@ -139,12 +142,14 @@ void CalculateKappa(TConstruction& Construction) {
     for (int step = 0; step < interiorCount; ++step) {
         if (accumulated >= 100 || accumulated >= half)
             break;
-        TLayer& layer = *Construction.Layer(insideFirst ? 1 + step : count - 2 - step);
-        const LayerTypes type = layer.GetLayerType();
+        const int position = insideFirst ? 1 + step : count - 2 - step;
+        TLayer& layer = *Construction.Layer(position);
+        const LayerPassState& state = Layers.At(position);
+        const LayerTypes type = state.Type;
         if (type == LayerTypes::id_Membrane || type == LayerTypes::id_LoftSpace ||
             type == LayerTypes::id_VariableLayer)
             continue;
-        if (layer.Getlambda() - 0.08 <= 0.0001) {
+        if (layer.Getlambda(Layers.Options(), state) - 0.08 <= 0.0001) {
             insulationMet = true;
             break;
         }
@@ -171,8 +176,13 @@ void CalculateKappa(TConstruction& Construction) {
 
 void CalculateDynamicProperties(TConstruction& Construction,
                                 AustralianHeatflowInOutTypes Direction) {
-    CalculateMatrices(Construction, Direction);
-    CalculateKappa(Construction);
+    CalculateDynamicProperties(Construction, Direction, PassView::AsTheyStand(Construction));
+}
+
+void CalculateDynamicProperties(TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                                const PassView& Layers) {
+    CalculateMatrices(Construction, Direction, Layers);
+    CalculateKappa(Construction, Layers);
 }
 
 QString getAdmittanceStr(const TConstruction& Construction) {

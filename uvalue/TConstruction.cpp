@@ -495,24 +495,34 @@ bool TConstruction::ContainsVarLayer() const {
     return getVarLayerIndex() >= 0;
 }
 
+namespace {
+
+bool HasRole(const TLayer& Layer, SteelFrameAndRailLayerTypes Role) {
+    return Role == SteelFrameAndRailLayerTypes::id_NewIsSecondCompressedLayer
+               ? Layer.IsSecondCompressedLayer
+               : Layer.SteelFrameAndRailLayerType == Role;
+}
+
+} // namespace
+
+int FirstLayerWithRole(const TConstruction& Construction, SteelFrameAndRailLayerTypes Role) {
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
+        if (HasRole(*Construction.Layer(i), Role))
+            return i;
+    return -1;
+}
+
 int TConstruction::getSteelFrameAndRailLayerTypesLayerIndex(SteelFrameAndRailLayerTypes Requested) {
-    const bool secondCompressed =
-        Requested == SteelFrameAndRailLayerTypes::id_NewIsSecondCompressedLayer;
-    int found = -1;
-    for (int i = 1; i <= ConstructionLayers.count() - 2; ++i) {
+    const int found = FirstLayerWithRole(*this, Requested);
+    for (int i = found + 1; found >= 0 && i <= ConstructionLayers.count() - 2; ++i) {
         TLayer* layer = ConstructionLayers.object(i);
-        const bool marked = secondCompressed ? layer->IsSecondCompressedLayer
-                                             : layer->SteelFrameAndRailLayerType == Requested;
-        if (!marked)
+        if (!HasRole(*layer, Requested))
             continue;
-        if (found < 0) {
-            found = i;
-        } else if (secondCompressed) {
+        if (Requested == SteelFrameAndRailLayerTypes::id_NewIsSecondCompressedLayer)
             layer->IsSecondCompressedLayer = false;
-        } else {
+        else
             layer->SteelFrameAndRailLayerType =
                 SteelFrameAndRailLayerTypes::id_UndefinedSteelFrameAndRailLayerTypes;
-        }
     }
     return found;
 }

@@ -9,6 +9,7 @@
 #include "uvalue/UvalueTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -336,6 +337,10 @@ public:
     double LightSteelFrame_p = 0;
     // Total resistance 1/U of a ground element after its combined method.
     double CalculatedFloorDeckResistance = 0;
+    // Report lines of the last fastener correction ΔUf: the values, and the
+    // values with the formula.
+    QStringList FastenerReportLines;
+    QStringList FastenerReportLinesDetailed;
     int TovrelHwnd = 0; // carried, not used
     int TovrelNameNumToReturn = 0;
     // Elements of the bridged-path set-up (sorted, duplicates refused, owned).
@@ -423,6 +428,11 @@ private:
 // that paste inserts copies of; null when empty. It belongs to no
 // construction.
 extern std::unique_ptr<TLayer> LayerClipboard;
+
+// Position of the first interior layer carrying the role mark (for
+// id_NewIsSecondCompressedLayer: the flag), or -1. Unlike
+// getSteelFrameAndRailLayerTypesLayerIndex it changes no layer.
+int FirstLayerWithRole(const TConstruction& Construction, SteelFrameAndRailLayerTypes Role);
 
 // PitchFactor of the vocabulary for a layer of this construction.
 double PitchFactor(const TLayer& Layer, const TConstruction& Construction, double PitchDegrees);

@@ -2,8 +2,10 @@
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueVocabulary.h"
 
 #include <QStringList>
@@ -98,6 +100,13 @@ QString CreationStringOf(const TLayerCreationArgs& a) {
         Quoted(BoolToText(a.NewIsXPSLayer)),
     };
     return parts.join(QStringLiteral(", "));
+}
+
+// Whether the layer of the construction, counting as a layer of type Type,
+// answers a heat-flow direction with its own inward or outward resistance.
+bool UsesDirectional(const TConstruction* Construction, const TLayer& Layer, LayerTypes Type) {
+    return UsesDirectionalResistance(ConstructionRegion(Construction), Type,
+                                     Layer.TLayer_AustralianProductCB);
 }
 
 const StringList<>* FastenerTable() {
@@ -230,38 +239,49 @@ bool TLayer::UsesDirectionalResistance() const {
 }
 
 double TLayer::Getlambda() const {
+    return Getlambda(UvalueOptions::FromProgramState(), RecordedPassState(*this));
+}
+
+double TLayer::Getlambda(const UvalueOptions& Options, const LayerPassState& State) const {
     if (lambda != 0)
         return lambda;
     if (mmThickness == 0)
         return 0;
-    const double resistance = GetUNRoundedThermalResistance(Dir::id_ReturnUK);
+    const double resistance = GetUNRoundedThermalResistance(Dir::id_ReturnUK, Options, State);
     return resistance != 0 ? Over(mmThickness / 1000, resistance) : 0;
 }
 
-double TLayer::getBridgeThResT() {
-    if (BridgeThResT == 0) {
-        const double thickness =
-            BridgeThicknessFlag == BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial
-                ? mmThickness
-                : BridgeThickness;
-        BridgeThResT = Over(thickness / 1000, BridgeLambda);
-    }
-    return BridgeThResT;
+double TLayer::getBridgeThResT() const {
+    if (BridgeThResT != 0)
+        return BridgeThResT;
+    const double thickness =
+        BridgeThicknessFlag == BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial
+            ? mmThickness
+            : BridgeThickness;
+    return Over(thickness / 1000, BridgeLambda);
 }
 
 double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const {
+    return GetUNRoundedThermalResistance(Direction, UvalueOptions::FromProgramState(),
+                                         RecordedPassState(*this));
+}
+
+double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                             const UvalueOptions& Options,
+                                             const LayerPassState& State) const {
+    const LayerTypes type = State.Type;
     double result = 0;
-    if (LayerType == LT::id_TapperedLayer) {
+    if (type == LT::id_TapperedLayer) {
         result = Over(mmThickness / 1000, lambda);
-    } else if (LayerType == LT::id_Membrane) {
+    } else if (type == LT::id_Membrane) {
         result = 0;
     } else if ((Direction == Dir::id_Outwardz || Direction == Dir::id_Inwardz) &&
-               UsesDirectionalResistance()) {
+               UsesDirectional(OwnerConstruction, *this, type)) {
         result = Direction == Dir::id_Outwardz ? TLayer_OutwardThermalResistance
                                                : TLayer_InwardThermalResistance;
-        if (!(result > 0) && LayerType != LT::id_LoftSpace)
+        if (!(result > 0) && type != LT::id_LoftSpace)
             result = Resistance;
-        const int mode = gUvalue.TwoDirectionTreatment;
+        const int mode = Options.TwoDirectionTreatment;
         if (TLayer_AuzInsulationDecreasePercent > 0 &&
             (mode == id_MeanTemperatureAdjustment ||
              mode == id_MeanTemperatureAdjustmentWithoutIncreases)) {
@@ -278,16 +298,23 @@ double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direct
         result = Resistance;
     }
 
-    const bool isSurface = LayerType == LT::id_ExtAirSurface || LayerType == LT::id_IntAirSurface;
+    const bool isSurface = type == LT::id_ExtAirSurface || type == LT::id_IntAirSurface;
     if (!isSurface &&
-        (LayerType == LT::id_VentedClearCavity6946_2007 || OutsideVentedCavity6946_2007))
+        (type == LT::id_VentedClearCavity6946_2007 || State.OutsideVentedCavity6946_2007))
         return 0;
     return result;
 }
 
 double TLayer::GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const {
-    const double resistance = GetUNRoundedThermalResistance(Direction);
-    if (IsInsulationLayer() && gUvalue.GlobalRoundDownThermalResistance)
+    return GetRoundedThermalResistance(Direction, UvalueOptions::FromProgramState(),
+                                       RecordedPassState(*this));
+}
+
+double TLayer::GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                           const UvalueOptions& Options,
+                                           const LayerPassState& State) const {
+    const double resistance = GetUNRoundedThermalResistance(Direction, Options, State);
+    if (IsInsulationLayer() && Options.RoundDownThermalResistance)
         // Decimal truncation: 40 mm at λ 0.025 is 1.60 on paper although the
         // double quotient is 1.5999..., and must stay 1.60, not become 1.55.
         return TruncTolerant(resistance * 20) / 20;
@@ -312,16 +339,28 @@ void TLayer::ResetThermalResistance(bool RoundTo3Decimals) {
         Resistance = RoundAwayToDecimals(Resistance, 3);
 }
 
-double TLayer::getVpResV() const {
-    if (gUvalue.SetAllToZero && (OutsideVentedCavity || OutsideVentedCavity6946_2007))
+namespace {
+
+// The vapour value of a layer in a pass: 0 outside a vented cavity while the
+// options say so.
+double VapourInPass(double Value, const UvalueOptions& Options, const LayerPassState& State) {
+    if (Options.SetAllToZero && (State.OutsideVentedCavity || State.OutsideVentedCavity6946_2007))
         return 0;
-    return VpResV;
+    return Value;
+}
+
+} // namespace
+
+double TLayer::getVpResV() const {
+    return VapourInPass(VpResV, UvalueOptions::FromProgramState(), RecordedPassState(*this));
 }
 
 double TLayer::getVpResT() const {
-    if (gUvalue.SetAllToZero && (OutsideVentedCavity || OutsideVentedCavity6946_2007))
-        return 0;
-    return VpResT;
+    return getVpResT(UvalueOptions::FromProgramState(), RecordedPassState(*this));
+}
+
+double TLayer::getVpResT(const UvalueOptions& Options, const LayerPassState& State) const {
+    return VapourInPass(VpResT, Options, State);
 }
 
 double TLayer::getMatFractionz() const {
@@ -352,10 +391,17 @@ bool TLayer::isBridgedByMechanicalFasteners() const {
 
 double TLayer::getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
                                bool PassedFastenersTo2007_6946) const {
+    UvalueOptions options = UvalueOptions::FromProgramState();
+    options.FastenersTo2007_6946 = PassedFastenersTo2007_6946;
+    return getLayerDeltaUf(Direction, OldUvalue, options, RecordedPassState(*this));
+}
+
+double TLayer::getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
+                               const UvalueOptions& Options, const LayerPassState& State) const {
     if (!isBridgedByMechanicalFasteners())
         return 0;
     const double af = TLayer_mmsquFastenersxArea / 1e6; // m²
-    if (!PassedFastenersTo2007_6946)
+    if (!Options.FastenersTo2007_6946)
         return TLayer_Alpha * TLayer_FastenerTC * TLayer_Fastenerpm * af;
     if (TLayer_UsePointThermalTransmittancez)
         return TLayer_FastenerTC * TLayer_Fastenerpm;
@@ -363,7 +409,7 @@ double TLayer::getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double Ol
     double d1 = d0 - TLayer_FastenersRecess;
     if (d1 < 0)
         d1 = d0;
-    const double r1 = Over(d1, Over(d0, GetRoundedThermalResistance(Direction)));
+    const double r1 = Over(d1, Over(d0, GetRoundedThermalResistance(Direction, Options, State)));
     const double rth = Over(1, OldUvalue);
     const double ratio = Over(r1, rth);
     return Over(0.8 * Over(d1, d0) * TLayer_FastenerTC * TLayer_Fastenerpm * af * ratio * ratio,

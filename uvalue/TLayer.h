@@ -9,6 +9,8 @@
 #include <optional>
 
 class TConstruction;
+struct LayerPassState;
+struct UvalueOptions;
 
 // The 42 values a layer is created from, in the one order that the project
 // file, the layer clipboard, the construction's layer copies and the dialogs
@@ -209,33 +211,46 @@ public:
     void ChangeBridgeName(const QString& NewName) { BridgeName = NewName; }
 
     // ---- Rules ----
+    // The rules that depend on the calculation take its options and the
+    // layer's state in the calculation's pass (the type it counts as, its
+    // vented-cavity marks; PassView.h). Without them they take the program's
+    // current settings and the layer's own type and recorded marks.
+    //
     // Insulation layers carry a negative moisture code.
     bool IsInsulationLayer() const { return MoistSensAndPatCode < 0; }
     // The stored conductivity; when it is 0, derived from the thickness and
     // the plain resistance (0 when either is 0).
     double Getlambda() const;
-    // The bridge resistance; when the field is 0 it is derived from the
-    // bridge thickness and conductivity first and kept.
-    double getBridgeThResT();
+    double Getlambda(const UvalueOptions& Options, const LayerPassState& State) const;
+    // The bridge resistance: the stored field, or when that is 0 the value
+    // derived from the bridge thickness and conductivity (nothing is stored).
+    double getBridgeThResT() const;
     // The resistance for a heat-flow direction: directional values of marked
     // layers in the inward/outward regions (with the mean-temperature
-    // adjustment of Australian products), 0 for membranes, and 0 for a layer
-    // that is or lies outside a well-ventilated 6946:2007 cavity (never for
-    // the two surfaces).
+    // adjustment of Australian products, Options.TwoDirectionTreatment), 0 for
+    // membranes, and 0 for a layer that is or lies outside a well-ventilated
+    // 6946:2007 cavity (never for the two surfaces).
     double GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const;
+    double GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                         const UvalueOptions& Options,
+                                         const LayerPassState& State) const;
     // The unrounded value; insulation layers rounded down to a multiple of
-    // 0.05 while gUvalue.GlobalRoundDownThermalResistance is on. Every
-    // calculation uses this value unless stated.
+    // 0.05 while Options.RoundDownThermalResistance is on. Every calculation
+    // uses this value unless stated.
     double GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction) const;
+    double GetRoundedThermalResistance(AustralianHeatflowInOutTypes Direction,
+                                       const UvalueOptions& Options,
+                                       const LayerPassState& State) const;
     // Sets the directional value for a layer that uses one, else Resistance.
     void SetThermalResistance(double Value, AustralianHeatflowInOutTypes Direction);
     // Resistance := thickness / conductivity, to 3 decimals away from zero
     // when asked.
     void ResetThermalResistance(bool RoundTo3Decimals);
     // The stored vapour values, 0 outside a vented cavity while
-    // gUvalue.SetAllToZero is on.
+    // Options.SetAllToZero is on.
     double getVpResV() const;
     double getVpResT() const;
+    double getVpResT(const UvalueOptions& Options, const LayerPassState& State) const;
     // Area fraction of the main material.
     double getMatFractionz() const;
     double getmmAirSpaceWidth() const;
@@ -249,6 +264,9 @@ public:
     // over the plain product α λf nf Af.
     double getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
                            bool PassedFastenersTo2007_6946) const;
+    // The same with the rule of Options.FastenersTo2007_6946.
+    double getLayerDeltaUf(AustralianHeatflowInOutTypes Direction, double OldUvalue,
+                           const UvalueOptions& Options, const LayerPassState& State) const;
 
     // Build-ups rounded away from zero to whole numbers.
     int GetSummerBuildupAboveRounded() const;
@@ -267,7 +285,8 @@ public:
     QString GetVpResTStr() const;
     // The layer name as shown: product decorations removed in the multi-calc
     // client run mode, and in the automation run mode while
-    // gUvalue.GlobalRemoveProductDecorationsInAutomation is set. With
+    // gUvalue.GlobalRemoveProductDecorationsInAutomation is set
+    // (UvalueOptions::RemoveProductDecorations). With
     // AddMechanicalFastenersDescription the construction's fastener row (for
     // the layer it marks as bridged by fasteners, at
     // LayerIndexWithinConstruction) or the layer's own fasteners and ΔUf are

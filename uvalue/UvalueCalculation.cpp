@@ -1,12 +1,12 @@
 #include "uvalue/UvalueCalculation.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
 #include "uvalue/Condensation.h"
 #include "uvalue/DynamicProperties.h"
 #include "uvalue/GroundFloor.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/UvalueCorrections.h"
 #include "uvalue/UvalueVocabulary.h"
@@ -30,12 +30,6 @@ bool IsBridged(const TLayer& layer) {
     return layer.getBridgeType() > 0;
 }
 
-// A bridged layer that takes part in the combined method: one outside a
-// well-ventilated cavity counts for nothing.
-bool IsCountedBridgedLayer(const TLayer& layer) {
-    return IsBridged(layer) && !layer.OutsideVentedCavity6946_2007;
-}
-
 // Cavities that close an element of the element-wise set-up; half of their
 // resistance goes to each side.
 bool IsClosingCavity(LayerTypes type) {
@@ -57,8 +51,10 @@ constexpr std::size_t kMaxHeatPaths = std::size_t{1} << kMaxBridgedLayers;
 // layers reach the limit (skipped while messages are suppressed).
 class BridgedLayerLimitNotice {
 public:
+    explicit BridgedLayerLimitNotice(bool Suppressed) : m_shown(Suppressed) {}
+
     void Show() {
-        if (m_shown || gCore.GlobalSuppressMessages)
+        if (m_shown)
             return;
         m_shown = true;
         ShowInformation(QStringLiteral("Cannot calculate more than %1 bridged layers per element "
@@ -67,7 +63,7 @@ public:
     }
 
 private:
-    bool m_shown = false;
+    bool m_shown;
 };
 
 struct BridgeFractions {
@@ -211,17 +207,17 @@ double TaperedAreaUvalue(TaperTypes type, double r0, double r1) {
 // variable-layer alternative standing in for the variable layer.
 class CombinedMethodPass {
 public:
-    CombinedMethodPass(TConstruction& construction, Dir direction,
+    CombinedMethodPass(TConstruction& construction, Dir direction, const PassView& view,
                        BridgedLayerLimitNotice& limitNotice)
-        : m_c(construction), m_dir(direction), m_limitNotice(limitNotice),
+        : m_c(construction), m_dir(direction), m_view(view), m_limitNotice(limitNotice),
           m_varPosition(construction.VarLayer
                             ? construction.ConstructionLayers.indexOfObject(construction.VarLayer)
                             : -1) {}
 
     void Run(bool checkVapour) {
         ClearResults();
+        m_view.RecordMarks(m_c);
         KeepFastenedLayer();
-        MarkVentedCavities();
         m_c.SetOldUvalue(UvalueDiscountingBridging());
         CalculateVariableLayers();
 
@@ -237,13 +233,14 @@ public:
             m_u += deltaU;
         m_c.SetCombinedMethodUvalue(m_u);
 
-        CalculateMonthlyCondensation(m_c, checkVapour);
-        CalculateDynamicProperties(m_c, m_dir);
+        CalculateMonthlyCondensation(m_c, checkVapour, m_view);
+        CalculateDynamicProperties(m_c, m_dir, m_view);
     }
 
 private:
     TConstruction& m_c;
     const Dir m_dir;
+    const PassView& m_view;
     BridgedLayerLimitNotice& m_limitNotice;
     const int m_varPosition;     // position of the variable layer, -1 none
     TLayer* m_standIn = nullptr; // alternative standing in for it
@@ -258,7 +255,26 @@ private:
         return *m_c.Layer(position);
     }
 
-    double R(const TLayer& layer) const { return layer.GetRoundedThermalResistance(m_dir); }
+    // The state of the layer at a position in this pass; an alternative
+    // standing in for the variable layer takes the marks of its position.
+    LayerPassState StateAt(int position) const {
+        if (m_standIn && position == m_varPosition)
+            return m_view.StandIn(*m_standIn);
+        return m_view.At(position);
+    }
+
+    double R(int position) const {
+        return LayerAt(position).GetRoundedThermalResistance(m_dir, m_view.Options(),
+                                                             StateAt(position));
+    }
+
+    bool IsBridgedAt(int position) const { return IsBridged(LayerAt(position)); }
+
+    // A bridged layer that takes part in the combined method: one outside a
+    // well-ventilated cavity counts for nothing.
+    bool IsCountedBridgedLayer(int position) const {
+        return IsBridgedAt(position) && !StateAt(position).OutsideVentedCavity6946_2007;
+    }
 
     bool IsSuspendedFloor() const {
         return m_c.ConstructionElement == UElementTypes::id_USuspendedGroundFloor;
@@ -324,47 +340,13 @@ private:
 
     // The layer bridged by the construction's fasteners, for the corrections.
     void KeepFastenedLayer() {
-        const int index = m_c.getSteelFrameAndRailLayerTypesLayerIndex(
-            SteelFrameAndRailLayerTypes::
-                id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
+        const int index = FirstLayerWithRole(
+            m_c, SteelFrameAndRailLayerTypes::
+                     id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
         if (index < 0)
             return;
-        const TLayer& layer = *m_c.Layer(index);
-        m_c.ThermalResistanceOffInsulationLayer = R(layer);
-        m_c.ThicknessOffInsulationLayer = layer.GetmmThickness();
-    }
-
-    // Walking from the inside outward, every layer met after a loft space or
-    // a vented clear cavity lies outside a vented cavity, every layer met
-    // after a well-ventilated 6946:2007 cavity outside that one.
-    void MarkVentedCavities() {
-        bool outsideVented = false;
-        bool outsideVented6946 = false;
-        const auto mark = [&](TLayer& layer) {
-            layer.OutsideVentedCavity = outsideVented;
-            layer.OutsideVentedCavity6946_2007 = outsideVented6946;
-            const LayerTypes type = layer.GetLayerType();
-            if (type == LT::id_LoftSpace || type == LT::id_VentedClearCavityz)
-                outsideVented = true;
-            if (type == LT::id_VentedClearCavity6946_2007)
-                outsideVented6946 = true;
-        };
-        if (IsFloorOrderedElement(m_c.ConstructionElement)) {
-            for (int i = 1; i <= Count() - 2; ++i)
-                mark(*m_c.Layer(i));
-        } else {
-            for (int i = Count() - 2; i >= 1; --i)
-                mark(*m_c.Layer(i));
-        }
-        // An alternative stands where the variable layer stands.
-        if (m_c.VarLayer) {
-            for (int i = 0; i < m_c.VarLayerCollection.count(); ++i) {
-                TLayer& alternative = *m_c.VarLayerCollection.object(i);
-                alternative.OutsideVentedCavity = m_c.VarLayer->OutsideVentedCavity;
-                alternative.OutsideVentedCavity6946_2007 =
-                    m_c.VarLayer->OutsideVentedCavity6946_2007;
-            }
-        }
+        m_c.ThermalResistanceOffInsulationLayer = R(index);
+        m_c.ThicknessOffInsulationLayer = m_c.Layer(index)->GetmmThickness();
     }
 
     // U-value discounting bridging: every layer by its main material.
@@ -372,14 +354,14 @@ private:
         const std::vector<double> pf = PitchFactors();
         double sum = 0;
         for (int i = 0; i < Count(); ++i)
-            sum += R(LayerAt(i)) * pf[static_cast<std::size_t>(i)];
+            sum += R(i) * pf[static_cast<std::size_t>(i)];
         return Over(1, sum);
     }
 
     double CorrectionsSum(const TLayer* alternative) {
-        return getTotalDeltaUg(m_c, alternative, m_dir) +
-               zgetDeltaUf(m_c, m_c.getUnmodifiedCombinedMethodUvalue(), m_dir) + getDeltaUp(m_c) +
-               zgetDeltaUr(m_c, m_dir);
+        return getTotalDeltaUg(m_c, alternative, m_dir, m_view) +
+               zgetDeltaUf(m_c, m_c.getUnmodifiedCombinedMethodUvalue(), m_dir, m_view) +
+               getDeltaUp(m_c, m_view) + zgetDeltaUr(m_c, m_dir, m_view);
     }
 
     // Each alternative of the variable layer in turn stands in its position
@@ -413,10 +395,11 @@ private:
         m_c.SetOldUvalue(UvalueDiscountingBridging());
     }
 
-    BridgedGroup GroupOf(TLayer& layer, double pf) const {
+    BridgedGroup GroupOf(int position, double pf) const {
+        const TLayer& layer = LayerAt(position);
         const BridgeFractions f = FractionsOf(layer, false);
         BridgedGroup group;
-        group.mainResistance = R(layer) * pf;
+        group.mainResistance = R(position) * pf;
         group.bridgeResistance = layer.getBridgeThResT() * pf;
         group.mainFraction = f.main;
         group.bridgeFraction = 1 - f.main;
@@ -440,11 +423,11 @@ private:
         int first = 0;
         while (first < Count()) {
             int last = first;
-            while (last < Count() - 1 && !ClosesElement(LayerAt(last).GetLayerType()))
+            while (last < Count() - 1 && !ClosesElement(StateAt(last).Type))
                 ++last;
             int bridgedLayers = 0;
             for (int i = first; i <= last; ++i)
-                if (IsCountedBridgedLayer(LayerAt(i)))
+                if (IsCountedBridgedLayer(i))
                     ++bridgedLayers;
             if (bridgedLayers > kMaxBridgedLayers) {
                 m_limitNotice.Show();
@@ -456,15 +439,14 @@ private:
             int unbridgedLayers = 0;
             std::vector<BridgedGroup> groups;
             for (int i = first; i <= last; ++i) {
-                TLayer& layer = LayerAt(i);
                 const double factor = pf[static_cast<std::size_t>(i)];
-                if (IsCountedBridgedLayer(layer)) {
-                    groups.push_back(GroupOf(layer, factor));
+                if (IsCountedBridgedLayer(i)) {
+                    groups.push_back(GroupOf(i, factor));
                     continue;
                 }
                 ++unbridgedLayers;
-                const double resistance = R(layer) * factor;
-                const LayerTypes type = layer.GetLayerType();
+                const double resistance = R(i) * factor;
+                const LayerTypes type = StateAt(i).Type;
                 if (IsClosingCavity(type) || type == LT::id_LoftSpace) {
                     // Half to this element, half carried into the next. From
                     // a loft space on the pitch factor is 1.
@@ -542,13 +524,12 @@ private:
             const double factor = pf[static_cast<std::size_t>(i)];
             double resistance = 0;
             if (!IsBridged(layer)) {
-                resistance = R(layer) * factor;
-            } else if (!layer.OutsideVentedCavity6946_2007) {
+                resistance = R(i) * factor;
+            } else if (IsCountedBridgedLayer(i)) {
                 const BridgeFractions f = FractionsOf(layer, true);
                 const double second = layer.LayerHasSecondBridge ? layer.SecondBridgeThResT : 0;
-                resistance =
-                    Over(1, Over(f.main, R(layer) * factor) + Over(f.second, second * factor) +
-                                Over(f.bridge, layer.getBridgeThResT() * factor));
+                resistance = Over(1, Over(f.main, R(i) * factor) + Over(f.second, second * factor) +
+                                         Over(f.bridge, layer.getBridgeThResT() * factor));
             }
             layer.SetBridgedThermalResistance(resistance);
             sum += resistance;
@@ -560,9 +541,8 @@ private:
     double UnbridgedSum(const std::vector<double>& pf) const {
         double sum = 0;
         for (int i = 0; i <= LastPosition(); ++i) {
-            const TLayer& layer = LayerAt(i);
-            if (!IsBridged(layer))
-                sum += R(layer) * pf[static_cast<std::size_t>(i)];
+            if (!IsBridgedAt(i))
+                sum += R(i) * pf[static_cast<std::size_t>(i)];
         }
         return sum + SuspendedFloorUnderside() + m_c.getUnheatedSpaceResistance();
     }
@@ -578,14 +558,13 @@ private:
         std::vector<BridgedGroup> groups;
         int bridgedLayers = 0;
         for (int i = 0; i <= LastPosition(); ++i) {
-            TLayer& layer = LayerAt(i);
-            if (!IsCountedBridgedLayer(layer))
+            if (!IsCountedBridgedLayer(i))
                 continue;
             if (++bridgedLayers > kMaxBridgedLayers) {
                 m_limitNotice.Show();
                 continue;
             }
-            groups.push_back(GroupOf(layer, pf[static_cast<std::size_t>(i)]));
+            groups.push_back(GroupOf(i, pf[static_cast<std::size_t>(i)]));
         }
         MergeGroups(groups);
         FillMaterials(groups, m_c.ConstructionMatRes, m_c.ConstructionMatFrac);
@@ -600,9 +579,10 @@ private:
         BridgeFractions fractions;
     };
 
-    LayerMaterials MaterialsOf(TLayer& layer, double pf) const {
+    LayerMaterials MaterialsOf(int position, double pf) const {
+        const TLayer& layer = LayerAt(position);
         LayerMaterials m;
-        m.main = R(layer) * pf;
+        m.main = R(position) * pf;
         m.bridge = layer.getBridgeThResT() * pf;
         m.second = layer.LayerHasSecondBridge ? layer.SecondBridgeThResT * pf : 0;
         m.fractions = FractionsOf(layer, true);
@@ -629,9 +609,9 @@ private:
         for (int i = 0; i <= LastPosition(); ++i) {
             if (i < runEnd)
                 continue; // taken by the linked run it belongs to
-            TLayer& layer = LayerAt(i);
-            if (!IsCountedBridgedLayer(layer))
+            if (!IsCountedBridgedLayer(i))
                 continue;
+            const TLayer& layer = LayerAt(i);
             const int linked = LinkedRunLength(i);
             const bool previousLinked = i > 0 && LayerAt(i - 1).Linked;
             if (linked >= 2 && !previousLinked) {
@@ -642,7 +622,7 @@ private:
                 }
                 continue;
             }
-            const LayerMaterials m = MaterialsOf(layer, pf[static_cast<std::size_t>(i)]);
+            const LayerMaterials m = MaterialsOf(i, pf[static_cast<std::size_t>(i)]);
             const int splits = layer.LayerHasSecondBridge ? 3 : 2;
             const bool continues = !paths.empty() && i > 0 && SameBridging(layer, LayerAt(i - 1));
             const std::size_t pathsAfter = continues ? paths.size()
@@ -735,10 +715,10 @@ private:
         };
         std::vector<Member> members;
         for (int i = first; i < end; ++i) {
-            TLayer& layer = LayerAt(i);
-            if (!IsCountedBridgedLayer(layer))
+            if (!IsCountedBridgedLayer(i))
                 continue; // unbridged layers are in the unbridged sum already
-            const LayerMaterials m = MaterialsOf(layer, pf[static_cast<std::size_t>(i)]);
+            const TLayer& layer = LayerAt(i);
+            const LayerMaterials m = MaterialsOf(i, pf[static_cast<std::size_t>(i)]);
             members.push_back({m.main, m.bridge, FractionsOf(layer, false).main, layer.LayerName,
                                layer.BridgeName});
         }
@@ -830,7 +810,10 @@ private:
         const TLayer* taper = m_c.getTaperedLayer();
         if (!taper)
             return;
-        const double thinnestEnd = Over(taper->GetmmThickness() / 1000, taper->Getlambda());
+        const double thinnestEnd =
+            Over(taper->GetmmThickness() / 1000,
+                 taper->Getlambda(m_view.Options(),
+                                  m_view.At(m_c.ConstructionLayers.indexOfObject(taper))));
         const double totalResistance = Over(1, m_u);
         m_c.TaperTotalA = 0;
         m_c.TaperTotalUA = 0;
@@ -869,29 +852,51 @@ double SlightlyVentedCavityUvalue(double Ru, double Rv, int Opening) {
 
 namespace {
 
-void RunPass(TConstruction& Construction, bool CheckVapour, Dir Direction,
+void RunPass(TConstruction& Construction, bool CheckVapour, Dir Direction, const PassView& View,
              BridgedLayerLimitNotice& LimitNotice) {
-    CombinedMethodPass(Construction, Direction, LimitNotice).Run(CheckVapour);
+    CombinedMethodPass(Construction, Direction, View, LimitNotice).Run(CheckVapour);
+}
+
+// Rounded resistance of each layer before the one at Position as the view
+// sees it, 0 for the others.
+void KeepResistancesOutside(TConstruction& Construction, int Position, const PassView& View,
+                            double TLayer::*Field) {
+    for (int i = 0; i < Construction.LayerCount(); ++i) {
+        TLayer& layer = *Construction.Layer(i);
+        layer.*Field = i < Position ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK,
+                                                                        View.Options(), View.At(i))
+                                    : 0;
+    }
 }
 
 } // namespace
 
 void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
                            AustralianHeatflowInOutTypes Direction) {
-    BridgedLayerLimitNotice limitNotice;
-    RunPass(Construction, CheckVapour, Direction, limitNotice);
+    CalculateConstruction(Construction, CheckVapour, Direction, UvalueOptions::FromProgramState());
+}
+
+void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
+                           AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
+    BridgedLayerLimitNotice limitNotice(Options.SuppressMessages);
+    RunPass(Construction, CheckVapour, Direction, PassView(Construction, Options), limitNotice);
 }
 
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
+    CalculateUvalue(Construction, CheckVapour, UvalueOptions::FromProgramState());
+}
+
+void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options) {
     // The passes share one notice, so the limit message comes once.
-    BridgedLayerLimitNotice limitNotice;
+    BridgedLayerLimitNotice limitNotice(Options.SuppressMessages);
+    const PassView layers(Construction, Options);
     if (IsInwardOutwardRegion(Construction.ConstructionProjectRegion)) {
         // The zero vapour resistance message belongs to the pass whose
         // results remain; both passes would show the same one.
-        RunPass(Construction, false, Dir::id_Outwardz, limitNotice);
+        RunPass(Construction, false, Dir::id_Outwardz, layers, limitNotice);
         const double outward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueOutward(outward);
-        RunPass(Construction, CheckVapour, Dir::id_Inwardz, limitNotice);
+        RunPass(Construction, CheckVapour, Dir::id_Inwardz, layers, limitNotice);
         const double inward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueInward(inward);
         Construction.SetCombinedMethodUvalue((outward + inward) / 2);
@@ -900,40 +905,27 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
 
     for (int i = 0; i < Construction.LayerCount(); ++i)
         Construction.Layer(i)->DisplaySilghtlyVentedValues = false;
-    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, limitNotice);
+    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, layers, limitNotice);
     Construction.SetCombinedMethodUvalueOutward(0);
     Construction.SetCombinedMethodUvalueInward(0);
 
     const int k = Construction.getSlightleyVentedCavityLayerIndex();
     if (k < 0)
         return;
-    TLayer& cavity = *Construction.Layer(k);
-    TLayer& external = *Construction.Layer(0);
     const double unventilated = Over(1, Construction.getCombinedMethodUvalue());
-    // The stored values, put back after the ventilated pass.
-    const double cavityResistance = cavity.getResistance();
-    const double externalResistance = external.getResistance();
-    for (int i = 0; i < Construction.LayerCount(); ++i) {
-        TLayer& layer = *Construction.Layer(i);
-        layer.SavedResWhenUnVented =
-            i < k ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK) : 0;
-    }
+    KeepResistancesOutside(Construction, k, layers, &TLayer::SavedResWhenUnVented);
 
-    cavity.LayerType = LT::id_VentedClearCavity6946_2007;
-    RunPass(Construction, false, Dir::id_ReturnUK, limitNotice);
+    // The same construction with the cavity counted as well ventilated: the
+    // cavity and the layers outside it count no resistance.
+    const PassView ventilatedLayers(Construction, Options, k, LT::id_VentedClearCavity6946_2007);
+    RunPass(Construction, false, Dir::id_ReturnUK, ventilatedLayers, limitNotice);
     const double ventilated = Over(1, Construction.getCombinedMethodUvalue());
-    cavity.LayerType = LT::id_SlightlyVentedCavity6946_2007;
-    // The marks of the ventilated pass still hold here.
-    for (int i = 0; i < Construction.LayerCount(); ++i) {
-        TLayer& layer = *Construction.Layer(i);
-        layer.SavedResWhenFullyVented =
-            i < k ? layer.GetRoundedThermalResistance(Dir::id_ReturnUK) : 0;
-        layer.DisplaySilghtlyVentedValues = i < k;
-    }
+    KeepResistancesOutside(Construction, k, ventilatedLayers, &TLayer::SavedResWhenFullyVented);
+    for (int i = 0; i < Construction.LayerCount(); ++i)
+        Construction.Layer(i)->DisplaySilghtlyVentedValues = i < k;
 
-    external.SetThermalResistance(externalResistance, Dir::id_ReturnUK);
-    cavity.SetThermalResistance(cavityResistance, Dir::id_ReturnUK);
-    RunPass(Construction, false, Dir::id_ReturnUK, limitNotice);
-    Construction.SetCombinedMethodUvalue(
-        SlightlyVentedCavityUvalue(unventilated, ventilated, cavity.VentedCavityOpening));
+    // The results left are those of the cavity as it is.
+    RunPass(Construction, false, Dir::id_ReturnUK, layers, limitNotice);
+    Construction.SetCombinedMethodUvalue(SlightlyVentedCavityUvalue(
+        unventilated, ventilated, Construction.Layer(k)->VentedCavityOpening));
 }

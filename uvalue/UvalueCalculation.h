@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueTypes.h"
 
 class TConstruction;
@@ -9,7 +10,9 @@ class TConstruction;
 // upper limit (a tree of heat-flow paths) with their weighting, the
 // light-steel-frame and rail-and-bracket weightings, variable layers, tapered
 // layers, the ground-floor method, the corrections, condensation and dynamic
-// properties. Every result field of the construction is rewritten.
+// properties. Every result field of the construction is rewritten; no input
+// is changed, so a calculation depends only on the construction and its
+// options.
 
 // Maximum number of bridged layers per element (and in the bridged-layer
 // tables of a construction); 2^10 heat-flow paths, which is also the most
@@ -23,7 +26,9 @@ inline constexpr int kMaxBridgedLayers = 10;
 // the two by the cavity's opening. CheckVapour asks for the zero vapour
 // resistance message of the condensation stage (shown at most once). A
 // construction beyond the bridged-layer limit gets the limit message once.
+// Without Options, the program's current settings.
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour);
+void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options);
 
 // One pass for one heat-flow direction: U-value discounting bridging,
 // variable-layer alternatives, the combined method, ground floors, tapered
@@ -31,6 +36,8 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour);
 // properties. The result is left in CombinedMethodUvalue.
 void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
                            AustralianHeatflowInOutTypes Direction);
+void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
+                           AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options);
 
 // The ΔUg + ΔUf + ΔUp + ΔUr corrections are added only when their sum
 // reaches 3 % of the U-value, 0.03 / RT (RT the total resistance). A sum that

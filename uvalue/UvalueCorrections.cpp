@@ -1,13 +1,14 @@
 #include "uvalue/UvalueCorrections.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
+#include "uvalue/UvalueProductLists.h"
 
 #include <vector>
 
@@ -31,53 +32,54 @@ double RTh(const TConstruction& Construction) {
     return Over(1, Construction.getOldUvalue());
 }
 
-// The interior layers, positions 1 to count - 2.
-std::vector<TLayer*> InteriorLayers(const TConstruction& Construction) {
-    std::vector<TLayer*> layers;
-    for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
-        layers.push_back(Construction.Layer(i));
-    return layers;
+// A layer's name as the correction lines show it.
+QString ShownName(const TLayer& Layer, const UvalueOptions& Options) {
+    return Options.RemoveProductDecorations ? ProductDisplayName(Layer.LayerName, false)
+                                            : Layer.LayerName;
 }
 
-// The two fastener report lists of the U-value singleton: the brief lines
-// (values) and the detailed lines (values with the formula). Either may be
-// missing while no singleton exists; the lines are then not kept.
+// The name of the layer carrying a role mark, or "None.".
+QString RoleLayerName(const TConstruction& Construction, SF Role, const UvalueOptions& Options) {
+    const int index = FirstLayerWithRole(Construction, Role);
+    return index < 0 ? QStringLiteral("None.") : ShownName(*Construction.Layer(index), Options);
+}
+
+// The two fastener report lists being filled: the brief lines (values) and
+// the detailed lines (values with the formula).
 class FastenerLines {
 public:
-    FastenerLines()
-        : m_brief(gUvalueShared.CorrectionNoteLines.get()),
-          m_detailed(gUvalueShared.CorrectionFormulaLines.get()) {
-        if (m_brief)
-            m_brief->clear();
-        if (m_detailed)
-            m_detailed->clear();
-    }
-    void brief(const QString& line) {
-        if (m_brief)
-            m_brief->add(line);
-    }
-    void detailed(const QString& line) {
-        if (m_detailed)
-            m_detailed->add(line);
-    }
+    void brief(const QString& line) { m_brief << line; }
+    void detailed(const QString& line) { m_detailed << line; }
     void both(const QString& line) {
         brief(line);
         detailed(line);
     }
-    // The closing legend, in each list that holds more than its heading.
-    void finish() {
+    // Closes each list that holds more than its heading with the legend and
+    // leaves both on the construction.
+    void finish(TConstruction& Construction) {
         const QString legend =
             QStringLiteral("   nf = fasteners per m²   Af = fasteners cross-sectional area");
-        if (m_brief && m_brief->count() > 1)
-            m_brief->add(legend);
-        if (m_detailed && m_detailed->count() > 1)
-            m_detailed->add(legend);
+        if (m_brief.size() > 1)
+            m_brief << legend;
+        if (m_detailed.size() > 1)
+            m_detailed << legend;
+        Construction.FastenerReportLines = std::move(m_brief);
+        Construction.FastenerReportLinesDetailed = std::move(m_detailed);
     }
 
 private:
-    StringList<>* m_brief;
-    StringList<>* m_detailed;
+    QStringList m_brief;
+    QStringList m_detailed;
 };
+
+// Refills the U-value singleton's copy of a list of report lines.
+void CopyInto(StringList<>* Target, const QStringList& Lines) {
+    if (!Target)
+        return;
+    Target->clear();
+    for (const QString& line : Lines)
+        Target->add(line);
+}
 
 QString AlphaLine(double Alpha, double LambdaF, double Nf, double AfMm2) {
     return QStringLiteral("   Alpha : %1 per m  lambda f : %2W/mK   nf : %3 per m²  Af : %4mm²")
@@ -108,7 +110,8 @@ void AddFastenerRowLine(const TConstruction& Construction, FastenerLines& Lines)
 
 // Built-up metal cladding on rail and bracket spacers (SCI P312): the
 // brackets through the insulation layer marked as bridged by fasteners.
-double DeltaUfSciP312(TConstruction& Construction, FastenerLines& Lines) {
+double DeltaUfSciP312(const TConstruction& Construction, const UvalueOptions& Options,
+                      FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double af = c.mmsquFastenersxArea / kMm2PerM2;
     const double ri = c.ThermalResistanceOffInsulationLayer;
@@ -123,7 +126,7 @@ double DeltaUfSciP312(TConstruction& Construction, FastenerLines& Lines) {
     Lines.brief(heading);
     Lines.brief(AlphaLine(c.Alpha, c.FastenerTC, c.Fastenerpm, c.mmsquFastenersxArea));
     Lines.brief(QStringLiteral("   Layer bridged by brackets : %1")
-                    .arg(Construction.getNameOfSteelFrameAndRailLayer(kFastenerMark)));
+                    .arg(RoleLayerName(Construction, kFastenerMark, Options)));
     Lines.brief(QStringLiteral("   Delta Uf = %1").arg(FormatFixed(deltaUf, 4)));
     Lines.detailed(heading);
     Lines.detailed(QStringLiteral("   Delta Uf = 1.60 * lambda f * Af * nf * (Ri / Rub)² / di"));
@@ -137,8 +140,8 @@ double DeltaUfSciP312(TConstruction& Construction, FastenerLines& Lines) {
 // Light steel frames: the fasteners through the layer marked as bridged by
 // them, α 0.8 for a warm frame and 1.6 for a cold or hybrid one, against the
 // combined-method resistance.
-double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUvalue,
-                              FastenerLines& Lines) {
+double DeltaUfLightSteelFrame(const TConstruction& Construction, double UnmodifiedUvalue,
+                              const UvalueOptions& Options, FastenerLines& Lines) {
     const TConstruction& c = Construction;
     const double alpha =
         c.ConstructionSteelFrameType == ConstructionSteelFrameTypes::id_WarmSteelFrame ? 0.8 : 1.6;
@@ -157,34 +160,35 @@ double DeltaUfLightSteelFrame(TConstruction& Construction, double UnmodifiedUval
         Lines.both(AlphaLine(alpha, c.FastenerTC, c.Fastenerpm, c.mmsquFastenersxArea));
     }
     AddFastenerRowLine(c, Lines);
-    Lines.both(
-        DeltaUfForLine(Construction.getNameOfSteelFrameAndRailLayer(kFastenerMark), deltaUf));
+    Lines.both(DeltaUfForLine(RoleLayerName(Construction, kFastenerMark, Options), deltaUf));
     return deltaUf;
 }
 
 // Fasteners of the construction (through the layer marked as bridged by
 // them) and of each layer with fasteners of its own, by BS EN ISO 6946:2007
 // when FastenersTo2007_6946 is on, else by the plain product α λf nf Af.
-double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
-                                  FastenerLines& Lines) {
+double DeltaUfMechanicalFasteners(const TConstruction& Construction, Dir Direction,
+                                  const PassView& Layers, FastenerLines& Lines) {
     const TConstruction& c = Construction;
+    const UvalueOptions& options = Layers.Options();
     const double af = c.mmsquFastenersxArea / kMm2PerM2;
     Lines.both(QStringLiteral("Mechanical fasteners :-"));
 
-    if (!gUvalue.FastenersTo2007_6946) {
+    if (!options.FastenersTo2007_6946) {
         double deltaUf = c.Alpha * c.FastenerTC * c.Fastenerpm * af;
-        for (const TLayer* layer : InteriorLayers(c))
-            deltaUf += layer->getLayerDeltaUf(Direction, c.getOldUvalue(), false);
+        for (int i = 1; i <= c.LayerCount() - 2; ++i)
+            deltaUf +=
+                c.Layer(i)->getLayerDeltaUf(Direction, c.getOldUvalue(), options, Layers.At(i));
         return deltaUf;
     }
 
     Lines.detailed(QStringLiteral("Calculations to BS EN ISO 6946:2007"));
-    const int marked = Construction.getSteelFrameAndRailLayerTypesLayerIndex(kFastenerMark);
+    const int marked = FirstLayerWithRole(Construction, kFastenerMark);
     const double rth = RTh(c);
     double deltaUf = 0;
     for (int i = 1; i <= c.LayerCount() - 2; ++i) {
         const TLayer& layer = *c.Layer(i);
-        const QString name = layer.GetName(false, false, &Construction, i, Direction);
+        const QString name = ShownName(layer, options);
         if (i == marked) {
             double deltaU = 0;
             if (c.UsePointThermalTransmittance) {
@@ -218,7 +222,8 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
                 Lines.both(AlphaAndRecessLine(
                     layer.TLayer_Alpha, layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm,
                     layer.TLayer_mmsquFastenersxArea, layer.TLayer_FastenersRecess));
-            const double deltaU = layer.getLayerDeltaUf(Direction, c.getOldUvalue(), true);
+            const double deltaU =
+                layer.getLayerDeltaUf(Direction, c.getOldUvalue(), options, Layers.At(i));
             Lines.both(DeltaUfForLine(name, deltaU));
             deltaUf += deltaU;
         }
@@ -228,29 +233,43 @@ double DeltaUfMechanicalFasteners(TConstruction& Construction, Dir Direction,
 
 } // namespace
 
-double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLookAt,
+double getTotalDeltaUg(const TConstruction& Construction, const TLayer* VarLayerToLookAt,
                        AustralianHeatflowInOutTypes Direction) {
-    std::vector<const TLayer*> layers;
-    for (const TLayer* layer : InteriorLayers(Construction))
-        if (layer->AirGapDeltaU != 0)
-            layers.push_back(layer);
+    return getTotalDeltaUg(Construction, VarLayerToLookAt, Direction,
+                           PassView::AsTheyStand(Construction));
+}
+
+double getTotalDeltaUg(const TConstruction& Construction, const TLayer* VarLayerToLookAt,
+                       AustralianHeatflowInOutTypes Direction, const PassView& Layers) {
+    struct GappedLayer {
+        const TLayer* layer;
+        LayerPassState state;
+    };
+    std::vector<GappedLayer> layers;
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i)
+        if (Construction.Layer(i)->AirGapDeltaU != 0)
+            layers.push_back({Construction.Layer(i), Layers.At(i)});
     if (VarLayerToLookAt && VarLayerToLookAt->AirGapDeltaU != 0)
-        layers.push_back(VarLayerToLookAt);
+        layers.push_back({VarLayerToLookAt, Layers.StandIn(*VarLayerToLookAt)});
     if (layers.empty())
         return 0;
+    const UvalueOptions& options = Layers.Options();
+    const auto unrounded = [&](const GappedLayer& g) {
+        return g.layer->GetUNRoundedThermalResistance(Direction, options, g.state);
+    };
 
     if (Construction.isSCI_P312) {
         // One ΔU″ for the whole insulation of the cladding system: the first
         // one found is used, over the total resistance of the gapped layers.
-        const double deltaU = layers.front()->AirGapDeltaU;
+        const double deltaU = layers.front().layer->AirGapDeltaU;
         double r1 = 0;
-        for (const TLayer* layer : layers) {
-            if (layer->AirGapDeltaU != deltaU && !gCore.GlobalSuppressMessages)
+        for (const GappedLayer& g : layers) {
+            if (g.layer->AirGapDeltaU != deltaU && !options.SuppressMessages)
                 ShowError(QStringLiteral("All air gap delta U values must be the same for layers "
                                          "where the value is greater than zero. The value %1 "
                                          "will be used in this calculation.")
                               .arg(FormatFixed(deltaU, 3)));
-            r1 += layer->GetUNRoundedThermalResistance(Direction);
+            r1 += unrounded(g);
         }
         return deltaU * Squared(Over(r1, RTh(Construction)));
     }
@@ -260,16 +279,21 @@ double getTotalDeltaUg(TConstruction& Construction, const TLayer* VarLayerToLook
     const double deck = Construction.CalculatedFloorDeckResistance;
     const double rt = deck != 0 ? deck : RTh(Construction);
     double deltaUg = 0;
-    for (const TLayer* layer : layers) {
-        const double ri = deck != 0 ? layer->getBridgedThermalResistance()
-                                    : layer->GetUNRoundedThermalResistance(Direction);
-        deltaUg += layer->AirGapDeltaU * Squared(Over(ri, rt));
+    for (const GappedLayer& g : layers) {
+        const double ri = deck != 0 ? g.layer->getBridgedThermalResistance() : unrounded(g);
+        deltaUg += g.layer->AirGapDeltaU * Squared(Over(ri, rt));
     }
     return deltaUg;
 }
 
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
                    AustralianHeatflowInOutTypes Direction) {
+    return zgetDeltaUf(Construction, UnmodifiedUvalue, Direction,
+                       PassView::AsTheyStand(Construction));
+}
+
+double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
+                   AustralianHeatflowInOutTypes Direction, const PassView& Layers) {
     const bool steelFrame =
         Construction.ConstructionSteelFrameType != ConstructionSteelFrameTypes::id_NotSteelFrame;
     // A steel frame without a layer bridged by its fasteners falls to the
@@ -280,40 +304,53 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
     FastenerLines lines;
     double deltaUf = 0;
     if (Construction.isSCI_P312)
-        deltaUf = DeltaUfSciP312(Construction, lines);
+        deltaUf = DeltaUfSciP312(Construction, Layers.Options(), lines);
     else if (steelFrame && fastenedLayer)
-        deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, lines);
+        deltaUf = DeltaUfLightSteelFrame(Construction, UnmodifiedUvalue, Layers.Options(), lines);
     else
-        deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, lines);
-    lines.finish();
+        deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, Layers, lines);
+    lines.finish(Construction);
+    // The reports print the singleton's copy.
+    CopyInto(gUvalueShared.CorrectionNoteLines.get(), Construction.FastenerReportLines);
+    CopyInto(gUvalueShared.CorrectionFormulaLines.get(), Construction.FastenerReportLinesDetailed);
     return deltaUf;
 }
 
-double zgetDeltaUr(TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
+double zgetDeltaUr(const TConstruction& Construction, AustralianHeatflowInOutTypes Direction) {
+    return zgetDeltaUr(Construction, Direction, PassView::AsTheyStand(Construction));
+}
+
+double zgetDeltaUr(const TConstruction& Construction, AustralianHeatflowInOutTypes Direction,
+                   const PassView& Layers) {
     if (Construction.ConstructionElement != UElementTypes::id_UFlatRoof ||
         !Construction.isInvertedRoof)
         return 0;
     double r1 = 0;
-    for (const TLayer* layer : InteriorLayers(Construction))
-        if (layer->IsXPSLayer)
-            r1 += layer->GetRoundedThermalResistance(Direction);
+    for (int i = 1; i <= Construction.LayerCount() - 2; ++i) {
+        const TLayer& layer = *Construction.Layer(i);
+        if (layer.IsXPSLayer)
+            r1 += layer.GetRoundedThermalResistance(Direction, Layers.Options(), Layers.At(i));
+    }
     const double rt = Over(1, Construction.getUnmodifiedCombinedMethodUvalue());
     return Construction.InvertedRoof_p * Construction.InvertedRoof_fx * Squared(Over(r1, rt));
 }
 
-double getDeltaUp(TConstruction& Construction) {
-    TConstruction& c = Construction;
+double getDeltaUp(const TConstruction& Construction) {
+    return getDeltaUp(Construction, PassView::AsTheyStand(Construction));
+}
+
+double getDeltaUp(const TConstruction& Construction, const PassView& Layers) {
+    const TConstruction& c = Construction;
     if (!c.isSCI_P312 || !c.isInsulationCompressed)
         return 0;
     double lambda = 0;
     double t = 0; // mm
-    const int rail = c.getSteelFrameAndRailLayerTypesLayerIndex(SF::id_BridgedByRail);
+    const int rail = FirstLayerWithRole(c, SF::id_BridgedByRail);
     if (rail >= 0) {
-        lambda = c.Layer(rail)->Getlambda();
+        lambda = c.Layer(rail)->Getlambda(Layers.Options(), Layers.At(rail));
         t = c.Layer(rail)->GetmmThickness();
     }
-    const int second =
-        c.getSteelFrameAndRailLayerTypesLayerIndex(SF::id_NewIsSecondCompressedLayer);
+    const int second = FirstLayerWithRole(c, SF::id_NewIsSecondCompressedLayer);
     if (second >= 0)
         t += c.Layer(second)->GetmmThickness();
 
@@ -333,7 +370,7 @@ double getDeltaUp(TConstruction& Construction) {
     return Over(1, rt + deltaR) - Over(1, rt);
 }
 
-double getDeltaUrc(TConstruction& Construction, int SystemToReturn) {
+double getDeltaUrc(const TConstruction& Construction, int SystemToReturn) {
     const TConstruction& c = Construction;
     if (!c.isRainscreenCladding || (c.ConstructionElement != UElementTypes::id_UWall &&
                                     c.ConstructionElement != UElementTypes::id_UFloor))
@@ -366,14 +403,14 @@ double getDeltaUrc(TConstruction& Construction, int SystemToReturn) {
     return 0;
 }
 
-double getDeltaUWindPost(TConstruction& Construction) {
+double getDeltaUWindPost(const TConstruction& Construction) {
     const TConstruction& c = Construction;
     if (c.ConstructionElement != UElementTypes::id_UWall || !c.HasWindpost)
         return 0;
     return Over(c.WindpostLengthMeter * c.WindpostPsiz, c.WindpostArea);
 }
 
-double zgetDeltaULoftHatch(TConstruction& Construction) {
+double zgetDeltaULoftHatch(const TConstruction& Construction) {
     const UElementTypes element = Construction.ConstructionElement;
     if (element != UElementTypes::id_UPitchedRoofz &&
         element != UElementTypes::id_BRE443PitchedRoofInsulationAtCeilingz)

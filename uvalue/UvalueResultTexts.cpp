@@ -4,10 +4,12 @@
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "uvalue/ConstructionSummaryTexts.h"
+#include "uvalue/PassView.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TLayer.h"
 #include "uvalue/UvalueCorrections.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
 #include "uvalue/UvalueProductLists.h"
 #include "uvalue/UvalueVocabulary.h"
 
@@ -48,7 +50,8 @@ QString CorrectionsText(const TUValueDetails& d, bool Long) {
 // fastener row for the layer it marks as bridged by fasteners, else, outside
 // SCI P312 and steel frames, the layer's own fasteners and their ΔUf.
 QString LayerFastenerLines(const TLayer& Layer, TConstruction& Construction,
-                           int LayerIndexWithinConstruction, Dir Direction) {
+                           int LayerIndexWithinConstruction, Dir Direction,
+                           const UvalueOptions& Options) {
     const int markedIndex = Construction.getSteelFrameAndRailLayerTypesLayerIndex(
         SteelFrameAndRailLayerTypes::
             id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
@@ -59,7 +62,7 @@ QString LayerFastenerLines(const TLayer& Layer, TConstruction& Construction,
         Construction.ConstructionSteelFrameType == ConstructionSteelFrameTypes::id_NotSteelFrame &&
         Layer.isBridgedByMechanicalFasteners()) {
         const double deltaUf = Layer.getLayerDeltaUf(Direction, Construction.getOldUvalue(),
-                                                     gUvalue.FastenersTo2007_6946);
+                                                     Options, RecordedPassState(Layer));
         return QStringLiteral("\r\nMechanical fasteners : ") +
                Layer.TLayer_MechanicalFastenerCorrectionDescription + QStringLiteral("\r\n") +
                QStringLiteral("Delta Uf : ") + FormatFixed(deltaUf, 3);
@@ -192,12 +195,11 @@ QString TLayer::GetName(bool AddMechanicalFastenersDescription,
                         int LayerIndexWithinConstruction,
                         AustralianHeatflowInOutTypes Direction) const {
     QString name = LayerName;
-    const RunningAsModes mode = gCore.GlobalRunningAsMode;
-    if (mode == RunningAsModes::id_MultiCalcClient ||
-        (mode == RunningAsModes::id_ComObject &&
-         gUvalue.GlobalRemoveProductDecorationsInAutomation))
+    const UvalueOptions options = UvalueOptions::FromProgramState();
+    if (options.RemoveProductDecorations)
         name = ProductDisplayName(name, false);
     if (!AddMechanicalFastenersDescription || !Construction)
         return name;
-    return name + LayerFastenerLines(*this, *Construction, LayerIndexWithinConstruction, Direction);
+    return name + LayerFastenerLines(*this, *Construction, LayerIndexWithinConstruction, Direction,
+                                     options);
 }

@@ -519,6 +519,83 @@ TEST(Condensation, YearWithTwoPlanes) {
     EXPECT_NEAR(GetTotalSummerBuildup(*c), -0.538149, 0.000004);
 }
 
+TEST(Condensation, APlaneThatWouldDryOutIsDropped) {
+    // Board cladding fixed directly onto OSB over mineral wool, no vapour
+    // control layer: RT = 0.04 + 0.11 + 0.15 + 2.45 + 0.12 + 0.13 = 3.00,
+    // Z = 10 + 30 + 4 + 2 = 46. January of the test year: Pe = 5.4945,
+    // Pi = 11.68476, 31 days = 2678.4 ks.
+    //   Cladding's inner face (position 1, Z 10) at 0.15/3 × 20 = 1 °C:
+    //   Psat = 6.105 × exp(17.269 / 238.3) = 6.56384. The walk's line reaches
+    //   5.4945 + 10/46 × 6.19026 = 6.84021 there: a candidate plane.
+    //   OSB's inner face (position 2, Z 40) at 2 °C: Psat = 6.105 ×
+    //   exp(34.538 / 239.3) = 7.05289. From the first candidate the line
+    //   reaches 6.56384 + 30/36 × 5.12092 = 10.83127 there: a second one.
+    //   With both, the outer one takes up 0.1 × ((7.05289 − 6.56384)/30 −
+    //   (6.56384 − 5.4945)/10) × 2678.4 = 0.1 × (0.016302 − 0.106934) ×
+    //   2678.4 = −24.275 g/m²: it would dry out, so it is no plane. The line
+    //   runs straight from Pe to the OSB's face: at the cladding's face
+    //   5.4945 + 10/40 × 1.55839 = 5.88410, below its 6.56384.
+    //   Build-up at the OSB's face: 0.1 × ((11.68476 − 7.05289)/6 −
+    //   1.55839/40) × 2678.4 = 0.1 × (0.771978 − 0.038960) × 2678.4 =
+    //   196.332 g/m² (the walk alone gave 202.400, with the outflow to the
+    //   dropped plane).
+    //   Inside the plane: the wool's face (Z 44) gets 7.05289 + 4/6 ×
+    //   4.63187 = 10.14080, the plasterboard's face (Z 46) reaches Pi.
+    //   January's values at the other faces are their drying potentials:
+    //   the cladding's face 0.1 × ((11.68476 − 6.56384)/36 − 1.06934/10) ×
+    //   2678.4 = +9.458, positive, so 0; the wool's face at 18.3333 °C (Psat
+    //   21.06461) 0.1 × ((11.68476 − 21.06461)/2 − (21.06461 − 5.4945)/44) ×
+    //   2678.4 = −1350.929.
+    const std::vector<LayerSpec> wall = {{"Cladding board", 0.11, 10},
+                                         {"OSB", 0.15, 30},
+                                         {"Mineral wool", 2.45, 4, LT::id_Normal, kInsulation},
+                                         {"Plasterboard", 0.12, 2}};
+    auto c = Build(E::id_UWall, wall);
+    SetMonthlyClimate(*c, kTestYear);
+    // The same conditions in summer: the summer walk must find the same line.
+    c->ExternalSumTemp = kCold.Te;
+    c->ExternalSumRH = kCold.RHe;
+    c->InternalSumTemp = kCold.Ti;
+    c->InternalSumRH = kCold.RHi;
+    c->SetDesignVapourPressures();
+    RunJanuaryPass(*c);
+
+    const TLayer& cladding = *c->Layer(1);
+    const TLayer& osb = *c->Layer(2);
+    const struct {
+        int position;
+        double svp, vp, dewPoint;
+        bool plane;
+    } faces[] = {
+        // Dew point of 5.88410, below 6.105 hPa: x = ln(0.16372 × 5.88410) =
+        // −0.037344, 265.5 x / 21.912344 = −0.45248; the walk gave 0.99 °C.
+        {1, 6.56384, 5.88410, -0.45248, false},
+        {2, 7.05289, 7.05289, 1.99596, true},
+        {3, 21.06461, 10.14080, 7.18745, false}, // x = 0.506970
+        {4, 22.14485, 11.68476, 9.27516, false}, // x = 0.648687
+    };
+    for (const auto& f : faces) {
+        SCOPED_TRACE(f.position);
+        const TLayer& layer = *c->Layer(f.position);
+        EXPECT_NEAR(layer.SVPBelow, f.svp, 0.00001);
+        EXPECT_NEAR(layer.VPBelow, f.vp, 0.00001);
+        EXPECT_NEAR(layer.DewTempBelow, f.dewPoint, 0.00001);
+        EXPECT_EQ(layer.VPBelow == layer.SVPBelow, f.plane);
+        EXPECT_DOUBLE_EQ(layer.SumVPBelow, layer.VPBelow);
+        EXPECT_DOUBLE_EQ(layer.SumDewTempBelow, layer.DewTempBelow);
+        // Each face's outer side is the face before it.
+        EXPECT_DOUBLE_EQ(layer.VPAbove, c->Layer(f.position - 1)->VPBelow);
+    }
+    EXPECT_DOUBLE_EQ(osb.VPAbove, cladding.VPBelow);
+
+    EXPECT_EQ(cladding.GetWinterBuildupBelow(), 0);
+    EXPECT_NEAR(osb.GetWinterBuildupBelow(), 196.332, 0.002);
+    EXPECT_NEAR(GetTotalWinterBuildup(*c), 196.332, 0.002);
+    EXPECT_EQ(cladding.WaterBuildup[0], 0);
+    EXPECT_NEAR(osb.WaterBuildup[0], 196.332, 0.002);
+    EXPECT_NEAR(c->Layer(3)->WaterBuildup[0], -1350.929, 0.002);
+}
+
 TEST(Condensation, YearLeavingWaterAtTheEndOfTheYear) {
     // The one-plane wall with every month cold: each month condenses, the
     // total never falls, and the year ends with the sum of all twelve:

@@ -315,8 +315,8 @@ TEST(TLayer, ConductivityAndBridgeResistanceAreDerivedWhenMissing) {
     EXPECT_DOUBLE_EQ(MakeLayer(LT::id_Normal, 0, 0, 2.0)->Getlambda(), 0);
     EXPECT_DOUBLE_EQ(MakeLayer(LT::id_Normal, 50, 0, 0)->Getlambda(), 0);
 
-    // A fixed bridge thickness is used for the derived bridge resistance and
-    // the derived value is kept.
+    // A fixed bridge thickness is used for the derived bridge resistance; the
+    // getter stores nothing, so the field stays 0 and follows later changes.
     TLayer bridged(TLayerCreationArgs{
         .NewThickness = 100,
         .Newlambda = 0.04,
@@ -327,7 +327,9 @@ TEST(TLayer, ConductivityAndBridgeResistanceAreDerivedWhenMissing) {
     });
     EXPECT_DOUBLE_EQ(bridged.StoredBridgeThResT(), 0);
     EXPECT_DOUBLE_EQ(bridged.getBridgeThResT(), 0.065 / 0.13);
-    EXPECT_DOUBLE_EQ(bridged.StoredBridgeThResT(), 0.065 / 0.13);
+    EXPECT_DOUBLE_EQ(bridged.StoredBridgeThResT(), 0);
+    bridged.BridgeLambda = 0.26;
+    EXPECT_DOUBLE_EQ(bridged.getBridgeThResT(), 0.065 / 0.26);
 }
 
 TEST(TLayer, VapourResistanceIsZeroOutsideAVentedCavityWhileSetAllToZero) {

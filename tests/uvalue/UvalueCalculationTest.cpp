@@ -573,6 +573,44 @@ TEST_F(UvalueCalculation, SlightlyVentedCavityInterpolatesBetweenTwoPasses) {
     }
 }
 
+TEST_F(UvalueCalculation, FastenersOutsideASlightlyVentilatedCavityCountInItsUnventilatedPassOnly) {
+    // Cladding 50 mm at λ 0.13 (R 0.384615) fixed through by the
+    // construction's fasteners (α 0.8, λf 50, 25 per m², 50 mm², so
+    // α λf nf Af = 0.05), outside a slightly ventilated cavity.
+    TLayer* cladding = Add(Material(QStringLiteral("Cladding"), 50, 0.13));
+    cladding->SteelFrameAndRailLayerType =
+        SteelFrameAndRailLayerTypes::id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners;
+    TLayer* cavity =
+        Add(Space(QStringLiteral("Cavity"), LT::id_SlightlyVentedCavity6946_2007, 0.18));
+    Add(Insulation(QStringLiteral("Wool"), 100, 0.04));
+    c.Alpha = 0.8;
+    c.FastenerTC = 50;
+    c.Fastenerpm = 25;
+    c.mmsquFastenersxArea = 50;
+    const double claddingR = 0.05 / 0.13;
+    // Unventilated: RT = 0.04 + 0.384615 + 0.18 + 2.5 + 0.13 = 3.234615;
+    // ΔUf = 0.05 × (0.384615 / 3.234615)² / 0.05 = 0.014139, above 3 % of U
+    // (0.009275): U = 0.309155 + 0.014139 = 0.323294.
+    const double ru = 0.04 + claddingR + 0.18 + 2.5 + 0.13;
+    const double unventilated = 1 / ru + (claddingR / ru) * (claddingR / ru);
+    // Well ventilated: the cladding and the cavity count nothing, so neither
+    // do the fasteners through the cladding: RT = 0.04 + 2.5 + 0.13 = 2.67.
+    const double ventilated = 1 / 2.67;
+    const struct {
+        int opening;
+        double u;
+    } cases[] = {{500, unventilated}, {1500, ventilated}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.opening);
+        cavity->VentedCavityOpening = t.opening;
+        Calculate();
+        EXPECT_NEAR(c.getCombinedMethodUvalue(), t.u, kTol);
+        // The results left are those of the cavity as it is.
+        EXPECT_NEAR(c.ThermalResistanceOffInsulationLayer, claddingR, kTol);
+        EXPECT_FALSE(cladding->OutsideVentedCavity6946_2007);
+    }
+}
+
 TEST_F(UvalueCalculation, WellVentilatedCavityLeavesOutEverythingOutsideIt) {
     Add(Studded(QStringLiteral("Cladding"), 20, 0.13, QStringLiteral("Batten"), 0.13, 85, 15));
     Add(Space(QStringLiteral("Cavity"), LT::id_VentedClearCavity6946_2007, 0.18));

@@ -6,7 +6,9 @@
 #include "uvalue/TConstruction.h"
 #include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
+#include "uvalue/UvalueCalculation.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueOptions.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -322,8 +324,8 @@ TEST_F(CorrectionsTest, SciP312Brackets) {
 }
 
 TEST(Corrections, FastenersWithoutTheSingletonStillCompute) {
-    // The report lists live in the U-value singleton; without it only the
-    // value is returned.
+    // Without the U-value singleton there is no copy of the report lines to
+    // refill; the value is returned all the same.
     TConstruction construction(QStringLiteral("Wall"), QString());
     construction.SetOldUvalue(0.25);
     construction.Alpha = 0.8;
@@ -332,6 +334,70 @@ TEST(Corrections, FastenersWithoutTheSingletonStillCompute) {
     construction.mmsquFastenersxArea = 12.6;
     gUvalue.FastenersTo2007_6946 = false;
     EXPECT_NEAR(zgetDeltaUf(construction, 0.3, Dir::id_ReturnUK), 0.002016, 1e-15);
+}
+
+TEST(Corrections, FastenerLinesStayOnTheConstructionOfAHeadlessCalculation) {
+    // No U-value singleton: a calculation run by automation, the SAP engines
+    // or a test keeps its fastener lines with the construction. The layer's
+    // name is shown without its product decoration when the options say so.
+    TConstruction construction(QStringLiteral("Wall"), QString());
+    construction.AddLayer(1, false,
+                          TLayer(TLayerCreationArgs{
+                              .NewName = QStringLiteral("Insulation{2}"),
+                              .NewThickness = 100,
+                              .Newlambda = 0.04,
+                              .NewLayerType = LayerTypes::id_Normal,
+                              .NewMoistSens = kInsulation,
+                              .NewSteelFrameAndRailLayerType = kFastenerMark,
+                          }));
+    construction.Alpha = 0.8;
+    construction.FastenerTC = 50;
+    construction.Fastenerpm = 4;
+    construction.mmsquFastenersxArea = 12.6;
+    ASSERT_EQ(gUvalueShared.CorrectionNoteLines, nullptr);
+
+    // RT,h = 0.04 + 2.5 + 0.13 = 2.67: 0.8 × 50 × 4 × 0.0000126 × (2.5 / 2.67)²
+    // / 0.1 = 0.002016 × 0.876713 / 0.1 = 0.017674.
+    const QString alpha = QStringLiteral("   Alpha : 0.80 per m  lambda f : 50.0000W/mK   nf : "
+                                         "4.000 per m²  Af : 12.600mm²  Recess : 0.0mm");
+    const struct {
+        bool removeDecorations;
+        const char* deltaLine;
+    } cases[] = {
+        {false, "   Delta Uf for Insulation{2} : 0.0177"},
+        {true, "   Delta Uf for Insulation : 0.0177"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.removeDecorations);
+        UvalueOptions options;
+        options.RemoveProductDecorations = k.removeDecorations;
+        CalculateUvalue(construction, false, options);
+        const QString delta = QString::fromUtf8(k.deltaLine);
+        EXPECT_EQ(construction.FastenerReportLines,
+                  QStringList({QStringLiteral("Mechanical fasteners :-"), alpha, delta, kLegend}));
+        EXPECT_EQ(construction.FastenerReportLinesDetailed,
+                  QStringList({QStringLiteral("Mechanical fasteners :-"),
+                               QStringLiteral("Calculations to BS EN ISO 6946:2007"), alpha, delta,
+                               kLegend}));
+    }
+}
+
+TEST_F(CorrectionsTest, TheSingletonShowsACopyOfTheLastConstructionsLines) {
+    AddFastenedInsulation();
+    zgetDeltaUf(construction, 0.3, Dir::id_ReturnUK);
+    EXPECT_EQ(Brief(), construction.FastenerReportLines);
+    EXPECT_EQ(Detailed(), construction.FastenerReportLinesDetailed);
+    const QStringList first = construction.FastenerReportLines;
+
+    // Another construction's correction refills the copy; the first keeps its
+    // own lines.
+    TConstruction other(QStringLiteral("Roof"), QString());
+    other.SetOldUvalue(0.25);
+    other.isSCI_P312 = true;
+    zgetDeltaUf(other, 0.3, Dir::id_ReturnUK);
+    EXPECT_EQ(Brief(), other.FastenerReportLines);
+    EXPECT_EQ(Brief().front(), QStringLiteral("Brackets :-"));
+    EXPECT_EQ(construction.FastenerReportLines, first);
 }
 
 // ---- Inverted roofs and compressed insulation ----
