@@ -31,14 +31,22 @@ const V98FuelsRecord* FindFuelRowByID(V98FuelIDs FuelId) {
     return firstFuelRow(1, [FuelId](const V98FuelsRecord& row) { return row.V98FuelID == FuelId; });
 }
 
-V98FuelIDs FuelIDFromName(const QString& Name, bool OnPeakAsOffPeak) {
+const V98FuelsRecord* FindFuelRowByXMLCodeV99(int Code) {
+    return firstFuelRow(
+        1, [Code](const V98FuelsRecord& row) { return row.XMLHeatingFuelTypeCodeV99 == Code; });
+}
+
+QString ReadOnPeakAsOffPeak(const QString& Name) {
     QString name = Name;
-    if (OnPeakAsOffPeak) {
-        const QString onPeak = QStringLiteral("on-peak");
-        const qsizetype at = name.indexOf(onPeak);
-        if (at >= 0)
-            name.replace(at, onPeak.size(), QStringLiteral("off-peak"));
-    }
+    const QString onPeak = QStringLiteral("on-peak");
+    const qsizetype at = name.indexOf(onPeak);
+    if (at >= 0)
+        name.replace(at, onPeak.size(), QStringLiteral("off-peak"));
+    return name;
+}
+
+V98FuelIDs FuelIDFromName(const QString& Name, bool OnPeakAsOffPeak) {
+    QString name = OnPeakAsOffPeak ? ReadOnPeakAsOffPeak(Name) : Name;
     if (name == QLatin1String("Default"))
         name = QStringLiteral("Standard tariff");
     const V98FuelsRecord* row =

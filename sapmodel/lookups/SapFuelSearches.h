@@ -12,6 +12,12 @@
 
 // The first of rows 1 to 52 with that fuel identity; nullptr when none.
 const V98FuelsRecord* FindFuelRowByID(V98FuelIDs FuelId);
+// The first of rows 1 to 52 whose XMLHeatingFuelTypeCodeV99 is Code; nullptr when none.
+const V98FuelsRecord* FindFuelRowByXMLCodeV99(int Code);
+
+// Name with its first "on-peak" read as "off-peak" (the text before it, "off-peak", the text after
+// it); Name itself when it has none.
+QString ReadOnPeakAsOffPeak(const QString& Name);
 
 // The fuel identity of a fuel or tariff name: with OnPeakAsOffPeak the first "on-peak" in the
 // name is read as "off-peak"; "Default" is read as "Standard tariff". The identity of the first
