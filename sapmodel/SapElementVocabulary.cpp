@@ -2,6 +2,7 @@
 
 #include "sapmodel/SapDwellingLists.h"
 #include "sapmodel/SapTableLookup.h"
+#include "sapmodel/openings/GlazingTables.h"
 
 #include <cstddef>
 
@@ -28,42 +29,6 @@ constexpr std::array<QStringView, 20> ElementTypeNames = {
     u"Internal wall",  // 17
     u"Internal floor",  // 18
     u"Internal ceiling",  // 19
-};
-
-constexpr std::array<QStringView, 23> GlassKindNames = {
-    u"Undefined Glass Element",  // 0
-    u"Single-glazed",  // 1
-    u"Double-glazed, air-filled",  // 2
-    u"Double-glazed, air-filled, low-E, En=0.2, hard coat",  // 3
-    u"Double-glazed, air-filled, low-E, En=0.1, soft coat",  // 4
-    u"Double-glazed, argon filled",  // 5
-    u"Double-glazed, argon filled, low-E, En=0.2, hard coat",  // 6
-    u"Double-glazed, argon filled, low-E, En=0.1, soft coat",  // 7
-    u"Triple-glazed, air-filled",  // 8
-    u"Triple-glazed, air-filled, low-E, En=0.2, hard coat",  // 9
-    u"Triple-glazed, air-filled, low-E, En=0.1, soft coat",  // 10
-    u"Triple-glazed, argon filled",  // 11
-    u"Triple-glazed, argon filled, low-E, En=0.2, hard coat",  // 12
-    u"Triple-glazed, argon filled, low-E, En=0.1, soft coat",  // 13
-    u"Double-glazed, air-filled, low-E, En=0.15, hard coat",  // 14
-    u"Double-glazed, air-filled, low-E, En=0.05, soft coat",  // 15
-    u"Double-glazed, argon filled, low-E, En=0.15, hard coat",  // 16
-    u"Double-glazed, argon filled, low-E, En=0.05, soft coat",  // 17
-    u"Triple-glazed, air-filled, low-E, En=0.15, hard coat",  // 18
-    u"Triple-glazed, air-filled, low-E, En=0.05, soft coat",  // 19
-    u"Triple-glazed, argon filled, low-E, En=0.15, hard coat",  // 20
-    u"Triple-glazed, argon filled, low-E, En=0.05, soft coat",  // 21
-    u"Window with secondary glazing",  // 22
-};
-
-constexpr std::array<QStringView, 7> OpeningNames = {
-    u"Undefined opening type",  // 0
-    u"Window",  // 1
-    u"Solid door",  // 2
-    u"Half glazed door",  // 3
-    u"Full glazed door",  // 4
-    u"Rooflight at 70\u00B0 or less",  // 5
-    u"Rooflight over 70\u00BA",  // 6
 };
 
 namespace {
@@ -146,12 +111,12 @@ int ElementTypeFromName(const QString& Name) {
 }
 
 GlassElementTypesNew GlassElementTypeFromName(const QString& Name) {
-    const int index = indexOfName(GlassKindNames, 1, Name);
+    const int index = indexOfName(GlazingTypeNames, 1, Name);
     return static_cast<GlassElementTypesNew>(index < 0 ? 0 : index);
 }
 
 WindowRooflightDoorElements OpeningTypeFromName(const QString& Name) {
-    const int index = indexOfName(OpeningNames, 1, Name);
+    const int index = indexOfName(OpeningKindNames, 1, Name);
     return static_cast<WindowRooflightDoorElements>(index < 0 ? 0 : index);
 }
 
@@ -198,9 +163,7 @@ bool IsGlazedOpening(WindowRooflightDoorElements Opening, bool IncludeDoors) {
 }
 
 bool IsMetalFrame(NewSAPWindowFrames Frame) {
-    const int frame = static_cast<int>(Frame);
-    return frame >= static_cast<int>(NewSAPWindowFrames::id_MetalNoBreak) &&
-           frame <= static_cast<int>(NewSAPWindowFrames::id_Metal32mmBreak);
+    return IsMetalWindowFrame(Frame);
 }
 
 bool IsNotOldSemiExposedType(ElementTypes Type) {

@@ -11,18 +11,12 @@
 
 // Display names of fabric element types, glazing kinds and opening kinds, the look-ups from a
 // name back to its value, the keys under which a dwelling files its elements and openings, and
-// the small kind tests. Names are compared as written (letter case counts).
+// the small kind tests. Names are compared as written (letter case counts). The glazing and
+// opening names are GlazingTypeNames and OpeningKindNames (sapmodel/openings/GlazingTables.h).
 
 // Element type names by ElementTypes; types 1 to 19 are offered by name.
 extern const std::array<QStringView, 20> ElementTypeNames;
 inline constexpr int ElementTypesOfferedByName = 19;
-
-// Glazing kind names by GlassElementTypesNew.
-extern const std::array<QStringView, 23> GlassKindNames;
-
-// Opening names by WindowRooflightDoorElements. The two rooflight names use different degree
-// signs, as stored in files: U+00B0 in "Rooflight at 70° or less", U+00BA in "Rooflight over 70º".
-extern const std::array<QStringView, 7> OpeningNames;
 
 // The name of an element type; empty for a value outside the enumeration.
 QString ElementTypeName(ElementTypes Type);
@@ -55,7 +49,7 @@ QString GlassElementSortKey(GlassElementTypesNew Glass, WindowRooflightDoorEleme
 bool IsWindowOrRooflight(WindowRooflightDoorElements Opening);
 // A window or either rooflight; with IncludeDoors also a half- or full-glazed door.
 bool IsGlazedOpening(WindowRooflightDoorElements Opening, bool IncludeDoors);
-// One of the six metal frames.
+// One of the six metal frames (as IsMetalWindowFrame).
 bool IsMetalFrame(NewSAPWindowFrames Frame);
 // False for the two old semi-exposed types, which the element editor no longer offers.
 bool IsNotOldSemiExposedType(ElementTypes Type);

@@ -1,6 +1,7 @@
 #include "sapmodel/SapElementVocabulary.h"
 
 #include "sapmodel/SapDwellingLists.h"
+#include "sapmodel/openings/GlazingTables.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ TEST(ElementVocabulary, EveryElementTypeThroughItsNameAndBack) {
 }
 
 TEST(ElementVocabulary, EveryGlassKindAndOpeningThroughItsNameAndBack) {
-    for (int kind = 1; kind < static_cast<int>(GlassKindNames.size()); ++kind)
+    for (int kind = 1; kind < static_cast<int>(GlazingTypeNames.size()); ++kind)
         EXPECT_EQ(
-            GlassElementTypeFromName(GlassKindNames[static_cast<std::size_t>(kind)].toString()),
+            GlassElementTypeFromName(GlazingTypeNames[static_cast<std::size_t>(kind)].toString()),
             static_cast<G>(kind));
     EXPECT_EQ(GlassElementTypeFromName(QStringLiteral("Single-glazed")), G::id_zSng);
     EXPECT_EQ(GlassElementTypeFromName(QStringLiteral("Window with secondary glazing")),
@@ -44,8 +45,8 @@ TEST(ElementVocabulary, EveryGlassKindAndOpeningThroughItsNameAndBack) {
     EXPECT_EQ(GlassElementTypeFromName(QStringLiteral("Triple glazed")),
               G::id_NewzUndefinedGlassElementType);
 
-    for (int kind = 1; kind < static_cast<int>(OpeningNames.size()); ++kind)
-        EXPECT_EQ(OpeningTypeFromName(OpeningNames[static_cast<std::size_t>(kind)].toString()),
+    for (int kind = 1; kind < static_cast<int>(OpeningKindNames.size()); ++kind)
+        EXPECT_EQ(OpeningTypeFromName(OpeningKindNames[static_cast<std::size_t>(kind)].toString()),
                   static_cast<W>(kind));
     EXPECT_EQ(OpeningTypeFromName(QStringLiteral("Undefined opening type")),
               W::id_UndefinedWindowRooflightDoorElement);
@@ -142,8 +143,8 @@ TEST(ElementVocabulary, GlassElementSortKeyOfEveryOpeningAndGlass) {
     const char* openingLetters[] = {"", "a", "b", "c", "", "d", "e"};
     const char* glassLetters[] = {"",  "a", "b", "c", "e", "g", "h", "j", "l", "m", "o", "q",
                                   "r", "t", "d", "f", "i", "k", "n", "p", "s", "u", "y"};
-    ASSERT_EQ(std::size(openingLetters), OpeningNames.size());
-    ASSERT_EQ(std::size(glassLetters), GlassKindNames.size());
+    ASSERT_EQ(std::size(openingLetters), OpeningKindNames.size());
+    ASSERT_EQ(std::size(glassLetters), GlazingTypeNames.size());
     for (int opening = 0; opening < 7; ++opening)
         for (int glass = 0; glass < 23; ++glass)
             EXPECT_EQ(GlassElementSortKey(static_cast<G>(glass), static_cast<W>(opening)),
