@@ -1,0 +1,36 @@
+#include "sapmodel/TBuilding.h"
+
+#include "sapmodel/SapElementVocabulary.h"
+
+TBuilding::~TBuilding() {
+    ClearElementCollection();
+}
+
+void TBuilding::ClearElementCollection() {
+    if (!ElementCollection)
+        return;
+    while (!ElementCollection->isEmpty()) {
+        TElement* element = ElementCollection->object(0);
+        if (element && element->GlassCollection)
+            for (int i = 0; i < element->GlassCollection->count(); ++i)
+                element->GlassCollection->object(i)->DeleteOpening();
+        ElementCollection->removeAt(0);
+    }
+}
+
+bool TBuilding::getAllFramesAreMetal() const {
+    if (!ElementCollection)
+        return true;
+    for (int e = 0; e < ElementCollection->count(); ++e) {
+        const TElement* element = ElementCollection->object(e);
+        if (!element || !element->GlassCollection)
+            continue;
+        for (int i = 0; i < element->GlassCollection->count(); ++i) {
+            const GlassElementRef* opening = element->GlassCollection->object(i);
+            if (IsGlazedOpening(opening->getWindowRooflightDoorElement(), false) &&
+                !IsMetalFrame(opening->getFrame()))
+                return false;
+        }
+    }
+    return true;
+}
