@@ -72,12 +72,13 @@ void AddHeatSourceEnergies(StringList<>& List, bool IncludeWater,
     });
 }
 
-void AddHeatSourceCosts(StringList<>& List, bool& CHPPresent, bool UseDatabasePrices, int Version) {
+void AddHeatSourceCosts(StringList<>& List, double& CHPPresent, bool UseDatabasePrices,
+                        int Version) {
     ReplaceRows(List, [&](const QString& row) {
         V98FuelIDs fuel = RowFuel(row);
         if (IsCHP(row)) {
             fuel = V98FuelIDs::id_HeatFromCHP_V98FuelID;
-            CHPPresent = true;
+            CHPPresent = 1;
         } else if (fuel == V98FuelIDs::id_UnidentifiedV98FuelID) {
             fuel = V98FuelIDs::id_HeatFromBoilersGas_V98FuelID;
         }

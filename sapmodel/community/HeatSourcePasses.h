@@ -30,9 +30,11 @@ void AddHeatSourceEnergies(StringList<>& List, bool IncludeWater,
 // Appends each row's space and water heating costs (fields 12 and 13): its
 // energies x the unit price / 100, the price of heat from CHP for a CHP row,
 // else of the row's fuel, else (fuel 0) of heat from mains-gas boilers
-// (FuelUnitPriceByIdV99). Sets CHPPresent when a row is CHP and leaves it as
-// it was otherwise.
-void AddHeatSourceCosts(StringList<>& List, bool& CHPPresent, bool UseDatabasePrices, int Version);
+// (FuelUnitPriceByIdV99). Sets CHPPresent to 1 when a row is CHP (the
+// worksheet passes its fraction of heat from CHP) and leaves it as it was
+// otherwise.
+void AddHeatSourceCosts(StringList<>& List, double& CHPPresent, bool UseDatabasePrices,
+                        int Version);
 
 // What the emissions pass adds up: TotalEmissions and TotalPrimaryEnergy are
 // added to as the caller passes them; BiofuelEmissions starts at 0 and the

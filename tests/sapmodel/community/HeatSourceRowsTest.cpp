@@ -46,13 +46,10 @@ HeatSourceEnergyInputs Inputs() {
 }
 
 // Runs the three passes as the worksheet does.
-HeatSourceEmissionTotals RunPasses(StringList<>& list, int version, bool useFuelTable = true,
-                                   bool* chp = nullptr) {
+HeatSourceEmissionTotals RunPasses(StringList<>& list, int version, bool useFuelTable = true) {
     AddHeatSourceEnergies(list, true, Inputs());
-    bool present = false;
-    AddHeatSourceCosts(list, present, false, version);
-    if (chp)
-        *chp = present;
+    double chp = 0;
+    AddHeatSourceCosts(list, chp, false, version);
     HeatSourceEmissionTotals totals;
     AddHeatSourceEmissionsAndPrimaryEnergy(useFuelTable, list, totals, version);
     return totals;
@@ -207,10 +204,10 @@ TEST(HeatSourcePasses, CHPAndBoilerRowsThroughTheThreePasses) {
         totals.TotalPrimaryEnergy = 200;
         totals.BiofuelEmissions = 7; // starts at 0
         AddHeatSourceEnergies(list, true, Inputs());
-        bool chp = false;
+        double chp = 0;
         AddHeatSourceCosts(list, chp, false, version);
         AddHeatSourceEmissionsAndPrimaryEnergy(true, list, totals, version);
-        EXPECT_TRUE(chp);
+        EXPECT_EQ(chp, 1);
         ASSERT_NE(Price(37, version), Price(29, version));
         ASSERT_GT(Emission(1, version), 0);
 
@@ -272,10 +269,10 @@ TEST(HeatSourcePasses, CHPAndBoilerRowsThroughTheThreePasses) {
 TEST(HeatSourcePasses, RowsWithAFuelArePricedByIt) {
     StringList<> list;
     list.add(QStringLiteral("0|80|1|0|31|||"));
-    bool chp = true; // left as it was: no CHP row
+    double chp = 0.25; // left as it was: no CHP row
     AddHeatSourceEnergies(list, true, Inputs());
     AddHeatSourceCosts(list, chp, false, SAP2012);
-    EXPECT_TRUE(chp);
+    EXPECT_EQ(chp, 0.25);
     EXPECT_NEAR(HeatSourceSpaceHeatingCost(list.key(0)), 15000 * Price(31, SAP2012) / 100, 1e-4);
 }
 
