@@ -148,11 +148,81 @@ IniFile::Line IniFile::parseLine(const QString& text, bool inSection) {
     return line;
 }
 
+QString IniFile::folded(const QString& name) {
+    QString result;
+    result.reserve(name.size());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        c = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(c)) {
+            result += QChar(QChar::highSurrogate(c));
+            result += QChar(QChar::lowSurrogate(c));
+        } else {
+            result += QChar(c);
+        }
+    }
+    return result;
+}
+
+const IniFile::Index& IniFile::index() const {
+    if (m_index)
+        return *m_index;
+    auto built = std::make_unique<Index>();
+    int section = -1; // the section line of the first occurrence being read, or -1
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        const int at = static_cast<int>(i);
+        if (line.kind == LineKind::Section) {
+            built->lastSectionLine = at;
+            const QString name = folded(line.name);
+            if (built->sections.contains(name)) {
+                section = -1; // a repeated section is never read
+                continue;
+            }
+            built->sections.insert(name, at);
+            built->sectionNames << line.name;
+            section = at;
+        } else if (line.kind == LineKind::Key && section >= 0) {
+            const auto key = qMakePair(section, folded(line.name));
+            if (!built->keys.contains(key))
+                built->keys.insert(key, at);
+        }
+    }
+    m_index = std::move(built);
+    return *m_index;
+}
+
+void IniFile::insertLine(int at, Line line) {
+    const bool indexKept = m_index && at > m_index->lastSectionLine;
+    if (indexKept && line.kind == LineKind::Key && m_index->lastSectionLine >= 0) {
+        // A line after the last section line belongs to the last section.
+        const int section = m_index->sections.value(
+            folded(m_lines[static_cast<std::size_t>(m_index->lastSectionLine)].name), -1);
+        if (section == m_index->lastSectionLine) {
+            const auto key = qMakePair(section, folded(line.name));
+            if (!m_index->keys.contains(key))
+                m_index->keys.insert(key, at);
+        }
+    } else if (indexKept && line.kind == LineKind::Section) {
+        m_index->lastSectionLine = at;
+        const QString name = folded(line.name);
+        if (!m_index->sections.contains(name)) {
+            m_index->sections.insert(name, at);
+            m_index->sectionNames << line.name;
+        }
+    }
+    m_lines.insert(m_lines.begin() + at, std::move(line));
+    if (!indexKept)
+        m_index.reset();
+}
+
 int IniFile::findSection(const QString& section) const {
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].kind == LineKind::Section && sameName(m_lines[i].name, section))
-            return static_cast<int>(i);
-    return -1;
+    return index().sections.value(folded(section), -1);
 }
 
 int IniFile::sectionEnd(int sectionLine) const {
@@ -166,13 +236,7 @@ int IniFile::findKey(const QString& section, const QString& key) const {
     const int start = findSection(section);
     if (start < 0)
         return -1;
-    const int end = sectionEnd(start);
-    for (int i = start + 1; i < end; ++i) {
-        const Line& line = m_lines[static_cast<std::size_t>(i)];
-        if (line.kind == LineKind::Key && sameName(line.name, key))
-            return i;
-    }
-    return -1;
+    return index().keys.value(qMakePair(start, folded(key)), -1);
 }
 
 const IniFile::Line* IniFile::findKeyLine(const QString& section, const QString& key) const {
@@ -181,12 +245,7 @@ const IniFile::Line* IniFile::findKeyLine(const QString& section, const QString&
 }
 
 QStringList IniFile::sectionNames() const {
-    QStringList names;
-    for (const Line& line : m_lines) {
-        if (line.kind == LineKind::Section && !names.contains(line.name, Qt::CaseInsensitive))
-            names << line.name;
-    }
-    return names;
+    return index().sectionNames;
 }
 
 QStringList IniFile::keys(const QString& section) const {
@@ -197,7 +256,8 @@ QStringList IniFile::keys(const QString& section) const {
     const int end = sectionEnd(start);
     for (int i = start + 1; i < end; ++i) {
         const Line& line = m_lines[static_cast<std::size_t>(i)];
-        if (line.kind == LineKind::Key && !names.contains(line.name, Qt::CaseInsensitive))
+        // Each name once: its first line is the one the index holds.
+        if (line.kind == LineKind::Key && findKey(section, line.name) == i)
             names << line.name;
     }
     return names;
@@ -249,8 +309,8 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     const QString text = encodedValue(value);
     const int start = findSection(section);
     if (start < 0) {
-        m_lines.push_back(parseLine(u'[' + section + u']', false));
-        m_lines.push_back(parseLine(key + u'=' + text, true));
+        insertLine(static_cast<int>(m_lines.size()), parseLine(u'[' + section + u']', false));
+        insertLine(static_cast<int>(m_lines.size()), parseLine(key + u'=' + text, true));
         m_modified = true;
         return true;
     }
@@ -272,7 +332,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         if (m_lines[static_cast<std::size_t>(i)].kind == LineKind::Key)
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + insertAt, parseLine(key + u'=' + text, true));
+    insertLine(insertAt, parseLine(key + u'=' + text, true));
     m_modified = true;
     return true;
 }
@@ -301,6 +361,7 @@ bool IniFile::deleteKey(const QString& section, const QString& key) {
     if (kept == last)
         return false;
     m_lines.erase(kept, last);
+    m_index.reset();
     m_modified = true;
     return true;
 }
@@ -320,8 +381,10 @@ bool IniFile::deleteSection(const QString& section) {
         kept.push_back(std::move(line));
     }
     m_lines = std::move(kept);
-    if (removed)
+    if (removed) {
+        m_index.reset();
         m_modified = true;
+    }
     return removed;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // An INI file (the settings file, or any line-oriented file read as one, such
@@ -37,6 +40,9 @@
 //   (an INI value is one line), and a value with leading or trailing blanks,
 //   or one that is itself enclosed in a pair of quotes, is written enclosed in
 //   double quotes.
+// - Finding a section or a key takes the same time however many sections
+//   the file holds: an index of the first occurrences is kept, built at the
+//   first look-up after loading or after a change that moved lines.
 // - save() writes atomically (TextFileWriter): Windows-1252, or UTF-8 with the
 //   byte-order mark when a line needs it, CRLF line ends. A failed save leaves
 //   the old file whole and sets error(). A file that exists but could not be
@@ -115,7 +121,23 @@ private:
         QString value; // key value, trimmed and unquoted
     };
 
+    // Where the first occurrences are: section lines by folded name, key
+    // lines by their section line and folded name, and the section names in
+    // file order.
+    struct Index {
+        QHash<QString, int> sections;
+        QHash<QPair<int, QString>, int> keys;
+        QStringList sectionNames;
+        int lastSectionLine = -1; // of any occurrence
+    };
+
     static Line parseLine(const QString& text, bool inSection);
+    // The name as the index holds it: folded character by character, as the
+    // case-insensitive comparison of names folds it.
+    static QString folded(const QString& name);
+    const Index& index() const;
+    // Inserts a line; the index is kept when no indexed line moves.
+    void insertLine(int at, Line line);
     // Index of the section line of the first occurrence, or -1.
     int findSection(const QString& section) const;
     // One past the last line of the section that starts at sectionLine.
@@ -131,4 +153,5 @@ private:
     QString m_errorString;
     bool m_loadFailed = false;
     bool m_modified = false;
+    mutable std::unique_ptr<Index> m_index; // null until needed, and after lines moved
 };

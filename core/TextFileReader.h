@@ -3,10 +3,17 @@
 #include "core/FileStatus.h"
 
 #include <QString>
+#include <QStringView>
 
-// Reads an 8-bit text file line by line: Windows-1252, or UTF-8 when the file
-// starts with the byte-order mark. Lines end with LF or CRLF; the end of the
-// last line needs neither.
+// Reads an 8-bit text file line by line: Windows-1252, UTF-8 when the file
+// starts with the UTF-8 byte-order mark, UTF-16 when it starts with a UTF-16
+// one (TextCodec1252.h). A line ends with CR LF, LF or CR alone, as on the
+// files' original platform; the last line needs none.
+//
+// A UTF-8 file holding byte sequences that are not UTF-8 reads them as
+// Windows-1252 (and logs it), so a resave loses nothing. A UTF-16 file that is
+// not valid UTF-16 is refused: it reads as having no lines, with the error
+// set, so that it is never saved over with a garbled text.
 //
 // The error code is sticky (FileStatus): a loader can read on and report
 // once, as in "Error %d loading products file from disk.". A file that cannot
@@ -20,8 +27,18 @@ public:
     bool atEnd() const { return m_position >= m_text.size(); }
     // The next line without its line end; empty at the end.
     QString readLine();
+    // The same as a view into the reader's text, valid while the reader
+    // lives: no copy is made.
+    QStringView readLineView();
+    // The number of lines read so far: the number of the line last read.
+    int lineNumber() const { return m_lineNumber; }
+    // False when the line last read ran to the end of the file without a line
+    // end (a file cut short ends so).
+    bool lastLineEnded() const { return m_lastLineEnded; }
 
 private:
     QString m_text;
     qsizetype m_position = 0;
+    int m_lineNumber = 0;
+    bool m_lastLineEnded = true;
 };
