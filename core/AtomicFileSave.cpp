@@ -25,7 +25,7 @@ QString uniqueSuffix() {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix = QStringLiteral(".");
     for (int i = 0; i < 6; ++i)
-        suffix += QChar(kLetters[QRandomGenerator::global()->bounded(36)]);
+        suffix += QChar(kLetters[QRandomGenerator::system()->bounded(36)]);
     return suffix + QStringLiteral(".tmp");
 }
 

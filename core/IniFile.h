@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
-#include <QPair>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -114,28 +114,54 @@ public:
 
 private:
     enum class LineKind : std::uint8_t { Other = 0, Section = 1, Key = 2 };
+    // A line, without its line end. Its text is a view into the file's text
+    // as loaded, or into the line's own text once written; a line is moved,
+    // never copied, so that the view stays valid.
     struct Line {
-        QString text; // the line as in the file, without its line end
-        LineKind kind = LineKind::Other;
-        QString name;  // section or key name
-        QString value; // key value, trimmed and unquoted
-    };
+        Line() = default;
+        Line(Line&&) noexcept = default;
+        Line& operator=(Line&&) noexcept = default;
+        Line(const Line&) = delete;
+        Line& operator=(const Line&) = delete;
 
-    // Where the first occurrences are: section lines by folded name, key
-    // lines by their section line and folded name, and the section names in
-    // file order.
+        QStringView text;
+        QString own; // the text of a line written since loading
+        LineKind kind = LineKind::Other;
+        // The section or key name and the key value (trimmed and unquoted) as
+        // spans of text.
+        qsizetype nameStart = 0;
+        qsizetype nameLength = 0;
+        qsizetype valueStart = 0;
+        qsizetype valueLength = 0;
+        QStringView name() const { return QStringView(text).sliced(nameStart, nameLength); }
+        QStringView value() const { return QStringView(text).sliced(valueStart, valueLength); }
+    };
+    // Where the first occurrences are: section lines by the hash of their
+    // folded name, key lines by the hash of their section line and folded
+    // name (a hash found is checked against the names), and the section lines
+    // in file order.
     struct Index {
-        QHash<QString, int> sections;
-        QHash<QPair<int, QString>, int> keys;
-        QStringList sectionNames;
+        QMultiHash<std::size_t, int> sections;
+        QMultiHash<std::size_t, int> keys;
+        std::vector<int> sectionOrder;
         int lastSectionLine = -1; // of any occurrence
     };
 
-    static Line parseLine(const QString& text, bool inSection);
-    // The name as the index holds it: folded character by character, as the
-    // case-insensitive comparison of names folds it.
-    static QString folded(const QString& name);
+    // The line of the given text: a view into text, which must outlive it,
+    // or holding its own copy.
+    static Line parseLine(QStringView text, bool inSection);
+    static Line parseOwnLine(QString text, bool inSection);
+    // Fills the kind and the spans of a line whose text is set.
+    static void parseInto(Line& line, bool inSection);
     const Index& index() const;
+    // The first-occurrence line of the section or of the key in the section
+    // that starts at sectionLine, as the index holds it; -1 when absent.
+    int indexedSection(const Index& index, QStringView name) const;
+    int indexedKey(const Index& index, int sectionLine, QStringView name) const;
+    // Enters a section or key line as a first occurrence unless its name is
+    // indexed already; false when it was.
+    bool indexSection(Index& index, int line) const;
+    void indexKey(Index& index, int sectionLine, int line) const;
     // Inserts a line; the index is kept when no indexed line moves.
     void insertLine(int at, Line line);
     // Index of the section line of the first occurrence, or -1.
@@ -148,6 +174,7 @@ private:
     const Line* findKeyLine(const QString& section, const QString& key) const;
 
     QString m_fileName;
+    QString m_text; // the file's text as loaded, which the lines view
     std::vector<Line> m_lines;
     int m_error = 0;
     QString m_errorString;

@@ -30,6 +30,10 @@ public:
     // The same as a view into the reader's text, valid while the reader
     // lives: no copy is made.
     QStringView readLineView();
+    // The whole text read; the views readLineView() gives point into it, and
+    // into a copy of it (which shares its characters) as long as neither is
+    // changed.
+    const QString& text() const { return m_text; }
     // The number of lines read so far: the number of the line last read.
     int lineNumber() const { return m_lineNumber; }
     // False when the line last read ran to the end of the file without a line

@@ -6,7 +6,7 @@ TextFileWriter::TextFileWriter(const QString& fileName) : FileStatus(fileName) {
 
 TextFileWriter::~TextFileWriter() = default;
 
-void TextFileWriter::writeLine(const QString& line) {
+void TextFileWriter::writeLine(QStringView line) {
     m_text += line;
     m_text += QLatin1String("\r\n");
 }

@@ -4,6 +4,7 @@
 #include "core/FileStatus.h"
 
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 // Writes an 8-bit text file line by line, each line ended with CRLF. The file
@@ -26,7 +27,7 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-    void writeLine(const QString& line);
+    void writeLine(QStringView line);
     // Writes the gathered lines to the temporary file; false (and error() set)
     // when that failed. Lines written afterwards are not saved.
     bool stage();

@@ -11,6 +11,7 @@
 // What was read, written in the current version and read again, must write
 // the same file again.
 
+#include "core/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/ConstructionRecordReader.h"
 #include "uvalue/ConstructionRecordWriter.h"
@@ -109,7 +110,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = FuzzInputFile(FuzzBytes(data, size), QStringLiteral("records.cxp"));
     ProjectFileReader file(path);
-    FUZZ_CHECK(!file.failed());
+    TextFileDecoding decoding;
+    DecodeTextFileContents(FuzzBytes(data, size), &decoding);
+    FUZZ_CHECK(file.failed() == decoding.invalidUtf16); // such a file is refused
+    if (decoding.invalidUtf16)
+        return 0;
 
     // "A.35": the record kind and the version.
     const QString first = file.readString();
