@@ -20,6 +20,7 @@ TextFileReader::TextFileReader(const QString& fileName) : FileStatus(fileName) {
     m_text = DecodeTextFileContents(bytes, &decoding);
     if (decoding.invalidUtf16) {
         m_text.clear();
+        m_invalidUtf16 = true;
         setFailure(QFileDevice::ReadError,
                    QStringLiteral("The file starts as UTF-16 text but is not valid UTF-16"));
         qCWarning(lcCore).noquote() << "Refused" << fileName << ":" << errorString();

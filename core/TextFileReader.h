@@ -39,10 +39,14 @@ public:
     // False when the line last read ran to the end of the file without a line
     // end (a file cut short ends so).
     bool lastLineEnded() const { return m_lastLineEnded; }
+    // True when the file was refused as not valid UTF-16 after a UTF-16 mark
+    // (error() is then ReadError).
+    bool invalidUtf16() const { return m_invalidUtf16; }
 
 private:
     QString m_text;
     qsizetype m_position = 0;
     int m_lineNumber = 0;
     bool m_lastLineEnded = true;
+    bool m_invalidUtf16 = false;
 };

@@ -34,8 +34,9 @@ QString InDatabaseFolder(const QString& fileName) {
 
 // How reading a file of records went.
 struct RecordsRead {
-    int error = 0;   // the reader's error code, 0 when it read the file
-    int cutLine = 0; // the number of a last line cut short within its record, or 0
+    int error = 0;             // the reader's error code, 0 when it read the file
+    bool invalidUtf16 = false; // refused as not valid UTF-16 after a UTF-16 mark
+    int cutLine = 0;           // the number of a last line cut short within its record, or 0
     bool whole() const { return error == 0 && cutLine == 0; }
 };
 
@@ -58,17 +59,23 @@ RecordsRead ReadRecords(const QString& path, int fields,
         use(line);
     }
     read.error = reader.error();
+    read.invalidUtf16 = reader.invalidUtf16();
     if (read.error != 0)
         qCWarning(lcUvalue).noquote() << "Reading" << path << "failed:" << reader.errorString();
     return read;
 }
 
 // The messages of a file that was not read whole: loadError for a file that
-// could not be read (with its code), and for one cut short the file and the
-// line. kind is "products" or "categories".
+// could not be read (with its code), for one refused as not valid UTF-16 the
+// file, and for one cut short the file and the line. kind is "products" or
+// "categories".
 void ReportRecordsRead(const RecordsRead& read, const QString& path, const QString& loadError,
                        const QString& kind) {
-    if (read.error != 0) {
+    if (read.invalidUtf16) {
+        ShowError(QStringLiteral("The %1 file %2 is marked as UTF-16 text but is not valid "
+                                 "UTF-16; it was not read and will not be saved over.")
+                      .arg(kind, path));
+    } else if (read.error != 0) {
         ShowError(loadError.arg(read.error));
     } else if (read.cutLine != 0) {
         qCWarning(lcUvalue).noquote() << path << "ends within a record at line" << read.cutLine;

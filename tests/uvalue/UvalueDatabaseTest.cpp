@@ -286,7 +286,7 @@ TEST_F(UvalueDatabaseTest, DamagedFilesLoadWholeOrAreNeverSavedOver) {
     struct Case {
         const char* folder;
         std::vector<File> files;
-        int cutLine; // 0 for a file read whole
+        const char* says; // in the message of a file not read whole; null for one read whole
     };
     const Case cases[] = {
         // The maker's categories are never written: they stay as they came.
@@ -298,10 +298,10 @@ TEST_F(UvalueDatabaseTest, DamagedFilesLoadWholeOrAreNeverSavedOver) {
          {{UvalueFiles::UserProducts, After::Original},
           {UvalueFiles::UserCategories, After::Original}},
          0},
-        {"cut", {{UvalueFiles::Products, After::Unchanged}}, 3},
-        {"cut", {{UvalueFiles::Categories, After::Unchanged}}, 2},
+        {"cut", {{UvalueFiles::Products, After::Unchanged}}, " at line 3;"},
+        {"cut", {{UvalueFiles::Categories, After::Unchanged}}, " at line 2;"},
         // Marked as UTF-8, with a Windows-1252 "é": kept as "é", now in UTF-8.
-        {"windows1252-in-utf8", {{UvalueFiles::UserProducts, After::Utf8WithItsE}}, 0},
+        {"windows1252-in-utf8", {{UvalueFiles::UserProducts, After::Utf8WithItsE}}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -321,7 +321,7 @@ TEST_F(UvalueDatabaseTest, DamagedFilesLoadWholeOrAreNeverSavedOver) {
         LoadCategoriesFile(UvalueFiles::UserCategories, true, false);
         LoadCategoriesFile(UvalueFiles::Categories, false, false);
         LoadProductsFile(UvalueFiles::Products, false, false);
-        if (c.cutLine == 0) {
+        if (c.says == nullptr) {
             EXPECT_TRUE(gUvalueDatabase.UvalueProductsLoaded &&
                         gUvalueDatabase.UvalueCategoriesLoaded);
             EXPECT_TRUE(TestUser().messages().empty())
@@ -330,8 +330,7 @@ TEST_F(UvalueDatabaseTest, DamagedFilesLoadWholeOrAreNeverSavedOver) {
             ASSERT_EQ(TestUser().messageTexts().size(), 1);
             const QString text = TestUser().messageTexts().front();
             EXPECT_TRUE(text.contains(path(c.files.front().name))) << text.toStdString();
-            EXPECT_TRUE(text.contains(QStringLiteral(" at line %1;").arg(c.cutLine)))
-                << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
         }
 
         gUvalueDatabase.UvalueDatabaseChanged = true;
