@@ -6,12 +6,16 @@
 #include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueProject.h"
 
+#include <vector>
+
 namespace {
 
 void ReadStrings(ProjectFileReader& File, StringList<>& List) {
     const int count = File.readCount();
+    std::vector<StringList<>::BulkEntry> strings;
     for (int i = 0; i < count && !File.failed(); ++i)
-        List.add(File.readString());
+        strings.push_back({File.readString(), {}});
+    List.addAll(std::move(strings));
 }
 
 // A bridged layer whose bridge thickness is fixed at 0 would have a bridge
@@ -199,13 +203,15 @@ void ReadEnvironmentAndCorrections(ProjectFileReader& File, TConstruction& c) {
 // not be read.
 bool ReadTaperedAreas(ProjectFileReader& File, TConstruction& c) {
     const int count = File.readCount();
+    std::vector<StringList<TTaperedArea>::BulkEntry> areas;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<TTaperedArea> area = ReadTaperedAreaRecord(File, c.getTaperedLayer());
         if (!area)
             return false;
-        const QString key = area->TaperDescription;
-        c.TaperedAreas.add(key, std::move(area));
+        QString key = area->TaperDescription;
+        areas.push_back({std::move(key), std::move(area)});
     }
+    c.TaperedAreas.addAll(std::move(areas));
     c.notusedmmMinimumTaperedLayerThickness = File.readReal();
     return !File.failed();
 }
@@ -430,11 +436,9 @@ std::unique_ptr<TConstruction> ReadConstruction(ProjectFileReader& File) {
     return construction;
 }
 
-QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name) {
-    QString unique = Name;
-    for (int n = 1; Project.UvalueObjectsList.contains(unique); ++n)
-        unique = QStringLiteral("Merged in - %1 %2").arg(QString::number(n), Name);
-    return unique;
+QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name,
+                               FreeNameSearch& Search) {
+    return Search.freeName(Name, [&](const QString& n) { return Project.HasConstructionName(n); });
 }
 
 bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
@@ -443,7 +447,7 @@ bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
     if (!construction)
         return false;
     const QString nameAsRead = construction->ConstructionName;
-    const QString name = UniqueConstructionName(Project, nameAsRead);
+    const QString name = UniqueConstructionName(Project, nameAsRead, File.ConstructionNames);
     // The construction asked for is taken also when it had to be renamed.
     if (!SearchName.isEmpty() && SearchName != name && SearchName != nameAsRead)
         return true;

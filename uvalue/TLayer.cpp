@@ -108,9 +108,13 @@ const StringList<>* FastenerTable() {
 
 } // namespace
 
-TLayer::TLayer(const TLayerCreationArgs& a) {
-    CreationString = CreationStringOf(a);
+const QString& LayerCreationText::text() const {
+    if (!m_text)
+        m_text = CreationStringOf(m_args);
+    return *m_text;
+}
 
+TLayer::TLayer(const TLayerCreationArgs& a) : CreationString(a) {
     LayerName = a.NewName;
     BridgeName = a.NewBridgeName;
     mmThickness = a.NewThickness;

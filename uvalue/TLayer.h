@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class TConstruction;
 
@@ -60,6 +61,29 @@ struct TLayerCreationArgs {
     int NewSpareInt5 = 0;                                                     // 40
     bool NewIsSecondCompressedLayer = false;                                  // 41
     bool NewIsXPSLayer = false;                                               // 42
+};
+
+// The creation values of a layer as one informational line (never parsed
+// back): the 42 values in creation order, separated by ", ", the names and
+// Booleans in double quotes, the reals with five decimals. The line is
+// formatted the first time it is asked for: most layers, every one read from
+// a project file among them, never show it.
+class LayerCreationText {
+public:
+    LayerCreationText() = default;
+    explicit LayerCreationText(const TLayerCreationArgs& Args) : m_args(Args) {}
+
+    const QString& text() const;
+    operator const QString&() const { return text(); }
+
+    friend bool operator==(const LayerCreationText& a, const LayerCreationText& b) {
+        return a.text() == b.text();
+    }
+    friend bool operator==(const LayerCreationText& a, const QString& b) { return a.text() == b; }
+
+private:
+    TLayerCreationArgs m_args;
+    mutable std::optional<QString> m_text;
 };
 
 // Twelve monthly values: element m - 1 holds month m (1 = January).
@@ -198,7 +222,7 @@ public:
 
     // ---- Fields, in declaration order ----
     // The creation values as one informational line (never parsed back).
-    QString CreationString;
+    LayerCreationText CreationString;
     TConstruction* OwnerConstruction = nullptr; // not owned; null for a free layer
     double AirGapDeltaU = 0;                    // ΔU″ of this layer, W/m²K
     // Results of the variable-layer calculation when the layer is an

@@ -1,6 +1,7 @@
 #include "uvalue/TConstruction.h"
 
 #include "tests/support/FixedClock.h"
+#include "tests/uvalue/LayerListKeys.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/VapourPressure.h"
@@ -25,20 +26,6 @@ std::unique_ptr<TLayer> MakeLayer(const QString& name, LayerTypes type = LT::id_
         .NewLayerType = type,
         .NewMoistSens = moisture,
     });
-}
-
-QStringList LayerNames(const TLayerList& list) {
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i)
-        names << list.object(i)->LayerName;
-    return names;
-}
-
-QStringList Keys(int count) {
-    QStringList keys;
-    for (int i = 0; i < count; ++i)
-        keys << QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-    return keys;
 }
 
 // A wall with interior layers named A, B, ... between its surfaces.
@@ -71,7 +58,7 @@ TEST(TConstruction, SurfaceResistancesByRegion) {
         const TConstruction construction(QStringLiteral("Wall"), QStringLiteral("Cavity wall"));
         EXPECT_EQ(construction.ConstructionProjectRegion, c.region);
         ASSERT_EQ(construction.LayerCount(), 2);
-        EXPECT_EQ(construction.ConstructionLayers.keys(), Keys(2));
+        EXPECT_EQ(construction.ConstructionLayers.keys(), LayerKeys(2));
 
         const TLayer& outside = *construction.Layer(0);
         const TLayer& inside = *construction.Layer(1);
@@ -185,7 +172,7 @@ TEST(TConstruction, InsertingAndRemovingRewritesThePositionKeys) {
     auto c = WallWith({QStringLiteral("A"), QStringLiteral("B")});
     ASSERT_EQ(c->LayerCount(), 4);
     TLayer* inserted = c->AddLayer(2, false, *MakeLayer(QStringLiteral("New")));
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(5));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(5));
     EXPECT_EQ(c->Layer(2), inserted);
     EXPECT_EQ(LayerNames(c->ConstructionLayers),
               QStringList({QStringLiteral("Outside surface resistance"), QStringLiteral("A"),
@@ -196,23 +183,23 @@ TEST(TConstruction, InsertingAndRemovingRewritesThePositionKeys) {
     // Move "B" to the front of the interior layers: cut it to the clipboard,
     // then insert the clipboard's copy.
     EXPECT_EQ(c->ClearLayer(3, false, true, true), 0);
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(4));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(4));
     c->AddLayer(1, false, *LayerClipboard);
     EXPECT_EQ(LayerNames(c->ConstructionLayers),
               QStringList({QStringLiteral("Outside surface resistance"), QStringLiteral("B"),
                            QStringLiteral("A"), QStringLiteral("New"),
                            QStringLiteral("Inside surface resistance")}));
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(5));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(5));
 
     // A position past the end appends; variable alternatives below 0 go first.
     c->AddLayer(99, true, *MakeLayer(QStringLiteral("Alt 1")));
     c->AddLayer(-3, true, *MakeLayer(QStringLiteral("Alt 0")));
     EXPECT_EQ(LayerNames(c->VarLayerCollection),
               QStringList({QStringLiteral("Alt 0"), QStringLiteral("Alt 1")}));
-    EXPECT_EQ(c->VarLayerCollection.keys(), Keys(2));
+    EXPECT_EQ(c->VarLayerCollection.keys(), LayerKeys(2));
     EXPECT_EQ(c->ClearLayer(0, true, true, false), 0);
     EXPECT_EQ(LayerNames(c->VarLayerCollection), QStringList({QStringLiteral("Alt 1")}));
-    EXPECT_EQ(c->VarLayerCollection.keys(), Keys(1));
+    EXPECT_EQ(c->VarLayerCollection.keys(), LayerKeys(1));
 }
 
 TEST(TConstruction, CopiesKeepCreationValuesAndCarriedDetailsButNotResults) {
@@ -347,7 +334,7 @@ TEST(TConstruction, RemovingSpecialLayersByType) {
     EXPECT_EQ(LayerNames(c->ConstructionLayers),
               QStringList({QStringLiteral("Outside surface resistance"), QStringLiteral("Brick"),
                            QStringLiteral("Inside surface resistance")}));
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(3));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(3));
 }
 
 TEST(TConstruction, SurfaceResistanceSetter) {
@@ -386,7 +373,7 @@ TEST(TConstruction, ClearConsAndSetDefaultLeavesAnEmptyWall) {
 
     c->ClearConsAndSetDefault();
     ASSERT_EQ(c->LayerCount(), 2);
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(2));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(2));
     EXPECT_EQ(c->VarLayer, nullptr);
     EXPECT_TRUE(c->VarLayerCollection.isEmpty());
     EXPECT_TRUE(c->TaperedAreas.isEmpty());
@@ -620,7 +607,7 @@ TEST(TConstruction, CloneCopiesTheInputs) {
 
     // Layers and alternatives as copies owned by the target.
     EXPECT_EQ(LayerNames(target.ConstructionLayers), LayerNames(source->ConstructionLayers));
-    EXPECT_EQ(target.ConstructionLayers.keys(), Keys(4));
+    EXPECT_EQ(target.ConstructionLayers.keys(), LayerKeys(4));
     for (int i = 0; i < target.LayerCount(); ++i) {
         EXPECT_NE(target.Layer(i), source->Layer(i));
         EXPECT_EQ(target.Layer(i)->OwnerConstruction, &target);
