@@ -16,7 +16,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 constexpr char kUtf16LittleEndianBom[] = "\xFF\xFE";
 constexpr char kUtf16BigEndianBom[] = "\xFE\xFF";
-constexpr char16_t kReplacement = u'\uFFFD';
 
 // The byte of c, or -1 when Windows-1252 has none.
 int byteOf(char16_t c) {
@@ -115,13 +114,14 @@ bool isLowSurrogate(char16_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-// UTF-16 of the given byte order; an unpaired surrogate and an odd last
-// byte read as U+FFFD.
-QString decodeUtf16(QByteArrayView bytes, bool bigEndian, bool& invalid) {
+// UTF-16 of the given byte order; false (and the text unfinished) at an
+// unpaired surrogate or an odd last byte.
+bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString& text) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() % 2 != 0)
+        return false;
     const qsizetype units = bytes.size() / 2;
-    const bool oddByte = bytes.size() % 2 != 0;
-    QString text(units + (oddByte ? 1 : 0), Qt::Uninitialized);
+    text = QString(units, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto unitAt = [&](qsizetype k) {
         const unsigned first = data[2 * k];
@@ -134,17 +134,12 @@ QString decodeUtf16(QByteArrayView bytes, bool bigEndian, bool& invalid) {
             *out++ = unit;
             *out++ = unitAt(++k);
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-            *out++ = kReplacement;
-            invalid = true;
+            return false;
         } else {
             *out++ = unit;
         }
     }
-    if (oddByte) {
-        *out++ = kReplacement;
-        invalid = true;
-    }
-    return text;
+    return true;
 }
 
 // True when the Windows-1252 bytes of text would begin with a byte-order mark.
@@ -197,13 +192,15 @@ QString DecodeTextFileContents(QByteArrayView bytes, TextFileDecoding* decoding)
     if (bytes.startsWith(QByteArrayView(kUtf8Bom))) {
         met.encoding = TextFileEncoding::Utf8;
         text = decodeLenientUtf8(bytes.sliced(3), met.bytesReadAsWindows1252);
-    } else if (bytes.startsWith(QByteArrayView(kUtf16LittleEndianBom))) {
+    } else if (bytes.startsWith(QByteArrayView(kUtf16LittleEndianBom)) &&
+               decodeUtf16(bytes.sliced(2), false, text)) {
         met.encoding = TextFileEncoding::Utf16LittleEndian;
-        text = decodeUtf16(bytes.sliced(2), false, met.invalidUtf16);
-    } else if (bytes.startsWith(QByteArrayView(kUtf16BigEndianBom))) {
+    } else if (bytes.startsWith(QByteArrayView(kUtf16BigEndianBom)) &&
+               decodeUtf16(bytes.sliced(2), true, text)) {
         met.encoding = TextFileEncoding::Utf16BigEndian;
-        text = decodeUtf16(bytes.sliced(2), true, met.invalidUtf16);
     } else {
+        met.invalidUtf16 = bytes.startsWith(QByteArrayView(kUtf16LittleEndianBom)) ||
+                           bytes.startsWith(QByteArrayView(kUtf16BigEndianBom));
         text = DecodeWindows1252(bytes);
     }
     if (decoding)

@@ -30,8 +30,9 @@ struct TextFileDecoding {
     // Byte sequences of a UTF-8 file that are not UTF-8; each of their bytes
     // was read as its Windows-1252 character, so a resave keeps them.
     int bytesReadAsWindows1252 = 0;
-    // A UTF-16 file of an odd number of bytes or with an unpaired surrogate:
-    // such code units read as U+FFFD, so the text is not the file's.
+    // A file with a UTF-16 mark that is not UTF-16 (an odd number of bytes,
+    // an unpaired surrogate): it is read as Windows-1252 instead, mark and all,
+    // so that nothing of it is lost; readers of records refuse it.
     bool invalidUtf16 = false;
 };
 
@@ -42,6 +43,7 @@ struct TextFileDecoding {
 QByteArray EncodeTextFileContents(QStringView text);
 // The text of a whole file, its byte-order mark dropped: UTF-8 after the
 // UTF-8 mark (a byte sequence that is not UTF-8 read as Windows-1252), UTF-16
-// after a UTF-16 mark of either byte order, else Windows-1252. With decoding
-// given, it tells what was met.
+// after a UTF-16 mark of either byte order (when the rest is not UTF-16, the
+// whole file as Windows-1252), else Windows-1252. With decoding given, it
+// tells what was met.
 QString DecodeTextFileContents(QByteArrayView bytes, TextFileDecoding* decoding = nullptr);

@@ -18,14 +18,11 @@ TextFileReader::TextFileReader(const QString& fileName) : FileStatus(fileName) {
     }
     TextFileDecoding decoding;
     m_text = DecodeTextFileContents(bytes, &decoding);
-    if (decoding.invalidUtf16) {
-        m_text.clear();
-        m_invalidUtf16 = true;
-        setFailure(QFileDevice::ReadError,
-                   QStringLiteral("The file starts as UTF-16 text but is not valid UTF-16"));
-        qCWarning(lcCore).noquote() << "Refused" << fileName << ":" << errorString();
-        return;
-    }
+    m_invalidUtf16 = decoding.invalidUtf16;
+    if (m_invalidUtf16)
+        qCWarning(lcCore).noquote() << fileName
+                                    << "starts with a UTF-16 mark but is not UTF-16: read as "
+                                       "Windows-1252";
     if (decoding.bytesReadAsWindows1252 > 0)
         qCInfo(lcCore).noquote() << fileName << "is marked as UTF-8, but"
                                  << decoding.bytesReadAsWindows1252

@@ -11,9 +11,9 @@
 // files' original platform; the last line needs none.
 //
 // A UTF-8 file holding byte sequences that are not UTF-8 reads them as
-// Windows-1252 (and logs it), so a resave loses nothing. A UTF-16 file that is
-// not valid UTF-16 is refused: it reads as having no lines, with the error
-// set, so that it is never saved over with a garbled text.
+// Windows-1252 (and logs it), so a resave loses nothing. A file with a UTF-16
+// mark that is not UTF-16 reads whole as Windows-1252 (and is logged), as it
+// did before UTF-16 was read; a reader of records should refuse it.
 //
 // The error code is sticky (FileStatus): a loader can read on and report
 // once, as in "Error %d loading products file from disk.". A file that cannot
@@ -39,8 +39,8 @@ public:
     // False when the line last read ran to the end of the file without a line
     // end (a file cut short ends so).
     bool lastLineEnded() const { return m_lastLineEnded; }
-    // True when the file was refused as not valid UTF-16 after a UTF-16 mark
-    // (error() is then ReadError).
+    // True when the file starts with a UTF-16 mark but is not UTF-16 (and was
+    // read as Windows-1252).
     bool invalidUtf16() const { return m_invalidUtf16; }
 
 private:

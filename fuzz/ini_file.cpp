@@ -3,11 +3,9 @@
 // key is read with each reader. Then one key is written (the first key of the
 // first section, its value the last line of the file) and one added in a new
 // section, the file saved and loaded again: the written keys must read back
-// as written, and every other key as before. A file that is not valid UTF-16
-// after a UTF-16 mark is refused and never saved over.
+// as written, and every other key as before.
 
 #include "core/IniFile.h"
-#include "core/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 
 #include <QMap>
@@ -52,16 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes = FuzzBytes(data, size);
     const QString path = FuzzInputFile(bytes, QStringLiteral("settings.ini"));
-    TextFileDecoding decoding;
-    DecodeTextFileContents(bytes, &decoding);
-    if (decoding.invalidUtf16) {
-        // Refused as not valid UTF-16, and so never saved over.
-        IniFile ini(path);
-        FUZZ_CHECK(ini.error() != 0 && ini.sectionNames().isEmpty());
-        ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
-        FUZZ_CHECK(!ini.save());
-        return 0;
-    }
     Values expected;
     {
         IniFile ini(path);

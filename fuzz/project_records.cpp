@@ -13,7 +13,6 @@
 // a fresh project for an open one that holds a construction of the first
 // name read; taken over, it adds every construction under its own name.
 
-#include "core/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/ConstructionRecordReader.h"
 #include "uvalue/ConstructionRecordWriter.h"
@@ -143,11 +142,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = FuzzInputFile(FuzzBytes(data, size), QStringLiteral("records.cxp"));
     ProjectFileReader file(path);
-    TextFileDecoding decoding;
-    DecodeTextFileContents(FuzzBytes(data, size), &decoding);
-    FUZZ_CHECK(file.failed() == decoding.invalidUtf16); // such a file is refused
-    if (decoding.invalidUtf16)
-        return 0;
+    FUZZ_CHECK(!file.failed());
 
     // "A.35": the record kind and the version.
     const QString first = file.readString();

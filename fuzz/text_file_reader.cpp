@@ -1,8 +1,7 @@
 // Every 8-bit file loader reads its file line by line with TextFileReader. The
 // input is written to a file and read to the end; the lines must be the
 // file's text cut at each line end (CR LF, LF or CR alone), so that nothing
-// is lost, duplicated or read past. A file marked as UTF-16 that is not
-// valid UTF-16 is refused whole.
+// is lost, duplicated or read past.
 
 #include "core/TextCodec1252.h"
 #include "core/TextFileReader.h"
@@ -20,11 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TextFileReader reader(FuzzInputFile(bytes, QStringLiteral("input.txt")));
     TextFileDecoding decoding;
     QString expected = DecodeTextFileContents(bytes, &decoding);
-    if (decoding.invalidUtf16) {
-        FUZZ_CHECK(reader.error() != 0 && reader.atEnd());
-        return 0;
-    }
     FUZZ_CHECK(reader.error() == 0);
+    FUZZ_CHECK(reader.invalidUtf16() == decoding.invalidUtf16);
 
     QStringList lines;
     while (!reader.atEnd()) {

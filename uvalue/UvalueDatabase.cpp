@@ -37,7 +37,7 @@ struct RecordsRead {
     int error = 0;             // the reader's error code, 0 when it read the file
     bool invalidUtf16 = false; // refused as not valid UTF-16 after a UTF-16 mark
     int cutLine = 0;           // the number of a last line cut short within its record, or 0
-    bool whole() const { return error == 0 && cutLine == 0; }
+    bool whole() const { return error == 0 && cutLine == 0 && !invalidUtf16; }
 };
 
 // Hands each non-blank line of a file to use. With fields above 0, a last line
@@ -45,12 +45,15 @@ struct RecordsRead {
 // "|"-separated fields than that is a record cut short (a file copied or
 // saved only in part ends so): it is handed over like the others, read as
 // its format reads missing fields, and its line number noted, so that the
-// file counts as not read whole.
+// file counts as not read whole. A file marked as UTF-16 that is not UTF-16
+// is refused whole.
 RecordsRead ReadRecords(const QString& path, int fields,
                         const std::function<void(const QString&)>& use) {
     RecordsRead read;
     TextFileReader reader(path);
-    while (!reader.atEnd()) {
+    // A file marked as UTF-16 that is not UTF-16 holds no records to trust.
+    read.invalidUtf16 = fields > 0 && reader.invalidUtf16();
+    while (!read.invalidUtf16 && !reader.atEnd()) {
         const QString line = reader.readLine();
         if (line.trimmed().isEmpty())
             continue;
@@ -59,7 +62,6 @@ RecordsRead ReadRecords(const QString& path, int fields,
         use(line);
     }
     read.error = reader.error();
-    read.invalidUtf16 = reader.invalidUtf16();
     if (read.error != 0)
         qCWarning(lcUvalue).noquote() << "Reading" << path << "failed:" << reader.errorString();
     return read;

@@ -111,6 +111,8 @@ TEST(TextCodec1252, BytesThatAreNotUtf8ReadAsWindows1252) {
     }
 }
 
+// UTF-16 after its mark; a file with the mark that is not UTF-16 reads as
+// Windows-1252, mark and all, as it always did, so nothing of it is lost.
 TEST(TextCodec1252, Utf16AfterItsMark) {
     struct Case {
         QByteArray bytes;
@@ -130,11 +132,11 @@ TEST(TextCodec1252, Utf16AfterItsMark) {
         {QByteArray("\xFF\xFE"
                     "a\0b",
                     5),
-         QStringLiteral("a\uFFFD"), TextFileEncoding::Utf16LittleEndian, true},
+         QStringLiteral("ÿþa\u0000b"), TextFileEncoding::Windows1252, true}, // odd in length
         {QByteArray("\xFF\xFE\x00\xDC"
                     "a\0",
                     6),
-         QStringLiteral("\uFFFDa"), TextFileEncoding::Utf16LittleEndian, true},
+         QStringLiteral("ÿþ\u0000Üa\u0000"), TextFileEncoding::Windows1252, true}, // lone surrogate
     };
     for (const auto& c : cases) {
         TextFileDecoding decoding;

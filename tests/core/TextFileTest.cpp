@@ -1,4 +1,5 @@
 #include "core/AtomicFileSave.h"
+#include "core/TextCodec1252.h"
 #include "core/TextFileReader.h"
 #include "core/TextFileWriter.h"
 #include "tests/core/FileSizeLimit.h"
@@ -76,9 +77,9 @@ TEST_F(TextFileTest, ReaderCountsLinesAndTellsALastLineWithoutItsEnd) {
 }
 
 // Notepad and other editors save "Unicode" as UTF-16 with a byte-order mark;
-// such a file reads as its text. One that is not valid UTF-16 is refused
-// rather than read garbled.
-TEST_F(TextFileTest, Utf16FilesAreReadOrRefused) {
+// such a file reads as its text. One with the mark that is not UTF-16 reads
+// as Windows-1252, and the reader says so (readers of records refuse it).
+TEST_F(TextFileTest, Utf16FilesAreReadAsTheirText) {
     const QString text = QStringLiteral("12|Tŷ board|€5\r\n3|Wool");
     QByteArray little("\xFF\xFE");
     QByteArray big("\xFE\xFF");
@@ -88,27 +89,33 @@ TEST_F(TextFileTest, Utf16FilesAreReadOrRefused) {
         big.append(static_cast<char>(c.unicode() >> 8))
             .append(static_cast<char>(c.unicode() & 0xFF));
     }
+    const QByteArray surrogate("\xFF\xFE"
+                               "a\0\x00\xD8"
+                               "b\0",
+                               8);
     struct Case {
         const char* what;
         QByteArray bytes;
         QStringList lines;
+        bool invalidUtf16;
     };
     const Case cases[] = {
-        {"little-endian", little, {QStringLiteral("12|Tŷ board|€5"), QStringLiteral("3|Wool")}},
-        {"big-endian", big, {QStringLiteral("12|Tŷ board|€5"), QStringLiteral("3|Wool")}},
-        {"odd number of bytes", little + "x", {}},
-        {"unpaired surrogate",
-         QByteArray("\xFF\xFE"
-                    "a\0\x00\xD8"
-                    "b\0",
-                    8),
-         {}},
+        {"little-endian",
+         little,
+         {QStringLiteral("12|Tŷ board|€5"), QStringLiteral("3|Wool")},
+         false},
+        {"big-endian", big, {QStringLiteral("12|Tŷ board|€5"), QStringLiteral("3|Wool")}, false},
+        // Read as Windows-1252: CR, LF and the NULs between them.
+        {"odd number of bytes", little + "x",
+         DecodeWindows1252(little + "x").replace(u'\r', u'\n').split(u'\n'), true},
+        {"unpaired surrogate", surrogate, {DecodeWindows1252(surrogate)}, true},
     };
     for (const auto& c : cases) {
         writeBytes(QStringLiteral("in.txt"), c.bytes);
         TextFileReader reader(path(QStringLiteral("in.txt")));
         EXPECT_EQ(readAllLines(reader), c.lines) << c.what;
-        EXPECT_EQ(reader.error(), c.lines.isEmpty() ? int(QFileDevice::ReadError) : 0) << c.what;
+        EXPECT_EQ(reader.error(), 0) << c.what;
+        EXPECT_EQ(reader.invalidUtf16(), c.invalidUtf16) << c.what;
     }
 }
 
