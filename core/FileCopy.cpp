@@ -1,10 +1,11 @@
 #include "core/FileCopy.h"
 
+#include "core/AtomicFileSave.h"
 #include "core/FileStatus.h"
+#include "core/Logging.h"
 #include "core/UserInteraction.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -14,15 +15,20 @@ int errorCode(const QFileDevice& file) {
     return FileErrorCode(file, QFileDevice::UnspecifiedError);
 }
 
+int saveFailure(const AtomicFileSave& out) {
+    qCWarning(lcCore).noquote() << "Copying failed:" << out.errorString();
+    return out.error();
+}
+
 // One attempt: 0 on success, else the error code.
 int copyOnce(const QString& source, const QString& target) {
     auto progress = OpenProgress(QStringLiteral("Copying %1 to %2 ...").arg(source, target));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return errorCode(in);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return errorCode(out);
+    AtomicFileSave out(target, AtomicFileSave::Links::ReplaceLink);
+    if (!out.open())
+        return saveFailure(out);
 
     const qint64 size = in.size();
     progress->setRange(0, 100);
@@ -31,23 +37,18 @@ int copyOnce(const QString& source, const QString& target) {
     QByteArray buffer;
     while (!in.atEnd()) {
         buffer = in.read(kChunkSize);
-        if (in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
+        if (in.error() != QFileDevice::NoError)
             return errorCode(in);
-        }
         if (buffer.isEmpty())
             break;
-        if (out.write(buffer) != buffer.size()) {
-            const int code = errorCode(out);
-            out.cancelWriting();
-            return code;
-        }
+        if (!out.write(buffer))
+            return saveFailure(out);
         copied += buffer.size();
         progress->setPosition(size > 0 ? static_cast<int>(copied * 100 / size) : 100);
         progress->refresh();
     }
     if (!out.commit())
-        return errorCode(out);
+        return saveFailure(out);
     progress->setPosition(100);
     return 0;
 }

@@ -8,6 +8,10 @@
 // messages such as "Error %d loading products file from disk." can name it.
 int FileErrorCode(const QFileDevice& file, QFileDevice::FileError fallback);
 
+// The system's text of an errno value with its number, such as "No space
+// left on device (error 28)".
+QString SystemErrorText(int errnoValue);
+
 // The file name and sticky error state shared by the text file reader and
 // writer: the first failure is kept, later ones do not replace it.
 class FileStatus {
@@ -20,6 +24,8 @@ public:
 protected:
     explicit FileStatus(const QString& fileName) : m_fileName(fileName) {}
     void setFailure(const QFileDevice& file, QFileDevice::FileError fallback);
+    // code is a QFileDevice::FileError number (not 0).
+    void setFailure(int code, const QString& text);
 
 private:
     QString m_fileName;

@@ -36,8 +36,30 @@ QStringView unquoted(QStringView value) {
     return isQuoted(value) ? value.sliced(1, value.size() - 2) : value;
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+bool sameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A hash of the name folded character by character, as the case-insensitive
+// comparison of names folds it, so that names the comparison holds equal hash
+// alike. No text is made.
+std::size_t foldedHash(QStringView name, std::size_t seed) {
+    std::uint64_t hash = 14695981039346656037ull ^ seed;
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        hash = (hash ^ QChar::toCaseFolded(c)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+// The seed of the key names of the section that starts at sectionLine.
+std::size_t sectionSeed(int sectionLine) {
+    return static_cast<std::size_t>(sectionLine + 1) * 0x9E3779B97F4A7C15ull;
 }
 
 bool hasLineBreak(const QString& text) {
@@ -115,44 +137,133 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName) {
         m_loadFailed = true;
         return;
     }
+    m_text = reader.text(); // shared: the views of its lines point into it
+    m_lines.reserve(static_cast<std::size_t>(m_text.count(u'\n')) + 1);
     bool inSection = false;
     while (!reader.atEnd()) {
-        m_lines.push_back(parseLine(reader.readLine(), inSection));
+        m_lines.push_back(parseLine(reader.readLineView(), inSection));
         inSection = inSection || m_lines.back().kind == LineKind::Section;
     }
 }
 
-IniFile::Line IniFile::parseLine(const QString& text, bool inSection) {
+IniFile::Line IniFile::parseLine(QStringView text, bool inSection) {
     Line line;
     line.text = text;
-    const QStringView content = trimmed(text);
+    parseInto(line, inSection);
+    return line;
+}
+
+IniFile::Line IniFile::parseOwnLine(QString text, bool inSection) {
+    Line line;
+    line.own = std::move(text);
+    line.text = line.own;
+    parseInto(line, inSection);
+    return line;
+}
+
+void IniFile::parseInto(Line& line, bool inSection) {
+    const QStringView whole = line.text;
+    const auto offset = [&whole](QStringView part) { return part.data() - whole.data(); };
+    const QStringView content = trimmed(whole);
     if (content.startsWith(u'[')) {
         const qsizetype close = content.lastIndexOf(u']');
         if (close > 0) {
             line.kind = LineKind::Section;
-            line.name = trimmed(content.sliced(1, close - 1)).toString();
-            return line;
+            const QStringView name = trimmed(content.sliced(1, close - 1));
+            line.nameStart = offset(name);
+            line.nameLength = name.size();
+            return;
         }
     }
     if (!inSection || content.startsWith(u';'))
-        return line;
+        return;
     const qsizetype equals = content.indexOf(u'=');
     if (equals < 0)
-        return line;
+        return;
     const QStringView name = trimmed(content.first(equals));
     if (name.isEmpty())
-        return line;
+        return;
     line.kind = LineKind::Key;
-    line.name = name.toString();
-    line.value = unquoted(trimmed(content.sliced(equals + 1))).toString();
-    return line;
+    line.nameStart = offset(name);
+    line.nameLength = name.size();
+    const QStringView value = unquoted(trimmed(content.sliced(equals + 1)));
+    line.valueStart = offset(value);
+    line.valueLength = value.size();
+}
+
+int IniFile::indexedSection(const Index& index, QStringView name) const {
+    const auto [first, last] = index.sections.equal_range(foldedHash(name, 0));
+    for (auto it = first; it != last; ++it)
+        if (sameName(m_lines[static_cast<std::size_t>(*it)].name(), name))
+            return *it;
+    return -1;
+}
+
+int IniFile::indexedKey(const Index& index, int sectionLine, QStringView name) const {
+    const auto [first, last] = index.keys.equal_range(foldedHash(name, sectionSeed(sectionLine)));
+    for (auto it = first; it != last; ++it)
+        if (sameName(m_lines[static_cast<std::size_t>(*it)].name(), name))
+            return *it;
+    return -1;
+}
+
+bool IniFile::indexSection(Index& index, int line) const {
+    const QStringView name = m_lines[static_cast<std::size_t>(line)].name();
+    if (indexedSection(index, name) >= 0)
+        return false;
+    index.sections.insert(foldedHash(name, 0), line);
+    index.sectionOrder.push_back(line);
+    return true;
+}
+
+void IniFile::indexKey(Index& index, int sectionLine, int line) const {
+    const QStringView name = m_lines[static_cast<std::size_t>(line)].name();
+    if (indexedKey(index, sectionLine, name) < 0)
+        index.keys.insert(foldedHash(name, sectionSeed(sectionLine)), line);
+}
+
+const IniFile::Index& IniFile::index() const {
+    if (m_index)
+        return *m_index;
+    auto built = std::make_unique<Index>();
+    int section = -1; // the section line of the first occurrence being read, or -1
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const int at = static_cast<int>(i);
+        if (m_lines[i].kind == LineKind::Section) {
+            built->lastSectionLine = at;
+            // A repeated section is never read: its keys are not indexed.
+            section = indexSection(*built, at) ? at : -1;
+        } else if (m_lines[i].kind == LineKind::Key && section >= 0) {
+            indexKey(*built, section, at);
+        }
+    }
+    m_index = std::move(built);
+    return *m_index;
+}
+
+void IniFile::insertLine(int at, Line line) {
+    const bool indexKept = m_index && at > m_index->lastSectionLine;
+    const LineKind kind = line.kind;
+    m_lines.insert(m_lines.begin() + at, std::move(line));
+    if (!indexKept) {
+        m_index.reset();
+        return;
+    }
+    Index& index = *m_index;
+    if (kind == LineKind::Key && index.lastSectionLine >= 0) {
+        // A line after the last section line belongs to the last section,
+        // whose keys are indexed when it is the first occurrence.
+        const int last = index.lastSectionLine;
+        if (indexedSection(index, m_lines[static_cast<std::size_t>(last)].name()) == last)
+            indexKey(index, last, at);
+    } else if (kind == LineKind::Section) {
+        index.lastSectionLine = at;
+        indexSection(index, at);
+    }
 }
 
 int IniFile::findSection(const QString& section) const {
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].kind == LineKind::Section && sameName(m_lines[i].name, section))
-            return static_cast<int>(i);
-    return -1;
+    return indexedSection(index(), section);
 }
 
 int IniFile::sectionEnd(int sectionLine) const {
@@ -166,13 +277,7 @@ int IniFile::findKey(const QString& section, const QString& key) const {
     const int start = findSection(section);
     if (start < 0)
         return -1;
-    const int end = sectionEnd(start);
-    for (int i = start + 1; i < end; ++i) {
-        const Line& line = m_lines[static_cast<std::size_t>(i)];
-        if (line.kind == LineKind::Key && sameName(line.name, key))
-            return i;
-    }
-    return -1;
+    return indexedKey(index(), start, key);
 }
 
 const IniFile::Line* IniFile::findKeyLine(const QString& section, const QString& key) const {
@@ -182,10 +287,10 @@ const IniFile::Line* IniFile::findKeyLine(const QString& section, const QString&
 
 QStringList IniFile::sectionNames() const {
     QStringList names;
-    for (const Line& line : m_lines) {
-        if (line.kind == LineKind::Section && !names.contains(line.name, Qt::CaseInsensitive))
-            names << line.name;
-    }
+    const Index& sections = index();
+    names.reserve(static_cast<qsizetype>(sections.sectionOrder.size()));
+    for (const int line : sections.sectionOrder)
+        names << m_lines[static_cast<std::size_t>(line)].name().toString();
     return names;
 }
 
@@ -197,8 +302,9 @@ QStringList IniFile::keys(const QString& section) const {
     const int end = sectionEnd(start);
     for (int i = start + 1; i < end; ++i) {
         const Line& line = m_lines[static_cast<std::size_t>(i)];
-        if (line.kind == LineKind::Key && !names.contains(line.name, Qt::CaseInsensitive))
-            names << line.name;
+        // Each name once: its first line is the one the index holds.
+        if (line.kind == LineKind::Key && indexedKey(index(), start, line.name()) == i)
+            names << line.name().toString();
     }
     return names;
 }
@@ -214,7 +320,7 @@ bool IniFile::keyExists(const QString& section, const QString& key) const {
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue,
                             int maxLength) const {
     const Line* line = findKeyLine(section, key);
-    const QString& value = line != nullptr ? line->value : defaultValue;
+    const QString value = line != nullptr ? line->value().toString() : defaultValue;
     if (maxLength >= 0 && value.size() > maxLength)
         return value.left(maxLength);
     return value;
@@ -222,25 +328,26 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
     const Line* line = findKeyLine(section, key);
-    if (line == nullptr || line->value.isEmpty())
+    if (line == nullptr || line->value().isEmpty())
         return defaultValue;
     int value = 0;
-    return readLeadingInteger(line->value, value) ? value : 0;
+    return readLeadingInteger(line->value(), value) ? value : 0;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
     const Line* line = findKeyLine(section, key);
     int value = 0;
-    if (line == nullptr || !readLeadingInteger(line->value, value))
+    if (line == nullptr || !readLeadingInteger(line->value(), value))
         return defaultValue;
     return value != 0;
 }
 
 double IniFile::readReal(const QString& section, const QString& key, double defaultValue) const {
     const Line* line = findKeyLine(section, key);
-    if (line == nullptr || !IsNumeric(line->value))
+    if (line == nullptr)
         return defaultValue;
-    return StrToReal(line->value);
+    const QString value = line->value().toString();
+    return IsNumeric(value) ? StrToReal(value) : defaultValue;
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
@@ -249,20 +356,20 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     const QString text = encodedValue(value);
     const int start = findSection(section);
     if (start < 0) {
-        m_lines.push_back(parseLine(u'[' + section + u']', false));
-        m_lines.push_back(parseLine(key + u'=' + text, true));
+        insertLine(static_cast<int>(m_lines.size()), parseOwnLine(u'[' + section + u']', false));
+        insertLine(static_cast<int>(m_lines.size()), parseOwnLine(key + u'=' + text, true));
         m_modified = true;
         return true;
     }
     const int existing = findKey(section, key);
     if (existing >= 0) {
         Line& line = m_lines[static_cast<std::size_t>(existing)];
-        if (line.value == value)
+        if (line.value() == value)
             return true; // the line already says so: keep it byte for byte
         qsizetype valueStart = line.text.indexOf(u'=') + 1;
         while (valueStart < line.text.size() && isBlank(line.text[valueStart]))
             ++valueStart;
-        line = parseLine(line.text.first(valueStart) + text, true);
+        line = parseOwnLine(line.text.first(valueStart).toString() + text, true);
         m_modified = true;
         return true;
     }
@@ -272,7 +379,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         if (m_lines[static_cast<std::size_t>(i)].kind == LineKind::Key)
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + insertAt, parseLine(key + u'=' + text, true));
+    insertLine(insertAt, parseOwnLine(key + u'=' + text, true));
     m_modified = true;
     return true;
 }
@@ -296,11 +403,12 @@ bool IniFile::deleteKey(const QString& section, const QString& key) {
     const auto first = m_lines.begin() + start + 1;
     const auto last = m_lines.begin() + sectionEnd(start);
     const auto kept = std::remove_if(first, last, [&key](const Line& line) {
-        return line.kind == LineKind::Key && sameName(line.name, key);
+        return line.kind == LineKind::Key && sameName(line.name(), key);
     });
     if (kept == last)
         return false;
     m_lines.erase(kept, last);
+    m_index.reset();
     m_modified = true;
     return true;
 }
@@ -312,7 +420,7 @@ bool IniFile::deleteSection(const QString& section) {
     kept.reserve(m_lines.size());
     for (Line& line : m_lines) {
         if (line.kind == LineKind::Section)
-            inDeleted = sameName(line.name, section);
+            inDeleted = sameName(line.name(), section);
         if (inDeleted && line.kind != LineKind::Other) {
             removed = true;
             continue;
@@ -320,8 +428,10 @@ bool IniFile::deleteSection(const QString& section) {
         kept.push_back(std::move(line));
     }
     m_lines = std::move(kept);
-    if (removed)
+    if (removed) {
+        m_index.reset();
         m_modified = true;
+    }
     return removed;
 }
 

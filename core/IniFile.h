@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // An INI file (the settings file, or any line-oriented file read as one, such
@@ -37,6 +40,9 @@
 //   (an INI value is one line), and a value with leading or trailing blanks,
 //   or one that is itself enclosed in a pair of quotes, is written enclosed in
 //   double quotes.
+// - Finding a section or a key takes the same time however many sections
+//   the file holds: an index of the first occurrences is kept, built at the
+//   first look-up after loading or after a change that moved lines.
 // - save() writes atomically (TextFileWriter): Windows-1252, or UTF-8 with the
 //   byte-order mark when a line needs it, CRLF line ends. A failed save leaves
 //   the old file whole and sets error(). A file that exists but could not be
@@ -108,14 +114,56 @@ public:
 
 private:
     enum class LineKind : std::uint8_t { Other = 0, Section = 1, Key = 2 };
+    // A line, without its line end. Its text is a view into the file's text
+    // as loaded, or into the line's own text once written; a line is moved,
+    // never copied, so that the view stays valid.
     struct Line {
-        QString text; // the line as in the file, without its line end
+        Line() = default;
+        Line(Line&&) noexcept = default;
+        Line& operator=(Line&&) noexcept = default;
+        Line(const Line&) = delete;
+        Line& operator=(const Line&) = delete;
+
+        QStringView text;
+        QString own; // the text of a line written since loading
         LineKind kind = LineKind::Other;
-        QString name;  // section or key name
-        QString value; // key value, trimmed and unquoted
+        // The section or key name and the key value (trimmed and unquoted) as
+        // spans of text.
+        qsizetype nameStart = 0;
+        qsizetype nameLength = 0;
+        qsizetype valueStart = 0;
+        qsizetype valueLength = 0;
+        QStringView name() const { return QStringView(text).sliced(nameStart, nameLength); }
+        QStringView value() const { return QStringView(text).sliced(valueStart, valueLength); }
+    };
+    // Where the first occurrences are: section lines by the hash of their
+    // folded name, key lines by the hash of their section line and folded
+    // name (a hash found is checked against the names), and the section lines
+    // in file order.
+    struct Index {
+        QMultiHash<std::size_t, int> sections;
+        QMultiHash<std::size_t, int> keys;
+        std::vector<int> sectionOrder;
+        int lastSectionLine = -1; // of any occurrence
     };
 
-    static Line parseLine(const QString& text, bool inSection);
+    // The line of the given text: a view into text, which must outlive it,
+    // or holding its own copy.
+    static Line parseLine(QStringView text, bool inSection);
+    static Line parseOwnLine(QString text, bool inSection);
+    // Fills the kind and the spans of a line whose text is set.
+    static void parseInto(Line& line, bool inSection);
+    const Index& index() const;
+    // The first-occurrence line of the section or of the key in the section
+    // that starts at sectionLine, as the index holds it; -1 when absent.
+    int indexedSection(const Index& index, QStringView name) const;
+    int indexedKey(const Index& index, int sectionLine, QStringView name) const;
+    // Enters a section or key line as a first occurrence unless its name is
+    // indexed already; false when it was.
+    bool indexSection(Index& index, int line) const;
+    void indexKey(Index& index, int sectionLine, int line) const;
+    // Inserts a line; the index is kept when no indexed line moves.
+    void insertLine(int at, Line line);
     // Index of the section line of the first occurrence, or -1.
     int findSection(const QString& section) const;
     // One past the last line of the section that starts at sectionLine.
@@ -126,9 +174,11 @@ private:
     const Line* findKeyLine(const QString& section, const QString& key) const;
 
     QString m_fileName;
+    QString m_text; // the file's text as loaded, which the lines view
     std::vector<Line> m_lines;
     int m_error = 0;
     QString m_errorString;
     bool m_loadFailed = false;
     bool m_modified = false;
+    mutable std::unique_ptr<Index> m_index; // null until needed, and after lines moved
 };

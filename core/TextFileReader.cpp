@@ -1,5 +1,6 @@
 #include "core/TextFileReader.h"
 
+#include "core/Logging.h"
 #include "core/TextCodec1252.h"
 
 #include <QFile>
@@ -15,18 +16,36 @@ TextFileReader::TextFileReader(const QString& fileName) : FileStatus(fileName) {
         setFailure(file, QFileDevice::ReadError);
         return;
     }
-    m_text = DecodeTextFileContents(bytes);
+    TextFileDecoding decoding;
+    m_text = DecodeTextFileContents(bytes, &decoding);
+    m_invalidUtf16 = decoding.invalidUtf16;
+    if (m_invalidUtf16)
+        qCWarning(lcCore).noquote() << fileName
+                                    << "starts with a UTF-16 mark but is not UTF-16: read as "
+                                       "Windows-1252";
+    if (decoding.bytesReadAsWindows1252 > 0)
+        qCInfo(lcCore).noquote() << fileName << "is marked as UTF-8, but"
+                                 << decoding.bytesReadAsWindows1252
+                                 << "of its bytes are not UTF-8: read as Windows-1252";
 }
 
 QStringView TextFileReader::readLineView() {
     if (atEnd())
         return {};
-    const qsizetype lineFeed = m_text.indexOf(u'\n', m_position);
-    const qsizetype end = lineFeed < 0 ? m_text.size() : lineFeed;
-    qsizetype length = end - m_position;
-    if (lineFeed >= 0 && length > 0 && m_text[end - 1] == u'\r')
-        --length;
-    const QStringView line = QStringView(m_text).mid(m_position, length);
-    m_position = lineFeed < 0 ? m_text.size() : lineFeed + 1;
+    const qsizetype size = m_text.size();
+    const QChar* text = m_text.constData();
+    qsizetype end = m_position;
+    while (end < size && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    const QStringView line(text + m_position, end - m_position);
+    m_lastLineEnded = end < size;
+    if (end < size && text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n')
+        ++end;
+    m_position = end < size ? end + 1 : size;
+    ++m_lineNumber;
     return line;
+}
+
+QString TextFileReader::readLine() {
+    return readLineView().toString();
 }

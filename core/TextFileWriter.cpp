@@ -2,21 +2,32 @@
 
 #include "core/TextCodec1252.h"
 
-#include <QSaveFile>
+TextFileWriter::TextFileWriter(const QString& fileName) : FileStatus(fileName) {}
 
-void TextFileWriter::writeLine(const QString& line) {
+TextFileWriter::~TextFileWriter() = default;
+
+void TextFileWriter::writeLine(QStringView line) {
     m_text += line;
     m_text += QLatin1String("\r\n");
 }
 
-bool TextFileWriter::commit() {
+bool TextFileWriter::stage() {
     if (error() != 0)
         return false;
-    QSaveFile file(fileName());
-    const QByteArray bytes = EncodeTextFileContents(m_text);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (m_save)
         return true;
-    setFailure(file, QFileDevice::WriteError);
-    file.cancelWriting();
+    m_save = std::make_unique<AtomicFileSave>(fileName());
+    if (m_save->write(EncodeTextFileContents(m_text)) && m_save->finish())
+        return true;
+    setFailure(m_save->error(), m_save->errorString());
+    return false;
+}
+
+bool TextFileWriter::commit() {
+    if (!stage())
+        return false;
+    if (m_save->commit())
+        return true;
+    setFailure(m_save->error(), m_save->errorString());
     return false;
 }

@@ -5,11 +5,16 @@
 // environmental conditions. The lists must be filed under their records'
 // keys; a reload of the maker's products after dropping them (as after a
 // download) must give the list back; what is saved at exit must read back as
-// the same lists, and a second save must give the same files.
+// the same lists, and a second save must give the same files. A file whose
+// last record is cut short (no line end, too few fields), or that is not
+// valid UTF-16 after a UTF-16 mark, must count as not read whole and never be
+// saved over; such an input is also run with a line end appended, so that
+// its records are read whole as well.
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/TSingleton.h"
+#include "core/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/TUvalueCategory.h"
 #include "uvalue/TUvalueProduct.h"
@@ -111,11 +116,83 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArrayView bytes = FuzzBytes(data, size);
+namespace {
+
+// How the loaders must take the input: a file not valid as UTF-16, or a
+// last line cut within a record of the given number of fields, is not read
+// whole.
+struct InputShape {
+    TextFileEncoding encoding = TextFileEncoding::Windows1252;
+    bool invalidUtf16 = false;
+    bool productsCut = false;
+    bool categoriesCut = false;
+    bool whole() const { return !invalidUtf16 && !productsCut && !categoriesCut; }
+};
+
+InputShape shapeOf(QByteArrayView bytes) {
+    TextFileDecoding decoding;
+    const QString text = DecodeTextFileContents(bytes, &decoding);
+    InputShape shape;
+    shape.encoding = decoding.encoding;
+    shape.invalidUtf16 = decoding.invalidUtf16;
+    const qsizetype end = std::max(text.lastIndexOf(u'\n'), text.lastIndexOf(u'\r'));
+    const QString last = text.sliced(end + 1);
+    if (!last.trimmed().isEmpty()) {
+        const qsizetype fields = last.count(u'|') + 1;
+        shape.productsCut = fields < TUvalueProduct::ProductLineFields;
+        shape.categoriesCut = fields < TUvalueCategory::CategoryLineFields;
+    }
+    return shape;
+}
+
+// The input with a line end of its encoding appended.
+QByteArray withLineEnd(QByteArrayView bytes, TextFileEncoding encoding) {
+    QByteArray whole = bytes.toByteArray();
+    if (encoding == TextFileEncoding::Utf16LittleEndian)
+        return whole.append("\r\0\n\0", 4);
+    if (encoding == TextFileEncoding::Utf16BigEndian)
+        return whole.append("\0\r\0\n", 4);
+    return whole.append("\r\n");
+}
+
+void writeInputFiles(QByteArrayView bytes) {
     for (const QString* name : kSavedFiles)
         FuzzInputFile(bytes, *name);
     FuzzInputFile(bytes, UvalueFiles::Categories);
+}
+
+// A file not read whole: the loaders say so, and the save at exit leaves the
+// files that failed as they were.
+void checkNotReadWhole(QByteArrayView bytes, const InputShape& shape) {
+    writeInputFiles(bytes);
+    startEmpty();
+    loadAll();
+    const bool productsFailed = shape.invalidUtf16 || shape.productsCut;
+    const bool categoriesFailed = shape.invalidUtf16 || shape.categoriesCut;
+    FUZZ_CHECK(gUvalueDatabase.UserProductsReadFailed == productsFailed);
+    FUZZ_CHECK(gUvalueDatabase.SystemProductsReadFailed == productsFailed);
+    FUZZ_CHECK(gUvalueDatabase.UserCategoriesReadFailed == categoriesFailed);
+    FUZZ_CHECK(gUvalueDatabase.UvalueProductsLoaded == !productsFailed);
+    FUZZ_CHECK(gUvalueDatabase.UvalueCategoriesLoaded == !categoriesFailed);
+    checkProductList();
+    checkCategoryList();
+
+    // Saved as if every load had been taken: still the failed files stay.
+    gUvalueDatabase.UvalueProductsLoaded = true;
+    gUvalueDatabase.UvalueCategoriesLoaded = true;
+    gUvalueDatabase.UvalueDatabaseChanged = true;
+    FUZZ_CHECK(SaveUserDatabaseFiles());
+    if (productsFailed) {
+        FUZZ_CHECK(contents(UvalueFiles::UserProducts) == bytes);
+        FUZZ_CHECK(contents(UvalueFiles::Products) == bytes);
+    }
+    if (categoriesFailed)
+        FUZZ_CHECK(contents(UvalueFiles::UserCategories) == bytes);
+}
+
+// A file read whole: loaded, reloaded, saved and read again as the same lists.
+void checkReadWhole(QByteArrayView bytes) {
+    writeInputFiles(bytes);
 
     startEmpty();
     loadAll();
@@ -124,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                !gUvalueDatabase.SystemProductsReadFailed);
     checkProductList();
     checkCategoryList();
-    const int lines = static_cast<int>(bytes.count('\n')) + 1;
+    const int lines = static_cast<int>(bytes.count('\n') + bytes.count('\r')) + 1;
     FUZZ_CHECK(gUvalueShared.UvalueProductList->count() <= 2 * lines);
     FUZZ_CHECK(gUvalueShared.UvalueCategoryList->count() <= 2 * lines);
 
@@ -143,14 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loadAll();
     checkProductList();
     checkCategoryList();
-    // A lone carriage return inside a field is written as a blank (other
-    // readers would take it for a line end), so only then may a key change.
-    QByteArray withoutLineEnds = bytes.toByteArray();
-    withoutLineEnds.replace("\r\n", "");
-    if (!withoutLineEnds.contains('\r')) {
-        FUZZ_CHECK_EQUAL(productKeys(), keys);
-        FUZZ_CHECK_EQUAL(categoryKeys(), categories);
-    }
+    FUZZ_CHECK_EQUAL(productKeys(), keys);
+    FUZZ_CHECK_EQUAL(categoryKeys(), categories);
     saveAll();
     QList<QByteArray> saved;
     for (const QString* name : kSavedFiles)
@@ -161,5 +232,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < std::size(kSavedFiles); ++i)
         FUZZ_CHECK_EQUAL(sortedLines(contents(*kSavedFiles[i])),
                          sortedLines(saved.at(static_cast<qsizetype>(i))));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes = FuzzBytes(data, size);
+    const InputShape shape = shapeOf(bytes);
+    if (shape.whole()) {
+        checkReadWhole(bytes);
+        return 0;
+    }
+    checkNotReadWhole(bytes, shape);
+    if (!shape.invalidUtf16)
+        checkReadWhole(withLineEnd(bytes, shape.encoding));
     return 0;
 }

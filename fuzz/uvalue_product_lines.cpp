@@ -54,10 +54,7 @@ void checkProduct(const QString& line, bool user) {
     if (product.BridgeThickness != 0 && StrToReal(FormatFixed(product.BridgeThickness, 1)) == 0)
         rewritten[kBridgeThicknessField - 1] = fields.at(kBridgeThicknessField - 1);
     FUZZ_CHECK_EQUAL(rewritten, fields);
-    // A lone carriage return inside a field is written as a blank (other
-    // readers would take it for a line end), so only then may the key change.
-    if (!line.contains(u'\r'))
-        FUZZ_CHECK(again.GetSortKey() == product.GetSortKey());
+    FUZZ_CHECK(again.GetSortKey() == product.GetSortKey());
 
     // A clone keeps the fields up to the required product.
     const auto clone = TUvalueProduct::zCloneProduct(product);
@@ -88,12 +85,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The file loaders hand over each line decoded, without its line end.
+    // The file loaders hand over each line decoded, without its line end (CR
+    // LF, LF or CR alone).
     QString line = DecodeTextFileContents(FuzzBytes(data, size));
-    if (const qsizetype end = line.indexOf(u'\n'); end >= 0)
-        line.truncate(end);
-    if (line.endsWith(u'\r'))
-        line.chop(1);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i] == u'\n' || line[i] == u'\r') {
+            line.truncate(i);
+            break;
+        }
     for (const bool user : {false, true}) {
         checkProduct(line, user);
         checkCategory(line, user);

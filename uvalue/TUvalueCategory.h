@@ -11,6 +11,9 @@ public:
     TUvalueCategory(const TUvalueCategory&) = default;
     TUvalueCategory& operator=(const TUvalueCategory&) = default;
 
+    // The fields of a line of a categories file, as CategoryLine() writes them.
+    static constexpr int CategoryLineFields = 6;
+
     // Fills the fields from one line of a categories file:
     // name|id|region|group|notes|image, "¬" standing for each line break of
     // the notes. A user file's ids below 100000 are moved up by 100000

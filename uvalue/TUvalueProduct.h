@@ -19,6 +19,8 @@ public:
 
     // Ids of user categories start here; a user file's lower ids are moved up.
     static constexpr int FirstUserCategoryId = 100000;
+    // The fields of a line of a products file, as ProductLine() writes them.
+    static constexpr int ProductLineFields = 53;
     // A category id of a user file: an id below FirstUserCategoryId is moved
     // up by 100000, a negative one by as many times 100000 as take it there,
     // so that the id read back from the file the program wrote is the same.

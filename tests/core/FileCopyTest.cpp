@@ -4,6 +4,7 @@
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using FileCopyTest = TempFolderTest;
@@ -77,4 +78,18 @@ TEST_F(FileCopyTest, CopyFailingPartWayLeavesTheOldTargetWhole) {
     EXPECT_EQ(readBytes(QStringLiteral("target.txt")), QByteArray("old target"));
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files),
               QStringList({QStringLiteral("big.txt"), QStringLiteral("target.txt")}));
+}
+
+// A symbolic link at the copy's name (planted, or left by an old setup) is
+// replaced by the copy; the file it points to is never written.
+TEST_F(FileCopyTest, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+    writeBytes(QStringLiteral("USERMATS.TXT"), QByteArray("the user's products\r\n"));
+    writeBytes(QStringLiteral("elsewhere.txt"), QByteArray("not to be touched"));
+    const QString backup = path(QStringLiteral("USERMATS.BAK"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere.txt")), backup));
+
+    EXPECT_EQ(CopyFileWithProgress(path(QStringLiteral("USERMATS.TXT")), backup, 3), 0);
+    EXPECT_FALSE(QFileInfo(backup).isSymLink());
+    EXPECT_EQ(readBytes(QStringLiteral("USERMATS.BAK")), QByteArray("the user's products\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("elsewhere.txt")), QByteArray("not to be touched"));
 }

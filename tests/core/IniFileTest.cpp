@@ -426,6 +426,49 @@ TEST_F(IniFileTest, DeleteKeyAndSection) {
               QByteArray("; about B\r\nnote without equals\r\n"));
 }
 
+// Look-ups go through an index of the first occurrences; every write that
+// moves lines (a key added inside the file, a key or section deleted) must
+// leave each read as a fresh load of the saved file gives it.
+TEST_F(IniFileTest, ReadsAfterEachChangeMatchAFreshLoad) {
+    IniFile ini =
+        load(QByteArray("[A]\r\nK=1\r\n[B]\r\nK=2\r\nL=3\r\n[a]\r\nK=9\r\n[C]\r\nK=4\r\n"));
+    const auto check = [&ini](const QStringList& sections, const QString& keysOfB,
+                              const QString& valueOfCK) {
+        EXPECT_EQ(ini.sectionNames(), sections);
+        EXPECT_EQ(ini.keys(QStringLiteral("b")).join(u','), keysOfB);
+        EXPECT_EQ(ini.readString(QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("-")),
+                  valueOfCK);
+        EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("K")), QStringLiteral("1"));
+    };
+    check({"A", "B", "C"}, QStringLiteral("K,L"), QStringLiteral("4"));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("A"), QStringLiteral("New"), QStringLiteral("x")));
+    check({"A", "B", "C"}, QStringLiteral("K,L"), QStringLiteral("4"));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("5")));
+    check({"A", "B", "C"}, QStringLiteral("K,L,M"), QStringLiteral("4"));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("D"), QStringLiteral("K"), QStringLiteral("6")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("C"), QStringLiteral("Z"), QStringLiteral("7")));
+    check({"A", "B", "C", "D"}, QStringLiteral("K,L,M"), QStringLiteral("4"));
+    EXPECT_EQ(ini.readString(QStringLiteral("d"), QStringLiteral("k")), QStringLiteral("6"));
+    EXPECT_EQ(ini.readString(QStringLiteral("C"), QStringLiteral("Z")), QStringLiteral("7"));
+    ASSERT_TRUE(ini.deleteKey(QStringLiteral("B"), QStringLiteral("K")));
+    check({"A", "B", "C", "D"}, QStringLiteral("L,M"), QStringLiteral("4"));
+    ASSERT_TRUE(ini.deleteSection(QStringLiteral("A")));
+    EXPECT_EQ(ini.sectionNames(), QStringList({"B", "C", "D"}));
+    EXPECT_EQ(ini.readString(QStringLiteral("C"), QStringLiteral("K")), QStringLiteral("4"));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("8")));
+    EXPECT_EQ(ini.sectionNames(), QStringList({"B", "C", "D", "A"}));
+    EXPECT_EQ(ini.readString(QStringLiteral("a"), QStringLiteral("K")), QStringLiteral("8"));
+
+    ASSERT_TRUE(ini.save());
+    const IniFile fresh(path(QStringLiteral("test.ini")));
+    EXPECT_EQ(fresh.sectionNames(), ini.sectionNames());
+    for (const QString& section : fresh.sectionNames()) {
+        EXPECT_EQ(fresh.keys(section), ini.keys(section)) << section.toStdString();
+        for (const QString& key : fresh.keys(section))
+            EXPECT_EQ(fresh.readString(section, key), ini.readString(section, key));
+    }
+}
+
 TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole) {
     const QByteArray old("[SAP_2]\r\nMarginLmm=15\r\n");
     IniFile ini = load(old, QStringLiteral("brinmore.ini"));

@@ -71,10 +71,90 @@ TEST(TextCodec1252, TextThatLooksLikeTheMarkStillRoundTrips) {
 
 // A mark right after the file's own mark is a character of the text (found by
 // fuzzing: it was dropped, and the text then read back one character short).
+// The byte 0xC2 that no continuation follows is its Windows-1252 character.
 TEST(TextCodec1252, OnlyTheFilesOwnMarkIsDropped) {
     QFile file(QStringLiteral(CALVIX_TEST_FIXTURES "/utf8-marks-after-the-mark.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = DecodeTextFileContents(file.readAll());
-    EXPECT_EQ(text, QStringLiteral("\uFEFF\uFEFF\u00EF\uFFFD|"));
+    EXPECT_EQ(text, QStringLiteral("\uFEFF\uFEFF\u00EF\u00C2|"));
     EXPECT_EQ(DecodeTextFileContents(EncodeTextFileContents(text)), text);
+}
+
+// After the UTF-8 mark, a byte sequence that is not UTF-8 (a stray or
+// overlong lead byte, a surrogate, a code point beyond U+10FFFF, a sequence
+// cut short) reads byte by byte as Windows-1252, so that the text, written
+// again, keeps every character the file showed.
+TEST(TextCodec1252, BytesThatAreNotUtf8ReadAsWindows1252) {
+    struct Case {
+        const char* bytes; // after the mark
+        QString text;
+        int readAs1252;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9", QStringLiteral("Café"), 0},
+        {"Caf\xE9", QStringLiteral("Café"), 1},
+        {"Caf\xE9 \xE2\x82\xAC", QStringLiteral("Café €"), 1},
+        {"\xC0\xAF", QStringLiteral("À¯"), 2},                // overlong "/"
+        {"\xED\xA0\x80", QStringLiteral("í\u00A0€"), 3},      // a surrogate
+        {"\xF4\x90\x80\x80", QStringLiteral("ô\u0090€€"), 4}, // beyond U+10FFFF
+        {"ab\xE2\x82", QStringLiteral("abâ‚"), 2},            // cut short
+        {"\xF0\x9F\x98\x80", QString::fromUtf8("\xF0\x9F\x98\x80"), 0},
+        {"\x80\xBF", QStringLiteral("€¿"), 2}, // stray continuations
+    };
+    for (const auto& c : cases) {
+        TextFileDecoding decoding;
+        const QString text = DecodeTextFileContents(bytes("\xEF\xBB\xBF") + c.bytes, &decoding);
+        EXPECT_EQ(text, c.text) << c.bytes;
+        EXPECT_EQ(decoding.encoding, TextFileEncoding::Utf8);
+        EXPECT_EQ(decoding.bytesReadAsWindows1252, c.readAs1252) << c.bytes;
+        EXPECT_EQ(DecodeTextFileContents(EncodeTextFileContents(text)), text) << c.bytes;
+    }
+}
+
+// UTF-16 after its mark; a file with the mark that is not UTF-16 reads as
+// Windows-1252, mark and all, as it always did, so nothing of it is lost.
+TEST(TextCodec1252, Utf16AfterItsMark) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        TextFileEncoding encoding;
+        bool invalid;
+    };
+    const Case cases[] = {
+        {QByteArray("\xFF\xFE"
+                    "w\x01 \0\xAC\0",
+                    8),
+         QStringLiteral("ŷ ¬"), TextFileEncoding::Utf16LittleEndian, false},
+        {QByteArray("\xFE\xFF\x01u\0 \xD8\x3D\xDE\x00", 10),
+         QStringLiteral("ŵ ") + QString::fromUtf8("\xF0\x9F\x98\x80"),
+         TextFileEncoding::Utf16BigEndian, false},
+        {QByteArray("\xFF\xFE", 2), QString(), TextFileEncoding::Utf16LittleEndian, false},
+        {QByteArray("\xFF\xFE"
+                    "a\0b",
+                    5),
+         QStringLiteral("ÿþa\u0000b"), TextFileEncoding::Windows1252, true}, // odd in length
+        {QByteArray("\xFF\xFE\x00\xDC"
+                    "a\0",
+                    6),
+         QStringLiteral("ÿþ\u0000Üa\u0000"), TextFileEncoding::Windows1252, true}, // lone surrogate
+    };
+    for (const auto& c : cases) {
+        TextFileDecoding decoding;
+        EXPECT_EQ(DecodeTextFileContents(c.bytes, &decoding), c.text) << c.bytes.toHex().data();
+        EXPECT_EQ(decoding.encoding, c.encoding);
+        EXPECT_EQ(decoding.invalidUtf16, c.invalid) << c.bytes.toHex().data();
+    }
+}
+
+// Windows-1252 text whose bytes would start like a UTF-16 mark is written as
+// UTF-8, so that it does not read back as UTF-16.
+TEST(TextCodec1252, TextThatLooksLikeAUtf16MarkStillRoundTrips) {
+    for (const char* start : {"\xFF\xFE"
+                              "ab",
+                              "\xFE\xFF"
+                              "ab"}) {
+        const QString text = DecodeWindows1252(bytes(start));
+        EXPECT_TRUE(EncodeTextFileContents(text).startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(DecodeTextFileContents(EncodeTextFileContents(text)), text);
+    }
 }

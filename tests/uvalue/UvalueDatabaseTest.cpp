@@ -8,8 +8,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -230,11 +239,15 @@ TEST_F(UvalueDatabaseTest, RepeatedCategoryIsReportedAndDropped) {
     EXPECT_EQ(categories().object(0)->CategoryName, QStringLiteral("First"));
 }
 
-TEST_F(UvalueDatabaseTest, TruncatedLastLineLoadsWithDefaults) {
+// A products file cut short within its last record (a copy or save that
+// stopped part-way): the record reads as its format reads missing fields,
+// but the file counts as not read whole, the user is told the file and the
+// line, and the file is never saved over.
+TEST_F(UvalueDatabaseTest, CutLastRecordIsReportedAndTheFileIsNotSavedOver) {
     QByteArray contents = ReadFile(kFixtures + UvalueFiles::Products);
     contents.chop(contents.size() - contents.indexOf("|5.000|", contents.lastIndexOf("3|Mineral")));
     WriteFile(path(UvalueFiles::Products), contents);
-    ASSERT_TRUE(LoadProductsFile(UvalueFiles::Products, false, false));
+    EXPECT_FALSE(LoadProductsFile(UvalueFiles::Products, false, false));
     const TUvalueProduct* wool = products().objectOf(QStringLiteral("3|Mineral wool|100.000"));
     ASSERT_NE(wool, nullptr);
     EXPECT_NEAR(wool->zThResV, 27.777778, 1e-9);
@@ -242,6 +255,96 @@ TEST_F(UvalueDatabaseTest, TruncatedLastLineLoadsWithDefaults) {
     EXPECT_EQ(wool->Moisturesens, 1); // the insulation flag is gone with the rest
     EXPECT_EQ(wool->BridgeThickness, 100);
     EXPECT_EQ(products().count(), 3);
+    EXPECT_TRUE(gUvalueDatabase.SystemProductsReadFailed);
+    EXPECT_EQ(TestUser().messageTexts(),
+              QStringList{QStringLiteral("The products file %1 ends within a record at line 3; the "
+                                         "file was not read whole and will not be saved over.")
+                              .arg(path(UvalueFiles::Products))});
+    EXPECT_EQ(TestUser().messages().front().kind, MessageKind::Error);
+
+    gUvalueDatabase.UvalueProductsLoaded = true; // as if a later load had set it
+    gUvalueDatabase.UvalueCategoriesLoaded = true;
+    gUvalueDatabase.UvalueDatabaseChanged = true;
+    ASSERT_TRUE(SaveUserDatabaseFiles());
+    EXPECT_EQ(ReadFile(path(UvalueFiles::Products)), contents);
+    EXPECT_FALSE(QFile::exists(path(UvalueFiles::ProductsBackup)));
+}
+
+// Files as editors and copies leave them. Each must load as the file it
+// stands for, and a resave at exit write it back in the program's form
+// changing nothing else; a file cut short must be reported with its line and
+// never be saved over.
+TEST_F(UvalueDatabaseTest, DamagedFilesLoadWholeOrAreNeverSavedOver) {
+    const QString damaged = kFixtures + QStringLiteral("damaged/");
+    // What a file reads after the save at exit, from the damaged file put in
+    // its place.
+    enum class After { Original, Unchanged, Utf8WithItsE };
+    struct File {
+        QString name;
+        After after;
+    };
+    struct Case {
+        const char* folder;
+        std::vector<File> files;
+        const char* says; // in the message of a file not read whole; null for one read whole
+    };
+    const Case cases[] = {
+        // The maker's categories are never written: they stay as they came.
+        {"cr-only",
+         {{UvalueFiles::UserProducts, After::Original},
+          {UvalueFiles::Categories, After::Unchanged}},
+         0},
+        {"utf16",
+         {{UvalueFiles::UserProducts, After::Original},
+          {UvalueFiles::UserCategories, After::Original}},
+         0},
+        {"cut", {{UvalueFiles::Products, After::Unchanged}}, " at line 3;"},
+        {"cut", {{UvalueFiles::Categories, After::Unchanged}}, " at line 2;"},
+        // Marked as UTF-8, with a Windows-1252 "é": kept as "é", now in UTF-8.
+        {"windows1252-in-utf8", {{UvalueFiles::UserProducts, After::Utf8WithItsE}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        single->Clear();
+        gUvalueDatabase.resetToDefaults();
+        TestUser().clear();
+        for (const QString& name : QDir(kFixtures).entryList(QDir::Files)) {
+            QFile::remove(path(name));
+            ASSERT_TRUE(QFile::copy(kFixtures + name, path(name)));
+        }
+        for (const File& file : c.files) {
+            QFile::remove(path(file.name));
+            ASSERT_TRUE(
+                QFile::copy(damaged + QLatin1String(c.folder) + u'/' + file.name, path(file.name)));
+        }
+        LoadProductsFile(UvalueFiles::UserProducts, true, false);
+        LoadCategoriesFile(UvalueFiles::UserCategories, true, false);
+        LoadCategoriesFile(UvalueFiles::Categories, false, false);
+        LoadProductsFile(UvalueFiles::Products, false, false);
+        if (c.says == nullptr) {
+            EXPECT_TRUE(gUvalueDatabase.UvalueProductsLoaded &&
+                        gUvalueDatabase.UvalueCategoriesLoaded);
+            EXPECT_TRUE(TestUser().messages().empty())
+                << TestUser().messageTexts().join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(TestUser().messageTexts().size(), 1);
+            const QString text = TestUser().messageTexts().front();
+            EXPECT_TRUE(text.contains(path(c.files.front().name))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
+        }
+
+        gUvalueDatabase.UvalueDatabaseChanged = true;
+        ASSERT_TRUE(SaveUserDatabaseFiles());
+        for (const File& file : c.files) {
+            SCOPED_TRACE(file.name.toStdString());
+            QByteArray expected = ReadFile(damaged + QLatin1String(c.folder) + u'/' + file.name);
+            if (file.after == After::Original)
+                expected = ReadFile(kFixtures + file.name);
+            else if (file.after == After::Utf8WithItsE)
+                expected.replace("Caf\xE9", "Caf\xC3\xA9");
+            EXPECT_EQ(ReadFile(path(file.name)), expected);
+        }
+    }
 }
 
 TEST_F(UvalueDatabaseTest, UnreadableFileDoesNotCountAsLoaded) {
@@ -371,4 +474,140 @@ TEST_F(UvalueDatabaseTest, BlankFolderMeansTheProgramDataFolder) {
     EXPECT_TRUE(LoadEnvironmentalConditionsFile(UvalueFiles::SystemEnvironmentalConditions, {}));
     qputenv("CALVIX_DATA_DIR", previous);
     EXPECT_EQ(gUvalueDatabase.EnvironmentalConditionsList.count(), 2);
+}
+
+namespace {
+
+// Marks every category and product with the number of a save, so that each
+// saved file tells which save wrote it.
+void MarkSave(int save) {
+    const QString mark = QStringLiteral("Save %1").arg(save);
+    const UvalueCategoryStringList& categories = *gUvalueShared.UvalueCategoryList;
+    for (int i = 0; i < categories.count(); ++i)
+        categories.object(i)->CategoryNotes = mark;
+    const UvalueProductStringList& products = *gUvalueShared.UvalueProductList;
+    for (int i = 0; i < products.count(); ++i)
+        products.object(i)->UProduct_SourceStr = mark;
+}
+
+constexpr int kNoSave = -1; // the file as it was before any save
+constexpr int kNotWhole = -2;
+
+// The save that wrote the file: every one of its lines must carry the same
+// mark (kNoSave when none does), and it must have all its lines.
+int SaveOfFile(const QString& path, int lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kNotWhole;
+    const QList<QByteArray> read = file.readAll().split('\n');
+    if (read.size() != lines + 1 || !read.last().isEmpty())
+        return kNotWhole;
+    static const QRegularExpression mark(QStringLiteral("\\|Save (\\d+)\\|"));
+    int save = 0;
+    for (int i = 0; i < lines; ++i) {
+        const QRegularExpressionMatch match = mark.match(QString::fromLatin1(read[i]));
+        const int lineSave = match.hasMatch() ? match.captured(1).toInt() : kNoSave;
+        if (i > 0 && lineSave != save)
+            return kNotWhole;
+        save = lineSave;
+    }
+    return save;
+}
+
+// A child process that saves the database in a loop, writing one byte to
+// the pipe after each save ("." saved, "!" failed).
+[[noreturn]] void SaveInALoop(int firstSave, int pipe) {
+    for (int save = firstSave;; ++save) {
+        MarkSave(save);
+        const char done = SaveUserDatabaseFiles() ? '.' : '!';
+        if (::write(pipe, &done, 1) != 1)
+            ::_exit(1);
+    }
+}
+
+// Waits up to 20 s for a byte of the pipe; 0 when none came.
+char ReadByte(int pipe) {
+    pollfd ready{pipe, POLLIN, 0};
+    char byte = 0;
+    if (::poll(&ready, 1, 20000) == 1 && ::read(pipe, &byte, 1) == 1)
+        return byte;
+    return 0;
+}
+
+} // namespace
+
+// The save at exit killed at a random moment, a hundred times: afterwards the
+// three files are each whole and all from one save, or else their backups
+// are all from one save (the kill fell between the renames of the files).
+TEST_F(UvalueDatabaseTest, KilledSaveLeavesTheFilesOrTheirBackupsFromOneSave) {
+    // In memory where it can be: a save written out to a disk takes long, and
+    // a kill loses nothing that is written but not yet on the disk.
+    const QString memory = QStringLiteral("/dev/shm");
+    const QTemporaryDir saves((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
+                              QStringLiteral("/calvix-kill-XXXXXX"));
+    ASSERT_TRUE(saves.isValid());
+    for (const QString& name : QDir(kFixtures).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(kFixtures + name, saves.filePath(name)));
+    gCore.GlobalUserDataFolder = saves.path();
+    LoadAll();
+    gUvalueDatabase.UvalueDatabaseChanged = true;
+    const struct {
+        QString file;
+        QString backup;
+        int lines;
+    } set[] = {
+        {UvalueFiles::UserCategories, UvalueFiles::UserCategoriesBackup, 1},
+        {UvalueFiles::UserProducts, UvalueFiles::UserProductsBackup, 2},
+        {UvalueFiles::Products, UvalueFiles::ProductsBackup, 3},
+    };
+    std::mt19937 random(20261217);
+    int killsBetweenRenames = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            SaveInALoop(kill * 100000 + 1, pipe[1]);
+        }
+        ::close(pipe[1]);
+        // Two saves show how long one takes; the kill falls within the third.
+        using Clock = std::chrono::steady_clock;
+        const char first = ReadByte(pipe[0]);
+        const Clock::time_point start = Clock::now();
+        const char second = ReadByte(pipe[0]);
+        const auto oneSave =
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        std::uniform_int_distribution<long> delay(0, oneSave.count());
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(pipe[0]);
+        ASSERT_EQ(first, '.') << "kill " << kill;
+        ASSERT_EQ(second, '.') << "kill " << kill;
+
+        QString seen;
+        bool filesOfOneSave = true;
+        bool backupsOfOneSave = true;
+        int fileSave = 0;
+        int backupSave = 0;
+        for (std::size_t i = 0; i < std::size(set); ++i) {
+            const int file = SaveOfFile(saves.filePath(set[i].file), set[i].lines);
+            const int backup = SaveOfFile(saves.filePath(set[i].backup), set[i].lines);
+            EXPECT_NE(file, kNotWhole) << set[i].file.toStdString() << ", kill " << kill;
+            filesOfOneSave = filesOfOneSave && file != kNotWhole && (i == 0 || file == fileSave);
+            backupsOfOneSave =
+                backupsOfOneSave && backup != kNotWhole && (i == 0 || backup == backupSave);
+            fileSave = file;
+            backupSave = backup;
+            seen += QStringLiteral(" %1 %2, backup %3;").arg(set[i].file).arg(file).arg(backup);
+        }
+        EXPECT_TRUE(filesOfOneSave || backupsOfOneSave)
+            << "kill " << kill << ":" << seen.toStdString();
+        if (!filesOfOneSave)
+            ++killsBetweenRenames;
+    }
+    RecordProperty("KillsBetweenTheRenames", killsBetweenRenames);
 }
