@@ -4,9 +4,8 @@
 #include "sapmodel/PcdbTableKeys.h"
 #include "sapmodel/ProductLineReader.h"
 
-TBoiler2005::TBoiler2005(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TBoiler2005::TBoiler2005(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     Manu = r.text();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include "core/CommonTypes.h"
 
 #include <QString>
@@ -33,7 +35,7 @@ struct TCogenPlantSizeColumn {
 class TBoiler2005 {
 public:
     TBoiler2005() = default;
-    TBoiler2005(const QString& Table, const QString& Line);
+    TBoiler2005(const QString& Table, QString Line);
     virtual ~TBoiler2005() = default;
     TBoiler2005(const TBoiler2005&) = default;
     TBoiler2005& operator=(const TBoiler2005&) = default;
@@ -48,13 +50,13 @@ public:
 
     int Index = 0;
     int ManuRef = 0;
-    QString Manu;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString ID;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Manu;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText ID;
+    LineText Firstyear;
+    LineText Lastyear;
     int Fuel = 0;
 
     int Mounting = 0;
@@ -65,8 +67,8 @@ public:
     int FanAssist = 0;
     double OutputLo = 0;
     double OutputHi = 0;
-    QString Band;
-    QString BoilerClass;
+    LineText Band;
+    LineText BoilerClass;
     // The declared efficiency.
     double PrivEfficiency = 0;
     int Category = 0;
@@ -114,7 +116,7 @@ public:
     // .CogenDaysOfExcessHeating24_16hrs is D_CogenDaysOfExcessHeating24_16hrs.
     std::array<TCogenPlantSizeColumn, 4> CogenColumns{};
 
-    QString Updated;
+    LineText Updated;
 
     // Warm air units; filled only by TBoiler2009.
     int WA_FanPosition = 0;

@@ -18,11 +18,10 @@ bool isOneOf(const QString& table, std::initializer_list<QLatin1String> keys) {
 
 } // namespace
 
-TBoiler2009::TBoiler2009(const QString& Table, const QString& Line) {
+TBoiler2009::TBoiler2009(const QString& Table, QString Line) {
     using namespace PcdbTable;
     TableStr = Table;
-    OriginalStr = Line;
-    ProductLineReader r(Line);
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     if (isOneOf(Table, {T105_210, T122_224, T131_233, T381_481, T143_243, T391_491}))
@@ -113,7 +112,7 @@ void TBoiler2009::readBoilerFields(ProductLineReader& r, bool Is2012) {
     KeepHot = r.integer();
     khTimer = r.integer();
     khPowerAsStr = r.text();
-    khPower = khPowerAsStr.isEmpty() ? -1 : StrToReal(khPowerAsStr);
+    khPower = khPowerAsStr.isEmpty() ? -1 : StrToReal(khPowerAsStr.view());
     if (Is2012)
         ControlCapabilities = r.text();
 }
@@ -234,7 +233,7 @@ double TBoiler2009::getSpaceEfficiency(Seasons Season) const {
 }
 
 int TBoiler2009::getControlCompatibilitiesAsInt() const {
-    return HexFieldToInt(ControlCapabilities);
+    return HexFieldToInt(ControlCapabilities.view());
 }
 
 bool TBoiler2009::getHasIntegralFGHRInDatabase() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include "core/CommonTypes.h"
 #include "core/StringList.h"
 #include "sapmodel/Boiler2005Record.h"
@@ -20,7 +22,7 @@ class TFGHR;
 class TBoiler2009 : public TBoiler2005 {
 public:
     TBoiler2009() = default;
-    TBoiler2009(const QString& Table, const QString& Line);
+    TBoiler2009(const QString& Table, QString Line);
 
     // Space-heating efficiency for the season: solid fuel boilers by the
     // solid fuel rule, warm air units their winter efficiency in any season,
@@ -45,17 +47,17 @@ public:
 
     int Boiler2009Status = 0;
     // Hexadecimal bit set.
-    QString ControlCapabilities;
+    LineText ControlCapabilities;
     double HotWaterEfficiency2 = 0;
     double StorageHeaters_StorageCapacity = 0;
     double StorageHeaters_OutputPower = 0;
     double StorageHeaters_BoostOutput = 0;
     double StorageHeaters_HeatRetention = 0;
     int StorageHeaters_HighHeatRetention = 0;
-    QString SubsiduaryType;
-    QString SubsiduaryTypeTable;
-    QString SubsiduaryTypeIndex;
-    QString khPowerAsStr;
+    LineText SubsiduaryType;
+    LineText SubsiduaryTypeTable;
+    LineText SubsiduaryTypeIndex;
+    LineText khPowerAsStr;
     double AnnualSeasonalEfficiency = 0;
     double SAPWinterSeasonalEfficiency = 0;
     double SAPSummerSeasonalEfficiency = 0;
@@ -75,9 +77,9 @@ public:
     int FuelFeed = 0;
     int TestCorrectionForLPG = 0;
     int SeparateDHWTests = 0;
-    QString EnergyEffClass;
-    QString HeatingDuration;
-    QString AMPVersionNumber;
+    LineText EnergyEffClass;
+    LineText HeatingDuration;
+    LineText AMPVersionNumber;
     int ServiceProvision = 0;
     int HWVessel = 0;
     int NumberOfPlantSizes = 0;
