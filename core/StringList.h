@@ -296,8 +296,27 @@ public:
         ++m_revision;
     }
 
+    // The order of QString::compare without regard to case (its sign), with
+    // a short path over the plain ASCII start of the keys, where folding the
+    // case is lowering A to Z.
     static int compare(const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive);
+        const QChar* p = a.constData();
+        const QChar* q = b.constData();
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t c = p[i].unicode();
+            char16_t d = q[i].unicode();
+            if ((c | d) >= 0x80)
+                return QStringView(a).sliced(i).compare(QStringView(b).sliced(i),
+                                                        Qt::CaseInsensitive);
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+            if (d >= u'A' && d <= u'Z')
+                d += u'a' - u'A';
+            if (c != d)
+                return c < d ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
 
 private:

@@ -20,9 +20,6 @@ public:
     bool atEnd() const { return m_position >= m_text.size(); }
     // The next line without its line end; empty at the end.
     QString readLine();
-    // The whole text of the file as decoded, for readers that walk it as
-    // views.
-    const QString& text() const { return m_text; }
 
 private:
     QString m_text;

@@ -77,7 +77,7 @@ TBoiler2005::TBoiler2005(const QString& Table, QString Line) : TableStr(Table) {
         CogenDHWService = r.integer();
         CogenSeperateDHWStore = r.integer();
         CogenSeperateCirculator = r.integer();
-        for (TCogenPlantSizeColumn& column : CogenColumns) {
+        for (TCogenPlantSizeColumn& column : CogenColumns.fill()) {
             column.CogenPlantSizeRatio = r.real();
             column.CogenAnnualHeatGeneratedForSpaceHeating = r.real();
             column.CogenAnnualHeatGeneratedForDHW = r.real();

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
+#include <memory>
 
 class ProductLineReader;
 
@@ -25,6 +27,45 @@ struct TCogenPlantSizeColumn {
     int CogenDaysOfExcessHeating24_16hrs = 0;
 
     bool operator==(const TCogenPlantSizeColumn&) const = default;
+};
+
+// Columns A to D of a micro-cogeneration record's test results. Only the few
+// records of that table hold them; every other heat generator reads four
+// columns of zeros and carries no more than a pointer.
+class TCogenColumns {
+public:
+    TCogenColumns() = default;
+    TCogenColumns(const TCogenColumns& other) { *this = other; }
+    TCogenColumns(TCogenColumns&&) noexcept = default;
+    TCogenColumns& operator=(const TCogenColumns& other) {
+        if (this != &other)
+            m_columns = other.m_columns ? std::make_unique<Columns>(*other.m_columns) : nullptr;
+        return *this;
+    }
+    TCogenColumns& operator=(TCogenColumns&&) noexcept = default;
+
+    // Column 0 (A) to 3 (D).
+    const TCogenPlantSizeColumn& operator[](std::size_t column) const {
+        static const TCogenPlantSizeColumn none;
+        return m_columns ? (*m_columns)[column] : none;
+    }
+    // The four columns, for the record that fills them.
+    std::array<TCogenPlantSizeColumn, 4>& fill() {
+        if (!m_columns)
+            m_columns = std::make_unique<Columns>();
+        return *m_columns;
+    }
+
+    bool operator==(const TCogenColumns& other) const {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!((*this)[i] == other[i]))
+                return false;
+        return true;
+    }
+
+private:
+    using Columns = std::array<TCogenPlantSizeColumn, 4>;
+    std::unique_ptr<Columns> m_columns;
 };
 
 // A heat generator of the SAP 2005 database (bedf2005.dat): gas and oil
@@ -114,7 +155,7 @@ public:
     // Columns A to D of the test results: CogenColumns[0].CogenPlantSizeRatio
     // is A_CogenPlantSizeRatio, ..., CogenColumns[3]
     // .CogenDaysOfExcessHeating24_16hrs is D_CogenDaysOfExcessHeating24_16hrs.
-    std::array<TCogenPlantSizeColumn, 4> CogenColumns{};
+    TCogenColumns CogenColumns;
 
     LineText Updated;
 

@@ -245,15 +245,22 @@ bool TBoiler2009::zgetHasIntegralFGHRInDatabaseWithSubsiduary() const {
            !SubsiduaryTypeIndex.isEmpty();
 }
 
-std::unique_ptr<TFGHR>
-TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const {
+bool TBoiler2009::integralFGHRReference(QLatin1String& Table, int& Index) const {
     if (!zgetHasIntegralFGHRInDatabaseWithSubsiduary() ||
         (SubsiduaryTypeTable != QLatin1String("312") &&
          SubsiduaryTypeTable != QLatin1String("313")))
+        return false;
+    Table = TableStr == PcdbTable::T105_210 ? PcdbTable::T313_413 : PcdbTable::T312_412;
+    Index = ValInt(SubsiduaryTypeIndex);
+    return true;
+}
+
+std::unique_ptr<TFGHR>
+TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const {
+    QLatin1String key;
+    int index = 0;
+    if (!integralFGHRReference(key, index))
         return {};
-    const QLatin1String key =
-        TableStr == PcdbTable::T105_210 ? PcdbTable::T313_413 : PcdbTable::T312_412;
-    const int index = ValInt(SubsiduaryTypeIndex);
     for (int i = 0; i < FGHRList.count(); ++i) {
         const TFGHR* device = FGHRList.object(i);
         if (device != nullptr && device->Index == index && device->TableStr == key)
@@ -263,5 +270,11 @@ TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const 
 }
 
 std::unique_ptr<TFGHR> TBoiler2009::getIntegralFGHRInDatabase() const {
-    return getIntegralFGHRInDatabase(gProductDatabase.GlobalFGHRList);
+    QLatin1String key;
+    int index = 0;
+    if (!integralFGHRReference(key, index))
+        return {};
+    if (const TFGHR* device = gProductDatabase.GlobalFGHRList.findByIndex(index, QString(key)))
+        return std::make_unique<TFGHR>(QString(key), device->OriginalStr);
+    return {};
 }

@@ -99,6 +99,9 @@ public:
     static constexpr int MaxPlantSizes = 256;
 
 private:
+    // The table key and product index of the integral flue gas heat recovery
+    // device the boiler names in the database; false when it names none.
+    bool integralFGHRReference(QLatin1String& Table, int& Index) const;
     void readBoilerFields(ProductLineReader& r, bool Is2012);
     void readWarmAirFields(ProductLineReader& r);
     void readSolidFuelFields(ProductLineReader& r);

@@ -7,14 +7,14 @@ constexpr QStringView separator = u",";
 } // namespace
 
 QStringView ProductLineReader::next() {
-    const qsizetype at = m_rest.indexOf(u',');
-    if (at < 0) {
-        const QStringView field = m_rest;
-        m_rest = QStringView();
-        return field;
-    }
+    // Fields are short: a plain scan beats the general search here.
+    const QChar* data = m_rest.data();
+    const qsizetype n = m_rest.size();
+    qsizetype at = 0;
+    while (at < n && data[at] != u',')
+        ++at;
     const QStringView field = m_rest.first(at);
-    m_rest = m_rest.sliced(at + 1);
+    m_rest = at < n ? m_rest.sliced(at + 1) : QStringView();
     return field;
 }
 

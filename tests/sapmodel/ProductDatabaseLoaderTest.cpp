@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -400,6 +401,94 @@ TEST_F(ProductDatabaseLoad, UnreadableSapTwoThousandNineFileStopsTheLoad) {
     EXPECT_TRUE(fileName2009.isEmpty());
     EXPECT_TRUE(gProductDatabase.GlobalBoiler2009List.isEmpty());
     EXPECT_EQ(gProductDatabase.GlobalBoiler2005List.count(), 6); // read before
+}
+
+// A file cut short (by a download or a copy that stopped) lacks its end line:
+// it is reported, naming it, and none of its records is used, so that no
+// product is filed with the half of a line it got; the other files load.
+TEST_F(ProductDatabaseLoad, FileCutShortIsRefusedWholeAndReported) {
+    const auto& db = gProductDatabase;
+    const struct {
+        const char* name;
+        const char* cutFixture; // a fixture cut inside a record, or null: cut here
+        std::function<bool()> nothingOfIt;
+        int boilers2009; // left from the other files
+    } cases[] = {
+        {"bedf.dat", nullptr,
+         [&db] { return db.GlobalBoilerList.isEmpty() && db.GlobalBoilerMakerList.isEmpty(); }, 12},
+        {"bedf2005.dat", nullptr,
+         [&db] {
+             return db.GlobalBoiler2005List.isEmpty() && db.GlobalBoilerMaker2005List.isEmpty() &&
+                    db.GlobalCentralMEVList.isEmpty() && db.GlobalFuel2005List.isEmpty();
+         },
+         12},
+        {"pcdf2009.dat", nullptr,
+         [&db] {
+             return db.GlobalBoilerMaker2009List.isEmpty() &&
+                    db.GlobalPostcodeRegionList.isEmpty() && db.GlobalMVInUseFactorList.isEmpty() &&
+                    db.GlobalCostList.count() == 1;
+         },
+         7},
+        {"pcdf2012.dat", "pcdf2012-cut.dat",
+         [&db] {
+             return db.GlobalBoilerMaker2012List.isEmpty() &&
+                    db.GlobalHeatPump2009List.count() == 1 &&
+                    db.GlobalComHeatingNetworkList.isEmpty() &&
+                    db.GlobalFuel2009List.count() == 2; // pcdf2009.dat's prices stay
+         },
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUser().clear();
+        QDir(gCore.GlobalUserDataFolder).removeRecursively();
+        QDir().mkpath(gCore.GlobalUserDataFolder);
+        copyFixtures();
+        const QString path = userFile(QLatin1String(c.name));
+        QFile file(path);
+        if (c.cutFixture) {
+            ASSERT_TRUE(file.remove());
+            ASSERT_TRUE(QFile::copy(kFixtures + QLatin1String(c.cutFixture), path));
+        } else {
+            // Cut inside the last record, before the end line.
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const QByteArray bytes = file.readAll();
+            ASSERT_TRUE(file.resize(bytes.lastIndexOf("\n$999") - 5));
+            file.close();
+        }
+        gSapModel.PCDBRevision2009.clear();
+        const ProductDatabaseLoadResult result = load();
+        EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::FileIncomplete);
+        EXPECT_EQ(result.IncompleteFiles, QStringList{path});
+        ASSERT_EQ(TestUser().messages().size(), 1u)
+            << TestUser().messageTexts().join('\n').toStdString();
+        EXPECT_EQ(TestUser().messages()[0].kind, MessageKind::Error);
+        EXPECT_EQ(TestUser().messages()[0].text,
+                  QStringLiteral("The product database file %1 is incomplete: it ends before its "
+                                 "last line \"$999\". None of its products have been loaded; "
+                                 "please download the file again.")
+                      .arg(path));
+        EXPECT_TRUE(c.nothingOfIt());
+        EXPECT_EQ(db.GlobalBoiler2009List.count(), c.boilers2009);
+        for (const PcdbTableLoad& table : result.Tables)
+            EXPECT_NE(table.FileName, path) << table.Table.toStdString();
+        if (QLatin1String(c.name) == QLatin1String("bedf2005.dat")) {
+            EXPECT_TRUE(fileName2005.isEmpty());
+            EXPECT_FALSE(upToDate2005);
+        } else if (QLatin1String(c.name) == QLatin1String("pcdf2009.dat")) {
+            EXPECT_TRUE(fileName2009.isEmpty());
+            EXPECT_FALSE(upToDate2009);
+            EXPECT_EQ(gSapModel.PCDBRevision2009, QString());
+        } else if (QLatin1String(c.name) == QLatin1String("pcdf2012.dat")) {
+            EXPECT_TRUE(fileName2012.isEmpty());
+            EXPECT_FALSE(upToDate2012);
+        }
+    }
+    // In the automation object's run mode the report is logged, not shown.
+    gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+    TestUser().clear();
+    EXPECT_EQ(load().Status, ProductDatabaseLoadStatus::FileIncomplete);
+    EXPECT_TRUE(TestUser().messages().empty());
 }
 
 TEST_F(ProductDatabaseLoad, UpToDateFlagsFollowTheAgeLimitAndTheRunMode) {
