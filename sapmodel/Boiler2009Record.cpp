@@ -48,7 +48,7 @@ TBoiler2009::TBoiler2009(const QString& Table, QString Line) {
         readBoilerFields(r, Table == T105_210);
     } else if (Table == T381_481) {
         readWarmAirFields(r);
-    } else if (isOneOf(Table, {T121_227, T122_224})) {
+    } else if (isOneOf(Table, {T121_227, T121_223, T122_224})) {
         readSolidFuelFields(r);
     } else if (isOneOf(Table, {T131_231, T131_232, T131_233})) {
         readCookerFields(r);
@@ -218,7 +218,7 @@ void TBoiler2009::readCogenFields(ProductLineReader& r) {
 
 double TBoiler2009::getSpaceEfficiency(Seasons Season) const {
     using namespace PcdbTable;
-    if (isOneOf(TableStr, {T121_227, T122_224}))
+    if (isOneOf(TableStr, {T121_227, T121_223, T122_224}))
         return solidFuelEfficiency();
     if (TableStr == T381_481)
         return SAPWinterSeasonalEfficiency;

@@ -13,7 +13,8 @@
 class TFGHR;
 
 // A heat generator of the SAP 2009 and 2012 databases: gas and oil boilers
-// ($104,208, $105,210), solid fuel boilers ($121,227, $122,224), range cooker
+// ($104,208, $105,210), solid fuel boilers ($121,227, and $121,223 with the
+// same fields as the public SAP 2009 file carries them, $122,224), range cooker
 // boilers ($131,232, $131,233), micro-cogeneration ($142,242, $143,243), warm
 // air units ($381,481) and electric storage heaters ($391,491). Built from
 // the table key and the line, both kept, so that a project file can re-create

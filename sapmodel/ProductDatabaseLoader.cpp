@@ -336,7 +336,7 @@ void Loader::checkTables(const PcdbFile& file) {
         for (const AlternativeTable& pair : kAlternativeTables)
             standsIn = standsIn || t.key == pair.alternative ||
                        (t.key == pair.expected && found(pair.alternative));
-        if (!standsIn && false)
+        if (!standsIn)
             result.MissingTables.append({file.path(), t.key});
     }
 }
@@ -456,6 +456,7 @@ bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
 
     const char* solidFuel = "Error %d loading 2009 solid fuel boilers file from disk (%s).";
     read(file, T121_227, Read::Once, db.GlobalBoiler2009List, byModel, solidFuel);
+    read(file, T121_223, Read::Once, db.GlobalBoiler2009List, byModel, solidFuel);
     read(file, T104_208, Read::Once, db.GlobalBoiler2009List, byModel,
          "Error %d loading 2009 boilers file from disk (%s).");
     read(file, T351_451, Read::Once, db.GlobalWWHRList, byModel,

@@ -15,7 +15,11 @@
 // program's data folder; pcdf2009.dat only from the user data folder.
 // Problems are reported through the message seam (not in the automation
 // object's run mode); duplicate entries that a list refuses are skipped and
-// logged to lcProductDatabase, and never stop the load.
+// logged to lcProductDatabase, and never stop the load. A file cut short
+// (without its end line "$999") is refused whole and reported; the tables
+// that the files read lack are reported once at the end of the load (both
+// logged in the automation object's run mode), the tables they carry that
+// the loader does not read only logged.
 
 enum class ProductDatabaseLoadStatus : std::uint8_t {
     Loaded = 0,

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -488,6 +489,56 @@ TEST_F(ProductDatabaseLoad, FileCutShortIsRefusedWholeAndReported) {
     gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
     TestUser().clear();
     EXPECT_EQ(load().Status, ProductDatabaseLoadStatus::FileIncomplete);
+    EXPECT_TRUE(TestUser().messages().empty());
+}
+
+// A table that a file read lacks is reported once at the end of the load,
+// naming the file and the table; one the loader does not read is logged and
+// listed. The solid fuel boilers come as $121,227 or as $121,223.
+TEST_F(ProductDatabaseLoad, MissingTablesAreReportedOnceAndUnknownOnesListed) {
+    copyFixtures();
+    edit(QStringLiteral("pcdf2009.dat"), "$351,451,", "$351,459,");
+    edit(QStringLiteral("pcdf2009.dat"), "$121,227,", "$121,223,");
+    edit(QStringLiteral("pcdf2012.dat"), "$341,441,", "$341,449,");
+    const ProductDatabaseLoadResult result = load();
+    EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::Loaded);
+    const QString file2009 = userFile(QStringLiteral("pcdf2009.dat"));
+    const QString file2012 = userFile(QStringLiteral("pcdf2012.dat"));
+    ASSERT_EQ(TestUser().messages().size(), 1u)
+        << TestUser().messageTexts().join('\n').toStdString();
+    EXPECT_EQ(TestUser().messages()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(TestUser().messages()[0].text,
+              QStringLiteral("These tables of the product database could not be found, so their "
+                             "products cannot be chosen:\n$351,451 in %1\n$341,441 in %2")
+                  .arg(file2009, file2012));
+    ASSERT_EQ(result.MissingTables.size(), 2);
+    EXPECT_EQ(result.MissingTables[0].FileName, file2009);
+    EXPECT_EQ(result.MissingTables[0].Table, QStringLiteral("$351,451"));
+    EXPECT_EQ(result.MissingTables[1].Table, QStringLiteral("$341,441"));
+    QStringList unknown;
+    for (const PcdbFileTable& t : result.UnknownTables)
+        unknown << QFileInfo(t.FileName).fileName() + u' ' + t.Table;
+    EXPECT_EQ(unknown,
+              (QStringList{"bedf.dat $103,299", "pcdf2009.dat $351,459", "pcdf2012.dat $341,449"}));
+    EXPECT_EQ(gProductDatabase.GlobalWWHRList.count(), 1); // the 2012 system only
+    EXPECT_TRUE(gProductDatabase.GlobalMVHRDuctList.isEmpty());
+    // The solid fuel boiler read from $121,223 as from $121,227.
+    int solidFuel = 0;
+    for (int i = 0; i < gProductDatabase.GlobalBoiler2009List.count(); ++i) {
+        const TBoiler2009& b = *gProductDatabase.GlobalBoiler2009List.object(i);
+        if (b.TableStr != QLatin1String("$121,223"))
+            continue;
+        ++solidFuel;
+        EXPECT_EQ(TBoiler2009(QStringLiteral("$121,227"), b.OriginalStr)
+                      .getSpaceEfficiency(Seasons::id_Winter),
+                  b.getSpaceEfficiency(Seasons::id_Winter));
+    }
+    EXPECT_EQ(solidFuel, 1);
+
+    // Logged, not shown, in the automation object's run mode.
+    TestUser().clear();
+    gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+    EXPECT_EQ(load().MissingTables.size(), 2);
     EXPECT_TRUE(TestUser().messages().empty());
 }
 

@@ -310,7 +310,7 @@ TEST(RealProductDatabase, LoadGivesTheRecordedTablesListsAndRecords) {
     const QStringList expected = expectedLoad();
     EXPECT_FALSE(expected.isEmpty()) << "no fixture of the expected load";
     for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+        EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
     EXPECT_EQ(actual.size(), expected.size());
     if (actual != expected) {
         // The whole load as this build reads it, to compare with the fixture.
@@ -321,5 +321,48 @@ TEST(RealProductDatabase, LoadGivesTheRecordedTablesListsAndRecords) {
             out.write(actual.join(u'\n').toUtf8() + '\n');
         ADD_FAILURE() << "this build's load is in " << out.fileName().toStdString();
     }
+    FreeGlobalLists();
+}
+
+// pcdf2009.dat carries its solid fuel boilers as $121,223 with the fields of
+// $121,227: all 137 load, and each reads as the same product of pcdf2012.dat
+// ($122,224, whose lines add a status field) does.
+TEST(RealProductDatabase, SolidFuelBoilersOfTheSapTwoThousandNineFileLoad) {
+    if (!RealPcdbFilesPresent())
+        GTEST_SKIP() << "real product characteristics files not found in "
+                     << RealPcdbFolder().toStdString();
+    EXPECT_TRUE(LoadRealDatabase().result.MissingTables.isEmpty());
+    const auto& boilers = gProductDatabase.GlobalBoiler2009List;
+    int count = 0;
+    for (int i = 0; i < boilers.count(); ++i) {
+        const TBoiler2009& b = *boilers.object(i);
+        if (b.TableStr != QLatin1String("$121,223"))
+            continue;
+        ++count;
+        SCOPED_TRACE(b.OriginalStr.toStdString());
+        const TBoiler2009* later = boilers.findByIndex(b.Index, u"$122,224");
+        ASSERT_NE(later, nullptr);
+        const auto fields = [](const TBoiler2009& r) {
+            return Fields()("ManuRef", r.ManuRef)("Updated", r.Updated)("Lastyear", r.Lastyear)(
+                       "Fuel", r.Fuel)("Maintype", r.Maintype)("FlueType", r.FlueType)(
+                       "FanAssist", r.FanAssist)("FuelFeed", r.FuelFeed)("OutputLo", r.OutputLo)(
+                       "OutputHi", r.OutputHi)("MinBurn", r.BoilerPowerAtMinBurnRate)(
+                       "BoilerClass", r.BoilerClass)("PrivEfficiency", r.PrivEfficiency)(
+                       "Category", r.Category)("FuelInAtFullPower", r.FuelInAtFullPower)(
+                       "HeatToWaterAtFullPower", r.HeatToWaterAtFullPower)(
+                       "HeatToRoomAtFullPower", r.HeatToRoomAtFullPower)("FuelInAtPartPower",
+                                                                         r.FuelInAtPartPower)(
+                       "HeatToWaterAtPartPower", r.HeatToWaterAtPartPower)("HeatToRoomAtPartPower",
+                                                                           r.HeatToRoomAtPartPower)(
+                       "PLETestMethod", r.PLETestMethod)("Burner", r.Burner)("Elect1", r.Elect1)(
+                       "Elect2", r.Elect2)("AdditionalVentilationRate",
+                                           r.AdditionalVentilationRate)(
+                       "winter", r.getSpaceEfficiency(Seasons::id_Winter))
+                .text();
+        };
+        EXPECT_EQ(fields(b), fields(*later));
+        EXPECT_GT(b.getSpaceEfficiency(Seasons::id_Winter), 50);
+    }
+    EXPECT_EQ(count, 137);
     FreeGlobalLists();
 }
