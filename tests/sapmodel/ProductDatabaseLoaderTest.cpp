@@ -627,3 +627,50 @@ TEST(PcdbFile, TablesOnceOrAllAndTheIdentityLinesMet) {
     EXPECT_NE(missing.error(), 0);
     EXPECT_EQ(missing.readTable("$200", "1", PcdbFile::Read::All, onRecord), 0);
 }
+
+TEST(PcdbFile, DecodesEachLineAndKnowsItsTablesAndEndLine) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList records; // of $200,1
+        QStringList keys;
+        bool endLine;
+    } cases[] = {
+        {"Windows-1252, a blank line of a no-break space",
+         "$200,1\r\nM\xfcller,\x80\r\n\xa0 \r\n$999\r\n",
+         {QStringLiteral("M\u00fcller,\u20ac")},
+         {QStringLiteral("$200,1")},
+         true},
+        {"UTF-8 after the byte-order mark, no end line",
+         "\xEF\xBB\xBF$200,1\nM\xc3\xbcller\n$300,2\nx",
+         {QStringLiteral("M\u00fcller")},
+         {QStringLiteral("$200,1"), QStringLiteral("$300,2")},
+         false},
+        {"each key once, not the identity and end lines",
+         "$001,1,2015,1,1\n$200,1\na\n$300,2\n$200,1\nb\n$999",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         {QStringLiteral("$200,1"), QStringLiteral("$300,2")},
+         true},
+        {"an end line cut short",
+         "$200,1\na\n$99",
+         {QStringLiteral("a")},
+         {QStringLiteral("$200,1"), QStringLiteral("$99,")},
+         false},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("t.dat"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        const PcdbFile file(path);
+        QStringList records;
+        file.readTable(QStringLiteral("$200"), QStringLiteral("1"), PcdbFile::Read::All,
+                       [&records](const QString& line) { records << line; });
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(file.tableKeys(), c.keys);
+        EXPECT_EQ(file.hasEndLine(), c.endLine);
+    }
+}
