@@ -547,10 +547,9 @@ void Loader::loadPcdf2012(QString& FileName2012, bool& UpToDate2012) {
     // The 2012 fuel prices replace those of pcdf2009.dat, when the file has
     // them.
     read(file, T191_292, Read::Once, db.GlobalFuel2009List, unfiled,
-         "Error %d loading 2009 fuel price data file from disk (%s).", {}, Known::ToList,
-         [this, &db] {
-             db.GlobalFuel2009List.clear();
-             pendingFor(db.GlobalFuel2009List).clear();
+         "Error %d loading 2009 fuel price data file from disk (%s).", {}, Known::ToList, [this] {
+             gProductDatabase.GlobalFuel2009List.clear();
+             pendingFor(gProductDatabase.GlobalFuel2009List).clear();
          });
     read(file, T181_283, Read::Once, db.GlobalCostList, unfiled,
          "Error %d loading 2012 indicative costs data file from disk (%s).");
