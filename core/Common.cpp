@@ -16,10 +16,63 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Moves i past the leading blanks and an optional sign of a number; true when
+// the sign is "-".
+bool skipBlanksAndSign(QStringView text, qsizetype& i) {
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        return text[i++] == u'-';
+    return false;
+}
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual short fields ("12", "-0.415", "88.5") without from_chars: optional
+// blanks and sign, then at most 15 digits with an optional "." among them and
+// nothing after. Their digits make an integer below 2^53 and their fraction a
+// power of ten up to 10^15, both exact doubles, so one division gives the
+// correctly rounded value, the one from_chars gives. False (value untouched)
+// for any other text, which the full reading then takes.
+bool readShortDecimal(QStringView text, double& value) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const bool negative = skipBlanksAndSign(text, i);
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; -1 before the point
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15)
+                return false;
+            mantissa = mantissa * 10 + (c - u'0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == u'.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    const double magnitude =
+        static_cast<double>(mantissa) / kExactPowersOfTen[fraction < 0 ? 0 : fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // Reads Text with the standard reading of a real. False when the text is not
 // a number in full. A value too small for a double reads as 0; one too large
 // does not read.
 bool readReal(QStringView text, double& value) {
+    if (readShortDecimal(text, value))
+        return true;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
@@ -127,13 +180,7 @@ int hexValue(QChar c) {
 bool readInt32(QStringView text, int& value) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(text, i);
     bool hex = false;
     if (i < n && text[i] == u'$') {
         hex = true;
@@ -164,12 +211,12 @@ bool readInt32(QStringView text, int& value) {
 
 // Position of the first occurrence of separator in source at or after from;
 // -1 when there is none. An empty separator never occurs.
-qsizetype findSeparator(const QString& source, QStringView separator, qsizetype from = 0) {
+qsizetype findSeparator(QStringView source, QStringView separator, qsizetype from = 0) {
     if (separator.isEmpty())
         return -1;
     if (separator.size() == 1) {
         // Fields are short: a plain scan beats the general search here.
-        const QChar* data = source.constData();
+        const QChar* data = source.data();
         const QChar wanted = separator.front();
         for (qsizetype i = from < 0 ? 0 : from, n = source.size(); i < n; ++i)
             if (data[i] == wanted)
@@ -183,7 +230,7 @@ bool isTrimmedBlank(QChar c) {
     return c.unicode() <= u' ';
 }
 
-QString trimBlanks(const QString& text) {
+QStringView trimBlanks(QStringView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && isTrimmedBlank(text[first]))
@@ -223,8 +270,16 @@ double awayFromZeroNudged(double value) {
 // ---- Text to number ----
 
 double StrToReal(const QString& Text) {
+    return StrToReal(QStringView(Text));
+}
+
+double StrToReal(QStringView Text) {
     double value = 0;
     return readReal(Text, value) ? value : 0.0;
+}
+
+bool TryStrToReal(QStringView Text, double& Value) {
+    return readReal(Text, Value);
 }
 
 bool IsNumeric(const QString& Text) {
@@ -233,6 +288,10 @@ bool IsNumeric(const QString& Text) {
 }
 
 int StrToIntDefault(const QString& Text, bool WantMinusOne) {
+    return StrToIntDefault(QStringView(Text), WantMinusOne);
+}
+
+int StrToIntDefault(QStringView Text, bool WantMinusOne) {
     int value = 0;
     if (readInt32(Text, value))
         return value;
@@ -324,26 +383,58 @@ int ExtractNextFieldAsInt(QString& Source, QStringView Separator, bool WantMinus
     return WantMinusOne ? -1 : 0;
 }
 
-QString GetDelimitedField(const QString& Text, QStringView Separator, int N) {
+namespace {
+
+// Where the N-th field of Text starts and how long it is; false when the
+// record has fewer than N fields or N < 1. The same walk as repeated
+// ExtractNextField calls, without copying.
+bool findDelimitedField(QStringView Text, QStringView Separator, int N, qsizetype& start,
+                        qsizetype& length) {
     if (N < 1)
-        return {};
-    // The same walk as repeated ExtractNextField calls, without copying.
-    qsizetype start = 0;
+        return false;
+    start = 0;
     for (int field = 1; field < N; ++field) {
         const qsizetype at = findSeparator(Text, Separator, start);
         if (at < 0)
-            return {};
+            return false;
         start = at + 1;
     }
     const qsizetype end = findSeparator(Text, Separator, start);
-    return end < 0 ? Text.mid(start) : Text.mid(start, end - start);
+    length = (end < 0 ? Text.size() : end) - start;
+    return true;
+}
+
+} // namespace
+
+QString GetDelimitedField(const QString& Text, QStringView Separator, int N) {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    if (!findDelimitedField(Text, Separator, N, start, length))
+        return {};
+    return Text.mid(start, length);
+}
+
+QStringView GetDelimitedFieldView(QStringView Text, QStringView Separator, int N) {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    if (!findDelimitedField(Text, Separator, N, start, length))
+        return {};
+    return Text.mid(start, length);
 }
 
 double GetDelimitedFieldAsReal(const QString& Text, QStringView Separator, int N) {
-    return StrToReal(trimBlanks(GetDelimitedField(Text, Separator, N)));
+    return GetDelimitedFieldAsReal(QStringView(Text), Separator, N);
+}
+
+double GetDelimitedFieldAsReal(QStringView Text, QStringView Separator, int N) {
+    return StrToReal(trimBlanks(GetDelimitedFieldView(Text, Separator, N)));
 }
 
 int GetDelimitedFieldAsInt(const QString& Text, QStringView Separator, int N) {
+    return GetDelimitedFieldAsInt(QStringView(Text), Separator, N);
+}
+
+int GetDelimitedFieldAsInt(QStringView Text, QStringView Separator, int N) {
     const double value = std::trunc(GetDelimitedFieldAsReal(Text, Separator, N));
     if (value <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();

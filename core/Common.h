@@ -22,12 +22,17 @@
 
 // The value read; 0 for an empty text or one that does not read as a real.
 double StrToReal(const QString& Text);
+double StrToReal(QStringView Text);
+// The standard reading of a real: true, with the value, exactly when the
+// whole text reads as one; Value is untouched otherwise.
+bool TryStrToReal(QStringView Text, double& Value);
 // True exactly when the whole text reads as a real.
 bool IsNumeric(const QString& Text);
 // The text read as a 32-bit integer (decimal, or hexadecimal after "$" or
 // "0x"; eight hex digits are taken as the 32-bit pattern, so "$FFFFFFFF" is
 // -1). Otherwise -1 when WantMinusOne is set, else 0.
 int StrToIntDefault(const QString& Text, bool WantMinusOne);
+int StrToIntDefault(QStringView Text, bool WantMinusOne);
 // The text read as a real and truncated toward zero. When it does not read as
 // a real (or lies outside the 64-bit range) -1 when WantMinusOne is set, else 0.
 std::int64_t StrToIntTrunc(const QString& Text, bool WantMinusOne);
@@ -53,11 +58,16 @@ double ExtractNextFieldAsReal(QString& Source, QStringView Separator, bool WantM
 int ExtractNextFieldAsInt(QString& Source, QStringView Separator, bool WantMinusOne);
 // The N-th field; empty when the record has fewer than N fields or N < 1.
 QString GetDelimitedField(const QString& Text, QStringView Separator, int N);
+// The N-th field as a view into Text; empty when the record has fewer than
+// N fields or N < 1.
+QStringView GetDelimitedFieldView(QStringView Text, QStringView Separator, int N);
 // The N-th field with surrounding blanks removed, read as a real (no ","
 // conversion); 0 for an empty or unreadable field.
 double GetDelimitedFieldAsReal(const QString& Text, QStringView Separator, int N);
+double GetDelimitedFieldAsReal(QStringView Text, QStringView Separator, int N);
 // GetDelimitedFieldAsReal truncated toward zero, limited to the int range.
 int GetDelimitedFieldAsInt(const QString& Text, QStringView Separator, int N);
+int GetDelimitedFieldAsInt(QStringView Text, QStringView Separator, int N);
 // Rebuilds Text as fields 1 to N-1 each followed by Separator, then NewValue
 // followed by Separator, then the fields after the N-th joined by Separator.
 // Missing fields before N become empty fields, so "a" with field 3 set to X

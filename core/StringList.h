@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -22,6 +23,8 @@
 //   handed back in AddResult::rejected, never silently destroyed.
 // - An owning list deletes its objects when they are removed or the list is
 //   destroyed.
+// - revision() changes with every change of the entries, so that an index
+//   kept beside a list knows when to rebuild.
 
 enum class StringListDuplicates { Accept, Ignore, Error };
 enum class StringListOwnership { Owns, DoesNotOwn };
@@ -54,6 +57,7 @@ public:
             clear();
             m_entries = std::move(other.m_entries);
             other.m_entries.clear();
+            ++other.m_revision;
             m_sorted = other.m_sorted;
             m_duplicates = other.m_duplicates;
             m_owns = other.m_owns;
@@ -68,14 +72,18 @@ public:
     // Switching a list to sorted sorts it (stably, so equal keys keep their
     // order).
     void setSorted(bool sorted) {
-        if (sorted && !m_sorted)
+        if (sorted && !m_sorted) {
             std::stable_sort(
                 m_entries.begin(), m_entries.end(),
                 [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; });
+            ++m_revision;
+        }
         m_sorted = sorted;
     }
 
     int count() const { return static_cast<int>(m_entries.size()); }
+    // Changes whenever an entry is added, removed, moved or given a new key.
+    std::uint64_t revision() const { return m_revision; }
     bool isEmpty() const { return m_entries.empty(); }
     const QString& key(int index) const {
         return m_entries.at(static_cast<std::size_t>(index)).key;
@@ -158,6 +166,7 @@ public:
             if (keep[i])
                 loaded.push_back(Entry{std::move(entries[i].key), entries[i].object.release()});
         result.added = static_cast<int>(loaded.size());
+        ++m_revision;
         if (!m_sorted) {
             m_entries.reserve(m_entries.size() + loaded.size());
             for (auto& entry : loaded)
@@ -185,6 +194,7 @@ public:
             return add(key, std::move(object));
         index = std::clamp(index, 0, count());
         m_entries.insert(m_entries.begin() + index, Entry{key, object.release()});
+        ++m_revision;
         return AddResult{index, StringListStatus::Added, {}};
     }
 
@@ -249,18 +259,21 @@ public:
         if (m_owns)
             delete it->object;
         m_entries.erase(it);
+        ++m_revision;
     }
     // Removes an entry and hands its object to the caller.
     std::unique_ptr<T> takeAt(int index) {
         auto it = m_entries.begin() + index;
         std::unique_ptr<T> object(it->object);
         m_entries.erase(it);
+        ++m_revision;
         return object;
     }
     // Changes the key of an entry; a sorted list moves it to its new place.
     void setKey(int index, const QString& key) {
         if (!m_sorted) {
             m_entries[static_cast<std::size_t>(index)].key = key;
+            ++m_revision;
             return;
         }
         T* object = takeAt(index).release();
@@ -273,16 +286,37 @@ public:
         Entry entry = m_entries[static_cast<std::size_t>(from)];
         m_entries.erase(m_entries.begin() + from);
         m_entries.insert(m_entries.begin() + to, entry);
+        ++m_revision;
     }
     void clear() {
         if (m_owns)
             for (auto& entry : m_entries)
                 delete entry.object;
         m_entries.clear();
+        ++m_revision;
     }
 
+    // The order of QString::compare without regard to case (its sign), with
+    // a short path over the plain ASCII start of the keys, where folding the
+    // case is lowering A to Z.
     static int compare(const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive);
+        const QChar* p = a.constData();
+        const QChar* q = b.constData();
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t c = p[i].unicode();
+            char16_t d = q[i].unicode();
+            if ((c | d) >= 0x80)
+                return QStringView(a).sliced(i).compare(QStringView(b).sliced(i),
+                                                        Qt::CaseInsensitive);
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+            if (d >= u'A' && d <= u'Z')
+                d += u'a' - u'A';
+            if (c != d)
+                return c < d ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
 
 private:
@@ -308,6 +342,7 @@ private:
         if (!m_sorted)
             index = count();
         m_entries.insert(m_entries.begin() + index, Entry{key, object});
+        ++m_revision;
         return AddResult{index, StringListStatus::Added, {}};
     }
 
@@ -327,4 +362,5 @@ private:
     bool m_sorted = false;
     StringListDuplicates m_duplicates = StringListDuplicates::Accept;
     bool m_owns = true;
+    std::uint64_t m_revision = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/TextCodec1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -171,10 +173,32 @@ QByteArray EncodeWindows1252(QStringView text) {
 }
 
 QString DecodeWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (char b : bytes)
-        *out++ = QChar(characterOf(static_cast<unsigned char>(b)));
+    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: the fast Latin-1
+    // conversion first, then those few characters mended. Eight bytes at a
+    // time are tested for a high bit, so that the mostly plain text of the
+    // program's files passes at once.
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    QChar* out = nullptr;
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, in + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char byte = in[i];
+        if (byte >= 0x80 && byte < 0xA0) {
+            if (out == nullptr)
+                out = text.data();
+            out[i] = QChar(kHighControls[byte - 0x80]);
+        }
+        ++i;
+    }
     return text;
 }
 

@@ -2,8 +2,9 @@
 // them at start (LoadBoilerDatabases). The user data folder holds the four
 // files of the loader's tests; the input takes the place of each of them in
 // turn. Every table's count of lines must add up to what it added, refused
-// and skipped, and every record in the lists must be re-created equal from
-// its table key and line, as a project file re-creates it.
+// and skipped, a file cut short must give nothing, and every record in the
+// lists must be re-created equal from its table key and line, as a project
+// file re-creates it.
 
 #include "core/CoreGlobals.h"
 #include "fuzz/support/FuzzSupport.h"
@@ -95,8 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
         const ProductDatabaseLoadResult result = LoadBoilerDatabases(
             file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
-        FUZZ_CHECK(result.Status == ProductDatabaseLoadStatus::Loaded);
+        // Only the input can be cut short (it may lack the end line); a file
+        // refused so gives no table.
+        const QString fuzzedPath = userFolder + u'/' + QLatin1String(kFiles[fuzzed]);
+        if (result.Status == ProductDatabaseLoadStatus::FileIncomplete) {
+            FUZZ_CHECK(result.IncompleteFiles == QStringList{fuzzedPath});
+        } else {
+            FUZZ_CHECK(result.Status == ProductDatabaseLoadStatus::Loaded);
+            FUZZ_CHECK(result.IncompleteFiles.isEmpty());
+        }
         for (const PcdbTableLoad& table : result.Tables) {
+            FUZZ_CHECK(!result.IncompleteFiles.contains(table.FileName));
             FUZZ_CHECK(table.Lines ==
                        table.Added + table.Duplicates + table.Ignored + table.KnownIndexes);
             FUZZ_CHECK(table.TablesFound >= 0);

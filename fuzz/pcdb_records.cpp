@@ -186,6 +186,7 @@ const Table kTables[] = {
     {T322_422, Decentral},
     {T104_208, Boiler2009},
     {T121_227, Boiler2009},
+    {T121_223, Boiler2009},
     {T131_232, Boiler2009},
     {T142_242, Boiler2009},
     {T361_462, HeatPump},

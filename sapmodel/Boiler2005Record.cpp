@@ -4,9 +4,8 @@
 #include "sapmodel/PcdbTableKeys.h"
 #include "sapmodel/ProductLineReader.h"
 
-TBoiler2005::TBoiler2005(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TBoiler2005::TBoiler2005(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     Manu = r.text();
@@ -78,7 +77,7 @@ TBoiler2005::TBoiler2005(const QString& Table, const QString& Line)
         CogenDHWService = r.integer();
         CogenSeperateDHWStore = r.integer();
         CogenSeperateCirculator = r.integer();
-        for (TCogenPlantSizeColumn& column : CogenColumns) {
+        for (TCogenPlantSizeColumn& column : CogenColumns.fill()) {
             column.CogenPlantSizeRatio = r.real();
             column.CogenAnnualHeatGeneratedForSpaceHeating = r.real();
             column.CogenAnnualHeatGeneratedForDHW = r.real();

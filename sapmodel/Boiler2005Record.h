@@ -1,9 +1,13 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include "core/CommonTypes.h"
 
 #include <QString>
 #include <array>
+#include <cstddef>
+#include <memory>
 
 class ProductLineReader;
 
@@ -25,6 +29,45 @@ struct TCogenPlantSizeColumn {
     bool operator==(const TCogenPlantSizeColumn&) const = default;
 };
 
+// Columns A to D of a micro-cogeneration record's test results. Only the few
+// records of that table hold them; every other heat generator reads four
+// columns of zeros and carries no more than a pointer.
+class TCogenColumns {
+public:
+    TCogenColumns() = default;
+    TCogenColumns(const TCogenColumns& other) { *this = other; }
+    TCogenColumns(TCogenColumns&&) noexcept = default;
+    TCogenColumns& operator=(const TCogenColumns& other) {
+        if (this != &other)
+            m_columns = other.m_columns ? std::make_unique<Columns>(*other.m_columns) : nullptr;
+        return *this;
+    }
+    TCogenColumns& operator=(TCogenColumns&&) noexcept = default;
+
+    // Column 0 (A) to 3 (D).
+    const TCogenPlantSizeColumn& operator[](std::size_t column) const {
+        static const TCogenPlantSizeColumn none;
+        return m_columns ? (*m_columns)[column] : none;
+    }
+    // The four columns, for the record that fills them.
+    std::array<TCogenPlantSizeColumn, 4>& fill() {
+        if (!m_columns)
+            m_columns = std::make_unique<Columns>();
+        return *m_columns;
+    }
+
+    bool operator==(const TCogenColumns& other) const {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!((*this)[i] == other[i]))
+                return false;
+        return true;
+    }
+
+private:
+    using Columns = std::array<TCogenPlantSizeColumn, 4>;
+    std::unique_ptr<Columns> m_columns;
+};
+
 // A heat generator of the SAP 2005 database (bedf2005.dat): gas and oil
 // boilers ($103,206), solid fuel boilers ($121,221), range cooker boilers
 // ($131,231) and micro-cogeneration ($141,241). Built from the table key and
@@ -33,7 +76,7 @@ struct TCogenPlantSizeColumn {
 class TBoiler2005 {
 public:
     TBoiler2005() = default;
-    TBoiler2005(const QString& Table, const QString& Line);
+    TBoiler2005(const QString& Table, QString Line);
     virtual ~TBoiler2005() = default;
     TBoiler2005(const TBoiler2005&) = default;
     TBoiler2005& operator=(const TBoiler2005&) = default;
@@ -48,13 +91,13 @@ public:
 
     int Index = 0;
     int ManuRef = 0;
-    QString Manu;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString ID;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Manu;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText ID;
+    LineText Firstyear;
+    LineText Lastyear;
     int Fuel = 0;
 
     int Mounting = 0;
@@ -65,8 +108,8 @@ public:
     int FanAssist = 0;
     double OutputLo = 0;
     double OutputHi = 0;
-    QString Band;
-    QString BoilerClass;
+    LineText Band;
+    LineText BoilerClass;
     // The declared efficiency.
     double PrivEfficiency = 0;
     int Category = 0;
@@ -112,9 +155,9 @@ public:
     // Columns A to D of the test results: CogenColumns[0].CogenPlantSizeRatio
     // is A_CogenPlantSizeRatio, ..., CogenColumns[3]
     // .CogenDaysOfExcessHeating24_16hrs is D_CogenDaysOfExcessHeating24_16hrs.
-    std::array<TCogenPlantSizeColumn, 4> CogenColumns{};
+    TCogenColumns CogenColumns;
 
-    QString Updated;
+    LineText Updated;
 
     // Warm air units; filled only by TBoiler2009.
     int WA_FanPosition = 0;

@@ -18,11 +18,10 @@ bool isOneOf(const QString& table, std::initializer_list<QLatin1String> keys) {
 
 } // namespace
 
-TBoiler2009::TBoiler2009(const QString& Table, const QString& Line) {
+TBoiler2009::TBoiler2009(const QString& Table, QString Line) {
     using namespace PcdbTable;
     TableStr = Table;
-    OriginalStr = Line;
-    ProductLineReader r(Line);
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     if (isOneOf(Table, {T105_210, T122_224, T131_233, T381_481, T143_243, T391_491}))
@@ -49,7 +48,7 @@ TBoiler2009::TBoiler2009(const QString& Table, const QString& Line) {
         readBoilerFields(r, Table == T105_210);
     } else if (Table == T381_481) {
         readWarmAirFields(r);
-    } else if (isOneOf(Table, {T121_227, T122_224})) {
+    } else if (isOneOf(Table, {T121_227, T121_223, T122_224})) {
         readSolidFuelFields(r);
     } else if (isOneOf(Table, {T131_231, T131_232, T131_233})) {
         readCookerFields(r);
@@ -113,7 +112,7 @@ void TBoiler2009::readBoilerFields(ProductLineReader& r, bool Is2012) {
     KeepHot = r.integer();
     khTimer = r.integer();
     khPowerAsStr = r.text();
-    khPower = khPowerAsStr.isEmpty() ? -1 : StrToReal(khPowerAsStr);
+    khPower = khPowerAsStr.isEmpty() ? -1 : StrToReal(khPowerAsStr.view());
     if (Is2012)
         ControlCapabilities = r.text();
 }
@@ -219,7 +218,7 @@ void TBoiler2009::readCogenFields(ProductLineReader& r) {
 
 double TBoiler2009::getSpaceEfficiency(Seasons Season) const {
     using namespace PcdbTable;
-    if (isOneOf(TableStr, {T121_227, T122_224}))
+    if (isOneOf(TableStr, {T121_227, T121_223, T122_224}))
         return solidFuelEfficiency();
     if (TableStr == T381_481)
         return SAPWinterSeasonalEfficiency;
@@ -234,7 +233,7 @@ double TBoiler2009::getSpaceEfficiency(Seasons Season) const {
 }
 
 int TBoiler2009::getControlCompatibilitiesAsInt() const {
-    return HexFieldToInt(ControlCapabilities);
+    return HexFieldToInt(ControlCapabilities.view());
 }
 
 bool TBoiler2009::getHasIntegralFGHRInDatabase() const {
@@ -246,15 +245,22 @@ bool TBoiler2009::zgetHasIntegralFGHRInDatabaseWithSubsiduary() const {
            !SubsiduaryTypeIndex.isEmpty();
 }
 
-std::unique_ptr<TFGHR>
-TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const {
+bool TBoiler2009::integralFGHRReference(QLatin1String& Table, int& Index) const {
     if (!zgetHasIntegralFGHRInDatabaseWithSubsiduary() ||
         (SubsiduaryTypeTable != QLatin1String("312") &&
          SubsiduaryTypeTable != QLatin1String("313")))
+        return false;
+    Table = TableStr == PcdbTable::T105_210 ? PcdbTable::T313_413 : PcdbTable::T312_412;
+    Index = ValInt(SubsiduaryTypeIndex);
+    return true;
+}
+
+std::unique_ptr<TFGHR>
+TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const {
+    QLatin1String key;
+    int index = 0;
+    if (!integralFGHRReference(key, index))
         return {};
-    const QLatin1String key =
-        TableStr == PcdbTable::T105_210 ? PcdbTable::T313_413 : PcdbTable::T312_412;
-    const int index = ValInt(SubsiduaryTypeIndex);
     for (int i = 0; i < FGHRList.count(); ++i) {
         const TFGHR* device = FGHRList.object(i);
         if (device != nullptr && device->Index == index && device->TableStr == key)
@@ -264,5 +270,11 @@ TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const 
 }
 
 std::unique_ptr<TFGHR> TBoiler2009::getIntegralFGHRInDatabase() const {
-    return getIntegralFGHRInDatabase(gProductDatabase.GlobalFGHRList);
+    QLatin1String key;
+    int index = 0;
+    if (!integralFGHRReference(key, index))
+        return {};
+    if (const TFGHR* device = gProductDatabase.GlobalFGHRList.findByIndex(index, QString(key)))
+        return std::make_unique<TFGHR>(QString(key), device->OriginalStr);
+    return {};
 }

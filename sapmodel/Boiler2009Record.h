@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include "core/CommonTypes.h"
 #include "core/StringList.h"
 #include "sapmodel/Boiler2005Record.h"
@@ -11,7 +13,8 @@
 class TFGHR;
 
 // A heat generator of the SAP 2009 and 2012 databases: gas and oil boilers
-// ($104,208, $105,210), solid fuel boilers ($121,227, $122,224), range cooker
+// ($104,208, $105,210), solid fuel boilers ($121,227, and $121,223 with the
+// same fields as the public SAP 2009 file carries them, $122,224), range cooker
 // boilers ($131,232, $131,233), micro-cogeneration ($142,242, $143,243), warm
 // air units ($381,481) and electric storage heaters ($391,491). Built from
 // the table key and the line, both kept, so that a project file can re-create
@@ -20,7 +23,7 @@ class TFGHR;
 class TBoiler2009 : public TBoiler2005 {
 public:
     TBoiler2009() = default;
-    TBoiler2009(const QString& Table, const QString& Line);
+    TBoiler2009(const QString& Table, QString Line);
 
     // Space-heating efficiency for the season: solid fuel boilers by the
     // solid fuel rule, warm air units their winter efficiency in any season,
@@ -45,17 +48,17 @@ public:
 
     int Boiler2009Status = 0;
     // Hexadecimal bit set.
-    QString ControlCapabilities;
+    LineText ControlCapabilities;
     double HotWaterEfficiency2 = 0;
     double StorageHeaters_StorageCapacity = 0;
     double StorageHeaters_OutputPower = 0;
     double StorageHeaters_BoostOutput = 0;
     double StorageHeaters_HeatRetention = 0;
     int StorageHeaters_HighHeatRetention = 0;
-    QString SubsiduaryType;
-    QString SubsiduaryTypeTable;
-    QString SubsiduaryTypeIndex;
-    QString khPowerAsStr;
+    LineText SubsiduaryType;
+    LineText SubsiduaryTypeTable;
+    LineText SubsiduaryTypeIndex;
+    LineText khPowerAsStr;
     double AnnualSeasonalEfficiency = 0;
     double SAPWinterSeasonalEfficiency = 0;
     double SAPSummerSeasonalEfficiency = 0;
@@ -75,9 +78,9 @@ public:
     int FuelFeed = 0;
     int TestCorrectionForLPG = 0;
     int SeparateDHWTests = 0;
-    QString EnergyEffClass;
-    QString HeatingDuration;
-    QString AMPVersionNumber;
+    LineText EnergyEffClass;
+    LineText HeatingDuration;
+    LineText AMPVersionNumber;
     int ServiceProvision = 0;
     int HWVessel = 0;
     int NumberOfPlantSizes = 0;
@@ -97,6 +100,9 @@ public:
     static constexpr int MaxPlantSizes = 256;
 
 private:
+    // The table key and product index of the integral flue gas heat recovery
+    // device the boiler names in the database; false when it names none.
+    bool integralFGHRReference(QLatin1String& Table, int& Index) const;
     void readBoilerFields(ProductLineReader& r, bool Is2012);
     void readWarmAirFields(ProductLineReader& r);
     void readSolidFuelFields(ProductLineReader& r);

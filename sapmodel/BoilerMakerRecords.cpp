@@ -16,13 +16,13 @@ void readMakerFields(ProductLineReader& r, TBoilerMakerFields& maker) {
 
 } // namespace
 
-TBoilerMaker::TBoilerMaker(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TBoilerMaker::TBoilerMaker(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     readMakerFields(r, *this);
 }
 
-TBoilerMaker2005::TBoilerMaker2005(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TBoilerMaker2005::TBoilerMaker2005(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     readMakerFields(r, *this);
     AmmendDate = r.text();
 }

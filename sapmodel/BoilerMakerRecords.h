@@ -25,7 +25,7 @@ struct TBoilerMakerFields {
 class TBoilerMaker : public TBoilerMakerFields {
 public:
     TBoilerMaker() = default;
-    explicit TBoilerMaker(const QString& Line);
+    explicit TBoilerMaker(QString Line);
 
     QString OriginalStr;
 
@@ -37,7 +37,7 @@ public:
 class TBoilerMaker2005 : public TBoilerMakerFields {
 public:
     TBoilerMaker2005() = default;
-    explicit TBoilerMaker2005(const QString& Line);
+    explicit TBoilerMaker2005(QString Line);
 
     QString OriginalStr;
     QString AmmendDate;

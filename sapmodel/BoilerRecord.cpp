@@ -2,8 +2,8 @@
 
 #include "sapmodel/ProductLineReader.h"
 
-TBoiler::TBoiler(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TBoiler::TBoiler(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     Manu = r.text();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include <QString>
 
 // A boiler of the SAP 9.70 database (bedf.dat, table $101,204), one line of
@@ -7,18 +9,18 @@
 class TBoiler {
 public:
     TBoiler() = default;
-    explicit TBoiler(const QString& Line);
+    explicit TBoiler(QString Line);
 
     QString OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;
-    QString Manu;
-    QString Model;
-    QString Quaifier;
-    QString ID;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Manu;
+    LineText Model;
+    LineText Quaifier;
+    LineText ID;
+    LineText Firstyear;
+    LineText Lastyear;
     int Fuel = 0;
     int Mounting = 0;
     int Exposure = 0;
@@ -28,8 +30,8 @@ public:
     int FanAssist = 0;
     double OutputLo = 0;
     double OutputHi = 0;
-    QString Band;
-    QString BoilerClass;
+    LineText Band;
+    LineText BoilerClass;
     double Efficiency = 0;
     int Category = 0;
     int TestGas = 0;
@@ -49,7 +51,7 @@ public:
     int KeepHot = 0;
     int khTimer = 0;
     double khPower = 0;
-    QString Updated;
+    LineText Updated;
 
     bool operator==(const TBoiler&) const = default;
 };

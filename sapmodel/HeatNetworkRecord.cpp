@@ -3,9 +3,8 @@
 #include "core/Common.h"
 #include "sapmodel/ProductLineReader.h"
 
-TComHeatingNetwork::TComHeatingNetwork(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TComHeatingNetwork::TComHeatingNetwork(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     CommunityHeatNetworkVersionNumber = r.text();
     Updated = r.text();
@@ -36,37 +35,37 @@ TComHeatingNetwork::TComHeatingNetwork(const QString& Table, const QString& Line
 QString TComHeatingNetwork::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return ValidityEndDate + QLatin1Char(' ') + Description;
+    return JoinedByBlanks({ValidityEndDate.view(), Description.view()});
 }
 
 int TComHeatingNetwork::getHeatSourceCode(int Group) const {
-    return LineFieldAsInt(GroupValuesStr, groupField(Group, 0));
+    return LineFieldAsInt(GroupValuesStr.view(), groupField(Group, 0));
 }
 
 int TComHeatingNetwork::getFuelCode(int Group) const {
-    return LineFieldAsInt(GroupValuesStr, groupField(Group, 1));
+    return LineFieldAsInt(GroupValuesStr.view(), groupField(Group, 1));
 }
 
 QString TComHeatingNetwork::getFuelDescription(int Group) const {
-    return GetDelimitedField(GroupValuesStr, u",", groupField(Group, 2));
+    return GetDelimitedFieldView(GroupValuesStr.view(), u",", groupField(Group, 2)).toString();
 }
 
 double TComHeatingNetwork::getHeatEff(int Group) const {
-    return LineFieldAsReal(GroupValuesStr, groupField(Group, 3));
+    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 3));
 }
 
 double TComHeatingNetwork::getPowerEff(int Group) const {
-    return LineFieldAsReal(GroupValuesStr, groupField(Group, 4));
+    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 4));
 }
 
 double TComHeatingNetwork::getHeatFraction(int Group) const {
-    return LineFieldAsReal(GroupValuesStr, groupField(Group, 5));
+    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 5));
 }
 
 double TComHeatingNetwork::getEmmFactor(int Group) const {
-    return LineFieldAsReal(GroupValuesStr, groupField(Group, 6));
+    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 6));
 }
 
 double TComHeatingNetwork::getFuelFactor(int Group) const {
-    return LineFieldAsReal(GroupValuesStr, groupField(Group, 7));
+    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 7));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include <QString>
 
 // A community heat network of the SAP 2012 file ($501,601). Keeps its table
@@ -9,7 +11,7 @@
 class TComHeatingNetwork {
 public:
     TComHeatingNetwork() = default;
-    TComHeatingNetwork(const QString& Table, const QString& Line);
+    TComHeatingNetwork(const QString& Table, QString Line);
 
     // "ValidityEndDate Description"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -27,28 +29,28 @@ public:
     QString OriginalStr;
 
     int Index = 0;
-    QString CommunityHeatNetworkVersionNumber;
-    QString Updated;
-    QString Description;
-    QString ValidityEndDate;
-    QString CommunityHeatNetworkName;
-    QString Postcode;
-    QString Locality;
-    QString Town;
-    QString AdministrativeArea;
-    QString DateOfInitialOperation;
-    QString TotalNumberOfDwellingsIncluded;
-    QString NumberOfFlats;
-    QString NondomesticFloorAreaConnected;
-    QString TotalNumberOfExistingDwellings;
+    LineText CommunityHeatNetworkVersionNumber;
+    LineText Updated;
+    LineText Description;
+    LineText ValidityEndDate;
+    LineText CommunityHeatNetworkName;
+    LineText Postcode;
+    LineText Locality;
+    LineText Town;
+    LineText AdministrativeArea;
+    LineText DateOfInitialOperation;
+    LineText TotalNumberOfDwellingsIncluded;
+    LineText NumberOfFlats;
+    LineText NondomesticFloorAreaConnected;
+    LineText TotalNumberOfExistingDwellings;
     int ServiceProvision = 0;
     int ProvisionalOrActualData = 0;
-    QString Year;
+    LineText Year;
     double DistributionLossFactor = 0;
     double PumpingElectricalEnergyPerDwelling = 0;
     int NumberOfHeatSources = 0;
     // The rest of the line after the number of heat sources.
-    QString GroupValuesStr;
+    LineText GroupValuesStr;
     // Field of GroupValuesStr (counted from 1) where the heat sources start,
     // and the fields of one heat source.
     int OffsetToGroups = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include <QString>
 #include <vector>
 
@@ -10,7 +12,7 @@
 class THeatPump2009 {
 public:
     THeatPump2009() = default;
-    THeatPump2009(const QString& Table, const QString& Line);
+    THeatPump2009(const QString& Table, QString Line);
 
     QString TableStr;
     QString OriginalStr;
@@ -18,14 +20,14 @@ public:
     int Index = 0;
     int ManuRef = 0;
     int Status = 0;
-    QString Updated;
-    QString APMVersionNumber;
-    QString Manu;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Updated;
+    LineText APMVersionNumber;
+    LineText Manu;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int DataQuality = 0;
     int Fuel = 0;
     int EmitterType = 0;
@@ -36,17 +38,17 @@ public:
     double VesselVolume = 0;
     double VesselHeatLoss = 0;
     double VesselHeatExchangerArea = 0;
-    QString EnergyEfficiencyClass;
+    LineText EnergyEfficiencyClass;
     double zWaterHeatingEfficiency_Schedule2 = 0;
     double NetSpecificElectricityConsumed_Schedule2 = 0;
     double WaterHeatingEfficiency_Schedule3 = 0;
     double NetSpecificElectricityConsumed_Schedule3 = 0;
-    QString ControlCapabilities;
+    LineText ControlCapabilities;
     int Reversible = 0;
     double EER = 0;
     double MaximumOutput = 0;
-    QString HeatingDuration;
-    QString MEV_or_MVHR_ProductIndex;
+    LineText HeatingDuration;
+    LineText MEV_or_MVHR_ProductIndex;
     int CompensatorEffect = 0;
     int SeparateCirculator = 0;
     int NumberOfAirFlowRates = 0;
@@ -55,7 +57,7 @@ public:
     double Air_flow_rate_3 = 0;
     int Number_of_plant_size_ratios = 0;
     // The rest of the line after the number of plant size ratios.
-    QString PlantSizeData;
+    LineText PlantSizeData;
 
     // Test results at [f][n]: air flow rate f from 1 (a record with fewer than
     // two air flow rates has one block), plant size ratio n from 1 to

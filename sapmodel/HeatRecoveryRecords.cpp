@@ -11,16 +11,17 @@ namespace {
 
 constexpr int kRowSize = 7;
 
-QString brandModelQualifier(const QString& brand, const QString& model, const QString& qualifier) {
-    return brand + QLatin1Char(' ') + model + QLatin1Char(' ') + qualifier;
+QString brandModelQualifier(const LineText& brand, const LineText& model,
+                            const LineText& qualifier) {
+    return JoinedByBlanks({brand.view(), model.view(), qualifier.view()});
 }
 
 } // namespace
 
 // ---- Flue gas heat recovery ----
 
-TFGHR::TFGHR(const QString& Table, const QString& Line) : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TFGHR::TFGHR(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     if (Table == PcdbTable::T313_413)
@@ -99,9 +100,9 @@ TFGHRCoefs TFGHR::getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const {
 
 // ---- Waste water heat recovery ----
 
-TWWHR::TWWHR(const QString& Table, const QString& Line) : TableStr(Table), OriginalStr(Line) {
+TWWHR::TWWHR(const QString& Table, QString Line) : TableStr(Table) {
     const bool format2012 = Table == PcdbTable::T353_453;
-    ProductLineReader r(Line);
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     if (format2012)

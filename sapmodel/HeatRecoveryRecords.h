@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include <QString>
 #include <vector>
 
@@ -28,7 +30,7 @@ struct TFGHRCoefs {
 class TFGHR {
 public:
     TFGHR() = default;
-    TFGHR(const QString& Table, const QString& Line);
+    TFGHR(const QString& Table, QString Line);
 
     // "Brand Model Qualifier"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -42,16 +44,16 @@ public:
     int Index = 0;
     int ManuRef = 0;
     int FGHR_StatusFlag = 0;
-    QString Updated;
-    QString Manu;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Updated;
+    LineText Manu;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int ApplicableFuel = 0;
     int TestFuel = 0;
-    QString ApplicableBoilerTypes;
+    LineText ApplicableBoilerTypes;
     int IntegralOnly = 0;
     int HeatStore = 0;
     double HeatStoreTotalVolume = 0;
@@ -80,7 +82,7 @@ public:
 class TWWHR {
 public:
     TWWHR() = default;
-    TWWHR(const QString& Table, const QString& Line);
+    TWWHR(const QString& Table, QString Line);
 
     // "Brand Model Qualifier efficiency utilisation" (two decimals each);
     // empty when the record holds no line.
@@ -92,22 +94,22 @@ public:
     int Index = 0;
     int ManuRef = 0;
     int WWHR_StatusFlag = 0;
-    QString Updated;
-    QString Manu;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Updated;
+    LineText Manu;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int WWHRInstantaneousOrStorage = -1;
-    QString WWHRSystemType;
-    QString WWHRStorageType;
+    LineText WWHRSystemType;
+    LineText WWHRStorageType;
     double MixerShowerEfficiency = 0;
     double MixerShowerUtilisationFactor = 0;
     double WWHRWasteWaterFraction = 0;
-    QString WWHRTestDedicatedVolume;
-    QString WWHRLowDedicatedVolume;
-    QString WWHRHighDedicatedVolume;
+    LineText WWHRTestDedicatedVolume;
+    LineText WWHRLowDedicatedVolume;
+    LineText WWHRHighDedicatedVolume;
     double WWHRElectricityConsumption = 0;
 
     bool operator==(const TWWHR&) const = default;

@@ -2,9 +2,8 @@
 
 #include "sapmodel/ProductLineReader.h"
 
-THeatingControl::THeatingControl(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+THeatingControl::THeatingControl(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     HeatingControlStatus = r.integer();
@@ -27,9 +26,9 @@ THeatingControl::THeatingControl(const QString& Table, const QString& Line)
 QString THeatingControl::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return Brand + QLatin1Char(' ') + Model + QLatin1Char(' ') + Quaifier;
+    return JoinedByBlanks({Brand.view(), Model.view(), Quaifier.view()});
 }
 
 int THeatingControl::getHeatGeneratorControlRequirementsAsInt() const {
-    return HexFieldToInt(HeatGeneratorControlRequirements);
+    return HexFieldToInt(HeatGeneratorControlRequirements.view());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include <QString>
 
 // A heating control product of the SAP 2012 file ($371,471). Keeps its table
@@ -7,7 +9,7 @@
 class THeatingControl {
 public:
     THeatingControl() = default;
-    THeatingControl(const QString& Table, const QString& Line);
+    THeatingControl(const QString& Table, QString Line);
 
     // "Brand Model Qualifier"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -21,18 +23,18 @@ public:
     int Index = 0;
     int ManuRef = 0;
     int HeatingControlStatus = 0;
-    QString Updated;
-    QString Manu;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Updated;
+    LineText Manu;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int ControllerType = 0;
     int HeatingSystemCategory = 0;
     int Fuel = 0;
     // Hexadecimal bit set.
-    QString HeatGeneratorControlRequirements;
+    LineText HeatGeneratorControlRequirements;
     double EfficiencyAdjustmentForBoiler = 0;
     double HoursHeatingOff = 0;
     int DelayedStart = 0;

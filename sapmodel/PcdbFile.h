@@ -1,20 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <vector>
 
-// One product characteristics database file, read once and indexed by its
-// table headers.
+// One product characteristics database file, read whole in one piece and
+// indexed by its table headers. Its lines are found in the file's bytes and
+// each record line is decoded once, when it is handed out: Windows-1252, or
+// UTF-8 when the file starts with the byte-order mark (as every 8-bit file of
+// the program).
 //
 // The file is a list of lines: "#" starts a comment line, ignored
 // everywhere; "$" starts a table header whose first two fields are the table
 // number with its dollar sign and the format number ("$105,210,..."); the
 // header "$001" carries the database identity (revision, then year, month
-// and day); any other line that is not blank is a record of the table above
-// it, up to the next line that starts with "$".
+// and day) and the header "$999" ends the file; any other line that is not
+// blank is a record of the table above it, up to the next line that starts
+// with "$". Lines end with LF or CR LF.
 class PcdbFile {
 public:
     // The "$001" line: revision text and database date (invalid when its
@@ -24,6 +31,8 @@ public:
         QDate date;
     };
     using RecordVisitor = std::function<void(const QString& line)>;
+    // A record line, decoded, for the visitor to keep (move from).
+    using RecordLineVisitor = std::function<void(QString&& line)>;
     using IdentityVisitor = std::function<void(const Identity&)>;
     using TableVisitor = std::function<void()>;
 
@@ -35,6 +44,12 @@ public:
     // 0, or the code of the failure to read the file (QFileDevice errors).
     int error() const { return m_error; }
     QString errorString() const { return m_errorString; }
+    // True when the file holds its end line "$999": a file cut short, by a
+    // download or a copy that stopped, lacks it.
+    bool hasEndLine() const;
+    // The keys ("$105,210") of the file's table headers in file order, each
+    // once; not the identity and end lines.
+    QStringList tableKeys() const;
 
     // Reads the first table with the key (Once) or every one of them, one
     // after the other (All): onTable is called at each header found, then
@@ -45,6 +60,9 @@ public:
     int readTable(const QString& table, const QString& format, Read read,
                   const RecordVisitor& onRecord, const IdentityVisitor& onIdentity = {},
                   const TableVisitor& onTable = {}) const;
+    int readTableLines(QStringView table, QStringView format, Read read,
+                       const RecordLineVisitor& onRecord, const IdentityVisitor& onIdentity = {},
+                       const TableVisitor& onTable = {}) const;
 
     // Looks from the top for both headers, passing each "$001" line met on
     // the way to onIdentity; true when both were found.
@@ -56,17 +74,25 @@ public:
 
 private:
     struct Header {
-        int line = 0;
+        // Where the header line starts in the bytes, and the line after it.
+        qsizetype start = 0;
+        qsizetype next = 0;
+        QString line; // the header line, decoded
         QString table;
         QString format;
-        bool isIdentity() const { return table == QLatin1String("$001"); }
+        bool is(QStringView t, QStringView f) const { return table == t && format == f; }
+        bool isIdentity() const { return table == u"$001"; }
+        bool isEnd() const { return table == u"$999"; }
     };
 
+    QString decode(QByteArrayView bytes) const;
     Identity identityOf(const Header& header) const;
 
     QString m_path;
     int m_error = 0;
     QString m_errorString;
-    QStringList m_lines;
+    QByteArray m_bytes; // the whole file
+    bool m_utf8 = false;
+    mutable QStringDecoder m_utf8Decoder;
     std::vector<Header> m_headers; // every "$" line, in file order
 };

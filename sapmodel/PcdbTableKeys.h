@@ -27,6 +27,8 @@ inline constexpr QLatin1String T322_422{"$322,422"}; // decentralised MEV
 // pcdf2009.dat (SAP 2009)
 inline constexpr QLatin1String T104_208{"$104,208"}; // gas and oil boilers
 inline constexpr QLatin1String T121_227{"$121,227"}; // solid fuel boilers
+// solid fuel boilers as the public file carries them: the fields of $121,227
+inline constexpr QLatin1String T121_223{"$121,223"};
 inline constexpr QLatin1String T131_232{"$131,232"}; // range cooker boilers
 inline constexpr QLatin1String T142_242{"$142,242"}; // micro-cogeneration
 inline constexpr QLatin1String T361_462{"$361,462"}; // heat pumps

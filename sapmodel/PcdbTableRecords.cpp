@@ -2,8 +2,8 @@
 
 #include "sapmodel/ProductLineReader.h"
 
-TTable191Fuel2005::TTable191Fuel2005(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TTable191Fuel2005::TTable191Fuel2005(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Table191Fuel2005FuelCategory = r.integer();
     Table191Fuel2005Fuel = r.integer();
     Table191Fuel2005AdditionalPoundsStandingCharge = r.integer();
@@ -11,8 +11,8 @@ TTable191Fuel2005::TTable191Fuel2005(const QString& Line) : OriginalStr(Line) {
     AmmendDate = r.text();
 }
 
-TTable171PostcodeRegion::TTable171PostcodeRegion(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TTable171PostcodeRegion::TTable171PostcodeRegion(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     AreaCode = r.text();
     District = r.text();
     ClimateRegionCode = r.integer();
@@ -22,8 +22,8 @@ TTable171PostcodeRegion::TTable171PostcodeRegion(const QString& Line) : Original
     AmmendDate = r.text();
 }
 
-TTable171PostcodeRegion2012::TTable171PostcodeRegion2012(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TTable171PostcodeRegion2012::TTable171PostcodeRegion2012(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Area = r.text();
     District = r.text();
     Updated = r.text();
@@ -38,9 +38,8 @@ TTable171PostcodeRegion2012::TTable171PostcodeRegion2012(const QString& Line) : 
             value = r.real();
 }
 
-TTable181Cost::TTable181Cost(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TTable181Cost::TTable181Cost(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Item = r.text();
     Rec = r.integer();
     Range = r.integer();

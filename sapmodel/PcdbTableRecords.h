@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include "sapmodel/SapMonthArrays.h"
 
 #include <QString>
@@ -13,7 +15,7 @@
 class TTable191Fuel2005 {
 public:
     TTable191Fuel2005() = default;
-    explicit TTable191Fuel2005(const QString& Line);
+    explicit TTable191Fuel2005(QString Line);
 
     QString OriginalStr;
 
@@ -21,7 +23,7 @@ public:
     int Table191Fuel2005Fuel = 0;
     int Table191Fuel2005AdditionalPoundsStandingCharge = 0;
     double Table191Fuel2005FuelPricePencePerKW = 0;
-    QString AmmendDate;
+    LineText AmmendDate;
 
     bool operator==(const TTable191Fuel2005&) const = default;
 };
@@ -30,17 +32,17 @@ public:
 class TTable171PostcodeRegion {
 public:
     TTable171PostcodeRegion() = default;
-    explicit TTable171PostcodeRegion(const QString& Line);
+    explicit TTable171PostcodeRegion(QString Line);
 
     QString OriginalStr;
 
-    QString AreaCode;
-    QString District;
+    LineText AreaCode;
+    LineText District;
     int ClimateRegionCode = 0;
     int CountryCode = 0;
     int HeightAboveSea = 0;
     double WindSpeed = 0;
-    QString AmmendDate;
+    LineText AmmendDate;
 
     bool operator==(const TTable171PostcodeRegion&) const = default;
 };
@@ -50,13 +52,13 @@ public:
 class TTable171PostcodeRegion2012 {
 public:
     TTable171PostcodeRegion2012() = default;
-    explicit TTable171PostcodeRegion2012(const QString& Line);
+    explicit TTable171PostcodeRegion2012(QString Line);
 
     QString OriginalStr;
 
-    QString Area;
-    QString District;
-    QString Updated;
+    LineText Area;
+    LineText District;
+    LineText Updated;
     int Region = 0;
     int Country = 0;
     int AreaValues = 0;
@@ -68,7 +70,7 @@ public:
     Double12Array WindSpeeds{};
     Double12Array SolarRadiations{};
     // Not a field of this format.
-    QString AmmendDate;
+    LineText AmmendDate;
 
     bool operator==(const TTable171PostcodeRegion2012&) const = default;
 };
@@ -78,12 +80,12 @@ public:
 class TTable181Cost {
 public:
     TTable181Cost() = default;
-    TTable181Cost(const QString& Table, const QString& Line);
+    TTable181Cost(const QString& Table, QString Line);
 
     QString TableStr;
     QString OriginalStr;
 
-    QString Item;
+    LineText Item;
     int Rec = 0;
     int Range = 0;
     int CostType = 0;
@@ -91,7 +93,7 @@ public:
     double Blow = 0;
     double Ahigh = 0;
     double Bhigh = 0;
-    QString AmmendDate;
+    LineText AmmendDate;
 
     bool operator==(const TTable181Cost&) const = default;
 };

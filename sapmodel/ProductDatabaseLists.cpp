@@ -35,6 +35,22 @@ void ProductDatabaseLists::clear() {
     GlobalPostcodeRegion2012List.clear();
 }
 
+void ProductDatabaseLists::indexProducts() const {
+    GlobalBoilerList.indexProducts();
+    GlobalBoiler2005List.indexProducts();
+    GlobalBoiler2009List.indexProducts();
+    GlobalCentralMEVList.indexProducts();
+    GlobalDeCentralMEVList.indexProducts();
+    GlobalCentralMEV2009List.indexProducts();
+    GlobalDeCentralMEV2009List.indexProducts();
+    GlobalMVHRDuctList.indexProducts();
+    GlobalComHeatingNetworkList.indexProducts();
+    GlobalHeatingControlList.indexProducts();
+    GlobalHeatPump2009List.indexProducts();
+    GlobalWWHRList.indexProducts();
+    GlobalFGHRList.indexProducts();
+}
+
 void CreateGlobalLists() {
     gProductDatabase.resetToDefaults();
     gUvalueDatabase.UvalueNotesList =

@@ -10,12 +10,14 @@
 #include "sapmodel/HeatRecoveryRecords.h"
 #include "sapmodel/HeatingControlRecord.h"
 #include "sapmodel/PcdbTableRecords.h"
+#include "sapmodel/ProductList.h"
 #include "sapmodel/VentilationRecords.h"
 
 // The product characteristics database held for the whole run: one sorted
 // list per kind of record, each owning its records and filed under a model
 // name, a manufacturer's name or index, or an empty text (tables). The loader
-// fills them; dialogs and calculations only read them.
+// fills them; dialogs and calculations only read them. The lists of products
+// with a product index also find their records by it (ProductList).
 //
 // Duplicates: the three manufacturer lists filed by name or index of the
 // SAP 9.70, 2009 and 2012 files refuse a second entry with the same text (the
@@ -23,26 +25,26 @@
 // lists accept it and put it before the equal entries, so among equal texts
 // the records stand in the reverse of the order read.
 struct ProductDatabaseLists {
-    StringList<TBoiler> GlobalBoilerList{true};
+    ProductList<TBoiler> GlobalBoilerList{true};
     StringList<TBoilerMaker> GlobalBoilerMakerList{true, StringListDuplicates::Error};
     StringList<TBoilerMaker2005> GlobalBoilerMaker2005List{true, StringListDuplicates::Ignore};
     StringList<TBoilerMaker2005> GlobalBoilerMaker2009List{true, StringListDuplicates::Error};
     StringList<TBoilerMaker2005> GlobalBoilerMaker2012List{true, StringListDuplicates::Error};
-    StringList<TBoiler2005> GlobalBoiler2005List{true};
+    ProductList<TBoiler2005> GlobalBoiler2005List{true};
     // The boilers, storage heaters and warm air units of pcdf2009.dat and
     // pcdf2012.dat, told apart by TableStr.
-    StringList<TBoiler2009> GlobalBoiler2009List{true};
-    StringList<TCentralMEV_MVHR> GlobalCentralMEVList{true};
-    StringList<TDeCentralMEV> GlobalDeCentralMEVList{true};
-    StringList<TCentralMEV_MVHR_2009> GlobalCentralMEV2009List{true};
-    StringList<TDeCentralMEV_2009> GlobalDeCentralMEV2009List{true};
-    StringList<TMVHRDuct_2012> GlobalMVHRDuctList{true};
+    ProductList<TBoiler2009> GlobalBoiler2009List{true};
+    ProductList<TCentralMEV_MVHR> GlobalCentralMEVList{true};
+    ProductList<TDeCentralMEV> GlobalDeCentralMEVList{true};
+    ProductList<TCentralMEV_MVHR_2009> GlobalCentralMEV2009List{true};
+    ProductList<TDeCentralMEV_2009> GlobalDeCentralMEV2009List{true};
+    ProductList<TMVHRDuct_2012> GlobalMVHRDuctList{true};
     StringList<TMVInUseFactor> GlobalMVInUseFactorList{true};
-    StringList<TComHeatingNetwork> GlobalComHeatingNetworkList{true};
-    StringList<THeatingControl> GlobalHeatingControlList{true};
-    StringList<THeatPump2009> GlobalHeatPump2009List{true};
-    StringList<TWWHR> GlobalWWHRList{true};
-    StringList<TFGHR> GlobalFGHRList{true};
+    ProductList<TComHeatingNetwork> GlobalComHeatingNetworkList{true};
+    ProductList<THeatingControl> GlobalHeatingControlList{true};
+    ProductList<THeatPump2009> GlobalHeatPump2009List{true};
+    ProductList<TWWHR> GlobalWWHRList{true};
+    ProductList<TFGHR> GlobalFGHRList{true};
     StringList<TTable191Fuel2005> GlobalFuel2005List{true};
     // Fuel prices of pcdf2012.dat when it has them, else of pcdf2009.dat.
     StringList<TTable191Fuel2005> GlobalFuel2009List{true};
@@ -53,6 +55,8 @@ struct ProductDatabaseLists {
 
     // Empties every list.
     void clear();
+    // Indexes the product lists by product index (after a load).
+    void indexProducts() const;
     void resetToDefaults() { *this = ProductDatabaseLists{}; }
 };
 

@@ -12,9 +12,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -64,16 +67,17 @@ bool canOpen(const QString& path, QString& failure) {
     return false;
 }
 
-template <class Record>
-std::unique_ptr<Record> makeRecord(const QString& key, const QString& line) {
-    if constexpr (std::is_constructible_v<Record, const QString&, const QString&>)
-        return std::make_unique<Record>(key, line);
+// A record of the table with the key, built from a line of the file, which it
+// keeps.
+template <class Record> std::unique_ptr<Record> makeRecord(const QString& key, QString&& line) {
+    if constexpr (std::is_constructible_v<Record, const QString&, QString>)
+        return std::make_unique<Record>(key, std::move(line));
     else
-        return std::make_unique<Record>(line);
+        return std::make_unique<Record>(std::move(line));
 }
 
 // Filing keys of the lists.
-const auto byModel = [](const auto& record) { return record.Model; };
+const auto byModel = [](const auto& record) { return QString(record.Model); };
 const auto byName = [](const TBoilerMaker& maker) { return maker.Name; };
 const auto byIndex = [](const TBoilerMaker2005& maker) { return QString::number(maker.Index); };
 const auto unfiled = [](const auto&) { return QString(); };
@@ -90,12 +94,20 @@ void logDuplicate(int countInTable, const QString& path, const QString& line, co
             << QStringLiteral("%1\nmultiple exceptions detected.").arg(message);
 }
 
+// Table keys that stand for one another: a file that carries the second has
+// the first. pcdf2009.dat carries its solid fuel boilers as $121,223, whose
+// lines are those of $121,227 field for field.
+struct AlternativeTable {
+    QLatin1String expected;
+    QLatin1String alternative;
+};
+constexpr AlternativeTable kAlternativeTables[] = {{PcdbTable::T121_227, PcdbTable::T121_223}};
+
 // The records of one list that accepts duplicates, gathered during a load and
-// filed at its end. Adding each record to the sorted list as it is read would
-// shift the entries behind it every time (tens of thousands of records, most
-// under keys in the middle of the list, or under one empty key); filing them
-// in one go gives the same order: by key, and among equal keys the reverse of
-// the order read, since a sorted list puts a new key before the equal ones.
+// filed at its end in one go: appended and sorted once, which gives the order
+// of one insertion after the other (by key, and among equal keys the reverse
+// of the order read, since a sorted list puts a new key before the equal
+// ones) without shifting the entries behind each insertion.
 class PendingList {
 public:
     virtual ~PendingList() = default;
@@ -111,22 +123,17 @@ public:
         m_entries.push_back({std::move(key), std::move(record)});
     }
     void clear() override { m_entries.clear(); }
-    // Files the records into the list, which the load has emptied.
-    void file() override {
-        m_list.setSorted(false);
-        for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry)
-            m_list.add(entry->key, std::move(entry->record));
-        m_list.setSorted(true); // stable: equal keys keep the order just given
-        m_entries.clear();
-    }
+    void file() override { m_list.addAll(std::exchange(m_entries, {})); }
 
 private:
-    struct Entry {
-        QString key;
-        std::unique_ptr<Record> record;
-    };
     StringList<Record>& m_list;
-    std::vector<Entry> m_entries;
+    std::vector<typename StringList<Record>::BulkEntry> m_entries;
+};
+
+// The tables asked of one file and how many of each it had.
+struct AskedTable {
+    QString key;
+    int found = 0;
 };
 
 class Loader {
@@ -139,6 +146,15 @@ public:
     ProductDatabaseLoadResult result;
 
 private:
+    // How a table's records join a list that refuses or ignores duplicates.
+    enum class Known {
+        // Added as they come; the list's rule refuses or ignores repeats.
+        ToList,
+        // A record whose filing key the list (or an earlier record of the
+        // table) already holds is skipped silently.
+        Skipped,
+    };
+
     bool outOfDate(const QDate& date) const {
         // The automation object and the Ravelin SAP mode never ask for a
         // download.
@@ -169,15 +185,30 @@ private:
             OpenProductDatabaseSite();
     }
 
+    // A file read without error but without its end line was cut short:
+    // reported (logged in the automation object's run mode), and none of its
+    // records is used. True when the file is whole.
+    bool whole(const PcdbFile& file) {
+        if (file.error() != 0 || file.hasEndLine())
+            return true;
+        ShowError(QStringLiteral("The product database file %1 is incomplete: it ends before its "
+                                 "last line \"$999\". None of its products have been loaded; "
+                                 "please download the file again.")
+                      .arg(file.path()));
+        result.IncompleteFiles << file.path();
+        if (result.Status == ProductDatabaseLoadStatus::Loaded)
+            result.Status = ProductDatabaseLoadStatus::FileIncomplete;
+        return false;
+    }
+
     // Reads the table(s) with the key into the list, reports a failure to
     // read the file with the message (none when it is null), and keeps the
-    // counts. accept, when given, filters the records before they are filed;
-    // onTable runs at each table header found.
+    // counts. onIdentity gets the "$001" lines passed while looking for the
+    // table; onTable runs at each table header found.
     template <class Record, class KeyOf>
     void read(const PcdbFile& file, QLatin1String key, Read mode, StringList<Record>& list,
               KeyOf keyOf, const char* message, const PcdbFile::IdentityVisitor& onIdentity = {},
-              const std::function<bool(const Record&)>& accept = {},
-              const std::function<void()>& onTable = {});
+              Known known = Known::ToList, const std::function<void()>& onTable = {});
 
     // The records gathered for a list that accepts duplicates.
     template <class Record> PendingRecords<Record>& pendingFor(StringList<Record>& list) {
@@ -193,6 +224,12 @@ private:
         m_pending.clear();
     }
 
+    // After the tables of a file read whole: the tables it carries that the
+    // loader does not read are logged, those it lacks are kept for the report
+    // at the end of the load.
+    void checkTables(const PcdbFile& file);
+    void reportMissingTables() const;
+
     void loadBedf();
     void loadBedf2005(QString& FileName2005, bool& UpToDate2005);
     bool loadPcdf2009(QString& FileName2009, bool& UpToDate2009);
@@ -200,64 +237,129 @@ private:
 
     QDate m_today;
     std::vector<std::pair<const void*, std::unique_ptr<PendingList>>> m_pending;
+    std::vector<AskedTable> m_asked; // of the file being read
 };
 
 template <class Record, class KeyOf>
 void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList<Record>& list,
                   KeyOf keyOf, const char* message, const PcdbFile::IdentityVisitor& onIdentity,
-                  const std::function<bool(const Record&)>& accept,
-                  const std::function<void()>& onTable) {
+                  Known known, const std::function<void()>& onTable) {
     PcdbTableLoad stats;
     stats.FileName = file.path();
-    stats.Table = QString(key);
-    const qsizetype comma = stats.Table.indexOf(u',');
-    const QString table = stats.Table.left(comma);
-    const QString format = stats.Table.mid(comma + 1);
-    int duplicatesInTable = 0;
+    stats.Table = QString(key); // shared by the table's records
+    const QStringView table = QStringView(stats.Table).left(stats.Table.indexOf(u','));
+    const QStringView format = QStringView(stats.Table).sliced(table.size() + 1);
     PendingRecords<Record>* pending =
         list.duplicates() == StringListDuplicates::Accept ? &pendingFor(list) : nullptr;
-    stats.TablesFound = file.readTable(
-        table, format, mode,
-        [&](const QString& line) {
-            ++stats.Lines;
-            std::unique_ptr<Record> record = makeRecord<Record>(stats.Table, line);
-            if (accept && !accept(*record)) {
-                ++stats.KnownIndexes;
-                return;
+
+    // A list with a duplicates rule takes each table's records when the
+    // table ends, and reports what it refused.
+    using Entries = std::vector<typename StringList<Record>::BulkEntry>;
+    Entries batch;
+    QSet<QString> batchKeys; // for Known::Skipped
+    int duplicatesInTable = 0;
+    const auto fileBatch = [&] {
+        if (batch.empty())
+            return;
+        auto filed = list.addAll(std::exchange(batch, Entries{}));
+        batchKeys.clear();
+        stats.Added += filed.added;
+        for (auto& refusal : filed.refused) {
+            if (refusal.status == StringListStatus::Ignored) {
+                ++stats.Ignored;
+            } else {
+                ++stats.Duplicates;
+                logDuplicate(++duplicatesInTable, file.path(), refusal.object->OriginalStr,
+                             refusal.key);
             }
+        }
+    };
+
+    stats.TablesFound = file.readTableLines(
+        table, format, mode,
+        [&](QString&& line) {
+            ++stats.Lines;
+            std::unique_ptr<Record> record = makeRecord<Record>(stats.Table, std::move(line));
             QString filingKey = keyOf(*record);
             if (pending) {
                 pending->add(std::move(filingKey), std::move(record));
                 ++stats.Added;
                 return;
             }
-            switch (list.add(filingKey, std::move(record)).status) {
-            case StringListStatus::Added:
-                ++stats.Added;
-                break;
-            case StringListStatus::Ignored:
-                ++stats.Ignored;
-                break;
-            case StringListStatus::Duplicate:
-                ++stats.Duplicates;
-                logDuplicate(++duplicatesInTable, file.path(), line, filingKey);
-                break;
+            if (known == Known::Skipped) {
+                if (list.contains(filingKey) || batchKeys.contains(filingKey)) {
+                    ++stats.KnownIndexes;
+                    return;
+                }
+                batchKeys.insert(filingKey);
             }
+            batch.push_back({std::move(filingKey), std::move(record)});
         },
         onIdentity,
         [&] {
+            fileBatch();
             duplicatesInTable = 0;
             if (onTable)
                 onTable();
         });
+    fileBatch();
     reportTable(file, message);
+    m_asked.push_back({stats.Table, stats.TablesFound});
     result.Tables.append(stats);
+}
+
+void Loader::checkTables(const PcdbFile& file) {
+    std::vector<AskedTable> asked = std::exchange(m_asked, {});
+    if (file.error() != 0)
+        return; // reported table by table, or as a missing database
+    QStringList unknown;
+    for (const QString& key : file.tableKeys())
+        if (std::none_of(asked.begin(), asked.end(),
+                         [&key](const AskedTable& t) { return t.key == key; }))
+            unknown << key;
+    if (!unknown.isEmpty()) {
+        qCInfo(lcProductDatabase).noquote()
+            << QStringLiteral("%1: tables not read: %2").arg(file.path(), unknown.join(u' '));
+        for (const QString& key : unknown)
+            result.UnknownTables.append({file.path(), key});
+    }
+    const auto found = [&asked](QLatin1String key) {
+        for (const AskedTable& t : asked)
+            if (t.key == key)
+                return t.found > 0;
+        return false;
+    };
+    for (const AskedTable& t : asked) {
+        if (t.found > 0)
+            continue;
+        bool standsIn = false;
+        for (const AlternativeTable& pair : kAlternativeTables)
+            standsIn = standsIn || t.key == pair.alternative ||
+                       (t.key == pair.expected && found(pair.alternative));
+        if (!standsIn)
+            result.MissingTables.append({file.path(), t.key});
+    }
+}
+
+void Loader::reportMissingTables() const {
+    if (result.MissingTables.isEmpty())
+        return;
+    QStringList lines;
+    for (const PcdbFileTable& missing : result.MissingTables)
+        lines << QStringLiteral("%1 in %2").arg(missing.Table, missing.FileName);
+    ShowWarning(QStringLiteral("These tables of the product database could not be found, so "
+                               "their products cannot be chosen:\n%1")
+                    .arg(lines.join(u'\n')));
 }
 
 void Loader::loadBedf() {
     using namespace PcdbTable;
     auto& db = gProductDatabase;
     const PcdbFile file(databaseFilePath(QStringLiteral("bedf.dat"), true));
+    if (!whole(file)) {
+        gSapModel.PCDBDate2009 = kNoDatabaseDate;
+        return;
+    }
     QDate date;
     const bool both = file.hasTables(QStringLiteral("$101"), QStringLiteral("204"),
                                      QStringLiteral("$102"), QStringLiteral("205"),
@@ -271,6 +373,7 @@ void Loader::loadBedf() {
     const char* message = "Error %d loading boilers (%s) file from disk.";
     read(file, T101_204, Read::Once, db.GlobalBoilerList, byModel, message);
     read(file, T102_205, Read::Once, db.GlobalBoilerMakerList, byName, message);
+    checkTables(file);
 }
 
 void Loader::loadBedf2005(QString& FileName2005, bool& UpToDate2005) {
@@ -278,6 +381,10 @@ void Loader::loadBedf2005(QString& FileName2005, bool& UpToDate2005) {
     auto& db = gProductDatabase;
     const QString path = databaseFilePath(QStringLiteral("bedf2005.dat"), true);
     const PcdbFile file(path);
+    if (!whole(file)) {
+        UpToDate2005 = false;
+        return;
+    }
     QDate date;
     const bool both = file.hasTables(QStringLiteral("$103"), QStringLiteral("206"),
                                      QStringLiteral("$102"), QStringLiteral("207"),
@@ -310,6 +417,7 @@ void Loader::loadBedf2005(QString& FileName2005, bool& UpToDate2005) {
          "Error %d loading 2005 CoGen file from disk (%s).");
     read(file, T191_291, Read::Once, db.GlobalFuel2005List, unfiled,
          "Error %d loading 2005 fuel price data file from disk (%s).");
+    checkTables(file);
 }
 
 bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
@@ -325,6 +433,10 @@ bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
         return false;
     }
     const PcdbFile file(path);
+    if (!whole(file)) {
+        UpToDate2009 = false;
+        return true;
+    }
 
     const char* makers = "Error %d loading 2009 manufacturers data file from disk (%s).";
     read(file, T102_207, Read::Once, db.GlobalBoilerMaker2009List, byIndex, makers,
@@ -336,18 +448,15 @@ bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
         UpToDate2009 = false;
     FileName2009 = path;
     // The second manufacturers table adds only the indexes the first lacks.
-    read<TBoilerMaker2005>(file, T301_207, Read::Once, db.GlobalBoilerMaker2009List, byIndex,
-                           "Error %d loading 2009 manufacturers #2 data file from disk (%s).", {},
-                           [&db](const TBoilerMaker2005& maker) {
-                               return !db.GlobalBoilerMaker2009List.contains(
-                                   QString::number(maker.Index));
-                           });
+    read(file, T301_207, Read::Once, db.GlobalBoilerMaker2009List, byIndex,
+         "Error %d loading 2009 manufacturers #2 data file from disk (%s).", {}, Known::Skipped);
     PcdbFile::Identity identity;
     if (file.firstIdentity(identity))
         gSapModel.PCDBRevision2009 = identity.revision;
 
-    read(file, T121_227, Read::Once, db.GlobalBoiler2009List, byModel,
-         "Error %d loading 2009 solid fuel boilers file from disk (%s).");
+    const char* solidFuel = "Error %d loading 2009 solid fuel boilers file from disk (%s).";
+    read(file, T121_227, Read::Once, db.GlobalBoiler2009List, byModel, solidFuel);
+    read(file, T121_223, Read::Once, db.GlobalBoiler2009List, byModel, solidFuel);
     read(file, T104_208, Read::Once, db.GlobalBoiler2009List, byModel,
          "Error %d loading 2009 boilers file from disk (%s).");
     read(file, T351_451, Read::Once, db.GlobalWWHRList, byModel,
@@ -371,6 +480,7 @@ bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
     read(file, T181_281, Read::Once, db.GlobalCostList, unfiled,
          "Error %d loading 2009 indicative costs data file from disk (%s).");
     read(file, T171_271, Read::Once, db.GlobalPostcodeRegionList, unfiled, nullptr);
+    checkTables(file);
     return true;
 }
 
@@ -390,6 +500,10 @@ void Loader::loadPcdf2012(QString& FileName2012, bool& UpToDate2012) {
     // A missing file reads as having no lines: every table below reports
     // the failed open.
     const PcdbFile file(path);
+    if (!whole(file)) {
+        UpToDate2012 = false;
+        return;
+    }
 
     read(file, T102_207, Read::All, db.GlobalBoilerMaker2012List, byIndex,
          "Error %d loading 2012 manufacturers data file from disk (%s).",
@@ -432,14 +546,14 @@ void Loader::loadPcdf2012(QString& FileName2012, bool& UpToDate2012) {
          "Error %d loading 2009 Heat Pumps file from disk (%s).");
     // The 2012 fuel prices replace those of pcdf2009.dat, when the file has
     // them.
-    read<TTable191Fuel2005>(file, T191_292, Read::Once, db.GlobalFuel2009List, unfiled,
-                            "Error %d loading 2009 fuel price data file from disk (%s).", {}, {},
-                            [this, &db] {
-                                db.GlobalFuel2009List.clear();
-                                pendingFor(db.GlobalFuel2009List).clear();
-                            });
+    read(file, T191_292, Read::Once, db.GlobalFuel2009List, unfiled,
+         "Error %d loading 2009 fuel price data file from disk (%s).", {}, Known::ToList, [this] {
+             gProductDatabase.GlobalFuel2009List.clear();
+             pendingFor(gProductDatabase.GlobalFuel2009List).clear();
+         });
     read(file, T181_283, Read::Once, db.GlobalCostList, unfiled,
          "Error %d loading 2012 indicative costs data file from disk (%s).");
+    checkTables(file);
 }
 
 void Loader::run(QString& FileName2005, QString& FileName2009, QString& FileName2012,
@@ -459,6 +573,8 @@ void Loader::run(QString& FileName2005, QString& FileName2009, QString& FileName
     else
         UpToDate2012 = false;
     fileAllPending();
+    gProductDatabase.indexProducts();
+    reportMissingTables();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -14,7 +15,11 @@
 // program's data folder; pcdf2009.dat only from the user data folder.
 // Problems are reported through the message seam (not in the automation
 // object's run mode); duplicate entries that a list refuses are skipped and
-// logged to lcProductDatabase, and never stop the load.
+// logged to lcProductDatabase, and never stop the load. A file cut short
+// (without its end line "$999") is refused whole and reported; the tables
+// that the files read lack are reported once at the end of the load (both
+// logged in the automation object's run mode), the tables they carry that
+// the loader does not read only logged.
 
 enum class ProductDatabaseLoadStatus : std::uint8_t {
     Loaded = 0,
@@ -23,6 +28,15 @@ enum class ProductDatabaseLoadStatus : std::uint8_t {
     Pcdf2009Unreadable = 1,
     // pcdf2012.dat exists but could not be opened: nothing of it was loaded.
     Pcdf2012Unreadable = 2,
+    // A file was cut short (it lacks its end line "$999"): the message has
+    // been shown and none of its records was loaded (IncompleteFiles).
+    FileIncomplete = 3,
+};
+
+// A table of one file.
+struct PcdbFileTable {
+    QString FileName; // the file's path
+    QString Table;    // the table key, "$121,227"
 };
 
 // What one table of one file gave.
@@ -45,6 +59,14 @@ struct ProductDatabaseLoadResult {
     // When a file could not be opened: the failure's text.
     QString FailureText;
     QList<PcdbTableLoad> Tables;
+    // Files refused whole because they were cut short.
+    QStringList IncompleteFiles;
+    // Tables that files read whole lack (reported once at the end of the
+    // load, logged in the automation object's run mode) ...
+    QList<PcdbFileTable> MissingTables;
+    // ... and tables they carry that the loader does not read (logged only:
+    // the public files carry several).
+    QList<PcdbFileTable> UnknownTables;
 };
 
 // Empties the product lists and loads the four files, in the order above.

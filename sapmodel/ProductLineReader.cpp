@@ -6,42 +6,74 @@ namespace {
 constexpr QStringView separator = u",";
 } // namespace
 
-QString ProductLineReader::text() {
-    return ExtractNextField(m_rest, separator);
+QStringView ProductLineReader::next() {
+    // Fields are short: a plain scan beats the general search here.
+    const QChar* data = m_rest.data();
+    const qsizetype n = m_rest.size();
+    qsizetype at = 0;
+    while (at < n && data[at] != u',')
+        ++at;
+    const QStringView field = m_rest.first(at);
+    m_rest = at < n ? m_rest.sliced(at + 1) : QStringView();
+    return field;
 }
 
 int ProductLineReader::integer() {
-    return ExtractNextFieldAsInt(m_rest, separator, true);
+    return StrToIntDefault(next().left(20), true);
 }
 
 int ProductLineReader::integerOrZero() {
-    return ExtractNextFieldAsInt(m_rest, separator, false);
+    return StrToIntDefault(next().left(20), false);
 }
 
 double ProductLineReader::real() {
-    return ExtractNextFieldAsReal(m_rest, separator, true);
+    double value = -1;
+    return TryStrToReal(next(), value) ? value : -1.0;
 }
 
 double ProductLineReader::realOrZero() {
-    return ExtractNextFieldAsReal(m_rest, separator, false);
+    double value = 0;
+    return TryStrToReal(next(), value) ? value : 0.0;
 }
 
 void ProductLineReader::skip(int count) {
     for (int i = 0; i < count; ++i)
-        DeleteThroughSeparator(m_rest, separator);
+        next();
 }
 
-int HexFieldToInt(const QString& field) {
+int HexFieldToInt(QStringView field) {
     // The standard reading takes hexadecimal after "$" and refuses blanks,
     // signs and other characters after it; an empty field leaves nothing to
     // read.
-    return StrToIntDefault(QLatin1Char('$') + field, false);
+    QString text;
+    text.reserve(field.size() + 1);
+    text += u'$';
+    text += field;
+    return StrToIntDefault(text, false);
 }
 
-double LineFieldAsReal(const QString& line, int N) {
+double LineFieldAsReal(QStringView line, int N) {
     return GetDelimitedFieldAsReal(line, separator, N);
 }
 
-int LineFieldAsInt(const QString& line, int N) {
+int LineFieldAsInt(QStringView line, int N) {
     return GetDelimitedFieldAsInt(line, separator, N);
+}
+
+QStringView KeepRecordLine(QString& OriginalStr, QString&& Line) {
+    OriginalStr = std::move(Line);
+    OriginalStr.detach();
+    return OriginalStr;
+}
+
+QString JoinedByBlanks(std::initializer_list<QStringView> texts) {
+    QString joined;
+    bool first = true;
+    for (const QStringView text : texts) {
+        if (!first)
+            joined += u' ';
+        joined += text;
+        first = false;
+    }
+    return joined;
 }

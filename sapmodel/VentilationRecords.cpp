@@ -5,9 +5,8 @@
 
 // ---- Central units ----
 
-TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     ManuName = r.text();
@@ -34,11 +33,10 @@ double TCentralMEV_MVHR::getEfficiency(int NumberOfWetRooms) const {
     return LineFieldAsReal(OriginalStr, 4 * NumberOfWetRooms + 11);
 }
 
-TCentralMEV_MVHR_2009::TCentralMEV_MVHR_2009(const QString& Table, const QString& Line) {
+TCentralMEV_MVHR_2009::TCentralMEV_MVHR_2009(const QString& Table, QString Line) {
     TableStr = Table;
-    OriginalStr = Line;
     const bool format2012 = is2012();
-    ProductLineReader r(Line);
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     if (format2012)
@@ -110,8 +108,8 @@ void TDeCentralMEV::readProductFields(ProductLineReader& r) {
     ConfigsTested = r.integer();
 }
 
-TDeCentralMEV::TDeCentralMEV(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TDeCentralMEV::TDeCentralMEV(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     readProductFields(r);
@@ -129,10 +127,8 @@ double TDeCentralMEV::getEfficiency(int Configuration) const {
     return configurationValue(Configuration, 14, 3);
 }
 
-TDeCentralMEV_2009::TDeCentralMEV_2009(const QString& Table, const QString& Line)
-    : TableStr(Table) {
-    OriginalStr = Line;
-    ProductLineReader r(Line);
+TDeCentralMEV_2009::TDeCentralMEV_2009(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     if (Table == PcdbTable::T322_427)
@@ -149,9 +145,8 @@ double TDeCentralMEV_2009::getEfficiency(int Configuration) const {
 
 // ---- Ducting and in-use factors ----
 
-TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, const QString& Line)
-    : TableStr(Table), OriginalStr(Line) {
-    ProductLineReader r(Line);
+TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, QString Line) : TableStr(Table) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     Index = r.integer();
     ManuRef = r.integer();
     MVHR_StatusFlag = r.integer();
@@ -165,8 +160,8 @@ TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, const QString& Line)
     DuctType = r.integer();
 }
 
-TMVInUseFactor::TMVInUseFactor(const QString& Line) : OriginalStr(Line) {
-    ProductLineReader r(Line);
+TMVInUseFactor::TMVInUseFactor(QString Line) {
+    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
     SystemType = r.integer();
     SFPFlexDuctAdg = r.real();
     SFPRidgedDuctAdg = r.real();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/LineText.h"
+
 #include <QString>
 
 class ProductLineReader;
@@ -15,7 +17,7 @@ class ProductLineReader;
 class TCentralMEV_MVHR {
 public:
     TCentralMEV_MVHR() = default;
-    TCentralMEV_MVHR(const QString& Table, const QString& Line);
+    TCentralMEV_MVHR(const QString& Table, QString Line);
     virtual ~TCentralMEV_MVHR() = default;
     TCentralMEV_MVHR(const TCentralMEV_MVHR&) = default;
     TCentralMEV_MVHR& operator=(const TCentralMEV_MVHR&) = default;
@@ -30,17 +32,17 @@ public:
 
     int Index = 0;
     int ManuRef = 0;
-    QString ManuName;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText ManuName;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int MainType = 0;
     int DuctingType = 0;
     int ExhaustConfigsTested = 0;
     // Not a field of the SAP 2005 format.
-    QString Updated;
+    LineText Updated;
 
     bool operator==(const TCentralMEV_MVHR&) const = default;
 };
@@ -50,7 +52,7 @@ public:
 class TCentralMEV_MVHR_2009 : public TCentralMEV_MVHR {
 public:
     TCentralMEV_MVHR_2009() = default;
-    TCentralMEV_MVHR_2009(const QString& Table, const QString& Line);
+    TCentralMEV_MVHR_2009(const QString& Table, QString Line);
 
     double zgetSPF(int NumberOfWetRooms) const override;
     double getEfficiency(int NumberOfWetRooms) const override;
@@ -62,7 +64,7 @@ public:
     int IntegralOnly = 0;
     int TestDuctSize = 0;
     int SummerByPass = 0;
-    QString TestFlowRatesBasis;
+    LineText TestFlowRatesBasis;
 
     bool operator==(const TCentralMEV_MVHR_2009&) const = default;
 
@@ -74,7 +76,7 @@ private:
 class TDeCentralMEV {
 public:
     TDeCentralMEV() = default;
-    explicit TDeCentralMEV(const QString& Line);
+    explicit TDeCentralMEV(QString Line);
     virtual ~TDeCentralMEV() = default;
     TDeCentralMEV(const TDeCentralMEV&) = default;
     TDeCentralMEV& operator=(const TDeCentralMEV&) = default;
@@ -88,12 +90,12 @@ public:
 
     int Index = 0;
     int ManuRef = 0;
-    QString ManuName;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText ManuName;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int MainType = 0;
     int DuctingType = 0;
     int ConfigsTested = 0;
@@ -113,13 +115,13 @@ protected:
 class TDeCentralMEV_2009 : public TDeCentralMEV {
 public:
     TDeCentralMEV_2009() = default;
-    TDeCentralMEV_2009(const QString& Table, const QString& Line);
+    TDeCentralMEV_2009(const QString& Table, QString Line);
 
     double getEfficiency(int Configuration) const override;
 
     QString TableStr;
     int DeCentralMEV_StatusFlag = 0;
-    QString Updated;
+    LineText Updated;
 
     bool operator==(const TDeCentralMEV_2009&) const = default;
 };
@@ -128,7 +130,7 @@ public:
 class TMVHRDuct_2012 {
 public:
     TMVHRDuct_2012() = default;
-    TMVHRDuct_2012(const QString& Table, const QString& Line);
+    TMVHRDuct_2012(const QString& Table, QString Line);
 
     QString TableStr;
     QString OriginalStr;
@@ -136,13 +138,13 @@ public:
     int Index = 0;
     int ManuRef = 0;
     int MVHR_StatusFlag = 0;
-    QString Updated;
-    QString ManuName;
-    QString Brand;
-    QString Model;
-    QString Quaifier;
-    QString Firstyear;
-    QString Lastyear;
+    LineText Updated;
+    LineText ManuName;
+    LineText Brand;
+    LineText Model;
+    LineText Quaifier;
+    LineText Firstyear;
+    LineText Lastyear;
     int DuctType = 0;
 
     bool operator==(const TMVHRDuct_2012&) const = default;
@@ -152,7 +154,7 @@ public:
 class TMVInUseFactor {
 public:
     TMVInUseFactor() = default;
-    explicit TMVInUseFactor(const QString& Line);
+    explicit TMVInUseFactor(QString Line);
 
     QString OriginalStr;
 
@@ -167,7 +169,7 @@ public:
     double App_SFPNoDuctAdg = 0;
     double App_MVHREffAdgForUninsulatedDucting = 0;
     double App_MVHREffAdgForInsulatedDucting = 0;
-    QString Updated;
+    LineText Updated;
 
     bool operator==(const TMVInUseFactor&) const = default;
 };

@@ -1,10 +1,14 @@
 #include "core/Common.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 QString qs(const char* text) {
@@ -32,6 +36,53 @@ TEST(NumberReaders, TakeOnlyNumbersInFull) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsNumeric(qs(c.text)), c.numeric) << c.text;
         EXPECT_DOUBLE_EQ(StrToReal(qs(c.text)), c.value) << c.text;
+    }
+}
+
+// Decimals of up to 15 digits are read by a short path, longer ones and those
+// with an exponent by the full one: both give the correctly rounded value,
+// bit for bit the one std::from_chars gives, and keep the sign of zero.
+TEST(NumberReaders, DecimalsReadToTheCorrectlyRoundedValue) {
+    const auto expected = [](const std::string& text) {
+        const std::size_t start = text.find_first_not_of(" +");
+        double value = 0;
+        std::from_chars(text.data() + start, text.data() + text.size(), value);
+        return value;
+    };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.000",
+                                      "5.",
+                                      "-.5",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "79.2",
+                                      "  88.4",
+                                      "+0.415",
+                                      "999999999999999",
+                                      "0.000000000000001",
+                                      "9007199254740993",
+                                      "1234567890123456.5",
+                                      "0.1234567890123456789",
+                                      "4.35e-3"};
+    std::mt19937_64 random(20151217);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const double value = StrToReal(QString::fromStdString(text));
+        const double wanted = expected(text);
+        EXPECT_EQ(value, wanted) << text;
+        EXPECT_EQ(std::signbit(value), std::signbit(wanted)) << text;
     }
 }
 

@@ -209,3 +209,48 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
         EXPECT_EQ(result.added, static_cast<int>(row.loaded.size()) - refusedBulk.size());
     }
 }
+
+// Keys compare as QString::compare without regard to case does, the short
+// path over plain ASCII included: the same sign for every pair.
+TEST(StringList, KeysCompareAsQStringIgnoringCase) {
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    QStringList keys = {QString(),
+                        QStringLiteral(""),
+                        QStringLiteral("a"),
+                        QStringLiteral("A"),
+                        QStringLiteral("ab"),
+                        QStringLiteral("aB1"),
+                        QStringLiteral("[z"),
+                        QStringLiteral("_Z"),
+                        QStringLiteral("@"),
+                        QStringLiteral("Combi 24"),
+                        QStringLiteral("combi 24 "),
+                        QStringLiteral("Caf\u00e9"),
+                        QStringLiteral("CAF\u00c9"),
+                        QStringLiteral("Cafe"),
+                        QStringLiteral("stra\u00dfe"),
+                        QStringLiteral("STRASSE"),
+                        QStringLiteral("\u0175yn"),
+                        QStringLiteral("\u0174YN"),
+                        QStringLiteral("x\U0001D400"),
+                        QStringLiteral("X\U0001D41A"),
+                        QStringLiteral("\u00ff"),
+                        QStringLiteral("\u0178")};
+    // More pairs from a small alphabet of plain and other letters.
+    const QString alphabet = QStringLiteral("aAzZ _9\u00e9\u00c9\u0175");
+    unsigned seed = 386;
+    for (int i = 0; i < 300; ++i) {
+        QString key;
+        for (int length = static_cast<int>(seed % 5); length > 0; --length) {
+            seed = seed * 1103515245u + 12345u;
+            key += alphabet[static_cast<qsizetype>((seed >> 16) % alphabet.size())];
+        }
+        seed = seed * 1103515245u + 12345u;
+        keys << key;
+    }
+    for (const QString& a : keys)
+        for (const QString& b : keys)
+            ASSERT_EQ(sign(ItemList::compare(a, b)),
+                      sign(QString::compare(a, b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}

@@ -332,6 +332,36 @@ const std::vector<Boiler2009Case>& boiler2009Cases() {
              EXPECT_DOUBLE_EQ(b.FuelInAtFullPower, 10.7);
              EXPECT_DOUBLE_EQ(b.AdditionalVentilationRate, -1);
          }},
+        // The solid fuel boilers as the public SAP 2009 file carries them.
+        {"$121,223",
+         QStringLiteral("700019,000048,") + kUpdated +
+             QStringLiteral(",Grant Engineering (UK),Grant,Spira,9-36,,2011,current,"
+                            "23,3,1,2,3,12.9,35.8,12.9,,88.4,2,,,,,,,0,2,295,11,50"),
+         88.4, 88.4,
+         [](const TBoiler2009& b) {
+             EXPECT_EQ(b.Boiler2009Status, 0);
+             EXPECT_EQ(b.Model, QStringLiteral("Spira"));
+             EXPECT_EQ(b.Quaifier, QStringLiteral("9-36"));
+             EXPECT_EQ(b.Fuel, 23);
+             EXPECT_EQ(b.Maintype, 3);
+             EXPECT_EQ(b.FanAssist, 2);
+             EXPECT_EQ(b.FuelFeed, 3);
+             EXPECT_DOUBLE_EQ(b.OutputLo, 12.9);
+             EXPECT_DOUBLE_EQ(b.OutputHi, 35.8);
+             EXPECT_DOUBLE_EQ(b.BoilerPowerAtMinBurnRate, 12.9);
+             EXPECT_DOUBLE_EQ(b.PrivEfficiency, 88.4);
+             EXPECT_EQ(b.Category, 2);
+             EXPECT_DOUBLE_EQ(b.FuelInAtFullPower, -1);
+             EXPECT_EQ(b.PLETestMethod, 0);
+             EXPECT_EQ(b.Burner, 2);
+             EXPECT_DOUBLE_EQ(b.Elect1, 295);
+             EXPECT_DOUBLE_EQ(b.Elect2, 11);
+             EXPECT_DOUBLE_EQ(b.AdditionalVentilationRate, 50);
+             // Field for field the record of the same line as $121,227.
+             TBoiler2009 as227(QStringLiteral("$121,227"), b.OriginalStr);
+             as227.TableStr = b.TableStr;
+             EXPECT_EQ(as227, b);
+         }},
         {"$131,232",
          QStringLiteral("800004,000064,") + kUpdated +
              QStringLiteral(",Waterford Stanley,Stanley,Brandon,80K,,1995,current,"

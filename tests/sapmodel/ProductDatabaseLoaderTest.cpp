@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -402,6 +404,144 @@ TEST_F(ProductDatabaseLoad, UnreadableSapTwoThousandNineFileStopsTheLoad) {
     EXPECT_EQ(gProductDatabase.GlobalBoiler2005List.count(), 6); // read before
 }
 
+// A file cut short (by a download or a copy that stopped) lacks its end line:
+// it is reported, naming it, and none of its records is used, so that no
+// product is filed with the half of a line it got; the other files load.
+TEST_F(ProductDatabaseLoad, FileCutShortIsRefusedWholeAndReported) {
+    const auto& db = gProductDatabase;
+    const struct {
+        const char* name;
+        const char* cutFixture; // a fixture cut inside a record, or null: cut here
+        std::function<bool()> nothingOfIt;
+        int boilers2009; // left from the other files
+    } cases[] = {
+        {"bedf.dat", nullptr,
+         [&db] { return db.GlobalBoilerList.isEmpty() && db.GlobalBoilerMakerList.isEmpty(); }, 12},
+        {"bedf2005.dat", nullptr,
+         [&db] {
+             return db.GlobalBoiler2005List.isEmpty() && db.GlobalBoilerMaker2005List.isEmpty() &&
+                    db.GlobalCentralMEVList.isEmpty() && db.GlobalFuel2005List.isEmpty();
+         },
+         12},
+        {"pcdf2009.dat", nullptr,
+         [&db] {
+             return db.GlobalBoilerMaker2009List.isEmpty() &&
+                    db.GlobalPostcodeRegionList.isEmpty() && db.GlobalMVInUseFactorList.isEmpty() &&
+                    db.GlobalCostList.count() == 1;
+         },
+         7},
+        {"pcdf2012.dat", "pcdf2012-cut.dat",
+         [&db] {
+             return db.GlobalBoilerMaker2012List.isEmpty() &&
+                    db.GlobalHeatPump2009List.count() == 1 &&
+                    db.GlobalComHeatingNetworkList.isEmpty() &&
+                    db.GlobalFuel2009List.count() == 2; // pcdf2009.dat's prices stay
+         },
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUser().clear();
+        QDir(gCore.GlobalUserDataFolder).removeRecursively();
+        QDir().mkpath(gCore.GlobalUserDataFolder);
+        copyFixtures();
+        const QString path = userFile(QLatin1String(c.name));
+        QFile file(path);
+        if (c.cutFixture) {
+            ASSERT_TRUE(file.remove());
+            ASSERT_TRUE(QFile::copy(kFixtures + QLatin1String(c.cutFixture), path));
+        } else {
+            // Cut inside the last record, before the end line.
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const QByteArray bytes = file.readAll();
+            ASSERT_TRUE(file.resize(bytes.lastIndexOf("\n$999") - 5));
+            file.close();
+        }
+        gSapModel.PCDBRevision2009.clear();
+        const ProductDatabaseLoadResult result = load();
+        EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::FileIncomplete);
+        EXPECT_EQ(result.IncompleteFiles, QStringList{path});
+        ASSERT_EQ(TestUser().messages().size(), 1u)
+            << TestUser().messageTexts().join('\n').toStdString();
+        EXPECT_EQ(TestUser().messages()[0].kind, MessageKind::Error);
+        EXPECT_EQ(TestUser().messages()[0].text,
+                  QStringLiteral("The product database file %1 is incomplete: it ends before its "
+                                 "last line \"$999\". None of its products have been loaded; "
+                                 "please download the file again.")
+                      .arg(path));
+        EXPECT_TRUE(c.nothingOfIt());
+        EXPECT_EQ(db.GlobalBoiler2009List.count(), c.boilers2009);
+        for (const PcdbTableLoad& table : result.Tables)
+            EXPECT_NE(table.FileName, path) << table.Table.toStdString();
+        if (QLatin1String(c.name) == QLatin1String("bedf2005.dat")) {
+            EXPECT_TRUE(fileName2005.isEmpty());
+            EXPECT_FALSE(upToDate2005);
+        } else if (QLatin1String(c.name) == QLatin1String("pcdf2009.dat")) {
+            EXPECT_TRUE(fileName2009.isEmpty());
+            EXPECT_FALSE(upToDate2009);
+            EXPECT_EQ(gSapModel.PCDBRevision2009, QString());
+        } else if (QLatin1String(c.name) == QLatin1String("pcdf2012.dat")) {
+            EXPECT_TRUE(fileName2012.isEmpty());
+            EXPECT_FALSE(upToDate2012);
+        }
+    }
+    // In the automation object's run mode the report is logged, not shown.
+    gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+    TestUser().clear();
+    EXPECT_EQ(load().Status, ProductDatabaseLoadStatus::FileIncomplete);
+    EXPECT_TRUE(TestUser().messages().empty());
+}
+
+// A table that a file read lacks is reported once at the end of the load,
+// naming the file and the table; one the loader does not read is logged and
+// listed. The solid fuel boilers come as $121,227 or as $121,223.
+TEST_F(ProductDatabaseLoad, MissingTablesAreReportedOnceAndUnknownOnesListed) {
+    copyFixtures();
+    edit(QStringLiteral("pcdf2009.dat"), "$351,451,", "$351,459,");
+    edit(QStringLiteral("pcdf2009.dat"), "$121,227,", "$121,223,");
+    edit(QStringLiteral("pcdf2012.dat"), "$341,441,", "$341,449,");
+    const ProductDatabaseLoadResult result = load();
+    EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::Loaded);
+    const QString file2009 = userFile(QStringLiteral("pcdf2009.dat"));
+    const QString file2012 = userFile(QStringLiteral("pcdf2012.dat"));
+    ASSERT_EQ(TestUser().messages().size(), 1u)
+        << TestUser().messageTexts().join('\n').toStdString();
+    EXPECT_EQ(TestUser().messages()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(TestUser().messages()[0].text,
+              QStringLiteral("These tables of the product database could not be found, so their "
+                             "products cannot be chosen:\n$351,451 in %1\n$341,441 in %2")
+                  .arg(file2009, file2012));
+    ASSERT_EQ(result.MissingTables.size(), 2);
+    EXPECT_EQ(result.MissingTables[0].FileName, file2009);
+    EXPECT_EQ(result.MissingTables[0].Table, QStringLiteral("$351,451"));
+    EXPECT_EQ(result.MissingTables[1].Table, QStringLiteral("$341,441"));
+    QStringList unknown;
+    for (const PcdbFileTable& t : result.UnknownTables)
+        unknown << QFileInfo(t.FileName).fileName() + u' ' + t.Table;
+    EXPECT_EQ(unknown,
+              (QStringList{"bedf.dat $103,299", "pcdf2009.dat $351,459", "pcdf2012.dat $341,449"}));
+    EXPECT_EQ(gProductDatabase.GlobalWWHRList.count(), 1); // the 2012 system only
+    EXPECT_TRUE(gProductDatabase.GlobalMVHRDuctList.isEmpty());
+    // The solid fuel boiler read from $121,223 as from $121,227.
+    int solidFuel = 0;
+    for (int i = 0; i < gProductDatabase.GlobalBoiler2009List.count(); ++i) {
+        const TBoiler2009& b = *gProductDatabase.GlobalBoiler2009List.object(i);
+        if (b.TableStr != QLatin1String("$121,223"))
+            continue;
+        ++solidFuel;
+        EXPECT_EQ(TBoiler2009(QStringLiteral("$121,227"), b.OriginalStr)
+                      .getSpaceEfficiency(Seasons::id_Winter),
+                  b.getSpaceEfficiency(Seasons::id_Winter));
+    }
+    EXPECT_EQ(solidFuel, 1);
+
+    // Logged, not shown, in the automation object's run mode.
+    TestUser().clear();
+    gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+    EXPECT_EQ(load().MissingTables.size(), 2);
+    EXPECT_TRUE(TestUser().messages().empty());
+}
+
 TEST_F(ProductDatabaseLoad, UpToDateFlagsFollowTheAgeLimitAndTheRunMode) {
     copyFixtures();
     // bedf2005.dat of 1 December 2015, pcdf2009.dat of 30 November 2015,
@@ -486,4 +626,51 @@ TEST(PcdbFile, TablesOnceOrAllAndTheIdentityLinesMet) {
     const PcdbFile missing(folder.filePath(QStringLiteral("none.dat")));
     EXPECT_NE(missing.error(), 0);
     EXPECT_EQ(missing.readTable("$200", "1", PcdbFile::Read::All, onRecord), 0);
+}
+
+TEST(PcdbFile, DecodesEachLineAndKnowsItsTablesAndEndLine) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList records; // of $200,1
+        QStringList keys;
+        bool endLine;
+    } cases[] = {
+        {"Windows-1252, a blank line of a no-break space",
+         "$200,1\r\nM\xfcller,\x80\r\n\xa0 \r\n$999\r\n",
+         {QStringLiteral("M\u00fcller,\u20ac")},
+         {QStringLiteral("$200,1")},
+         true},
+        {"UTF-8 after the byte-order mark, no end line",
+         "\xEF\xBB\xBF$200,1\nM\xc3\xbcller\n$300,2\nx",
+         {QStringLiteral("M\u00fcller")},
+         {QStringLiteral("$200,1"), QStringLiteral("$300,2")},
+         false},
+        {"each key once, not the identity and end lines",
+         "$001,1,2015,1,1\n$200,1\na\n$300,2\n$200,1\nb\n$999",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         {QStringLiteral("$200,1"), QStringLiteral("$300,2")},
+         true},
+        {"an end line cut short",
+         "$200,1\na\n$99",
+         {QStringLiteral("a")},
+         {QStringLiteral("$200,1"), QStringLiteral("$99,")},
+         false},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("t.dat"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        const PcdbFile file(path);
+        QStringList records;
+        file.readTable(QStringLiteral("$200"), QStringLiteral("1"), PcdbFile::Read::All,
+                       [&records](const QString& line) { records << line; });
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(file.tableKeys(), c.keys);
+        EXPECT_EQ(file.hasEndLine(), c.endLine);
+    }
 }

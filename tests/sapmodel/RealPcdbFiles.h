@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/CoreGlobals.h"
 #include "core/TextFileReader.h"
+#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/ProductDatabaseLoader.h"
+#include "tests/support/FixedClock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +23,23 @@ inline bool RealPcdbFilesPresent() {
     return QFileInfo::exists(folder.filePath(QStringLiteral("bedf2005.dat"))) &&
            QFileInfo::exists(folder.filePath(QStringLiteral("pcdf2009.dat"))) &&
            QFileInfo::exists(folder.filePath(QStringLiteral("pcdf2012.dat")));
+}
+
+// Loads the real files into fresh lists as the program does at start, on 10
+// January 2016 (so that every file is up to date).
+struct RealDatabaseLoad {
+    ProductDatabaseLoadResult result;
+    QString file2005, file2009, file2012;
+    bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
+};
+inline RealDatabaseLoad LoadRealDatabase() {
+    gCore.GlobalUserDataFolder = RealPcdbFolder();
+    CreateGlobalLists();
+    TestClock().set(QDateTime(QDate(2016, 1, 10), QTime(12, 0)));
+    RealDatabaseLoad load;
+    load.result = LoadBoilerDatabases(load.file2005, load.file2009, load.file2012,
+                                      load.upToDate2012, load.upToDate2009, load.upToDate2005);
+    return load;
 }
 
 // Calls visit(table key, line) for every record line of a real file, the key

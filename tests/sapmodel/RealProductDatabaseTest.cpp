@@ -68,11 +68,11 @@ TEST(RealProductDatabase, LoadsTheThreePublicFiles) {
     for (const auto& [name, count] : lists)
         EXPECT_GT(count, 0) << name;
     EXPECT_TRUE(db.GlobalBoilerList.isEmpty());
-    // pcdf2009.dat: gas and oil, cooker and cogeneration boilers (its solid
-    // fuel boilers are in a format the program does not read); pcdf2012.dat:
-    // gas and oil (two tables), warm air, solid fuel (two tables), cooker,
-    // cogeneration and storage heaters.
-    EXPECT_EQ(db.GlobalBoiler2009List.count(), 5899 + 36 + 4 + 5911 + 14 + 141 + 36 + 5 + 13);
+    // pcdf2009.dat: gas and oil, cooker and cogeneration boilers and its 137
+    // solid fuel boilers (as $121,223); pcdf2012.dat: gas and oil (two
+    // tables), warm air, solid fuel (two tables), cooker, cogeneration and
+    // storage heaters.
+    EXPECT_EQ(db.GlobalBoiler2009List.count(), 5899 + 36 + 4 + 137 + 5911 + 14 + 141 + 36 + 5 + 13);
     EXPECT_EQ(db.GlobalFuel2009List.count(), 30); // the 2012 prices replace the 2009 ones
     EXPECT_EQ(db.GlobalCostList.count(), 22 + 45);
     EXPECT_EQ(db.GlobalPostcodeRegion2012List.count(), 3138);

@@ -41,8 +41,12 @@ protected:
     // A record of the SAP 2012 postcode-region list with its outward code and country code.
     static void addRegion(const char* area, const char* district, int country) {
         auto region = std::make_unique<TTable171PostcodeRegion2012>();
-        region->Area = QString::fromLatin1(area);
-        region->District = QString::fromLatin1(district);
+        // The text fields view the record's own line.
+        region->OriginalStr = QString::fromLatin1(area) + QString::fromLatin1(district);
+        const QStringView line(region->OriginalStr);
+        const qsizetype areaLength = static_cast<qsizetype>(qstrlen(area));
+        region->Area = LineText(line.left(areaLength));
+        region->District = LineText(line.mid(areaLength));
         region->Country = country;
         region->Region = 10 + country;
         gProductDatabase.GlobalPostcodeRegion2012List.add(QString(), std::move(region));

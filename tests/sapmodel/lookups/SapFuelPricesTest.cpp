@@ -261,7 +261,9 @@ TEST(IndicativeCostText, RangesAndQuantitiesInPounds) {
     const auto addCost = [](const char* item, const char* table, int range, int costType,
                             double alow, double ahigh, double blow, double bhigh) {
         auto cost = std::make_unique<TTable181Cost>();
-        cost->Item = QString::fromUtf8(item);
+        // The text fields view the record's own line.
+        cost->OriginalStr = QString::fromUtf8(item);
+        cost->Item = LineText(QStringView(cost->OriginalStr));
         cost->TableStr = QString::fromUtf8(table);
         cost->Range = range;
         cost->CostType = costType;
