@@ -105,3 +105,16 @@ double TruncTolerant(double value) {
     const double result = (nudged > std::trunc(magnitude)) ? nudged : std::trunc(magnitude);
     return value < 0 ? -result : result;
 }
+
+QString FormatMoney(double value) {
+    if (!std::isfinite(value))
+        return FormatFixed(value, 2);
+    QString digits = FormatFixed(value, 2);
+    const bool negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    const qsizetype point = digits.indexOf(u'.');
+    for (qsizetype at = point - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return (negative ? QStringLiteral("-\u00A3") : QStringLiteral("\u00A3")) + digits;
+}

@@ -26,3 +26,8 @@ double RoundDecimal(double value, int decimals);
 // which is exact on paper (1.6 x 20 = 32) is not truncated to 31 because the
 // double came out as 31.999999999999996.
 double TruncTolerant(double value);
+
+// A sum of money in the program's fixed UK form: "£", two decimals rounded as
+// FormatFixed rounds, "," between thousands, and a minus sign before the "£"
+// ("-£1,234.50"); a sum that rounds to zero shows no minus sign.
+QString FormatMoney(double value);

@@ -13,6 +13,8 @@ public:
     virtual ~SpreadsheetSink();
 
     void setCell(QChar Column, int Row, const QString& Text);
+    // The same by column number: 0 is "A", 25 "Z", 26 "AA" and so on.
+    void setCellAt(int Column, int Row, const QString& Text);
 
     // Ends the export: a sink that writes a file writes it now. False, with
     // errorString() set, when that failed; the export then has no file.
@@ -25,3 +27,7 @@ protected:
     virtual void putText(int Column, int Row, const QString& Text) = 0;
     virtual void putNumber(int Column, int Row, double Value, const QString& Text) = 0;
 };
+
+// The letters of a spreadsheet column given as 65 + its number from 0 (the code of its letter
+// when it has one): 65 is "A", 90 "Z", 91 "AA", 92 "AB" and so on; empty below 65.
+QString ExcelColumnName(int Code);

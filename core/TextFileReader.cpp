@@ -18,7 +18,7 @@ TextFileReader::TextFileReader(const QString& fileName) : FileStatus(fileName) {
     m_text = DecodeTextFileContents(bytes);
 }
 
-QString TextFileReader::readLine() {
+QStringView TextFileReader::readLineView() {
     if (atEnd())
         return {};
     const qsizetype lineFeed = m_text.indexOf(u'\n', m_position);
@@ -26,7 +26,7 @@ QString TextFileReader::readLine() {
     qsizetype length = end - m_position;
     if (lineFeed >= 0 && length > 0 && m_text[end - 1] == u'\r')
         --length;
-    QString line = m_text.mid(m_position, length);
+    const QStringView line = QStringView(m_text).mid(m_position, length);
     m_position = lineFeed < 0 ? m_text.size() : lineFeed + 1;
     return line;
 }

@@ -3,6 +3,7 @@
 #include "core/FileStatus.h"
 
 #include <QString>
+#include <QStringView>
 
 // Reads an 8-bit text file line by line: Windows-1252, or UTF-8 when the file
 // starts with the byte-order mark. Lines end with LF or CRLF; the end of the
@@ -19,7 +20,10 @@ public:
     // True when every line has been read (or the file could not be read).
     bool atEnd() const { return m_position >= m_text.size(); }
     // The next line without its line end; empty at the end.
-    QString readLine();
+    QString readLine() { return readLineView().toString(); }
+    // The same line as a view into the reader's text, valid while the reader
+    // lives: no string is made for it.
+    QStringView readLineView();
 
 private:
     QString m_text;

@@ -65,6 +65,9 @@ public:
     virtual void setPosition(int position) = 0;
     // Lets the window repaint (and the program stay responsive) during work.
     virtual void refresh() = 0;
+    // The window's log of lines (a window without one ignores them).
+    virtual void appendLog(const QString& line) { (void)line; }
+    virtual void clearLog() {}
 };
 
 class UserInteraction {

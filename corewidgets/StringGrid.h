@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QTableWidget;
 
 // Empties every cell of Grid from column FromCol and row FromRow to the last
@@ -8,3 +9,21 @@ class QTableWidget;
 // columns.
 void ClearStringGrid(QTableWidget* Grid, bool ResetSize, int FromCol, int FromRow,
                      bool DefaultRowHeight);
+
+// The cells of row Row joined with "|" into Text (empty cells give empty fields). True when
+// any cell is not empty.
+bool GridRowToText(const QTableWidget* Grid, int Row, QString& Text);
+
+// Sets every column to the width of its widest cell, measured in the grid's font: with
+// FitGridColumnsToText the widest trimmed, non-empty cell + 6 pixels (0 for a column without
+// one), with AutoSizeGridColumns the widest cell + 4. The grid's columns may then be narrower
+// than the style's usual minimum.
+void FitGridColumnsToText(QTableWidget* Grid);
+void AutoSizeGridColumns(QTableWidget* Grid);
+
+// Fits each row to the text of its cell in Column, laid out at the column's width less 4
+// (word-wrapped when WordWrap): a row lower than the text needs becomes that height + 8; else,
+// when MinHeight is above 0 and the text's height + 8 is below it, the row gets MinHeight.
+// Without WordWrap every row after the first is then set to 18 pixels. The grid's rows may then
+// be lower than the style's usual minimum.
+void FitGridRowHeights(QTableWidget* Grid, int Column, int MinHeight, bool WordWrap);

@@ -9,7 +9,9 @@
 // file ends or a record cannot be read whole.
 //
 // What was read, written in the current version and read again, must write
-// the same file again.
+// the same file again. Construction records are also read as a merge is: into
+// a fresh project for an open one that holds a construction of the first
+// name read; taken over, it adds every construction under its own name.
 
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/ConstructionRecordReader.h"
@@ -99,6 +101,37 @@ struct Records {
     }
 };
 
+// Reads the construction records again into a fresh project for an open
+// project holding a construction of the first name read, and merges them in
+// when the whole input was read.
+void CheckMergeRead(const QString& path, int version, const Records& read) {
+    if (read.project.UvalueObjectsList.isEmpty())
+        return;
+    TUvalueProject open;
+    const QString taken = read.project.UvalueObjectsList.key(0);
+    open.UvalueObjectsList.add(taken, std::make_unique<TConstruction>(taken, QString()));
+    const TConstruction* own = open.UvalueObjectsList.object(0);
+
+    TUvalueProject fresh;
+    fresh.MergingInto = &open;
+    ProjectFileReader file(path, version);
+    file.readString();
+    for (int n = 0; n < kMaxRecords && !file.failed() && !file.atEnd(); ++n)
+        ReadConstructionRecord(file, fresh, QString());
+    FUZZ_CHECK(fresh.UvalueObjectsList.count() == read.project.UvalueObjectsList.count());
+    if (file.failed())
+        return;
+    const int count = fresh.UvalueObjectsList.count();
+    for (int i = 0; i < count; ++i)
+        FUZZ_CHECK(!open.UvalueObjectsList.contains(fresh.UvalueObjectsList.key(i)));
+    open.TakeOver(fresh, true);
+    FUZZ_CHECK(open.UvalueObjectsList.count() == count + 1);
+    FUZZ_CHECK(open.UvalueObjectsList.objectOf(taken) == own);
+    for (int i = 0; i < open.UvalueObjectsList.count(); ++i)
+        FUZZ_CHECK(open.UvalueObjectsList.key(i) ==
+                   open.UvalueObjectsList.object(i)->ConstructionName);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -128,6 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read.read(file, kind);
     if (read.count() == 0)
         return 0;
+    if (kind == RecordKind::Construction)
+        CheckMergeRead(path, file.version(), read);
 
     // Written in the current version and read back: the same records.
     const QString current = FuzzInputFile({}, QStringLiteral("current.cxp"));

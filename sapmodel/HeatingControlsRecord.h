@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/SapVersionSet.h"
+
 #include <QString>
 
 // One row of a heating controls table, read from the controls text files at start. A default
@@ -21,4 +23,6 @@ struct HeatingControlsRecord {
     bool ChecklistControlsMediumPass = false;
     bool ChecklistControlsLargePass = false;
     bool ChecklistControlsHeatPumpPass = false;
+    // SAP versions the row's figures are backed for (as for the heating-system rows).
+    SapVersionSet BackedVersions;
 };

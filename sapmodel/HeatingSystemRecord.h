@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/SapVersionSet.h"
 
 #include <QString>
 
@@ -34,4 +35,7 @@ struct HeatingSystemRecord {
     double Efficiency2009Summer = 0;
     double TemperatureAdjustment = 0;
     double CentralHeatingPumpElec = 0;
+    // SAP versions the row's figures are backed for: from the row's optional versions field,
+    // all when the row has none; a rating of any other version refuses the row.
+    SapVersionSet BackedVersions;
 };

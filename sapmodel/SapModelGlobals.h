@@ -55,16 +55,17 @@ struct SapModelGlobals {
     // its openings; the main window sets it back to 1 when it rebuilds the project tree.
     int ShownMainHeatingNumber = 1;
 
-    // Heating-system rows, read by the main window at start from the heating text files: 90
-    // for SAP 9.70, 135 for SAP 2005/2009 before version 9.92, 142 from 9.92.
+    // Heating-system rows, read at start from the heating text files (sapmodel/
+    // HeatingTablesReader.h), at most 90 for SAP 9.70, 135 for versions 9.80 to 9.91 and 142
+    // for 9.92; sapmodel/HeatingTablesForVersion.h picks the table of a version.
     struct HeatingSystemRowTables {
         QList<HeatingSystemRecord> HeatingSystemTableV97;
         QList<HeatingSystemRecord> HeatingSystemTable2009;
         QList<HeatingSystemRecord> HeatingSystemTable2012;
     };
     HeatingSystemRowTables GlobalHeatingSystemRows;
-    // Heating-control rows, read likewise from the controls text files: 38 for the older
-    // table, 61 for the newer table before version 9.92, 69 from 9.92.
+    // Heating-control rows, read likewise from the controls text files: always 38 for SAP
+    // 9.70, at most 60 for versions 9.80 to 9.91 and 68 for 9.92.
     struct HeatingControlRowTables {
         QList<HeatingControlsRecord> HeatingControlsTableV97;
         QList<HeatingControlsRecord> HeatingControlsTable2009;

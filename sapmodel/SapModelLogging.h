@@ -6,3 +6,7 @@
 // (developer aid; shows nothing to the user). Problems found in the database
 // files, such as duplicate manufacturers, are recorded here.
 Q_DECLARE_LOGGING_CATEGORY(lcProductDatabase)
+
+// Logging category of the heating and controls tables reader: record lines past a table's
+// capacity and unreadable versions fields are recorded here.
+Q_DECLARE_LOGGING_CATEGORY(lcHeatingTables)

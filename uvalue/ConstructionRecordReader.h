@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class FreeNameSearch;
 class ProjectFileReader;
 class TConstruction;
 class TLayer;
@@ -25,9 +26,12 @@ class TUvalueProject;
 bool ReadConstructionRecord(ProjectFileReader& File, TUvalueProject& Project,
                             const QString& SearchName);
 
-// Name, or when a construction of the project has that name (in any case)
-// "Merged in - 1 <Name>", "Merged in - 2 <Name>" ... whichever is free.
-QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name);
+// Name, or when a construction of the project (or of the project it is read
+// for, TUvalueProject::MergingInto) has that name (in any case) "Merged in -
+// 1 <Name>", "Merged in - 2 <Name>" ... whichever is free. Search carries the
+// numbers found taken from one call to the next (File.ConstructionNames).
+QString UniqueConstructionName(const TUvalueProject& Project, const QString& Name,
+                               FreeNameSearch& Search);
 
 // Reads one construction record, of the file's version, into a new
 // construction; null when it could not be read whole. Fields that the

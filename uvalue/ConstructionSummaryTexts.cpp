@@ -8,19 +8,19 @@
 double BridgedFraction(const TLayer& Layer) {
     const int bridgeType = Layer.getBridgeType();
     if (Layer.TLayer_UseUserDefinedThermalBridgeProportion)
-        return bridgeType > 0 ? Layer.TLayer_UserDefinedThermalBridgeProportion : 0;
+        return bridgeType > id_NotBridged ? Layer.TLayer_UserDefinedThermalBridgeProportion : 0;
     const double w = Layer.zNonBridgeWidth;
     const double h = Layer.zNonBridgeHeight;
     const double b = Layer.zBridgeWidth;
-    if (bridgeType == 1)
+    if (bridgeType == id_BridgedOneWay)
         return Over(b, w + b + Layer.SecondBridgeWidth);
-    if (bridgeType == 2)
+    if (bridgeType == id_BridgedTwoWays)
         return 1 - Over(w * h, (w + b) * (b + h));
     return 0;
 }
 
 double SecondBridgeFraction(const TLayer& Layer) {
-    if (Layer.getBridgeType() != 1)
+    if (Layer.getBridgeType() != id_BridgedOneWay)
         return 0;
     return Over(Layer.SecondBridgeWidth,
                 Layer.zNonBridgeWidth + Layer.zBridgeWidth + Layer.SecondBridgeWidth);
@@ -28,7 +28,7 @@ double SecondBridgeFraction(const TLayer& Layer) {
 
 QString LayerBridgingText(const TLayer& Layer) {
     QString bridging;
-    if (Layer.getBridgeType() > 0) {
+    if (Layer.getBridgeType() > id_NotBridged) {
         bridging = FormatFixed(BridgedFraction(Layer) * 100, 3) + QStringLiteral("% ") +
                    Layer.GetBridgeName();
         if (Layer.LayerHasSecondBridge)

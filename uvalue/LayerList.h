@@ -19,10 +19,14 @@ TLayerList MakeLayerList();
 QString LayerPositionKey(int Position);
 
 // Inserts Layer at Position (below 0 counts as 0, beyond the end appends) and
-// rewrites every key so that they run 0, 1, 2, ... again. Returns the layer.
+// rewrites the keys so that they run 0, 1, 2, ... again. Only the layers from
+// Position on move and get new keys, so adding before the last layer (as a
+// file is read between the two surfaces) takes the same time however long
+// the list is. Returns the layer.
 TLayer* InsertLayerAtPosition(TLayerList& List, int Position, std::unique_ptr<TLayer> Layer);
 
-// Removes and frees the layer at Position and rewrites the keys.
+// Removes and frees the layer at Position and rewrites the keys of the layers
+// after it.
 void RemoveLayerAtPosition(TLayerList& List, int Position);
 
 // Rewrites every key to its position.

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 QString FormatProjectReal(double Value) {
     if (!std::isfinite(Value) || Value == 0)
@@ -43,21 +44,60 @@ QString FormatProjectReal(double Value) {
     return QString::fromLatin1(form.data(), static_cast<qsizetype>(form.size()));
 }
 
-bool ParseProjectReal(const QString& Line, double& Value) {
+namespace {
+
+// The line without the blanks at its end.
+QStringView WithoutTrailingBlanks(QStringView Line) {
+    qsizetype length = Line.size();
+    while (length > 0 && Line[length - 1] == u' ')
+        --length;
+    return Line.first(length);
+}
+
+} // namespace
+
+bool ParseProjectReal(QStringView Line, double& Value) {
     // Most real lines of a file are zeros, and a zero needs a second look below.
     if (Line == QLatin1String(" 0.00000000000000E+0000")) {
         Value = 0;
         return true;
     }
-    qsizetype length = Line.size();
-    while (length > 0 && Line.at(length - 1) == u' ')
-        --length;
-    const QString number = Line.left(length);
+    const QStringView trimmed = WithoutTrailingBlanks(Line);
+    // A string over the line's characters, made without copying them.
+    const QString number = QString::fromRawData(trimmed.data(), trimmed.size());
     const double parsed = StrToReal(number);
     // StrToReal gives 0 for a text that is no number, so only 0 needs a second look.
     if (parsed == 0 && !IsNumeric(number))
         return false;
     Value = parsed;
+    return true;
+}
+
+bool ParseProjectInteger(QStringView Line, int& Value) {
+    const QStringView trimmed = WithoutTrailingBlanks(Line);
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    while (i < n && trimmed[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-')) {
+        negative = trimmed[i] == u'-';
+        ++i;
+    }
+    if (i == n)
+        return false;
+    // The magnitude may reach 2^31 for the most negative value.
+    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+    std::int64_t magnitude = 0;
+    for (; i < n; ++i) {
+        const char16_t c = trimmed[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit)
+            return false;
+    }
+    Value = static_cast<int>(negative ? -magnitude : magnitude);
     return true;
 }
 

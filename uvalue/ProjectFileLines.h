@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The line kinds of the project file. Every value sits on a line of its own
 // (CRLF, Windows-1252 or UTF-8 with the byte-order mark):
@@ -39,8 +40,17 @@ QString FormatProjectReal(double Value);
 
 // A real line read with the standard reading of a number (leading blanks, a
 // sign, digits with an optional "." fraction and exponent); blanks after the
-// number are allowed. False, and Value unchanged, when the line is not one.
-bool ParseProjectReal(const QString& Line, double& Value);
+// number are allowed, any other character after it (a NUL among them) makes
+// the line no number. False, and Value unchanged, when the line is not one.
+bool ParseProjectReal(QStringView Line, double& Value);
+inline bool ParseProjectReal(const QString& Line, double& Value) {
+    return ParseProjectReal(QStringView(Line), Value);
+}
+
+// An integer line: blanks, an optional sign, decimal digits, blanks; any
+// other character (a NUL among them) makes the line no integer. False, and
+// Value unchanged, when the line is not one or lies outside 32 bits.
+bool ParseProjectInteger(QStringView Line, int& Value);
 
 // The text as a string line: each line break (CR LF, CR or LF) becomes one
 // blank, since a raw line break would split the record and shift every later

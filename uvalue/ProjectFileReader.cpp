@@ -4,10 +4,15 @@
 
 namespace {
 
-// Long lines are cut in messages.
-QString Shown(const QString& Line) {
+// Long lines are cut, and control characters (a NUL among them) shown as
+// blanks, so that the message stays one readable line.
+QString Shown(QStringView Line) {
     constexpr int kShown = 40;
-    return Line.size() <= kShown ? Line : Line.left(kShown) + QStringLiteral("...");
+    QString shown = Line.left(kShown).toString();
+    for (QChar& c : shown)
+        if (c.unicode() < u' ')
+            c = u' ';
+    return Line.size() <= kShown ? shown : shown + QStringLiteral("...");
 }
 
 } // namespace
@@ -23,13 +28,14 @@ void ProjectFileReader::fail(int Code, int Line, const QString& What) {
         return;
     m_error = Code;
     m_errorLine = Line;
-    m_errorString = Line > 0
-                        ? QStringLiteral("\"%1\", line %2: %3").arg(fileName()).arg(Line).arg(What)
-                        : QStringLiteral("\"%1\": %2").arg(fileName(), What);
+    m_errorString =
+        Line > 0
+            ? QStringLiteral("\"%1\", line %2: %3").arg(fileName(), QString::number(Line), What)
+            : QStringLiteral("\"%1\": %2").arg(fileName(), What);
     qCWarning(lcUvalue).noquote() << "Reading the project file failed:" << m_errorString;
 }
 
-bool ProjectFileReader::nextLine(QString& Line) {
+bool ProjectFileReader::nextLine(QStringView& Line) {
     if (m_error != 0)
         return false;
     if (m_file.atEnd()) {
@@ -37,23 +43,23 @@ bool ProjectFileReader::nextLine(QString& Line) {
              QStringLiteral("the file ends where more of a record was expected."));
         return false;
     }
-    Line = m_file.readLine();
+    Line = m_file.readLineView();
     ++m_lineNumber;
     return true;
 }
 
 QString ProjectFileReader::readString() {
-    QString line;
+    QStringView line;
     nextLine(line);
-    return line;
+    return line.toString();
 }
 
 int ProjectFileReader::readIntegerInRange(int Minimum, int Maximum) {
-    QString line;
+    QStringView line;
     if (!nextLine(line))
         return 0;
-    bool ok = false;
-    const int value = line.toInt(&ok, 10);
+    int value = 0;
+    const bool ok = ParseProjectInteger(line, value);
     if (ok && value >= Minimum && value <= Maximum)
         return value;
     fail(ProjectFileErrors::InvalidNumber, m_lineNumber,
@@ -71,7 +77,7 @@ int ProjectFileReader::readCount() {
 }
 
 double ProjectFileReader::readReal() {
-    QString line;
+    QStringView line;
     if (!nextLine(line))
         return 0;
     double value = 0;
@@ -83,12 +89,12 @@ double ProjectFileReader::readReal() {
 }
 
 bool ProjectFileReader::readBoolean() {
-    QString line;
+    QStringView line;
     return nextLine(line) && line == QLatin1String("TRUE");
 }
 
 void ProjectFileReader::skipLines(int Count) {
-    QString line;
+    QStringView line;
     for (int i = 0; i < Count && nextLine(line); ++i) {
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/TextFileReader.h"
+#include "uvalue/FreeNameSearch.h"
 #include "uvalue/ProjectFileLines.h"
 
 #include <QString>
+#include <QStringView>
 #include <limits>
 #include <type_traits>
 
@@ -16,6 +18,8 @@
 // After a failure nothing more is read: every read gives 0, an empty text or
 // false, so a record reader can stop at its next check and the caller report
 // error() with errorString(), which names the file and the line.
+//
+// Lines are looked at in place; only a string line becomes a string of its own.
 class ProjectFileReader {
 public:
     // Reads the whole file; the version is that of the file, which the caller
@@ -43,7 +47,7 @@ public:
 
     // A string line as it stands (an empty line is the empty string).
     QString readString();
-    // A decimal integer (blanks around it allowed).
+    // A decimal integer (blanks around it allowed, nothing else).
     int readInteger();
     // A number of entries that follow: an integer of at least 0.
     int readCount();
@@ -66,9 +70,14 @@ public:
     // shows it once the file has been read.
     QString BridgedLayerNote;
 
+    // The free names of the constructions read from this file, "Merged in -
+    // 1 Wall" and so on (ReadConstructionRecord). One search serves the whole
+    // read, so many constructions of one name take linear time.
+    FreeNameSearch ConstructionNames = FreeNameSearch::MergedIn();
+
 private:
-    // The next line; at the end of the file, a failure and an empty text.
-    bool nextLine(QString& Line);
+    // The next line; at the end of the file, a failure and an empty view.
+    bool nextLine(QStringView& Line);
     int readIntegerInRange(int Minimum, int Maximum);
     void fail(int Code, int Line, const QString& What);
 

@@ -36,6 +36,12 @@ constexpr std::array<SurfaceResistances, 3> kDefaultSurfaceResistances = {{
 
 } // namespace
 
+std::optional<UValueRegions> ConstructionRegion(const TConstruction* Construction) {
+    if (!Construction)
+        return std::nullopt;
+    return Construction->ConstructionProjectRegion;
+}
+
 UValueRegions DefaultUvalueRegion() {
     const int id = gUvalue.DefaultUvalueRegionID;
     if (id < 0 || id > static_cast<int>(UValueRegions::id_Europe_UvalueRegion))
@@ -68,48 +74,41 @@ bool IsSpecialFloorLayer(LayerTypes type) {
            type == LT::id_TimberFloorDeck || type == LT::id_AuzSubfloorAirFilm;
 }
 
+// The inputs a construction keeps of its own when it is made a copy of
+// another: its design climate (temperatures, humidities, their vapour
+// pressures and the build-up period), and the condensation switch, the
+// specification, the mark of a construction made from another tool's file,
+// the internal-conditions choices and the carried tapered-layer thickness.
+void KeepOwnInputsOnClone(TConstructionInputs& Copy, const TConstructionInputs& Own) {
+    Copy.InternalWntTemp = Own.InternalWntTemp;
+    Copy.ExternalWntTemp = Own.ExternalWntTemp;
+    Copy.InternalWntPress = Own.InternalWntPress;
+    Copy.ExternalWntPress = Own.ExternalWntPress;
+    Copy.InternalWntRH = Own.InternalWntRH;
+    Copy.ExternalWntRH = Own.ExternalWntRH;
+    Copy.InternalSumTemp = Own.InternalSumTemp;
+    Copy.ExternalSumTemp = Own.ExternalSumTemp;
+    Copy.InternalSumPress = Own.InternalSumPress;
+    Copy.ExternalSumPress = Own.ExternalSumPress;
+    Copy.InternalSumRH = Own.InternalSumRH;
+    Copy.ExternalSumRH = Own.ExternalSumRH;
+    Copy.BuildUpPeriod = Own.BuildUpPeriod;
+    Copy.BS5250 = Own.BS5250;
+    Copy.Specification = Own.Specification;
+    Copy.TovrelAutoCreatedFile = Own.TovrelAutoCreatedFile;
+    Copy.CalcIntBasedOnExt = Own.CalcIntBasedOnExt;
+    Copy.UseInternalDesignData = Own.UseInternalDesignData;
+    Copy.InternalConditionsStr = Own.InternalConditionsStr;
+    Copy.notusedmmMinimumTaperedLayerThickness = Own.notusedmmMinimumTaperedLayerThickness;
+}
+
 } // namespace
 
 std::unique_ptr<TLayer> CopyLayer(const TLayer& Source, TConstruction* Owner) {
-    auto copy = std::make_unique<TLayer>(Source.CreationArgs());
+    // Made from the creation values, so the creation rules apply to the copy
+    // as they did to the source; the carried inputs come over as they stand.
+    auto copy = std::make_unique<TLayer>(Source.CreationArgs(), Source);
     copy->OwnerConstruction = Owner;
-    copy->SmallAirSpace_mm_d = Source.SmallAirSpace_mm_d;
-    copy->SmallAirSpace_mm_b = Source.SmallAirSpace_mm_b;
-    copy->SmallAirSpace_hro = Source.SmallAirSpace_hro;
-    copy->SmallAirSpace_E1 = Source.SmallAirSpace_E1;
-    copy->SmallAirSpace_E2 = Source.SmallAirSpace_E2;
-    copy->VentedCavityOpening = Source.VentedCavityOpening;
-    copy->SmallAirSpace_HeatFlowDirection = Source.SmallAirSpace_HeatFlowDirection;
-    copy->Angle = Source.Angle;
-    copy->Linked = Source.Linked;
-    copy->TLayer_AustralianProductCB = Source.TLayer_AustralianProductCB;
-    copy->TLayer_AuzInsulationDecreasePercent = Source.TLayer_AuzInsulationDecreasePercent;
-    copy->TLayer_InwardThermalResistance = Source.TLayer_InwardThermalResistance;
-    copy->TLayer_OutwardThermalResistance = Source.TLayer_OutwardThermalResistance;
-    copy->TLayer_AuzInsulationTypez = Source.TLayer_AuzInsulationTypez;
-    copy->TLayer_RequisiteProdID = Source.TLayer_RequisiteProdID;
-    copy->TLayer_ProdIDz = Source.TLayer_ProdIDz;
-    copy->TLayer_StandardThermalBridgestr = Source.TLayer_StandardThermalBridgestr;
-    copy->TLayer_UseUserDefinedThermalBridgeProportion =
-        Source.TLayer_UseUserDefinedThermalBridgeProportion;
-    copy->TLayer_UserDefinedThermalBridgeProportion =
-        Source.TLayer_UserDefinedThermalBridgeProportion;
-    copy->LayerHoldsConstructionMechFastenerDetails =
-        Source.LayerHoldsConstructionMechFastenerDetails;
-    copy->Layer_ConstructionSteelFlangeWidth = Source.Layer_ConstructionSteelFlangeWidth;
-    copy->Layer_ConstructionSteelFrameType = Source.Layer_ConstructionSteelFrameType;
-    copy->Layer_mmConstructionSteelStudSpacing = Source.Layer_mmConstructionSteelStudSpacing;
-    copy->Layer_mmConstructionSteelStudDepth = Source.Layer_mmConstructionSteelStudDepth;
-    copy->TLayer_Alpha = Source.TLayer_Alpha;
-    copy->TLayer_FastenerTC = Source.TLayer_FastenerTC;
-    copy->TLayer_Fastenerpm = Source.TLayer_Fastenerpm;
-    copy->TLayer_mmsquFastenersxArea = Source.TLayer_mmsquFastenersxArea;
-    copy->TLayer_FastenersRecess = Source.TLayer_FastenersRecess;
-    copy->TLayer_MechanicalFastenerCorrectionDescription =
-        Source.TLayer_MechanicalFastenerCorrectionDescription;
-    copy->TLayer_UsePointThermalTransmittancez = Source.TLayer_UsePointThermalTransmittancez;
-    copy->TLayer_SourceStr = Source.TLayer_SourceStr;
-    copy->TLayer_SourceIDs = Source.TLayer_SourceIDs;
     return copy;
 }
 
@@ -129,8 +128,9 @@ double PitchTracker::FactorFor(const TLayer& Layer) {
 
 // ---- Lifecycle ----
 
-TConstruction::TConstruction(const QString& NewConstructionName, const QString& NewDescription)
-    : ConstructionName(NewConstructionName), ConstructionDescription(NewDescription) {
+TConstruction::TConstruction(const QString& NewConstructionName, const QString& NewDescription) {
+    ConstructionName = NewConstructionName;
+    ConstructionDescription = NewDescription;
     ConstructionProjectRegion = DefaultUvalueRegion();
     ScreedConductivity = DefaultScreedConductivity();
     SetClimate();
@@ -251,18 +251,9 @@ void TConstruction::ApplyResettableDefaults() {
 void TConstruction::Clone(const TConstruction& Source) {
     if (&Source == this)
         return;
-    ConstructionName = Source.ConstructionName;
-    ConstructionDescription = Source.ConstructionDescription;
-    ConstructionClient = Source.ConstructionClient;
-    ConstructionProjectStrs = Source.ConstructionProjectStrs;
-    ConstructionProjectDate = Source.ConstructionProjectDate;
-    ConstructionProjectRegion = Source.ConstructionProjectRegion;
-    ConstructionProjectRef = Source.ConstructionProjectRef;
-    RoofPitch = Source.RoofPitch;
-    zExposure = Source.zExposure;
-    ConstructionElement = Source.ConstructionElement;
-    InternalEmis = Source.InternalEmis;
-    ExternalEmis = Source.ExternalEmis;
+    const TConstructionInputs own = *this;
+    TConstructionInputs::operator=(Source);
+    KeepOwnInputsOnClone(*this, own);
 
     VarLayer = nullptr;
     ConstructionLayers.clear();
@@ -273,138 +264,15 @@ void TConstruction::Clone(const TConstruction& Source) {
     VarLayerCollection.clear();
     for (int i = 0; i < Source.VarLayerCollection.count(); ++i)
         AddLayer(i, true, *Source.VarLayerCollection.object(i));
-
-    BuildingUseStr = Source.BuildingUseStr;
-    // Ground floor, edge insulation, block, beam, screed, suspended floor, deck.
-    GroundFloorCalcMethod = Source.GroundFloorCalcMethod;
-    GroundFloorType = Source.GroundFloorType;
-    EdgeInsulationType = Source.EdgeInsulationType;
-    CalcDeck = Source.CalcDeck;
-    TrenchBlock = Source.TrenchBlock;
-    PoverACalculated = Source.PoverACalculated;
-    zDeckResistance = Source.zDeckResistance;
-    DeckThickness = Source.DeckThickness;
-    FloorLength = Source.FloorLength;
-    FloorBreadth = Source.FloorBreadth;
-    FloorPerimeter = Source.FloorPerimeter;
-    FloorArea = Source.FloorArea;
-    FloorPOverA = Source.FloorPOverA;
-    EIIntSurfaceRes = Source.EIIntSurfaceRes;
-    EIExtSurfaceRes = Source.EIExtSurfaceRes;
-    EIInsulationThickness = Source.EIInsulationThickness;
-    EIInsulationConductivity = Source.EIInsulationConductivity;
-    EIInsulationWidthDepth = Source.EIInsulationWidthDepth;
-    BlockConductivity = Source.BlockConductivity;
-    mmBlockWidth = Source.mmBlockWidth;
-    BeamConductivity = Source.BeamConductivity;
-    mmBeamWidth = Source.mmBeamWidth;
-    EarthConductivity = Source.EarthConductivity;
-    WallThickness = Source.WallThickness;
-    zSuspendedGroundFloorUndersideSurfaceResistance =
-        Source.zSuspendedGroundFloorUndersideSurfaceResistance;
-    zSuspendedGroundFloorSubfloorGroundSurfaceResistance =
-        Source.zSuspendedGroundFloorSubfloorGroundSurfaceResistance;
-    ResistanceOfInsulationOnGroundRg = Source.ResistanceOfInsulationOnGroundRg;
-    mmScreedDepth = Source.mmScreedDepth;
-    ScreedConductivity = Source.ScreedConductivity;
-    mmBlockThickness = Source.mmBlockThickness;
-    BlockAndBeamDescription = Source.BlockAndBeamDescription;
-    EdgeBlockDiscription = Source.EdgeBlockDiscription;
-    InsulationName = Source.InsulationName;
-    MeterFloorHeightAboveExtGround = Source.MeterFloorHeightAboveExtGround;
-    UnderfloorWallUvalue = Source.UnderfloorWallUvalue;
-    VentOpening = Source.VentOpening;
-    AverageWindSpeed = Source.AverageWindSpeed;
-    WindShieldFactor = Source.WindShieldFactor;
-    // Fasteners.
-    Alpha = Source.Alpha;
-    FastenerTC = Source.FastenerTC;
-    Fastenerpm = Source.Fastenerpm;
-    mmsquFastenersxArea = Source.mmsquFastenersxArea;
-    FastenersRecess = Source.FastenersRecess;
-    zMechanicalFastenerCorrectionCBIndex = Source.zMechanicalFastenerCorrectionCBIndex;
-    UsePointThermalTransmittance = Source.UsePointThermalTransmittance;
-    ThermalResistanceOffInsulationLayer = Source.ThermalResistanceOffInsulationLayer;
-    ThicknessOffInsulationLayer = Source.ThicknessOffInsulationLayer;
-    // Unheated space.
-    A_Internal = Source.A_Internal;
-    A_Externalz = Source.A_Externalz;
-    VentilationRate = Source.VentilationRate;
-    VolumeOfUnheatedSpace = Source.VolumeOfUnheatedSpace;
-    ExternalElements.clear();
-    for (const QString& entry : Source.ExternalElements.keys())
-        ExternalElements.add(entry);
-    FileNote1 = Source.FileNote1;
-    FileNote2 = Source.FileNote2;
-    // Steel frame.
-    ConstructionSteelFlangeWidth = Source.ConstructionSteelFlangeWidth;
-    ConstructionSteelFrameType = Source.ConstructionSteelFrameType;
-    mmConstructionSteelStudSpacing = Source.mmConstructionSteelStudSpacing;
-    mmConstructionSteelStudDepth = Source.mmConstructionSteelStudDepth;
-    // Environment.
-    Use2003CondensationMethod = Source.Use2003CondensationMethod;
-    NewBuildingLocation = Source.NewBuildingLocation;
-    NewBuildingUse = Source.NewBuildingUse;
-    ExtConditions = Source.ExtConditions;
-    IntConditions = Source.IntConditions;
-    ISOInternalTemperature = Source.ISOInternalTemperature;
-    ClientTel = Source.ClientTel;
-    ClientFax = Source.ClientFax;
-    ClientEmail = Source.ClientEmail;
-    // SCI P312, inverted roof, rain-screen cladding, window post, loft hatch.
-    isSCI_P312 = Source.isSCI_P312;
-    isInsulationCompressed = Source.isInsulationCompressed;
-    P312_mm_RailWidth_w = Source.P312_mm_RailWidth_w;
-    P312_mm_RailSpacing_s = Source.P312_mm_RailSpacing_s;
-    P312_mm_RailDepth_d = Source.P312_mm_RailDepth_d;
-    P312_mm_Dr_DistanceBetweenRibs = Source.P312_mm_Dr_DistanceBetweenRibs;
-    P312_mm_Dp_WidthOfProfile = Source.P312_mm_Dp_WidthOfProfile;
-    P312_mm_Dp_DepthOfProfile = Source.P312_mm_Dp_DepthOfProfile;
-    isInvertedRoof = Source.isInvertedRoof;
-    InvertedRoof_fx = Source.InvertedRoof_fx;
-    InvertedRoof_p = Source.InvertedRoof_p;
-    isRainscreenCladding = Source.isRainscreenCladding;
-    RainAndBrackectSystem1 = Source.RainAndBrackectSystem1;
-    RainAndBrackectSystem2 = Source.RainAndBrackectSystem2;
-    RainAndBrackectDescription1 = Source.RainAndBrackectDescription1;
-    RainAndBrackectDescription2 = Source.RainAndBrackectDescription2;
-    RainscreenCladding_XorL_1 = Source.RainscreenCladding_XorL_1;
-    RainscreenCladding_NorA_1 = Source.RainscreenCladding_NorA_1;
-    RainscreenCladding_Psi_1 = Source.RainscreenCladding_Psi_1;
-    RainscreenCladding_XorL_2 = Source.RainscreenCladding_XorL_2;
-    RainscreenCladding_NorA_2 = Source.RainscreenCladding_NorA_2;
-    RainscreenCladding_Psi_2 = Source.RainscreenCladding_Psi_2;
-    HasWindpost = Source.HasWindpost;
-    WindpostLengthMeter = Source.WindpostLengthMeter;
-    WindpostArea = Source.WindpostArea;
-    WindpostPsiz = Source.WindpostPsiz;
-    LoftHatchInsulation = Source.LoftHatchInsulation;
-    // Australian values.
-    AuzOutwardSubfloorAirfilmResistance = Source.AuzOutwardSubfloorAirfilmResistance;
-    AuzInwardSubfloorAirfilmResistance = Source.AuzInwardSubfloorAirfilmResistance;
-    AuzOutwardGroundResistance = Source.AuzOutwardGroundResistance;
-    AuzIntwardGroundResistance = Source.AuzIntwardGroundResistance;
-    AuzVentedGroundFloor = Source.AuzVentedGroundFloor;
-    AuzEmmGroundFloorCavity = Source.AuzEmmGroundFloorCavity;
-    RoofConstruction = Source.RoofConstruction;
-    Use6946Post2007 = Source.Use6946Post2007;
-    RiskLevel = Source.RiskLevel;
-    EnvironmentalClimat = Source.EnvironmentalClimat;
-    EnvironmentalOccupancy = Source.EnvironmentalOccupancy;
-    UvalueReportNotes = Source.UvalueReportNotes;
-
     TaperedAreas.clear();
     for (int i = 0; i < Source.TaperedAreas.count(); ++i) {
         const TTaperedArea& from = *Source.TaperedAreas.object(i);
-        auto area = std::make_unique<TTaperedArea>();
-        area->TaperType = from.TaperType;
-        area->TaperDescription = from.TaperDescription;
-        area->mmTaperThickness = from.mmTaperThickness;
-        area->TaperArea = from.TaperArea;
-        area->mmTaperMinThickness = from.mmTaperMinThickness;
-        area->TaperLambda = from.TaperLambda;
-        TaperedAreas.add(from.TaperDescription, std::move(area));
+        TaperedAreas.add(from.TaperDescription, std::make_unique<TTaperedArea>(
+                                                    static_cast<const TTaperedAreaInputs&>(from)));
     }
+    ExternalElements.clear();
+    for (const QString& entry : Source.ExternalElements.keys())
+        ExternalElements.add(entry);
 
     SetDesignVapourPressures();
 }
@@ -452,21 +320,22 @@ TLayer* TConstruction::AddLayer(int Index, bool VarList, const TLayer& NewLayer)
     return inserted;
 }
 
-int TConstruction::ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard) {
+TConstruction::ClearLayerResults TConstruction::ClearLayer(int Index, bool VarList, bool Cut,
+                                                           bool SaveToClipboard) {
     TLayerList& list = VarList ? VarLayerCollection : ConstructionLayers;
     if (list.isEmpty() || Index < 0 || Index >= list.count())
-        return -1;
+        return id_NoLayerToClear;
     if (!VarList) {
         if (Index == 0)
-            return 1;
+            return id_FirstSurfaceKept;
         if (Index == list.count() - 1)
-            return 2;
+            return id_LastSurfaceKept;
     }
     TLayer* layer = list.object(Index);
     if (layer->GetLayerType() == LT::id_LoftSpace)
-        return 3;
+        return id_LoftSpaceKept;
     if (IsSpecialFloorLayer(layer->GetLayerType()))
-        return 4;
+        return id_FloorLayerKept;
     if (SaveToClipboard)
         // The clipboard outlives constructions, so its layer belongs to none.
         LayerClipboard = CopyLayer(*layer, nullptr);
@@ -475,7 +344,7 @@ int TConstruction::ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClip
             VarLayer = nullptr;
         RemoveLayerAtPosition(list, Index);
     }
-    return 0;
+    return id_LayerCleared;
 }
 
 int TConstruction::ClearFirstLayerOfType(LayerTypes Type) {
@@ -659,7 +528,7 @@ int TConstruction::getNumberOfBridgedLayersInConstruction(bool Unique) const {
     int count = 0;
     for (int i = 1; i <= ConstructionLayers.count() - 2; ++i) {
         const TLayer& layer = *ConstructionLayers.object(i);
-        if (layer.getBridgeType() <= 0 || layer.OutsideVentedCavity6946_2007)
+        if (layer.getBridgeType() <= id_NotBridged || layer.OutsideVentedCavity6946_2007)
             continue;
         if (Unique && SameBridging(layer, *ConstructionLayers.object(i - 1)))
             continue;
@@ -680,11 +549,11 @@ int TConstruction::LayerAreLinked(int LayerIndex) const {
 
 bool TConstruction::isConstructionBridged(bool CheckVarLayers) const {
     for (int i = 1; i <= ConstructionLayers.count() - 2; ++i)
-        if (ConstructionLayers.object(i)->getBridgeType() > 0)
+        if (ConstructionLayers.object(i)->getBridgeType() > id_NotBridged)
             return true;
     if (CheckVarLayers)
         for (int i = 0; i < VarLayerCollection.count(); ++i)
-            if (VarLayerCollection.object(i)->getBridgeType() > 0)
+            if (VarLayerCollection.object(i)->getBridgeType() > id_NotBridged)
                 return true;
     return false;
 }
@@ -697,7 +566,7 @@ double TConstruction::getUnBridgedThermalResistance(AustralianHeatflowInOutTypes
     for (int i = 0; i <= last; ++i) {
         const TLayer& layer = *ConstructionLayers.object(i);
         const double factor = pitch.FactorFor(layer);
-        if (layer.getBridgeType() <= 0)
+        if (layer.getBridgeType() <= id_NotBridged)
             sum += layer.GetRoundedThermalResistance(Direction) * factor;
     }
     if (suspended)

@@ -12,12 +12,186 @@
 #include <array>
 #include <memory>
 
+// The region of new constructions and projects (the DefaultUvalueRegionID
+// setting); an unknown number counts as the UK.
+UValueRegions DefaultUvalueRegion();
+
+// The inputs of a construction: everything the user enters or the project
+// file stores, apart from the layers, alternatives, tapered areas and
+// external elements, which the construction owns as lists. Results and the
+// editor's working state are the construction's own members.
+struct TConstructionInputs {
+    ConstructionSteelFlangeWidths ConstructionSteelFlangeWidth =
+        ConstructionSteelFlangeWidths::id_SteelFlangNotLessThan80mm;
+    ConstructionSteelFrameTypes ConstructionSteelFrameType =
+        ConstructionSteelFrameTypes::id_NotSteelFrame;
+    double mmConstructionSteelStudSpacing = 400;
+    double mmConstructionSteelStudDepth = 150;
+    // Design condensation conditions from the coldest and warmest months.
+    bool Use2003CondensationMethod = true;
+    QString NewBuildingLocation;
+    QString NewBuildingUse;
+    ConditionArray ExtConditions{};
+    ConditionArray IntConditions{};
+    double ISOInternalTemperature = 20;
+    int RiskLevel = 0;
+    // Construction fasteners given as point transmittance χ.
+    bool UsePointThermalTransmittance = false;
+    // Client name and address lines; project texts. Element i - 1 is line i.
+    std::array<QString, 6> ConstructionClient;
+    std::array<QString, 6> ConstructionProjectStrs;
+    QString ConstructionProjectDate;
+    QString ConstructionProjectRef;
+    QString ClientTel;
+    QString ClientFax;
+    QString ClientEmail;
+    UValueRegions ConstructionProjectRegion = UValueRegions::id_UK_UvalueRegion;
+    // Indices of report notes, -1 = none.
+    int FileNote1 = -1;
+    int FileNote2 = -1;
+    // Construction fasteners: α, λf (or χ), nf per m², Af in mm².
+    double Alpha = 0;
+    double FastenerTC = 0;
+    double Fastenerpm = 0;
+    double mmsquFastenersxArea = 0;
+    // Row of the mechanical-fastener corrections table, from 1; -1 none.
+    int zMechanicalFastenerCorrectionCBIndex = -1;
+    double FastenersRecess = 0; // mm
+    // Resistance and thickness of the layer bridged by the construction's
+    // fasteners, kept by the calculation.
+    double ThermalResistanceOffInsulationLayer = 0;
+    double ThicknessOffInsulationLayer = 0;
+    // Created automatically from another tool's file; stored in the project.
+    bool TovrelAutoCreatedFile = false;
+    double RoofPitch = 30; // degrees
+    ExposureTypes zExposure = ExposureTypes::id_NormalExp;
+    UElementTypes ConstructionElement = UElementTypes::id_UWall;
+    Emmissivitys InternalEmis = Emmissivitys::HighEmmissivity;
+    Emmissivitys ExternalEmis = Emmissivitys::HighEmmissivity;
+    // Winter and summer design conditions (°C, vapour pressure hPa, %).
+    double InternalWntTemp = 0;
+    double ExternalWntTemp = 0;
+    double InternalWntPress = 0;
+    double ExternalWntPress = 0;
+    double InternalWntRH = 0;
+    double ExternalWntRH = 0;
+    double InternalSumTemp = 0;
+    double ExternalSumTemp = 0;
+    double InternalSumPress = 0;
+    double ExternalSumPress = 0;
+    double InternalSumRH = 0;
+    double ExternalSumRH = 0;
+    bool BS5250 = true; // condensation by BS 5250
+    QString ConstructionName;
+    QString ConstructionDescription;
+    QString Specification;
+    double notusedmmMinimumTaperedLayerThickness = 0; // carried
+    // Ground floor.
+    GroundFloorCalcMethods GroundFloorCalcMethod = GroundFloorCalcMethods::id_PerimeterArea;
+    GroundFloorTypes GroundFloorType = GroundFloorTypes::id_SolidFloor;
+    EdgeInsulationTypes EdgeInsulationType = EdgeInsulationTypes::id_NoEdgeInsulation;
+    bool CalcDeck = false;
+    bool TrenchBlock = false;
+    bool PoverACalculated = false;
+    double zDeckResistance = 0;
+    double DeckThickness = 0;
+    double FloorLength = 0;
+    double FloorBreadth = 0;
+    double FloorPerimeter = 0;
+    double FloorArea = 0;
+    double FloorPOverA = 0;
+    // Edge insulation.
+    double EIIntSurfaceRes = 0.14;
+    double EIExtSurfaceRes = 0.04;
+    double EIInsulationThickness = 0;
+    double EIInsulationConductivity = 0;
+    double EIInsulationWidthDepth = 0;
+    double BlockConductivity = 0;
+    double mmBlockWidth = 440;
+    double BeamConductivity = 1.13;
+    double mmBeamWidth = 60;
+    double EarthConductivity = 1.5;
+    double WallThickness = 0.3;
+    double zSuspendedGroundFloorUndersideSurfaceResistance = 0.17;
+    double zSuspendedGroundFloorSubfloorGroundSurfaceResistance = 0.17;
+    double ResistanceOfInsulationOnGroundRg = 0;
+    double mmScreedDepth = 50;
+    double ScreedConductivity = 0.41;
+    double mmBlockThickness = 100;
+    QString BlockAndBeamDescription;
+    QString EdgeBlockDiscription;
+    QString InsulationName;
+    // Suspended-floor inputs.
+    double MeterFloorHeightAboveExtGround = 0.225;
+    double UnderfloorWallUvalue = 1.7;
+    double VentOpening = 0.0015;
+    double AverageWindSpeed = 5;
+    double WindShieldFactor = 0.05;
+    QString BuildingUseStr;
+    double BuildUpPeriod = 0; // days
+    // Rail-and-bracket system (SCI P312), compressed insulation.
+    bool isInsulationCompressed = false;
+    bool isSCI_P312 = false;
+    double P312_mm_RailWidth_w = 40;
+    double P312_mm_RailSpacing_s = 1200;
+    double P312_mm_RailDepth_d = 0;
+    double P312_mm_Dr_DistanceBetweenRibs = 600;
+    double P312_mm_Dp_WidthOfProfile = 90;
+    double P312_mm_Dp_DepthOfProfile = 20;
+    double InvertedRoof_fx = 0.04; // (W·day)/(m²·K·mm)
+    double InvertedRoof_p = 3;     // mm/day
+    bool isInvertedRoof = false;
+    bool isRainscreenCladding = false;
+    RailAndBracketTypes RainAndBrackectSystem1 = RailAndBracketTypes::id_BracketType;
+    RailAndBracketTypes RainAndBrackectSystem2 = RailAndBracketTypes::id_UndefineRailAndBracketType;
+    QString RainAndBrackectDescription1;
+    QString RainAndBrackectDescription2;
+    // Bracket χ (W/K) and number per m², or rail length L (m), area A (m²)
+    // and ψ (W/mK).
+    double RainscreenCladding_XorL_1 = 0.02;
+    double RainscreenCladding_NorA_1 = 2.77;
+    double RainscreenCladding_Psi_1 = 0;
+    double RainscreenCladding_XorL_2 = 0.02;
+    double RainscreenCladding_NorA_2 = 2.77;
+    double RainscreenCladding_Psi_2 = 0;
+    // Unheated space (m², air changes per hour, m³).
+    double A_Internal = 0;
+    double A_Externalz = 0;
+    double VentilationRate = 0;
+    double VolumeOfUnheatedSpace = 0;
+    bool Use6946Post2007 = true; // unheated space by the 2007 method
+    // Choices of the environment dialog.
+    int EnvironmentalClimat = 0;
+    int EnvironmentalOccupancy = 0;
+    bool CalcIntBasedOnExt = true;
+    bool UseInternalDesignData = false;
+    QString InternalConditionsStr;
+    QString UvalueReportNotes;
+    // Australian sub-floor values.
+    double AuzOutwardSubfloorAirfilmResistance = 0;
+    double AuzInwardSubfloorAirfilmResistance = 0;
+    double AuzOutwardGroundResistance = 0;
+    double AuzIntwardGroundResistance = 0;
+    AuzVentedGroundFloorTypes AuzVentedGroundFloor = AuzVentedGroundFloorTypes::id_UndefinedVented;
+    AuzEmmGroundFloorCavityTypes AuzEmmGroundFloorCavity =
+        AuzEmmGroundFloorCavityTypes::id_UndefinedAuzEmmGroundFloorCavity;
+    LoftHatchInsulationTypes LoftHatchInsulation = LoftHatchInsulationTypes::id_NoLoftHatch;
+    double WindpostLengthMeter = 0;
+    double WindpostArea = 0;
+    double WindpostPsiz = 0.18; // W/mK
+    bool HasWindpost = false;
+    RoofConstructionTypes RoofConstruction =
+        RoofConstructionTypes::id_UndefinedRoofConstructionType;
+
+    bool operator==(const TConstructionInputs&) const = default;
+};
+
 // One building-element construction of the U-value side of a project: an
 // ordered list of layers between an external and an internal surface layer,
 // alternatives for one variable layer, tapered areas, the settings of the
 // corrections and of the ground-floor, condensation and unheated-space
 // methods, the client and project texts of its report, and every result the
-// calculation leaves on it.
+// calculation leaves on it. Its inputs live in the base TConstructionInputs.
 //
 // Layer order: position 0 is always a layer of type id_ExtAirSurface and the
 // last position one of type id_IntAirSurface; positions 1 to count - 2 are the
@@ -25,11 +199,7 @@
 // elements (floors, ground floors, basements) run inside first, so their
 // position 0 is the inside surface and their last layer the outside surface or
 // the ground, keeping the two surface types. SetSurfaceNames names them.
-// The region of new constructions and projects (the DefaultUvalueRegionID
-// setting); an unknown number counts as the UK.
-UValueRegions DefaultUvalueRegion();
-
-class TConstruction {
+class TConstruction : public TConstructionInputs {
 public:
     // A construction in the default region (gUvalue.DefaultUvalueRegionID)
     // with the default settings and climate, today's project date, and the
@@ -65,13 +235,22 @@ public:
     // values; its results and string lists start empty and its owner is this
     // construction. A copy of type id_VariableLayer becomes VarLayer.
     TLayer* AddLayer(int Index, bool VarList, const TLayer& NewLayer);
-    // Removal of the layer at Index. Refusals, before anything is copied or
-    // removed: -1 empty list (or no layer at Index), 1 the first and 2 the
-    // last position of the layer list (the surfaces), 3 a loft space, 4 a
-    // bridged floor slab, its screed, a timber floor deck or an Australian
-    // sub-floor air film. Otherwise 0: with SaveToClipboard a copy goes to
+    // What ClearLayer did. Unscoped: the dialogs turn the numbers into their
+    // messages.
+    enum ClearLayerResults : int {
+        id_NoLayerToClear = -1, // an empty list, or no layer at the index
+        id_LayerCleared = 0,
+        id_FirstSurfaceKept = 1, // the surfaces of the layer list stay
+        id_LastSurfaceKept = 2,
+        id_LoftSpaceKept = 3,
+        // A bridged floor slab, its screed, a timber floor deck or an
+        // Australian sub-floor air film.
+        id_FloorLayerKept = 4,
+    };
+    // Removal of the layer at Index. The refusals come before anything is
+    // copied or removed. Otherwise, with SaveToClipboard a copy goes to
     // LayerClipboard, with Cut the layer is removed.
-    int ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard);
+    ClearLayerResults ClearLayer(int Index, bool VarList, bool Cut, bool SaveToClipboard);
     // Each removes the first layer of its type and returns its former
     // position, or -1.
     int ClearLoftSpace();
@@ -155,74 +334,10 @@ private:
 public:
     // Weighting p between the limits (0.5 for the plain combined method).
     double LightSteelFrame_p = 0;
-    ConstructionSteelFlangeWidths ConstructionSteelFlangeWidth =
-        ConstructionSteelFlangeWidths::id_SteelFlangNotLessThan80mm;
-    ConstructionSteelFrameTypes ConstructionSteelFrameType =
-        ConstructionSteelFrameTypes::id_NotSteelFrame;
-    double mmConstructionSteelStudSpacing = 400;
-    double mmConstructionSteelStudDepth = 150;
-    // Design condensation conditions from the coldest and warmest months.
-    bool Use2003CondensationMethod = true;
-    QString NewBuildingLocation;
-    QString NewBuildingUse;
-    ConditionArray ExtConditions{};
-    ConditionArray IntConditions{};
-    double ISOInternalTemperature = 20;
-    int RiskLevel = 0;
-    // Construction fasteners given as point transmittance χ.
-    bool UsePointThermalTransmittance = false;
     // Total resistance 1/U of a ground element after its combined method.
     double CalculatedFloorDeckResistance = 0;
-    // Client name and address lines; project texts. Element i - 1 is line i.
-    std::array<QString, 6> ConstructionClient;
-    std::array<QString, 6> ConstructionProjectStrs;
-    QString ConstructionProjectDate;
-    QString ConstructionProjectRef;
-    QString ClientTel;
-    QString ClientFax;
-    QString ClientEmail;
-    UValueRegions ConstructionProjectRegion = UValueRegions::id_UK_UvalueRegion;
-    // Indices of report notes, -1 = none.
-    int FileNote1 = -1;
-    int FileNote2 = -1;
-    // Construction fasteners: α, λf (or χ), nf per m², Af in mm².
-    double Alpha = 0;
-    double FastenerTC = 0;
-    double Fastenerpm = 0;
-    double mmsquFastenersxArea = 0;
-    // Row of the mechanical-fastener corrections table, from 1; -1 none.
-    int zMechanicalFastenerCorrectionCBIndex = -1;
-    double FastenersRecess = 0; // mm
-    // Resistance and thickness of the layer bridged by the construction's
-    // fasteners, kept by the calculation.
-    double ThermalResistanceOffInsulationLayer = 0;
-    double ThicknessOffInsulationLayer = 0;
     int TovrelHwnd = 0; // carried, not used
     int TovrelNameNumToReturn = 0;
-    // Created automatically from another tool's file; stored in the project.
-    bool TovrelAutoCreatedFile = false;
-    double RoofPitch = 30; // degrees
-    ExposureTypes zExposure = ExposureTypes::id_NormalExp;
-    UElementTypes ConstructionElement = UElementTypes::id_UWall;
-    Emmissivitys InternalEmis = Emmissivitys::HighEmmissivity;
-    Emmissivitys ExternalEmis = Emmissivitys::HighEmmissivity;
-    // Winter and summer design conditions (°C, vapour pressure hPa, %).
-    double InternalWntTemp = 0;
-    double ExternalWntTemp = 0;
-    double InternalWntPress = 0;
-    double ExternalWntPress = 0;
-    double InternalWntRH = 0;
-    double ExternalWntRH = 0;
-    double InternalSumTemp = 0;
-    double ExternalSumTemp = 0;
-    double InternalSumPress = 0;
-    double ExternalSumPress = 0;
-    double InternalSumRH = 0;
-    double ExternalSumRH = 0;
-    bool BS5250 = true; // condensation by BS 5250
-    QString ConstructionName;
-    QString ConstructionDescription;
-    QString Specification;
     // Elements of the bridged-path set-up (sorted, duplicates refused, owned).
     StringList<TUvalueElement> zElements{true, StringListDuplicates::Error};
     // The layers, keyed by position (see LayerList.h).
@@ -238,39 +353,6 @@ public:
     TLayerList VarLayerCollection = MakeLayerList();
     // Tapered areas under their descriptions (sorted, duplicates accepted).
     StringList<TTaperedArea> TaperedAreas{true, StringListDuplicates::Accept};
-    double notusedmmMinimumTaperedLayerThickness = 0; // carried
-    // Ground floor.
-    GroundFloorCalcMethods GroundFloorCalcMethod = GroundFloorCalcMethods::id_PerimeterArea;
-    GroundFloorTypes GroundFloorType = GroundFloorTypes::id_SolidFloor;
-    EdgeInsulationTypes EdgeInsulationType = EdgeInsulationTypes::id_NoEdgeInsulation;
-    bool CalcDeck = false;
-    bool TrenchBlock = false;
-    bool PoverACalculated = false;
-    double zDeckResistance = 0;
-    double DeckThickness = 0;
-    double FloorLength = 0;
-    double FloorBreadth = 0;
-    double FloorPerimeter = 0;
-    double FloorArea = 0;
-    double FloorPOverA = 0;
-    // Edge insulation.
-    double EIIntSurfaceRes = 0.14;
-    double EIExtSurfaceRes = 0.04;
-    double EIInsulationThickness = 0;
-    double EIInsulationConductivity = 0;
-    double EIInsulationWidthDepth = 0;
-    double BlockConductivity = 0;
-    double mmBlockWidth = 440;
-    double BeamConductivity = 1.13;
-    double mmBeamWidth = 60;
-    double EarthConductivity = 1.5;
-    double WallThickness = 0.3;
-    double zSuspendedGroundFloorUndersideSurfaceResistance = 0.17;
-    double zSuspendedGroundFloorSubfloorGroundSurfaceResistance = 0.17;
-    double ResistanceOfInsulationOnGroundRg = 0;
-    double mmScreedDepth = 50;
-    double ScreedConductivity = 0.41;
-    double mmBlockThickness = 100;
     // Ground-floor results.
     double GroundFloor_BDashz = 0;
     double GroundFloor_dg = 0;
@@ -280,15 +362,6 @@ public:
     double GroundFloor_ddash = 0;
     double GroundFloor_GroundFloorUvalue = 0;
     double GroundFloor_EdgeReductionFactor = 0;
-    QString BlockAndBeamDescription;
-    QString EdgeBlockDiscription;
-    QString InsulationName;
-    // Suspended-floor inputs.
-    double MeterFloorHeightAboveExtGround = 0.225;
-    double UnderfloorWallUvalue = 1.7;
-    double VentOpening = 0.0015;
-    double AverageWindSpeed = 5;
-    double WindShieldFactor = 0.05;
     // Bridged-layer tables: number of path combinations (2^n), the
     // resistance and fraction of each, and per bridged layer the main and
     // bridge resistance and fraction.
@@ -308,45 +381,18 @@ public:
     int OverallPeakLayer = 0;
     int OverallPeakCumlativeLayer = 0;
     bool CondensationOccuring = false;
-    QString BuildingUseStr;
-    double BuildUpPeriod = 0; // days
     // Layer selected in the editor.
     int CurrentLayerNo = 0;
     int CurrentVarLayerNo = 0;
     // R″ and R′ of the combined method.
     double LowerLimit = 0;
     double UpperLimit = 0;
-    // Rail-and-bracket system (SCI P312), compressed insulation.
-    bool isInsulationCompressed = false;
-    bool isSCI_P312 = false;
-    double P312_mm_RailWidth_w = 40;
-    double P312_mm_RailSpacing_s = 1200;
-    double P312_mm_RailDepth_d = 0;
-    double P312_mm_Dr_DistanceBetweenRibs = 600;
-    double P312_mm_Dp_WidthOfProfile = 90;
-    double P312_mm_Dp_DepthOfProfile = 20;
-    double InvertedRoof_fx = 0.04; // (W·day)/(m²·K·mm)
-    double InvertedRoof_p = 3;     // mm/day
-    bool isInvertedRoof = false;
     double calculated_P312_m_Tp_InsulationThicknessWhenCompressed = 0; // carried
     double calculated_P312_m_Tr_InsulationThicknessUsedInCalculation = 0;
     double calculated_P312_p = 0;
     // Paths of the upper limit, in creation order (owned). Every path counts,
     // also paths whose descriptions happen to be equal.
     StringList<THeatPathObject> HeatPathList{false, StringListDuplicates::Accept};
-    bool isRainscreenCladding = false;
-    RailAndBracketTypes RainAndBrackectSystem1 = RailAndBracketTypes::id_BracketType;
-    RailAndBracketTypes RainAndBrackectSystem2 = RailAndBracketTypes::id_UndefineRailAndBracketType;
-    QString RainAndBrackectDescription1;
-    QString RainAndBrackectDescription2;
-    // Bracket χ (W/K) and number per m², or rail length L (m), area A (m²)
-    // and ψ (W/mK).
-    double RainscreenCladding_XorL_1 = 0.02;
-    double RainscreenCladding_NorA_1 = 2.77;
-    double RainscreenCladding_Psi_1 = 0;
-    double RainscreenCladding_XorL_2 = 0.02;
-    double RainscreenCladding_NorA_2 = 2.77;
-    double RainscreenCladding_Psi_2 = 0;
     // Dynamic results.
     double DecrementFactor = 0;
     double DecrementDelay = 0;
@@ -357,37 +403,9 @@ public:
     double TaperTotalUA = 0;
     double TaperAverageUvalue = 0;
     double mmTapperedLayerAverageThickness = 0;
-    // Unheated space (m², air changes per hour, m³).
-    double A_Internal = 0;
-    double A_Externalz = 0;
-    double VentilationRate = 0;
-    double VolumeOfUnheatedSpace = 0;
     // Unheated-space external elements: "area|U-value" each.
     StringList<> ExternalElements{false, StringListDuplicates::Accept};
-    bool Use6946Post2007 = true; // unheated space by the 2007 method
     int KappaMLimitingCondition = 0;
-    // Choices of the environment dialog.
-    int EnvironmentalClimat = 0;
-    int EnvironmentalOccupancy = 0;
-    bool CalcIntBasedOnExt = true;
-    bool UseInternalDesignData = false;
-    QString InternalConditionsStr;
-    QString UvalueReportNotes;
-    // Australian sub-floor values.
-    double AuzOutwardSubfloorAirfilmResistance = 0;
-    double AuzInwardSubfloorAirfilmResistance = 0;
-    double AuzOutwardGroundResistance = 0;
-    double AuzIntwardGroundResistance = 0;
-    AuzVentedGroundFloorTypes AuzVentedGroundFloor = AuzVentedGroundFloorTypes::id_UndefinedVented;
-    AuzEmmGroundFloorCavityTypes AuzEmmGroundFloorCavity =
-        AuzEmmGroundFloorCavityTypes::id_UndefinedAuzEmmGroundFloorCavity;
-    LoftHatchInsulationTypes LoftHatchInsulation = LoftHatchInsulationTypes::id_NoLoftHatch;
-    double WindpostLengthMeter = 0;
-    double WindpostArea = 0;
-    double WindpostPsiz = 0.18; // W/mK
-    bool HasWindpost = false;
-    RoofConstructionTypes RoofConstruction =
-        RoofConstructionTypes::id_UndefinedRoofConstructionType;
 
 private:
     // A construction holding only the member defaults: no layers, climate,
@@ -424,6 +442,7 @@ private:
     double m_pitch;
 };
 
-// A copy of a layer as AddLayer makes it (creation values plus the carried
-// product, fastener and bridging details), owned by Owner (may be null).
+// A copy of a layer as AddLayer makes it: made from the source's creation
+// values, with its carried inputs; results and string lists start empty.
+// Owned by Owner (may be null).
 std::unique_ptr<TLayer> CopyLayer(const TLayer& Source, TConstruction* Owner);

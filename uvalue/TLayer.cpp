@@ -1,12 +1,9 @@
 #include "uvalue/TLayer.h"
 
 #include "core/Common.h"
-#include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
-#include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueProductLists.h"
 #include "uvalue/UvalueVocabulary.h"
 
 #include <QStringList>
@@ -42,9 +39,10 @@ int RoundBuildup(double value) {
 
 // Mean temperature (°C) of the adjustment of Australian products, for the
 // region and heat-flow direction; empty where no adjustment applies.
-std::optional<double> AustralianMeanTemperature(UValueRegions region, Dir direction) {
+std::optional<double> AustralianMeanTemperature(std::optional<UValueRegions> region,
+                                                Dir direction) {
     const bool outward = direction == Dir::id_Outwardz;
-    switch (region) {
+    switch (region.value_or(UValueRegions::id_UK_UvalueRegion)) {
     case UValueRegions::id_Australia_UvalueRegion:
         return outward ? 15.0 : 30.0;
     case UValueRegions::id_NewZealand_UvalueRegion:
@@ -108,9 +106,14 @@ const StringList<>* FastenerTable() {
 
 } // namespace
 
-TLayer::TLayer(const TLayerCreationArgs& a) {
-    CreationString = CreationStringOf(a);
+const QString& LayerCreationText::text() const {
+    if (!m_text)
+        m_text = CreationStringOf(m_args);
+    return *m_text;
+}
 
+TLayer::TLayer(const TLayerCreationArgs& a, const TLayerCarriedInputs& Carried)
+    : TLayerCarriedInputs(Carried), CreationString(a) {
     LayerName = a.NewName;
     BridgeName = a.NewBridgeName;
     mmThickness = a.NewThickness;
@@ -154,8 +157,7 @@ TLayer::TLayer(const TLayerCreationArgs& a) {
     IsSecondCompressedLayer = a.NewIsSecondCompressedLayer;
     IsXPSLayer = a.NewIsXPSLayer;
 
-    // The results start cleared and every other field at its default (the
-    // member initialisers).
+    // The results start cleared (the member initialisers).
 
     if (mmThickness != 0) {
         const bool follows =
@@ -218,6 +220,11 @@ TLayerCreationArgs TLayer::CreationArgs() const {
     };
 }
 
+bool TLayer::SameInputs(const TLayer& Other) const {
+    return CreationArgs() == Other.CreationArgs() &&
+           static_cast<const TLayerCarriedInputs&>(*this) == Other;
+}
+
 bool TLayer::UsesDirectionalResistance() const {
     return ::UsesDirectionalResistance(OwnerConstruction, *this);
 }
@@ -255,13 +262,15 @@ double TLayer::GetUNRoundedThermalResistance(AustralianHeatflowInOutTypes Direct
         if (!(result > 0) && LayerType != LT::id_LoftSpace)
             result = Resistance;
         const int mode = gUvalue.TwoDirectionTreatment;
-        if (TLayer_AuzInsulationDecreasePercent > 0 && (mode == 1 || mode == 2)) {
+        if (TLayer_AuzInsulationDecreasePercent > 0 &&
+            (mode == id_MeanTemperatureAdjustment ||
+             mode == id_MeanTemperatureAdjustmentWithoutIncreases)) {
             const std::optional<double> meanTemperature =
-                AustralianMeanTemperature(OwnerConstruction->ConstructionProjectRegion, Direction);
+                AustralianMeanTemperature(ConstructionRegion(OwnerConstruction), Direction);
             double f = meanTemperature ? result * (TLayer_AuzInsulationDecreasePercent / 100) *
                                              (*meanTemperature - 23)
                                        : 0;
-            if (mode == 2 && f < 0)
+            if (mode == id_MeanTemperatureAdjustmentWithoutIncreases && f < 0)
                 f = 0;
             result -= f;
         }
@@ -317,17 +326,17 @@ double TLayer::getVpResT() const {
 
 double TLayer::getMatFractionz() const {
     if (TLayer_UseUserDefinedThermalBridgeProportion)
-        return BridgeType > 0 ? 1 - TLayer_UserDefinedThermalBridgeProportion : 0;
-    if (BridgeType == 1)
+        return BridgeType > id_NotBridged ? 1 - TLayer_UserDefinedThermalBridgeProportion : 0;
+    if (BridgeType == id_BridgedOneWay)
         return Over(zNonBridgeWidth, zNonBridgeWidth + zBridgeWidth + SecondBridgeWidth);
     return Over(zNonBridgeWidth * zNonBridgeHeight,
                 (zNonBridgeWidth + zBridgeWidth) * (zBridgeWidth + zNonBridgeHeight));
 }
 
 double TLayer::getmmAirSpaceWidth() const {
-    if (BridgeType == 1)
+    if (BridgeType == id_BridgedOneWay)
         return zNonBridgeWidth;
-    if (BridgeType == 2)
+    if (BridgeType == id_BridgedTwoWays)
         return std::min(zNonBridgeWidth, zNonBridgeHeight);
     return 0;
 }
@@ -440,43 +449,9 @@ QString TLayer::GetVpResTStr() const {
     return QStringLiteral("-");
 }
 
-QString TLayer::GetName(bool AddMechanicalFastenersDescription,
-                        [[maybe_unused]] bool AddCorrectionFactors, TConstruction* Construction,
-                        int LayerIndexWithinConstruction,
-                        AustralianHeatflowInOutTypes Direction) const {
-    QString name = LayerName;
-    const RunningAsModes mode = gCore.GlobalRunningAsMode;
-    if (mode == RunningAsModes::id_MultiCalcClient ||
-        (mode == RunningAsModes::id_ComObject &&
-         gUvalue.GlobalRemoveProductDecorationsInAutomation))
-        name = ProductDisplayName(name, false);
-    if (!AddMechanicalFastenersDescription || !Construction)
-        return name;
-
-    const int markedIndex = Construction->getSteelFrameAndRailLayerTypesLayerIndex(
-        SteelFrameAndRailLayerTypes::
-            id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
-    const QString fastenerRow = Construction->getConstructionMechanicalFastenerCorrectionStr();
-    if (markedIndex == LayerIndexWithinConstruction && !fastenerRow.isEmpty()) {
-        name += QStringLiteral("\r\nMechanical fasteners : ") + fastenerRow;
-    } else if (!Construction->isSCI_P312 &&
-               Construction->ConstructionSteelFrameType ==
-                   ConstructionSteelFrameTypes::id_NotSteelFrame &&
-               isBridgedByMechanicalFasteners()) {
-        const double deltaUf =
-            getLayerDeltaUf(Direction, Construction->getOldUvalue(), gUvalue.FastenersTo2007_6946);
-        name += QStringLiteral("\r\nMechanical fasteners : ") +
-                TLayer_MechanicalFastenerCorrectionDescription + QStringLiteral("\r\n") +
-                QStringLiteral("Delta Uf : ") + FormatFixed(deltaUf, 3);
-    }
-    return name;
-}
-
 bool UsesDirectionalResistance(const TConstruction* Construction, const TLayer& Layer) {
-    return UsesDirectionalResistance(
-        Construction ? std::optional<UValueRegions>(Construction->ConstructionProjectRegion)
-                     : std::nullopt,
-        Layer.GetLayerType(), Layer.TLayer_AustralianProductCB);
+    return UsesDirectionalResistance(ConstructionRegion(Construction), Layer.GetLayerType(),
+                                     Layer.TLayer_AustralianProductCB);
 }
 
 bool SameBridging(const TLayer& Layer, const TLayer& PreviousLayer) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class TConstruction;
 
@@ -31,7 +32,7 @@ struct TLayerCreationArgs {
     double NewBridgeWidth = 0;     // 13
     int NewIntSurfEm = 0;          // 14
     int NewExtSurfEm = 0;          // 15
-    int NewBridgeType = 0;         // 16: 0 none, 1 one way, 2 two ways
+    int NewBridgeType = 0;         // 16: LayerBridgeTypes
     double NewBridgeThickness = 0; // 17, mm
     BridgeThicknessFlags NewBridgeThicknessFlag =
         BridgeThicknessFlags::id_BridgeThicknessFixedAtValue;          // 18
@@ -60,6 +61,82 @@ struct TLayerCreationArgs {
     int NewSpareInt5 = 0;                                                     // 40
     bool NewIsSecondCompressedLayer = false;                                  // 41
     bool NewIsXPSLayer = false;                                               // 42
+
+    bool operator==(const TLayerCreationArgs&) const = default;
+};
+
+// The inputs a layer carries besides its creation values: small-airspace and
+// cavity inputs, bridging details, the Australian product values, product
+// provenance and the layer's own fastener and steel-frame details. A copy of
+// a layer (TConstruction::AddLayer, the layer clipboard) is made from the
+// source's creation values and takes these over as they stand.
+struct TLayerCarriedInputs {
+    // Inputs of the small-airspace resistance (SmallAirspaceResistance).
+    double SmallAirSpace_mm_d = 0;
+    double SmallAirSpace_mm_b = 0;
+    double SmallAirSpace_hro = 5.1;
+    double SmallAirSpace_E1 = 0.9;
+    double SmallAirSpace_E2 = 0.9;
+    int VentedCavityOpening = 0;              // mm² per m
+    int SmallAirSpace_HeatFlowDirection = -1; // -1 = none chosen
+    // The construction's fastener and steel-frame details kept on a layer.
+    bool LayerHoldsConstructionMechFastenerDetails = false;
+    ConstructionSteelFlangeWidths Layer_ConstructionSteelFlangeWidth =
+        ConstructionSteelFlangeWidths::id_SteelFlangNotLessThan50mm;
+    ConstructionSteelFrameTypes Layer_ConstructionSteelFrameType =
+        ConstructionSteelFrameTypes::id_NotSteelFrame;
+    double Layer_mmConstructionSteelStudSpacing = 0;
+    double Layer_mmConstructionSteelStudDepth = 0;
+    // The layer's own fasteners: α, conductivity λf (or point transmittance
+    // χ), number per m² nf, cross-section Af in mm², recess in mm.
+    double TLayer_Alpha = 0;
+    double TLayer_FastenerTC = 0;
+    double TLayer_Fastenerpm = 0;
+    double TLayer_mmsquFastenersxArea = 0;
+    double TLayer_FastenersRecess = 0;
+    QString TLayer_MechanicalFastenerCorrectionDescription; // empty or "~None": none
+    bool TLayer_UsePointThermalTransmittancez = false;
+    QString TLayer_SourceStr;
+    QString TLayer_SourceIDs;
+    bool Linked = false; // the bridging continues into the next layer
+    int Angle = 0;       // carried
+    // Australian product: directional resistances, and their change in % per
+    // °C of mean temperature away from 23 °C.
+    bool TLayer_AustralianProductCB = false;
+    double TLayer_AuzInsulationDecreasePercent = 0;
+    double TLayer_InwardThermalResistance = 0;
+    double TLayer_OutwardThermalResistance = 0;
+    QString TLayer_AuzInsulationTypez;
+    int TLayer_RequisiteProdID = 0;
+    int TLayer_ProdIDz = 0;
+    bool TLayer_UseUserDefinedThermalBridgeProportion = false;
+    double TLayer_UserDefinedThermalBridgeProportion = 0; // 0..1
+    QString TLayer_StandardThermalBridgestr;
+
+    bool operator==(const TLayerCarriedInputs&) const = default;
+};
+
+// The creation values of a layer as one informational line (never parsed
+// back): the 42 values in creation order, separated by ", ", the names and
+// Booleans in double quotes, the reals with five decimals. The line is
+// formatted the first time it is asked for: most layers, every one read from
+// a project file among them, never show it.
+class LayerCreationText {
+public:
+    LayerCreationText() = default;
+    explicit LayerCreationText(const TLayerCreationArgs& Args) : m_args(Args) {}
+
+    const QString& text() const;
+    operator const QString&() const { return text(); }
+
+    friend bool operator==(const LayerCreationText& a, const LayerCreationText& b) {
+        return a.text() == b.text();
+    }
+    friend bool operator==(const LayerCreationText& a, const QString& b) { return a.text() == b; }
+
+private:
+    TLayerCreationArgs m_args;
+    mutable std::optional<QString> m_text;
 };
 
 // Twelve monthly values: element m - 1 holds month m (1 = January).
@@ -68,19 +145,20 @@ using MonthlyReals = std::array<double, 12>;
 // One layer of a construction: a material with its thickness, conductivity,
 // thermal and vapour resistance, optional bridging by one or two other
 // materials, drawing patterns, product provenance and fastener data, and the
-// per-layer results the calculations leave on it.
+// per-layer results the calculations leave on it. The inputs besides the
+// creation values live in the base TLayerCarriedInputs.
 //
 // Units: thickness mm, conductivity W/mK, thermal resistance m²K/W, vapour
 // resistivity and resistance in the engine's vapour units (the resistance is
 // the resistivity times the thickness in metres), temperatures °C.
-class TLayer {
+class TLayer : public TLayerCarriedInputs {
 public:
-    // Creates the layer from its creation values; see TLayerCreationArgs.
-    // A missing resistance is derived from the thickness and conductivity
-    // (not for a vented clear cavity), a missing vapour resistance from the
-    // resistivity, and a bridge that follows the material takes the layer's
-    // thickness.
-    explicit TLayer(const TLayerCreationArgs& Args);
+    // Creates the layer from its creation values (see TLayerCreationArgs) and
+    // the carried inputs. A missing resistance is derived from the thickness
+    // and conductivity (not for a vented clear cavity), a missing vapour
+    // resistance from the resistivity, and a bridge that follows the material
+    // takes the layer's thickness. The results start cleared.
+    explicit TLayer(const TLayerCreationArgs& Args, const TLayerCarriedInputs& Carried = {});
     ~TLayer() = default;
     TLayer(const TLayer&) = delete;
     TLayer& operator=(const TLayer&) = delete;
@@ -89,6 +167,9 @@ public:
     // stored Resistance and BridgeThResT fields, moisture code and so on.
     // A layer created from them carries the same values.
     TLayerCreationArgs CreationArgs() const;
+    // True when both layers have the same creation values and carried inputs
+    // (their results, owners and string lists aside).
+    bool SameInputs(const TLayer& Other) const;
 
     // ---- Getters and setters ----
     LayerTypes GetLayerType() const { return LayerType; }
@@ -191,14 +272,15 @@ public:
     // the layer it marks as bridged by fasteners, at
     // LayerIndexWithinConstruction) or the layer's own fasteners and ΔUf are
     // added on further lines. AddCorrectionFactors is not used. Construction
-    // may be null.
+    // may be null. Report text: built with the result texts
+    // (UvalueResultTexts.cpp).
     QString GetName(bool AddMechanicalFastenersDescription, bool AddCorrectionFactors,
                     TConstruction* Construction, int LayerIndexWithinConstruction,
                     AustralianHeatflowInOutTypes Direction) const;
 
     // ---- Fields, in declaration order ----
     // The creation values as one informational line (never parsed back).
-    QString CreationString;
+    LayerCreationText CreationString;
     TConstruction* OwnerConstruction = nullptr; // not owned; null for a free layer
     double AirGapDeltaU = 0;                    // ΔU″ of this layer, W/m²K
     // Results of the variable-layer calculation when the layer is an
@@ -275,56 +357,15 @@ public:
     int SpareInt5 = 0;
     bool IsSecondCompressedLayer = false; // second compressed layer of a rail system
     bool IsXPSLayer = false;              // insulation of an inverted roof
-    // Inputs of the small-airspace resistance (SmallAirspaceResistance).
-    double SmallAirSpace_mm_d = 0;
-    double SmallAirSpace_mm_b = 0;
-    double SmallAirSpace_hro = 5.1;
-    double SmallAirSpace_E1 = 0.9;
-    double SmallAirSpace_E2 = 0.9;
-    int VentedCavityOpening = 0;              // mm² per m
-    int SmallAirSpace_HeatFlowDirection = -1; // -1 = none chosen
-    ComplexMatrix MvaluesMatrix;              // heat-transfer matrix, dynamic properties
+    ComplexMatrix MvaluesMatrix;          // heat-transfer matrix, dynamic properties
     // Names of layers excluded with this one; alternative thicknesses (mm,
     // as texts). Both sorted, duplicates ignored.
     StringList<> ListOfLayersNotToUseWithThisOne{true, StringListDuplicates::Ignore};
     StringList<> ListOfThicknesses{true, StringListDuplicates::Ignore};
-    // The construction's fastener and steel-frame details kept on a layer.
-    bool LayerHoldsConstructionMechFastenerDetails = false;
-    ConstructionSteelFlangeWidths Layer_ConstructionSteelFlangeWidth =
-        ConstructionSteelFlangeWidths::id_SteelFlangNotLessThan50mm;
-    ConstructionSteelFrameTypes Layer_ConstructionSteelFrameType =
-        ConstructionSteelFrameTypes::id_NotSteelFrame;
-    double Layer_mmConstructionSteelStudSpacing = 0;
-    double Layer_mmConstructionSteelStudDepth = 0;
-    // The layer's own fasteners: α, conductivity λf (or point transmittance
-    // χ), number per m² nf, cross-section Af in mm², recess in mm.
-    double TLayer_Alpha = 0;
-    double TLayer_FastenerTC = 0;
-    double TLayer_Fastenerpm = 0;
-    double TLayer_mmsquFastenersxArea = 0;
-    double TLayer_FastenersRecess = 0;
-    QString TLayer_MechanicalFastenerCorrectionDescription; // empty or "~None": none
-    bool TLayer_UsePointThermalTransmittancez = false;
-    QString TLayer_SourceStr;
-    QString TLayer_SourceIDs;
     // Resistances shown for a slightly ventilated cavity.
     double SavedResWhenFullyVented = 0;
     double SavedResWhenUnVented = 0;
     bool DisplaySilghtlyVentedValues = false;
-    bool Linked = false; // the bridging continues into the next layer
-    int Angle = 0;       // carried
-    // Australian product: directional resistances, and their change in % per
-    // °C of mean temperature away from 23 °C.
-    bool TLayer_AustralianProductCB = false;
-    double TLayer_AuzInsulationDecreasePercent = 0;
-    double TLayer_InwardThermalResistance = 0;
-    double TLayer_OutwardThermalResistance = 0;
-    QString TLayer_AuzInsulationTypez;
-    int TLayer_RequisiteProdID = 0;
-    int TLayer_ProdIDz = 0;
-    bool TLayer_UseUserDefinedThermalBridgeProportion = false;
-    double TLayer_UserDefinedThermalBridgeProportion = 0; // 0..1
-    QString TLayer_StandardThermalBridgestr;
     // Kappa contribution and the thickness counted for it.
     double HeatCapacity = 0;
     double ThicknessBelow100mm = 0;
@@ -345,10 +386,14 @@ private:
     double mmThickness = 0;
     // Effective resistance in the lower limit of the combined method.
     double BridgedThermalResistance = 0;
-    int BridgeType = 0; // 0 unbridged, 1 bridged one way, 2 two ways
+    int BridgeType = id_NotBridged; // LayerBridgeTypes
 
     bool UsesDirectionalResistance() const;
 };
+
+// The region of the construction a layer sits in; empty for none (a free
+// layer). Defined with the construction.
+std::optional<UValueRegions> ConstructionRegion(const TConstruction* Construction);
 
 // Whether the layer answers a heat-flow direction with its own inward or
 // outward resistance (see the vocabulary's rule); Construction may be null.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+class ProjectFileReader;
+
 // The U-value side of a project: the project information printed on reports,
 // the U-value constructions, the named lists of alternative layers of the
 // variable-layer calculations, and the dirty and new-file flags. The full
@@ -15,6 +17,10 @@
 //
 // The construction, layer and tapered-area records of the project file are
 // read and written by ConstructionRecordReader.h and ConstructionRecordWriter.h.
+//
+// A project file is read into a fresh project, which the open project takes
+// over (TakeOver) only once the whole file was read: a file that fails part
+// of the way leaves the open project exactly as it was.
 class TUvalueProject {
 public:
     // A blank project ("A blank project"): cleared project information dated
@@ -39,6 +45,27 @@ public:
     void SetDirtyBit(bool NewDirty) { Dirty = NewDirty; }
     bool getDirtyBit() const { return Dirty; }
     void SetIsNewFile(bool NewIsNewFile) { IsNewFile = NewIsNewFile; }
+
+    // True when a construction of this project, or of the project that this
+    // one is read for (MergingInto), has the name (in any case).
+    bool HasConstructionName(const QString& Name) const;
+
+    // Takes over a project read from a file, once the whole file was read
+    // into it; Read is left without its constructions and layer lists. Not
+    // merging: its project information, region and constructions replace
+    // this project's. Merging: this project keeps its information and adds
+    // the constructions read, under the names they were read with (unique,
+    // since Read was read with MergingInto set to this project; a name taken
+    // all the same gets the next free "Merged in - %d %s" name). The
+    // variable layer lists are replaced in both cases. The file name and the
+    // dirty and new-file flags are left to the caller. A project that holds
+    // more (the buildings) extends this.
+    virtual void TakeOver(TUvalueProject& Read, bool Merging);
+
+    // While this project is read from a file to be merged into another one,
+    // that project: the names given to the constructions read avoid its
+    // names too. Not owned; null otherwise.
+    const TUvalueProject* MergingInto = nullptr;
 
     // ---- Fields, in declaration order ----
     QString ProjectFileName; // empty for a new project
@@ -91,3 +118,10 @@ public:
     // The project has not been saved to or read from a file yet.
     bool IsNewFile = false;
 };
+
+// Reads the constructions section of a project file into Project: the number
+// of constructions, then each construction record (ReadConstructionRecord,
+// with SearchName). False at the first record that cannot be read whole;
+// File then holds the error and its line.
+bool ReadConstructionsSection(ProjectFileReader& File, TUvalueProject& Project,
+                              const QString& SearchName);

@@ -8,6 +8,7 @@
 #include "uvalue/TLayer.h"
 #include "uvalue/UvalueCorrections.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/UvalueProductLists.h"
 #include "uvalue/UvalueVocabulary.h"
 
 #include <QStringList>
@@ -41,6 +42,29 @@ QString CorrectionsText(const TUValueDetails& d, bool Long) {
                 .arg(FormatFixed(d.dUf, 4), FormatFixed(d.dUg, 4), FormatFixed(d.dUp, 4),
                      FormatFixed(d.dUr, 4), FormatFixed(d.dUrc1, 4), FormatFixed(d.dUrc2, 4));
     return text;
+}
+
+// The fastener lines of a layer's name in the reports: the construction's
+// fastener row for the layer it marks as bridged by fasteners, else, outside
+// SCI P312 and steel frames, the layer's own fasteners and their ΔUf.
+QString LayerFastenerLines(const TLayer& Layer, TConstruction& Construction,
+                           int LayerIndexWithinConstruction, Dir Direction) {
+    const int markedIndex = Construction.getSteelFrameAndRailLayerTypesLayerIndex(
+        SteelFrameAndRailLayerTypes::
+            id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners);
+    const QString fastenerRow = Construction.getConstructionMechanicalFastenerCorrectionStr();
+    if (markedIndex == LayerIndexWithinConstruction && !fastenerRow.isEmpty())
+        return QStringLiteral("\r\nMechanical fasteners : ") + fastenerRow;
+    if (!Construction.isSCI_P312 &&
+        Construction.ConstructionSteelFrameType == ConstructionSteelFrameTypes::id_NotSteelFrame &&
+        Layer.isBridgedByMechanicalFasteners()) {
+        const double deltaUf = Layer.getLayerDeltaUf(Direction, Construction.getOldUvalue(),
+                                                     gUvalue.FastenersTo2007_6946);
+        return QStringLiteral("\r\nMechanical fasteners : ") +
+               Layer.TLayer_MechanicalFastenerCorrectionDescription + QStringLiteral("\r\n") +
+               QStringLiteral("Delta Uf : ") + FormatFixed(deltaUf, 3);
+    }
+    return {};
 }
 
 } // namespace
@@ -161,4 +185,19 @@ QString getRainScreenCladdingDetails(const TConstruction& Construction, int Syst
         break;
     }
     return {};
+}
+
+QString TLayer::GetName(bool AddMechanicalFastenersDescription,
+                        [[maybe_unused]] bool AddCorrectionFactors, TConstruction* Construction,
+                        int LayerIndexWithinConstruction,
+                        AustralianHeatflowInOutTypes Direction) const {
+    QString name = LayerName;
+    const RunningAsModes mode = gCore.GlobalRunningAsMode;
+    if (mode == RunningAsModes::id_MultiCalcClient ||
+        (mode == RunningAsModes::id_ComObject &&
+         gUvalue.GlobalRemoveProductDecorationsInAutomation))
+        name = ProductDisplayName(name, false);
+    if (!AddMechanicalFastenersDescription || !Construction)
+        return name;
+    return name + LayerFastenerLines(*this, *Construction, LayerIndexWithinConstruction, Direction);
 }

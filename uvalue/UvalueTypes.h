@@ -209,3 +209,21 @@ using TBridgeReals = std::array<double, 1024>;
 // element 2 (k - 1) + m belongs to bridged layer k (from 1) and material m
 // (0 main, 1 bridge).
 using TMaterialArray = std::array<double, 20>;
+
+// Bridging of a layer (TLayer::getBridgeType). Unscoped, since the layer, its
+// creation values and the project file hold the number.
+enum LayerBridgeTypes : int {
+    id_NotBridged = 0,
+    id_BridgedOneWay = 1,  // studs, joists
+    id_BridgedTwoWays = 2, // blocks with mortar joints
+};
+
+// The "TwoDirectionTreatment" setting: the mean-temperature adjustment of
+// Australian products (UvalueGlobals::TwoDirectionTreatment holds the
+// number; any other number counts as off).
+enum TwoDirectionTreatments : int {
+    id_NoMeanTemperatureAdjustment = 0,
+    id_MeanTemperatureAdjustment = 1,
+    // Only decreases of the resistance are applied.
+    id_MeanTemperatureAdjustmentWithoutIncreases = 2,
+};

@@ -1,6 +1,13 @@
 // Writing and reading the U-value constructions of a large project file: 200
 // constructions (the most a project holds) of eight interior layers each,
 // some bridged, with two alternatives and two tapered areas.
+//
+// The read of the 200 constructions is also measured against the floor of
+// reading the same bytes and counting their line breaks.
+//
+// The scaling pairs read n and 4n of one thing: layers of one construction,
+// and constructions of one name (each after the first renamed "Merged in -
+// k Wall"). Reading 4 times the input should take at most 5 times as long.
 
 #include "uvalue/ConstructionRecordReader.h"
 #include "uvalue/ConstructionRecordWriter.h"
@@ -9,8 +16,11 @@
 #include "uvalue/TConstruction.h"
 #include "uvalue/TUvalueProject.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,6 +101,35 @@ void BM_WriteConstructionRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteConstructionRecords)->Unit(benchmark::kMillisecond);
 
+// The floor: the file's bytes read and their line breaks counted.
+qsizetype ReadAndCountLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().count('\n');
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Reads Count construction records of the file into a new project; false
+// when they were not read whole or Whole says the project does not hold
+// what the file does.
+bool ReadIntoProject(const QString& path, int count,
+                     const std::function<bool(const TUvalueProject&)>& whole) {
+    TUvalueProject project;
+    ProjectFileReader reader(path);
+    for (int n = 0; n < count; ++n)
+        ReadConstructionRecord(reader, project, QString());
+    return !reader.failed() && whole(project);
+}
+
+// The time reported is the read's; the counter "ratio_to_floor" is the read
+// over the floor of reading the same bytes and counting their line breaks,
+// the two alternating.
 void BM_ReadConstructionRecords(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.cxp"));
@@ -98,17 +137,68 @@ void BM_ReadConstructionRecords(benchmark::State& state) {
         state.SkipWithError("the file could not be written");
         return;
     }
+    double read = 0;
+    double floor = 0;
     for (auto _ : state) {
-        TUvalueProject project;
-        ProjectFileReader reader(path);
-        for (int n = 0; n < kConstructions; ++n)
-            ReadConstructionRecord(reader, project, QString());
-        if (reader.failed() || project.UvalueObjectsList.count() != kConstructions)
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(ReadAndCountLines(path));
+        floor += SecondsSince(start);
+        start = Clock::now();
+        const bool whole = ReadIntoProject(path, kConstructions, [](const TUvalueProject& p) {
+            return p.UvalueObjectsList.count() == kConstructions;
+        });
+        const double seconds = SecondsSince(start);
+        read += seconds;
+        state.SetIterationTime(seconds);
+        if (!whole)
             state.SkipWithError("not every construction was read");
-        benchmark::DoNotOptimize(project.UvalueObjectsList.count());
     }
+    state.counters["ratio_to_floor"] = floor > 0 ? read / floor : 0;
     state.SetItemsProcessed(state.iterations() * kConstructions);
 }
-BENCHMARK(BM_ReadConstructionRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadConstructionRecords)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Writes the constructions to the file "scaling.cxp" of the folder and times
+// reading them; Items is the count of the things the benchmark scales.
+void TimeReading(benchmark::State& state, const QTemporaryDir& folder,
+                 const std::vector<std::unique_ptr<TConstruction>>& constructions, int items) {
+    const QString path = folder.filePath(QStringLiteral("scaling.cxp"));
+    if (!WriteFile(path, constructions)) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    const int count = static_cast<int>(constructions.size());
+    const int layers = constructions.front()->LayerCount();
+    for (auto _ : state) {
+        if (!ReadIntoProject(path, count, [&](const TUvalueProject& p) {
+                return p.UvalueObjectsList.count() == count &&
+                       p.UvalueObjectsList.object(0)->LayerCount() == layers;
+            }))
+            state.SkipWithError("the file was not read whole");
+    }
+    state.SetItemsProcessed(state.iterations() * items);
+}
+
+// One construction of range(0) interior layers.
+void BM_ReadLayersOfOneConstruction(benchmark::State& state) {
+    const int layers = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<TConstruction>> one;
+    one.push_back(std::make_unique<TConstruction>(QStringLiteral("Deep wall"), QString()));
+    const std::unique_ptr<TConstruction> model = MakeConstruction(0);
+    for (int i = 0; i < layers; ++i)
+        one.front()->AddLayer(i + 1, false, *model->Layer(1 + i % kLayers));
+    TimeReading(state, QTemporaryDir(), one, layers);
+}
+BENCHMARK(BM_ReadLayersOfOneConstruction)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// range(0) constructions without layers, all named "Wall".
+void BM_ReadConstructionsOfOneName(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<TConstruction>> walls;
+    for (int n = 0; n < count; ++n)
+        walls.push_back(std::make_unique<TConstruction>(QStringLiteral("Wall"), QString()));
+    TimeReading(state, QTemporaryDir(), walls, count);
+}
+BENCHMARK(BM_ReadConstructionsOfOneName)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -81,3 +81,23 @@ TEST(TruncTolerant, ExactQuotientsOnPaperAreNotTruncatedDown) {
     EXPECT_DOUBLE_EQ(TruncTolerant(-2.9999999999999996), -3.0);
     EXPECT_DOUBLE_EQ(TruncTolerant(0.0), 0.0);
 }
+
+TEST(FormatMoney, PoundsWithTwoDecimalsAndThousandsSeparators) {
+    struct Case {
+        double value;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {0, u"£0.00"},
+        {5, u"£5.00"},
+        {999.994, u"£999.99"},
+        {999.999, u"£1,000.00"}, // rounds up into the next thousand
+        {1234.5, u"£1,234.50"},
+        {123456, u"£123,456.00"},
+        {1234567.891, u"£1,234,567.89"},
+        {-1234.5, u"-£1,234.50"},
+        {-0.001, u"£0.00"}, // rounds to zero: no minus sign
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatMoney(c.value), QString::fromUtf16(c.text)) << c.value;
+}

@@ -2,68 +2,12 @@
 #include "core/PrintState.h"
 #include "core/WorksheetRows.h"
 #include "tests/core/RecordingCanvasTest.h"
+#include "tests/support/XlsxReadBack.h"
 
 #include <QFile>
-#include <QMap>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
-
-// One member of a zip file, through "unzip -p".
-QByteArray zipMember(const QString& unzip, const QString& zipPath, const QString& member) {
-    QProcess process;
-    process.start(unzip, {QStringLiteral("-p"), zipPath, member});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "unzip failed for " << member.toStdString();
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-QStringList sharedStrings(const QByteArray& xml) {
-    QStringList strings;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("t"))
-            strings.append(reader.readElementText());
-    }
-    return strings;
-}
-
-struct SheetCell {
-    QString Value; // the number as written, or the shared string
-    bool IsText = false;
-    bool HasFormula = false;
-};
-
-// The sheet's cells by address, with shared strings resolved.
-QMap<QString, SheetCell> sheetCells(const QByteArray& xml, const QStringList& strings) {
-    QMap<QString, SheetCell> cells;
-    QXmlStreamReader reader(xml);
-    QString address;
-    SheetCell cell;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("c")) {
-            address = reader.attributes().value(QLatin1String("r")).toString();
-            cell = SheetCell();
-            cell.IsText = reader.attributes().value(QLatin1String("t")) == QLatin1String("s");
-        } else if (reader.isStartElement() && reader.name() == QLatin1String("f")) {
-            cell.HasFormula = true;
-        } else if (reader.isStartElement() && reader.name() == QLatin1String("v")) {
-            const QString value = reader.readElementText();
-            cell.Value = cell.IsText ? strings.value(value.toInt()) : value;
-        } else if (reader.isEndElement() && reader.name() == QLatin1String("c")) {
-            cells.insert(address, cell);
-        }
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return cells;
-}
 
 class XlsxSinkTest : public RecordingCanvasTest {
 protected:
@@ -80,7 +24,7 @@ protected:
 
 // A short worksheet mirrored into an .xlsx file and read back from it.
 TEST_F(XlsxSinkTest, ShortWorksheetIsWrittenWhenTheReportEnds) {
-    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    const QString unzip = UnzipProgram();
     if (unzip.isEmpty())
         GTEST_SKIP() << "unzip is needed to read the workbook back";
     const QString path = folder.filePath(QStringLiteral("worksheet.xlsx"));
@@ -101,10 +45,7 @@ TEST_F(XlsxSinkTest, ShortWorksheetIsWrittenWhenTheReportEnds) {
     ASSERT_TRUE(sink.finish()) << sink.errorString().toStdString();
     ASSERT_TRUE(QFile::exists(path));
 
-    const QStringList strings =
-        sharedStrings(zipMember(unzip, path, QStringLiteral("xl/sharedStrings.xml")));
-    const auto cells =
-        sheetCells(zipMember(unzip, path, QStringLiteral("xl/worksheets/sheet1.xml")), strings);
+    const auto cells = ReadFirstSheet(unzip, path);
     const struct {
         const char* address;
         const char* value;

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/lookups/SapLookupGlobals.h"
 #include "uvalue/UvalueGlobals.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ TEST(ProgramStateReset, ResetAllCoversEveryGroup) {
     gUvalue.GlobalRoundDownThermalResistance = false;
     gSapModel.GlobalQuorvImportSAPVersion = 992;
     gProductDatabase.GlobalBoilerList.add(QStringLiteral("1"), std::make_unique<TBoiler>());
+    gSapLookups.GlobalAnomalyList.add(QStringLiteral("1|No postcode"));
 
     ProgramState::resetAll();
 
@@ -29,4 +31,5 @@ TEST(ProgramStateReset, ResetAllCoversEveryGroup) {
     EXPECT_TRUE(gUvalue.GlobalRoundDownThermalResistance);
     EXPECT_EQ(gSapModel.GlobalQuorvImportSAPVersion, -1);
     EXPECT_TRUE(gProductDatabase.GlobalBoilerList.isEmpty());
+    EXPECT_TRUE(gSapLookups.GlobalAnomalyList.isEmpty());
 }

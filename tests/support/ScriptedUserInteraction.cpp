@@ -15,6 +15,8 @@ public:
     }
     void setPosition(int position) override { m_record.lastPosition = position; }
     void refresh() override {}
+    void appendLog(const QString& line) override { m_record.log << line; }
+    void clearLog() override { m_record.log.clear(); }
 
 private:
     ScriptedUserInteraction::ProgressRecord& m_record;
@@ -44,7 +46,7 @@ bool ScriptedUserInteraction::promptText(const QString& caption, const QString& 
 }
 
 std::unique_ptr<ProgressWindow> ScriptedUserInteraction::openProgress(const QString& caption) {
-    m_progress.push_back(ProgressRecord{caption, {}, 0, 0, 0, false});
+    m_progress.push_back(ProgressRecord{caption, {}, {}, 0, 0, 0, false});
     return std::make_unique<RecordingProgress>(m_progress.back());
 }
 

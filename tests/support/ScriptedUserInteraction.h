@@ -15,6 +15,7 @@ public:
     struct ProgressRecord {
         QString caption;
         QStringList messages;
+        QStringList log; // the lines of the window's log
         int minimum = 0;
         int maximum = 0;
         int lastPosition = 0;

@@ -18,6 +18,13 @@ inline QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes the bytes as the whole file.
+inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 // Writes the constructions as the project file lists them (Exports sections
 // 0, 1, ...) and returns the file's bytes.
 inline QByteArray WriteConstructionRecords(const QString& path,

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -87,6 +88,38 @@ TEST(ProjectReal, ReadsAnyDecimalOrScientificNumber) {
         SCOPED_TRACE(c.line);
         double value = -7;
         EXPECT_EQ(ParseProjectReal(QLatin1String(c.line), value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -7);
+    }
+}
+
+TEST(ProjectInteger, ReadsDecimalDigitsWithBlanksAroundAndNothingElse) {
+    const struct {
+        QString line;
+        bool ok;
+        int value;
+    } cases[] = {
+        {QStringLiteral("12"), true, 12},
+        {QStringLiteral("  12  "), true, 12},
+        {QStringLiteral("+7"), true, 7},
+        {QStringLiteral("-2147483648"), true, std::numeric_limits<int>::min()},
+        {QStringLiteral("2147483647"), true, std::numeric_limits<int>::max()},
+        {QStringLiteral("2147483648"), false, 0},
+        {QStringLiteral("-2147483649"), false, 0},
+        {QString(), false, 0},
+        {QStringLiteral("  "), false, 0},
+        {QStringLiteral("-"), false, 0},
+        {QStringLiteral("1 2"), false, 0},
+        {QStringLiteral("12x"), false, 0},
+        {QStringLiteral("3\t"), false, 0},
+        {QStringLiteral("0x10"), false, 0},
+        {QStringLiteral("$10"), false, 0},
+        {QString::fromLatin1("3\0xyz", 5), false, 0},
+        {QString::fromLatin1("3\0", 2), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        int value = -7;
+        EXPECT_EQ(ParseProjectInteger(c.line, value), c.ok);
         EXPECT_EQ(value, c.ok ? c.value : -7);
     }
 }
@@ -187,6 +220,37 @@ TEST_F(ProjectFileLinesTest, TheFirstBadLineStopsReadingWithItsCodeAndLine) {
         EXPECT_TRUE(reader.errorString().contains(QStringLiteral("line %1: ").arg(c.line)))
             << reader.errorString().toStdString();
         EXPECT_TRUE(reader.errorString().contains(reader.fileName()));
+        EXPECT_TRUE(reader.errorString().endsWith(QLatin1String(c.says)))
+            << reader.errorString().toStdString();
+    }
+}
+
+TEST_F(ProjectFileLinesTest, ANumberLineWithAnythingAfterTheNumberIsMalformed) {
+    using Read = std::function<void(ProjectFileReader&)>;
+    const Read integer = [](ProjectFileReader& r) { r.readInteger(); };
+    const Read count = [](ProjectFileReader& r) { r.readCount(); };
+    const Read ordinal = [](ProjectFileReader& r) { r.readEnum<LayerTypes>(); };
+    const Read real = [](ProjectFileReader& r) { r.readReal(); };
+    const struct {
+        const char* name;
+        Read read;
+        QString line;
+        const char* says;
+    } cases[] = {
+        {"integer", integer, QString::fromLatin1("3\0xyz", 5), "\"3 xyz\" is not a whole number."},
+        {"count", count, QString::fromLatin1("2\0", 2), "\"2 \" is not a whole number."},
+        {"ordinal", ordinal, QStringLiteral("4 x"), "\"4 x\" is not a whole number."},
+        {"real", real, QString::fromLatin1(" 2.5E+0000\0", 11), "\" 2.5E+0000 \" is not a number."},
+        {"real with a letter", real, QStringLiteral("2.5 m"), "\"2.5 m\" is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFileReader reader(fileOf({QStringLiteral("Wall"), c.line, QStringLiteral("1")}));
+        EXPECT_EQ(reader.readString(), QStringLiteral("Wall"));
+        c.read(reader);
+        EXPECT_EQ(reader.error(), ProjectFileErrors::InvalidNumber);
+        EXPECT_EQ(reader.errorLine(), 2);
+        EXPECT_TRUE(reader.errorString().contains(QStringLiteral("line 2: ")));
         EXPECT_TRUE(reader.errorString().endsWith(QLatin1String(c.says)))
             << reader.errorString().toStdString();
     }

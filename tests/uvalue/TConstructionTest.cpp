@@ -1,6 +1,7 @@
 #include "uvalue/TConstruction.h"
 
 #include "tests/support/FixedClock.h"
+#include "tests/uvalue/LayerListKeys.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/VapourPressure.h"
@@ -25,20 +26,6 @@ std::unique_ptr<TLayer> MakeLayer(const QString& name, LayerTypes type = LT::id_
         .NewLayerType = type,
         .NewMoistSens = moisture,
     });
-}
-
-QStringList LayerNames(const TLayerList& list) {
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i)
-        names << list.object(i)->LayerName;
-    return names;
-}
-
-QStringList Keys(int count) {
-    QStringList keys;
-    for (int i = 0; i < count; ++i)
-        keys << QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-    return keys;
 }
 
 // A wall with interior layers named A, B, ... between its surfaces.
@@ -71,7 +58,7 @@ TEST(TConstruction, SurfaceResistancesByRegion) {
         const TConstruction construction(QStringLiteral("Wall"), QStringLiteral("Cavity wall"));
         EXPECT_EQ(construction.ConstructionProjectRegion, c.region);
         ASSERT_EQ(construction.LayerCount(), 2);
-        EXPECT_EQ(construction.ConstructionLayers.keys(), Keys(2));
+        EXPECT_EQ(construction.ConstructionLayers.keys(), LayerKeys(2));
 
         const TLayer& outside = *construction.Layer(0);
         const TLayer& inside = *construction.Layer(1);
@@ -185,7 +172,7 @@ TEST(TConstruction, InsertingAndRemovingRewritesThePositionKeys) {
     auto c = WallWith({QStringLiteral("A"), QStringLiteral("B")});
     ASSERT_EQ(c->LayerCount(), 4);
     TLayer* inserted = c->AddLayer(2, false, *MakeLayer(QStringLiteral("New")));
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(5));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(5));
     EXPECT_EQ(c->Layer(2), inserted);
     EXPECT_EQ(LayerNames(c->ConstructionLayers),
               QStringList({QStringLiteral("Outside surface resistance"), QStringLiteral("A"),
@@ -196,23 +183,23 @@ TEST(TConstruction, InsertingAndRemovingRewritesThePositionKeys) {
     // Move "B" to the front of the interior layers: cut it to the clipboard,
     // then insert the clipboard's copy.
     EXPECT_EQ(c->ClearLayer(3, false, true, true), 0);
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(4));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(4));
     c->AddLayer(1, false, *LayerClipboard);
     EXPECT_EQ(LayerNames(c->ConstructionLayers),
               QStringList({QStringLiteral("Outside surface resistance"), QStringLiteral("B"),
                            QStringLiteral("A"), QStringLiteral("New"),
                            QStringLiteral("Inside surface resistance")}));
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(5));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(5));
 
     // A position past the end appends; variable alternatives below 0 go first.
     c->AddLayer(99, true, *MakeLayer(QStringLiteral("Alt 1")));
     c->AddLayer(-3, true, *MakeLayer(QStringLiteral("Alt 0")));
     EXPECT_EQ(LayerNames(c->VarLayerCollection),
               QStringList({QStringLiteral("Alt 0"), QStringLiteral("Alt 1")}));
-    EXPECT_EQ(c->VarLayerCollection.keys(), Keys(2));
+    EXPECT_EQ(c->VarLayerCollection.keys(), LayerKeys(2));
     EXPECT_EQ(c->ClearLayer(0, true, true, false), 0);
     EXPECT_EQ(LayerNames(c->VarLayerCollection), QStringList({QStringLiteral("Alt 1")}));
-    EXPECT_EQ(c->VarLayerCollection.keys(), Keys(1));
+    EXPECT_EQ(c->VarLayerCollection.keys(), LayerKeys(1));
 }
 
 TEST(TConstruction, CopiesKeepCreationValuesAndCarriedDetailsButNotResults) {
@@ -347,7 +334,7 @@ TEST(TConstruction, RemovingSpecialLayersByType) {
     EXPECT_EQ(LayerNames(c->ConstructionLayers),
               QStringList({QStringLiteral("Outside surface resistance"), QStringLiteral("Brick"),
                            QStringLiteral("Inside surface resistance")}));
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(3));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(3));
 }
 
 TEST(TConstruction, SurfaceResistanceSetter) {
@@ -386,7 +373,7 @@ TEST(TConstruction, ClearConsAndSetDefaultLeavesAnEmptyWall) {
 
     c->ClearConsAndSetDefault();
     ASSERT_EQ(c->LayerCount(), 2);
-    EXPECT_EQ(c->ConstructionLayers.keys(), Keys(2));
+    EXPECT_EQ(c->ConstructionLayers.keys(), LayerKeys(2));
     EXPECT_EQ(c->VarLayer, nullptr);
     EXPECT_TRUE(c->VarLayerCollection.isEmpty());
     EXPECT_TRUE(c->TaperedAreas.isEmpty());
@@ -620,7 +607,7 @@ TEST(TConstruction, CloneCopiesTheInputs) {
 
     // Layers and alternatives as copies owned by the target.
     EXPECT_EQ(LayerNames(target.ConstructionLayers), LayerNames(source->ConstructionLayers));
-    EXPECT_EQ(target.ConstructionLayers.keys(), Keys(4));
+    EXPECT_EQ(target.ConstructionLayers.keys(), LayerKeys(4));
     for (int i = 0; i < target.LayerCount(); ++i) {
         EXPECT_NE(target.Layer(i), source->Layer(i));
         EXPECT_EQ(target.Layer(i)->OwnerConstruction, &target);
@@ -648,6 +635,119 @@ TEST(TConstruction, CloneCopiesTheInputs) {
     // Results are not copied.
     EXPECT_DOUBLE_EQ(target.getCombinedMethodUvalue(), 0);
     EXPECT_DOUBLE_EQ(target.LowerLimit, 0);
+}
+
+TEST(TConstruction, ACloneHasEqualInputsAndItsOwnCopiesOfTheChildren) {
+    auto source = WallWith({QStringLiteral("Brick"), QStringLiteral("Studs")});
+    source->ConstructionDescription = QStringLiteral("Timber frame");
+    source->ConstructionClient[1] = QStringLiteral("Client line 2");
+    source->RoofPitch = 12;
+    source->Alpha = 0.8;
+    source->ExtConditions[3] = 4.5;
+    source->ConstructionProjectRegion = UValueRegions::id_Ireland_UvalueRegion;
+    // Inputs the copy keeps of its own.
+    source->InternalWntTemp = 21;
+    source->ExternalSumRH = 80;
+    source->BuildUpPeriod = 90;
+    source->BS5250 = false;
+    source->Specification = QStringLiteral("Source specification");
+    source->TovrelAutoCreatedFile = true;
+    source->CalcIntBasedOnExt = false;
+    source->UseInternalDesignData = true;
+    source->InternalConditionsStr = QStringLiteral("Offices");
+    source->notusedmmMinimumTaperedLayerThickness = 25;
+    source->SetDesignVapourPressures();
+
+    TLayer& studs = *source->Layer(2);
+    studs.SetBridgeType(1);
+    studs.BridgeName = QStringLiteral("Timber");
+    studs.zNonBridgeWidth = 562;
+    studs.zBridgeWidth = 38;
+    studs.Linked = true;
+    studs.TLayer_ProdIDz = 12;
+    studs.TLayer_MechanicalFastenerCorrectionDescription = QStringLiteral("Nails");
+    studs.ListOfThicknesses.add(QStringLiteral("89"));
+    studs.SetBridgedThermalResistance(2.1); // a result
+    source->AddLayer(0, true, *MakeLayer(QStringLiteral("PIR 50"), LT::id_Normal, 50, 0.022, -1));
+    source->AddLayer(1, true, *MakeLayer(QStringLiteral("PIR 75"), LT::id_Normal, 75, 0.022, -1));
+    for (const char* description : {"North", "South"}) {
+        auto area = std::make_unique<TTaperedArea>();
+        area->TaperDescription = QString::fromUtf8(description);
+        area->TaperArea = 12;
+        area->mmTaperThickness = 150;
+        area->TaperUvalue = 0.2; // a result
+        const QString key = area->TaperDescription;
+        source->TaperedAreas.add(key, std::move(area));
+    }
+    source->ExternalElements.add(QStringLiteral("10|0.3"));
+
+    TConstruction target(QStringLiteral("Target"), QString());
+    target.ExternalWntTemp = -4;
+    target.SetDesignVapourPressures();
+    target.Specification = QStringLiteral("Own specification");
+    target.AddLayer(0, true, *MakeLayer(QStringLiteral("Old alternative")));
+    target.TaperedAreas.add(QStringLiteral("Old"), std::make_unique<TTaperedArea>());
+    target.ExternalElements.add(QStringLiteral("5|1.0"));
+    const TConstructionInputs own = target;
+
+    target.Clone(*source);
+
+    // The source's inputs, but for the design climate and the other inputs
+    // that a copy keeps of its own.
+    TConstructionInputs expected = *source;
+    for (double TConstructionInputs::*climate :
+         {&TConstructionInputs::InternalWntTemp, &TConstructionInputs::ExternalWntTemp,
+          &TConstructionInputs::InternalWntPress, &TConstructionInputs::ExternalWntPress,
+          &TConstructionInputs::InternalWntRH, &TConstructionInputs::ExternalWntRH,
+          &TConstructionInputs::InternalSumTemp, &TConstructionInputs::ExternalSumTemp,
+          &TConstructionInputs::InternalSumPress, &TConstructionInputs::ExternalSumPress,
+          &TConstructionInputs::InternalSumRH, &TConstructionInputs::ExternalSumRH,
+          &TConstructionInputs::BuildUpPeriod,
+          &TConstructionInputs::notusedmmMinimumTaperedLayerThickness})
+        expected.*climate = own.*climate;
+    for (bool TConstructionInputs::*flag :
+         {&TConstructionInputs::BS5250, &TConstructionInputs::TovrelAutoCreatedFile,
+          &TConstructionInputs::CalcIntBasedOnExt, &TConstructionInputs::UseInternalDesignData})
+        expected.*flag = own.*flag;
+    expected.Specification = own.Specification;
+    expected.InternalConditionsStr = own.InternalConditionsStr;
+    EXPECT_TRUE(static_cast<const TConstructionInputs&>(target) == expected);
+    EXPECT_FALSE(static_cast<const TConstructionInputs&>(target) == *source);
+
+    // Layers and alternatives: the target's own objects with the same inputs;
+    // their results and lists start empty.
+    const auto expectCopies = [&](const TLayerList& copies, const TLayerList& originals) {
+        ASSERT_EQ(copies.count(), originals.count());
+        EXPECT_EQ(copies.keys(), originals.keys());
+        for (int i = 0; i < copies.count(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NE(copies.object(i), originals.object(i));
+            EXPECT_EQ(copies.object(i)->OwnerConstruction, &target);
+            EXPECT_TRUE(copies.object(i)->SameInputs(*originals.object(i)));
+        }
+    };
+    expectCopies(target.ConstructionLayers, source->ConstructionLayers);
+    expectCopies(target.VarLayerCollection, source->VarLayerCollection);
+    EXPECT_DOUBLE_EQ(target.Layer(2)->getBridgedThermalResistance(), 0);
+    EXPECT_TRUE(target.Layer(2)->ListOfThicknesses.isEmpty());
+
+    // Tapered areas and external elements: the source's only.
+    ASSERT_EQ(target.TaperedAreas.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TTaperedArea& copy = *target.TaperedAreas.object(i);
+        const TTaperedArea& original = *source->TaperedAreas.object(i);
+        EXPECT_NE(&copy, &original);
+        EXPECT_TRUE(static_cast<const TTaperedAreaInputs&>(copy) == original);
+        EXPECT_EQ(target.TaperedAreas.key(i), source->TaperedAreas.key(i));
+        EXPECT_DOUBLE_EQ(copy.TaperUvalue, 0);
+    }
+    EXPECT_EQ(target.ExternalElements.keys(), QStringList{"10|0.3"});
+
+    // A change to the source afterwards leaves the copy as it was.
+    source->Layer(1)->ChangeName(QStringLiteral("Render"));
+    source->TaperedAreas.object(0)->TaperArea = 1;
+    EXPECT_EQ(target.Layer(1)->LayerName, QStringLiteral("Brick"));
+    EXPECT_DOUBLE_EQ(target.TaperedAreas.object(0)->TaperArea, 12);
 }
 
 TEST(TConstruction, SteelFrameAndRailMarksAreKeptOnTheFirstLayerOnly) {

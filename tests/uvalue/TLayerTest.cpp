@@ -114,6 +114,15 @@ TEST(TLayer, CreationStringOfAKnownLayer) {
                              "0.00000, 4, 0, 0, 0, 7, \"FALSE\", \"TRUE\""));
 }
 
+TEST(TLayer, CreationStringKeepsTheValuesTheLayerWasCreatedWith) {
+    TLayer layer(BrickArgs());
+    layer.ChangeName(QStringLiteral("Engineering brick"));
+    layer.SetmmThickness(215);
+    EXPECT_EQ(layer.CreationString, TLayer(BrickArgs()).CreationString);
+    EXPECT_TRUE(layer.CreationString.text().startsWith(
+        QStringLiteral("\"Brick\", \"Mortar\", 102.50000, ")));
+}
+
 TEST(TLayer, CreationArgsRebuildTheSameLayer) {
     TLayer layer(TLayerCreationArgs{
         .NewName = QStringLiteral("Stud wall"),

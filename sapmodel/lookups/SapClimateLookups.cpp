@@ -1,0 +1,89 @@
+#include "sapmodel/lookups/SapClimateLookups.h"
+
+#include "core/Common.h"
+#include "sapmodel/SapTableLookup.h"
+#include "uvalue/UvalueDatabase.h"
+
+namespace {
+
+// The SAP 2009/2012 climate region of each location of the alphabetical location list; entry
+// 0 stands for no location.
+constexpr std::array<int, 22> kLocationClimateRegions{
+    0,  // -
+    9,  // Borders
+    12, // East Anglia
+    11, // East Pennines
+    15, // East Scotland
+    17, // Highland
+    6,  // Midlands
+    10, // North East England
+    16, // North East Scotland
+    8,  // North West England/South West Scotland
+    21, // Northern Ireland
+    19, // Orkney
+    5,  // Severn Valley
+    20, // Shetland
+    2,  // South East England
+    4,  // South West England
+    3,  // Southern England
+    1,  // Thames Valley
+    13, // Wales
+    7,  // West Pennines
+    14, // West Scotland
+    18, // Western Isles
+};
+
+struct RiskShift {
+    double Temperature;
+    double Humidity;
+};
+
+// Shifts of the monthly values by risk level 0 to 4.
+constexpr std::array<RiskShift, 5> kRiskShifts{{{0, 0}, {-1, 2}, {-1, 4}, {-2, 4}, {-4, 6}}};
+
+constexpr QStringView kSeparator = u"|";
+constexpr int kFirstValueField = 4;
+constexpr int kMonths = 12;
+
+QString nameWithoutMark(const QString& Name) {
+    return Name.startsWith(u'~') ? Name.mid(1) : Name;
+}
+
+} // namespace
+
+int LocationToClimateRegion(int Location) {
+    if (Location < 1)
+        return 0;
+    return TableEntry(kLocationClimateRegions, Location);
+}
+
+bool LocationClimateData(const QString& Code, const QString& Name, MonthlyClimateValues& Values,
+                         int& Region, int& Climate, int Class) {
+    const StringList<>& presets = gUvalueDatabase.EnvironmentalConditionsList;
+    for (int i = 0; i < presets.count(); ++i) {
+        const QString& preset = presets.key(i);
+        const QString storedName = GetDelimitedField(preset, kSeparator, 3);
+        if (nameWithoutMark(storedName) != Code || GetDelimitedField(preset, kSeparator, 1) != Name)
+            continue;
+        const bool blockOrder = storedName.startsWith(u'~');
+        const auto value = [&](int n) {
+            return StrToIntDefault(
+                GetDelimitedField(preset, kSeparator, kFirstValueField + n).trimmed(), false);
+        };
+        for (int month = 0; month < kMonths; ++month) {
+            const int temperature = blockOrder ? value(month) : value(2 * month);
+            const int humidity = blockOrder ? value(kMonths + month) : value(2 * month + 1);
+            Values[static_cast<std::size_t>(month)] = temperature;
+            Values[static_cast<std::size_t>(kMonths + month)] = humidity;
+        }
+        Region = StrToIntDefault(GetDelimitedField(preset, kSeparator, 28).trimmed(), false);
+        Climate = StrToIntDefault(GetDelimitedField(preset, kSeparator, 29).trimmed(), false);
+        const RiskShift shift = TableEntry(kRiskShifts, Class);
+        for (int month = 0; month < kMonths; ++month) {
+            Values[static_cast<std::size_t>(month)] += shift.Temperature;
+            Values[static_cast<std::size_t>(kMonths + month)] += shift.Humidity;
+        }
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,40 @@
+#include "sapmodel/lookups/SapFuelFactors.h"
+
+#include "sapmodel/SapFuelTables.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
+
+namespace {
+
+const V98FuelsRecord& rowOf(V98FuelIDs FuelId) {
+    const V98FuelsRecord* row = FindFuelRowByID(FuelId);
+    return row != nullptr ? *row : V98FuelsTable()[0];
+}
+
+// The factor of one version: SAP 2009 for 990 and 991, SAP 2012 for 992 (the special fuel's
+// own factor there), 0 otherwise.
+double factorByVersion(V98FuelIDs FuelId, int Version, double SpecialFactor, double SAP2009,
+                       double SAP2012) {
+    switch (Version) {
+    case 990:
+    case 991:
+        return SAP2009;
+    case 992:
+        return FuelId == V98FuelIDs::id_HeatFromBoilersSpecialFuel_V98FuelID ? SpecialFactor
+                                                                             : SAP2012;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+double FuelEmissionFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor) {
+    const V98FuelsRecord& row = rowOf(FuelId);
+    return factorByVersion(FuelId, Version, SpecialFactor, row.zEmissionsV99, row.EmissionsV992);
+}
+
+double FuelPrimaryEnergyFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor) {
+    const V98FuelsRecord& row = rowOf(FuelId);
+    return factorByVersion(FuelId, Version, SpecialFactor, row.zPrimaryEnergyFactorV99,
+                           row.PrimaryEnergyFactorV992);
+}

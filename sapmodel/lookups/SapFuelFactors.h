@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sapmodel/SapEnumerations.h"
+
+// Emission and primary energy factors of the SAP 2009/2012 fuels by SAP version. The fuel's row
+// is the fuel table row with that fuel identity (the empty row 0 when none).
+
+// Versions 990 and 991 (SAP 2009): the row's zEmissionsV99; 992 (SAP 2012): its EmissionsV992,
+// except the special community fuel (id_HeatFromBoilersSpecialFuel_V98FuelID), which takes
+// SpecialFactor; any other version 0. kg CO2 per kWh.
+double FuelEmissionFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor);
+// The same with zPrimaryEnergyFactorV99 and PrimaryEnergyFactorV992.
+double FuelPrimaryEnergyFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor);
