@@ -34,6 +34,27 @@ public:
         return a.m_text == QString::fromUtf8(b);
     }
 
+    // Joined with other texts into a new QString.
+    friend QString operator+(const LineText& a, const LineText& b) {
+        return joined(a.m_text, b.m_text);
+    }
+    friend QString operator+(const LineText& a, const QString& b) { return joined(a.m_text, b); }
+    friend QString operator+(const QString& a, const LineText& b) { return joined(a, b.m_text); }
+    friend QString operator+(const LineText& a, QChar b) {
+        return joined(a.m_text, QStringView(&b, 1));
+    }
+    friend QString operator+(QChar a, const LineText& b) {
+        return joined(QStringView(&a, 1), b.m_text);
+    }
+
 private:
+    static QString joined(QStringView a, QStringView b) {
+        QString text;
+        text.reserve(a.size() + b.size());
+        text += a;
+        text += b;
+        return text;
+    }
+
     QStringView m_text;
 };

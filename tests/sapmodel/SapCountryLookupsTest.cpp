@@ -40,15 +40,12 @@ class PostcodeRegions : public ::testing::Test {
 protected:
     // A record of the SAP 2012 postcode-region list with its outward code and country code.
     static void addRegion(const char* area, const char* district, int country) {
-        auto region = std::make_unique<TTable171PostcodeRegion2012>();
-        // The text fields view the record's own line.
-        region->OriginalStr = QString::fromLatin1(area) + QString::fromLatin1(district);
-        const QStringView line(region->OriginalStr);
-        const qsizetype areaLength = static_cast<qsizetype>(qstrlen(area));
-        region->Area = LineText(line.left(areaLength));
-        region->District = LineText(line.mid(areaLength));
-        region->Country = country;
-        region->Region = 10 + country;
+        // Area, district, amendment date, region and country.
+        auto region = std::make_unique<TTable171PostcodeRegion2012>(
+            QStringLiteral("%1,%2,,%3,%4")
+                .arg(QLatin1String(area), QLatin1String(district))
+                .arg(10 + country)
+                .arg(country));
         gProductDatabase.GlobalPostcodeRegion2012List.add(QString(), std::move(region));
     }
     void SetUp() override {

@@ -260,17 +260,16 @@ TEST(FuelTexts, SolidFuelsGroupsAndSummerImmersion) {
 TEST(IndicativeCostText, RangesAndQuantitiesInPounds) {
     const auto addCost = [](const char* item, const char* table, int range, int costType,
                             double alow, double ahigh, double blow, double bhigh) {
-        auto cost = std::make_unique<TTable181Cost>();
-        // The text fields view the record's own line.
-        cost->OriginalStr = QString::fromUtf8(item);
-        cost->Item = LineText(QStringView(cost->OriginalStr));
-        cost->TableStr = QString::fromUtf8(table);
-        cost->Range = range;
-        cost->CostType = costType;
-        cost->Alow = alow;
-        cost->Ahigh = ahigh;
-        cost->Blow = blow;
-        cost->Bhigh = bhigh;
+        // Item, rec, range, cost type, Alow, Blow, Ahigh, Bhigh.
+        auto cost = std::make_unique<TTable181Cost>(QString::fromUtf8(table),
+                                                    QStringLiteral("%1,0,%2,%3,%4,%5,%6,%7")
+                                                        .arg(QString::fromUtf8(item))
+                                                        .arg(range)
+                                                        .arg(costType)
+                                                        .arg(alow)
+                                                        .arg(blow)
+                                                        .arg(ahigh)
+                                                        .arg(bhigh));
         gProductDatabase.GlobalCostList.add(QString(), std::move(cost));
     };
     addCost("A", "$181,281", 0, 1, 100, 350, 1, 2);
