@@ -43,8 +43,8 @@ set(calvix_test_pch_headers ${calvix_pch_headers} <gtest/gtest.h> <gmock/gmock.h
 # for test executables. Every target that reuses one has the same warning,
 # sanitizer and code-generation flags, which the compiler requires.
 if(CALVIX_PCH)
-    file(WRITE "${CMAKE_BINARY_DIR}/calvix_pch.cpp"
-         "// Compiles the libraries' precompiled header.\n")
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/calvix_pch.cpp"
+         CONTENT "// Compiles the libraries' precompiled header.\n")
     add_library(calvix_pch OBJECT "${CMAKE_BINARY_DIR}/calvix_pch.cpp")
     target_link_libraries(calvix_pch PRIVATE Qt6::Core)
     calvix_apply_options(calvix_pch)
@@ -201,3 +201,47 @@ function(calvix_benchmark lib)
     calvix_unity(bench_${lib})
     calvix_path_definitions(bench_${lib} "CALVIX_SHARED_DATA=${CALVIX_SHARED_DATA}")
 endfunction()
+
+# Every .cpp file is compiled by one target only: a library's file compiled
+# into a test or a second library as well would cost its build twice (and
+# could hold two copies of its program-wide state). Checked once every folder
+# has made its targets.
+function(_calvix_targets_of folder out)
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(folders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS folders)
+        _calvix_targets_of("${subfolder}" more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+function(_calvix_check_compiled_once)
+    _calvix_targets_of("${PROJECT_SOURCE_DIR}" targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(source IN LISTS sources)
+            if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+                continue()
+            endif()
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" NORMALIZE)
+            get_source_file_property(header_only "${source}" TARGET_DIRECTORY ${target}
+                                     HEADER_FILE_ONLY)
+            if(header_only)
+                continue()
+            endif()
+            string(MD5 key "${source}")
+            if(DEFINED compiled_by_${key})
+                message(FATAL_ERROR "${source} is compiled by both ${compiled_by_${key}} and "
+                                    "${target}: link the library that holds it instead")
+            endif()
+            set(compiled_by_${key} ${target})
+        endforeach()
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _calvix_check_compiled_once)
