@@ -3,6 +3,9 @@
 #
 #   run-target.sh BINARY SEED_MANIFEST CORPUS_DIR ARTIFACT_DIR SECONDS [libFuzzer options...]
 #
+# SECONDS is the time of the whole run, laying out the seeds included; every
+# seed and corpus input runs even when that takes longer.
+#
 # SEED_MANIFEST (written by fuzz/CMakeLists.txt) has one "<kind> <path>" a line:
 # "dir" a folder of seeds, "files" a pattern of seed files (a folder matched
 # gives all files under it), "lines" a pattern of files each of whose lines is
@@ -104,9 +107,15 @@ if [ -z "${CALVIX_FUZZ_KEEP_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; 
 fi
 
 log="$artifacts/last-run.log"
-echo "$name: $(find "$seeds" -type f | wc -l) seeds, $(find "$corpus" -type f | wc -l) corpus inputs, ${seconds} s"
+# The time left after laying out the seeds (bash's $SECONDS is the time the
+# script has run so far), at least one second.
+fuzz_seconds=$((seconds - SECONDS))
+if [ "$fuzz_seconds" -lt 1 ]; then
+    fuzz_seconds=1
+fi
+echo "$name: $(find "$seeds" -type f | wc -l) seeds, $(find "$corpus" -type f | wc -l) corpus inputs, ${fuzz_seconds} s"
 status=0
-"$binary" -max_total_time="$seconds" -timeout="${CALVIX_FUZZ_INPUT_TIMEOUT:-10}" \
+"$binary" -max_total_time="$fuzz_seconds" -timeout="${CALVIX_FUZZ_INPUT_TIMEOUT:-10}" \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$@" \
     "$corpus" "$seeds" >"$log" 2>&1 || status=$?
 executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
@@ -115,4 +124,4 @@ if [ "$status" -ne 0 ]; then
     echo "$name: FAILED (exit $status); the input is in $artifacts, the log in $log"
     exit 1
 fi
-echo "$name: ${executions:-0} executions in ${seconds} s, corpus $(find "$corpus" -type f | wc -l) inputs"
+echo "$name: ${executions:-0} executions in ${SECONDS} s, corpus $(find "$corpus" -type f | wc -l) inputs"

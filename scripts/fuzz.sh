@@ -11,6 +11,7 @@
 # fuzz/corpus/<target> and the target's fixtures) and writes crashing inputs
 # and its last log to build/fuzz-artifacts/<target>. Further arguments after
 # SECONDS go to libFuzzer (e.g. -fork=4 to use four processes).
+# CALVIX_UNITY=ON builds in unity batches, as scripts/test.sh does.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -24,7 +25,8 @@ build_targets() {
         -DCMAKE_BUILD_TYPE=Debug \
         -DCALVIX_FUZZ=ON \
         -DCALVIX_BUILD_TESTS=OFF \
-        -DCALVIX_BUILD_BENCHMARKS=OFF >/dev/null
+        -DCALVIX_BUILD_BENCHMARKS=OFF \
+        -DCALVIX_UNITY="${CALVIX_UNITY:-OFF}" >/dev/null
     cmake --build "$build" -j "$jobs"
 }
 
