@@ -9,6 +9,10 @@
 #include <array>
 #include <memory>
 
+class TDwelling;
+class TSAP_V98_Dwelling;
+class TSAP_V99_Dwelling;
+
 // The fabric elements of a dwelling under their sort keys; the list owns the elements.
 using ElementList = StringList<TElement>;
 
@@ -31,6 +35,20 @@ public:
     // True unless a window or rooflight of an element has a frame that is not metal; doors do not
     // count. True without elements.
     bool getAllFramesAreMetal() const;
+
+    // Which dwelling class this building is. The dwelling classes live in the libraries above
+    // this one and override these; the base (a group, or a building of no dwelling class) is
+    // none of them. A SAP 2009/2012 dwelling is also a SAP 2005 dwelling, its base class.
+    virtual TDwelling* asSap970Dwelling() { return nullptr; }
+    virtual TSAP_V98_Dwelling* asSap2005Dwelling() { return nullptr; }
+    virtual TSAP_V99_Dwelling* asSap2012Dwelling() { return nullptr; }
+    // The dwelling of a calculation kind: 0 the dwelling itself, otherwise its notional
+    // sub-dwelling of that kind (1 target, 2 ratings, ... as each generation numbers them), or
+    // none when it has no such sub-dwelling. The base has none of any kind.
+    virtual TBuilding* subDwellingOfKind(int kind) {
+        (void)kind;
+        return nullptr;
+    }
 
     bool NeedsRecalc = false;
     QString BuildingDescription;
