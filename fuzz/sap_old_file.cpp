@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK_EQUAL(result, OldSapFileResults::WrongSignature);
         FUZZ_CHECK_EQUAL(dwelling.ElementCollection->count(), 0);
     }
-    FUZZ_CHECK(static_cast<int>(dwelling.Country) < static_cast<int>(Countries::id_UndefinedCountry));
+    FUZZ_CHECK(static_cast<int>(dwelling.Country) <
+               static_cast<int>(Countries::id_UndefinedCountry));
     CheckElements(dwelling);
     return 0;
 }

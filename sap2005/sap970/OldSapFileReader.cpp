@@ -114,18 +114,18 @@ void OldSapFileReading::Read() {
     ReadStoreysAndVentilation();
     ReadHotWater();
 
-    d.PrimeHeatingGroup = OrdinalOrUndefined(in.readInteger(),
-                                             HeatingSystemGroups::id_ElectricUnderfloorHeating,
-                                             HeatingSystemGroups::id_UndefinedHeatingSystemGroup);
+    d.PrimeHeatingGroup =
+        OrdinalOrUndefined(in.readInteger(), HeatingSystemGroups::id_ElectricUnderfloorHeating,
+                           HeatingSystemGroups::id_UndefinedHeatingSystemGroup);
     d.PrimeSubGroupName = in.readString();
     d.PrimeTypeName = in.readString();
     d.PrimeFuelName = in.readString();
     d.PrimeControlsName = in.readString();
     ReadHeatingSystemTail();
     d.SecondFraction = in.readReal();
-    d.SecondHeatingGroup = OrdinalOrUndefined(in.readInteger(),
-                                              HeatingSystemGroups::id_ElectricUnderfloorHeating,
-                                              HeatingSystemGroups::id_UndefinedHeatingSystemGroup);
+    d.SecondHeatingGroup =
+        OrdinalOrUndefined(in.readInteger(), HeatingSystemGroups::id_ElectricUnderfloorHeating,
+                           HeatingSystemGroups::id_UndefinedHeatingSystemGroup);
     d.SecondSubGroupName = in.readString();
     d.SecondTypeName = in.readString();
     d.SecondFuelName = in.readString();
@@ -305,10 +305,10 @@ TElement* OldSapFileReading::ReadElement() {
     }
     // The element goes into the list before its openings are read, so a record cut short among
     // them leaves nothing unowned.
-    TElement* element = NewElement(OrdinalOrUndefined(type, ElementTypes::id_InternalCeiling,
-                                                      ElementTypes::id_UndefinedElementType),
-                                   uvalue, area, perimeter, description, costPer, uvalueFile,
-                                   dateStamp);
+    TElement* element =
+        NewElement(OrdinalOrUndefined(type, ElementTypes::id_InternalCeiling,
+                                      ElementTypes::id_UndefinedElementType),
+                   uvalue, area, perimeter, description, costPer, uvalueFile, dateStamp);
     if (in.from(12)) {
         const int openings = in.readInteger();
         for (int i = 0; i < openings && !in.failed(); ++i)
@@ -422,10 +422,9 @@ void OldSapFileReading::ReadBoiler() {
 TElement* OldSapFileReading::NewElement(ElementTypes Type, double Uvalue, double Area,
                                         double Perimeter, const QString& Description,
                                         double CostPer, const QString& UvalueFile, int DateStamp) {
-    auto element = std::make_unique<TElement>(Type, Uvalue, Area, 0, Perimeter, Description,
-                                              CostPer, UvalueFile, DateStamp, 0, -1,
-                                              d.ElementAreasAreGross, false, QString(), 0, 0, 0,
-                                              QString(), QString());
+    auto element = std::make_unique<TElement>(
+        Type, Uvalue, Area, 0, Perimeter, Description, CostPer, UvalueFile, DateStamp, 0, -1,
+        d.ElementAreasAreGross, false, QString(), 0, 0, 0, QString(), QString());
     TElement* added = element.get();
     const QString key = ElementSortKey(Type, element->GUID);
     d.ElementCollection->add(key, std::move(element));

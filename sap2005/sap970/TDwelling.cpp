@@ -108,17 +108,17 @@ void TDwelling::Clone(const TDwelling& DwellingToCloneFrom) {
                     auto copy = std::make_unique<TGlassElementOld>(*opening);
                     // The copy carries the text of its air gap ("12mm"), not only the code.
                     copy->SetAirGapDescription(opening->getAirGapDescription());
-                    element->AddGlassElement(GlassElementSortKey(copy->NewGlassElementType,
-                                                                 copy->WindowRooflightDoorElement),
-                                             copy.release());
+                    const QString key = GlassElementSortKey(copy->NewGlassElementType,
+                                                            copy->WindowRooflightDoorElement);
+                    element->AddGlassElement(key, copy.release());
                 }
             const QString key = ElementSortKey(element->ElementType, element->GUID);
             ElementCollection->add(key, std::move(element));
         }
 
     Boiler = std::make_unique<TBoiler>(source.Boiler ? source.Boiler->OriginalStr : QString());
-    BoilerMaker = std::make_unique<TBoilerMaker>(source.BoilerMaker ? source.BoilerMaker->OriginalStr
-                                                                    : QString());
+    BoilerMaker = std::make_unique<TBoilerMaker>(
+        source.BoilerMaker ? source.BoilerMaker->OriginalStr : QString());
     NeedsRecalc = true;
 }
 

@@ -41,7 +41,7 @@ struct TDwellingInputs {
     int SI_NumberOfSmallPermanentVents = 0;
     int SI_NumberOfFans = 0;
     int SI_NumberOfExtDoorsWithoutDraughtLobbies = 0;
-    int SI_HeatingSystem = 0;  // class 1-4 of the Irish mean internal temperature
+    int SI_HeatingSystem = 0;   // class 1-4 of the Irish mean internal temperature
     int SI_HeatingControls = 0; // class 1-3
     HotWaterSources HotWaterSource = HotWaterSources::id_UndefinedHotWaterSource;
     double TankVolumeReal = 0;      // litres
@@ -85,9 +85,9 @@ struct TDwellingInputs {
     WetHeatingEmitters WetHeatingEmitter = WetHeatingEmitters::id_WetEmmitterUndefined;
     bool CombiWithCompensatro = false;
     bool BoilerInterlock = false;
-    int CPSUCylSize = 0;              // 270, 300 or 330 litres
-    int CPSUOpTemp = 0;               // 85, 90 or 95 degrees C
-    int ComunityHeatDistSystem = 0;   // 0-3; -1 unset
+    int CPSUCylSize = 0;            // 270, 300 or 330 litres
+    int CPSUOpTemp = 0;             // 85, 90 or 95 degrees C
+    int ComunityHeatDistSystem = 0; // 0-3; -1 unset
     double FractionHeatFromCHP = 0;
     double ElecEffOfCHP = 0;
     double HeatEffOfCHP = 0;
