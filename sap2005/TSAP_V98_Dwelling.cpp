@@ -81,18 +81,9 @@ TSAP_V98_Dwelling::~TSAP_V98_Dwelling() {
     DeCentralMEV.reset();
 }
 
-QString TSAP_V98_Dwelling::getBoilerSummaryStr(bool IncEff) const {
-    (void)IncEff;
-    return QString();
-}
-
 bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
     SectionLines.clear();
     return false;
-}
-
-double TSAP_V98_Dwelling::getSPFFromUserDefinedData() const {
-    return 0;
 }
 
 int TSAP_V98_Dwelling::getSAPVersion() const {

@@ -50,6 +50,80 @@ public:
     // Always false: the openings of this generation need no sizes.
     bool GlassElementsHaveSizesMissing() const { return false; }
 
+    // Copies the inputs of another SAP 2005 (or SAP 2009/2012) dwelling into this one. With
+    // FullClone also its project information, storeys, living area, thermal-bridge junctions and
+    // elements with their openings (as new objects, appended to this dwelling's list). Product
+    // records are re-created from the source's table key and line; the central ventilation unit
+    // only when this dwelling's version is 990 or more. Not copied: the kind and sub-dwelling
+    // links, the building's name, EPC identifiers, print-out flags, recalculation mark and
+    // pre-2005 flag, the short-fall areas and U-values named in the copy, the Scottish package
+    // numbers, the submitted-for-EPC mark, what the worksheet writes (but SecondFraction, and the
+    // storey volumes, floor area and volume in a full copy) and the EPC records.
+    void Clone(const TSAP_V98_Dwelling& DwellingToCloneFrom, bool FullClone);
+
+    // ---- Tests of the main heating system (none recalculates) ----
+    // The sub-group text is "Solid fuel boilers", letter for letter.
+    bool isSolidFuelBoiler() const;
+    // The sub-group text holds "RANGE" (in any case, as the tests below).
+    bool isRangeCookerBoiler() const;
+    // A wet system of sub-group "MICRO-CHP".
+    bool isMicroCHP() const;
+    // A wet system whose sub-group holds "CPSU".
+    bool isCPSUBoiler() const;
+    // A wet system of sub-group "ELECTRIC BOILERS".
+    bool isElectricBoilers() const;
+    // A wet or warm-air system whose type or sub-group text holds "HEAT PUMP".
+    bool isHeatPump() const;
+
+    // ---- Lodgement codes ----
+    // Lodgement code of a heating system group; the heat-pump and micro-CHP tests are those of
+    // this dwelling's main system whatever group is given.
+    int HeatingSystemGroupToXML(HeatingSystemGroups GroupToUse) const;
+    // The group of a lodgement code; undefined for 0, 1, 12 and above and negative codes.
+    static HeatingSystemGroups HeatingSystemGroupFromXML(int XMLGroupToUse);
+    // Lodgement code of the source of the boiler efficiency: 1 database, 2 SEDBUK (or an
+    // undefined source with a declared room-heater efficiency), 3 otherwise.
+    int SourceOfBoilerEffsToXML() const;
+    // 3 closed room heater, 2 open fire, 1 other, by the main system's type text.
+    int SolidFuelBoilerTypeToXML() const;
+    // 3 CPSU, 2 combination boiler, 4 range cooker, 1 other.
+    int GasOrOilBoilerTypeToXML() const;
+
+    // ---- Queries over the openings ----
+    // True unless a window, glazed door or rooflight faces a known side (solid doors and the
+    // "left/right" side do not count); true without openings.
+    bool AllGlazingOrientationIsUnknown() const;
+    // Lodgement overshading code 1-4 of the windows: 4 less their mean overshading rounded up
+    // away from zero; 4 without windows.
+    int getAverageGlassOvershadingXML() const;
+
+    // ---- Product summaries ----
+    // "Name Manu Model Qualifier ID Index" of the database ventilation unit for a central unit
+    // (types 3, 4, 7) or a decentralised fan (type 8); empty for any other type.
+    QString getMechVentSummaryStr(BuildingVentilationsV98 VentType) const;
+
+    // ---- Results of the last calculation (none of these recalculates) ----
+    // Target CO2 emission rate (TER, kg/m2 a year) by country; -1 for a country without one.
+    double getTCER() const;
+    // getTCER with two decimals.
+    QString getTCERAsStr() const;
+    // Factor raising the heating part of the TER for fuels other than mains gas, read from the
+    // parent (actual) dwelling's heating and from this dwelling's hot-water-only fuels; -1
+    // without a parent.
+    double getFuelFactor() const;
+    // 1.14 when getFuelFactor is not exactly 1, else 1 (the Northern Ireland TER).
+    double getNI_XtraFuelFactor() const;
+    // The failed requirements of the last calculation, each ending in "|"; empty when all passed.
+    QString getOverallCompliance() const;
+    // True when the air permeability comes from a pressure test or is assumed.
+    bool isValidForBuildingRegulations() const;
+    // The smoke control statements of the solid fuels of the heating, for a dwelling in a smoke
+    // control area or one not saying; empty otherwise.
+    QString getSmokeyStatement() const;
+    // Heat loss of the non-repeating thermal bridges (W/K) of ExposedArea: the user's figure,
+    // else ExposedArea times the user's y-value, 0.08 with accredited details or 0.15.
+    double getEffectOfNonReopeatingThermalBridges(double ExposedArea) const;
+
     // Marks the dwelling for recalculation and frees every element with its openings; the
     // empty list stays. Nothing more when there is no list.
     void ClearElements();

@@ -1,17 +1,8 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include "tests/sap2005/Sap2005TestDwelling.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-// A dwelling class of a later generation that answers its own version.
-class Version990Dwelling : public TSAP_V98_Dwelling {
-public:
-    Version990Dwelling() : TSAP_V98_Dwelling(V98SAPTypes::ActualDER_V98SAPTypes) {}
-    int getSAPVersion() const override { return 990; }
-};
-
-} // namespace
 
 TEST(Sap2005DwellingVersion, ComesFromTheSap981Flag) {
     const struct {

@@ -59,3 +59,11 @@ void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling);
 
 // A new actual dwelling holding the house.
 std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouse();
+
+// A dwelling class of a later generation as the SAP 2005 code sees it: it answers the version
+// 990 through the virtual call.
+class Version990Dwelling : public TSAP_V98_Dwelling {
+public:
+    Version990Dwelling() : TSAP_V98_Dwelling(V98SAPTypes::ActualDER_V98SAPTypes) {}
+    int getSAPVersion() const override { return 990; }
+};
