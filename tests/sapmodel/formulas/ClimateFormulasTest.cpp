@@ -51,12 +51,17 @@ TEST(ClimateFormulas, DegreeDaysByCountryAndBaseTemperature) {
         double expected;
     };
     const Case cases[] = {
-        {Countries::id_England, 25, 2880},   {Countries::id_England, 0.5, 0},
-        {Countries::id_England, 1.0, 0},     {Countries::id_England, 13.5, 1255},
+        {Countries::id_England, 25, 2880},
+        {Countries::id_England, 0.5, 0},
+        {Countries::id_England, 1.0, 0},
+        {Countries::id_England, 13.5, 1255},
         {Countries::id_England, 13.75, (1255 + 1360) / 2.0},
-        {Countries::id_Scotland, 20.5, 2880}, {Countries::id_SoutherIreland, 3, 40},
-        {Countries::id_Jersey, 25, 3330},    {Countries::id_Jersey, 0.5, 0},
-        {Countries::id_Jersey, 1.25, 15},    {Countries::id_Jersey, 10, 950},
+        {Countries::id_Scotland, 20.5, 2880},
+        {Countries::id_SoutherIreland, 3, 40},
+        {Countries::id_Jersey, 25, 3330},
+        {Countries::id_Jersey, 0.5, 0},
+        {Countries::id_Jersey, 1.25, 15},
+        {Countries::id_Jersey, 10, 950},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(DegreeDays(c.country, c.base), c.expected, 1e-9)

@@ -38,8 +38,8 @@ TEST(IndicativeWindowUvalue, TableFrameAdjustmentAndRooflights) {
          Frame::id_MetalNoBreak, Gap::id_6mm, (3.7 + 3) / 2},
         {"full-glazed door takes no frame adjustment", Kind::id_FullGlazedDoor, Glass::id_DblAir,
          Frame::id_Metal12mmBreak, Gap::id_12mm, 3.4},
-        {"solid door", Kind::id_SolidDoor, Glass::id_TrpArgon, Frame::id_MetalNoBreak,
-         Gap::id_6mm, 3.0},
+        {"solid door", Kind::id_SolidDoor, Glass::id_TrpArgon, Frame::id_MetalNoBreak, Gap::id_6mm,
+         3.0},
         {"window, metal without break", Kind::id_Window, Glass::id_DblAir, Frame::id_MetalNoBreak,
          Gap::id_6mm, 3.7 + 0.3},
         {"window, 8 mm break", Kind::id_Window, Glass::id_DblArgon, Frame::id_Metal8mmBreak,
@@ -58,8 +58,8 @@ TEST(IndicativeWindowUvalue, TableFrameAdjustmentAndRooflights) {
          Frame::id_Metal20mmBreak, Gap::id_16mm, 2.5},
         {"rooflight, 32 mm break", Kind::id_RLightDblUnder70, Glass::id_TrpAir,
          Frame::id_Metal32mmBreak, Gap::id_16mm, 2.5 - 0.1},
-        {"rooflight, no break", Kind::id_RLightDblUnder70, Glass::id_TrpAir,
-         Frame::id_MetalNoBreak, Gap::id_6mm, 2.9 + 0.7},
+        {"rooflight, no break", Kind::id_RLightDblUnder70, Glass::id_TrpAir, Frame::id_MetalNoBreak,
+         Gap::id_6mm, 2.9 + 0.7},
         {"last glazing kind, wood", Kind::id_Window, Glass::id_TrpArgonLowESoftEn05z,
          Frame::id_Wood, Gap::id_16mm, 1.3},
         {"last glazing kind, metal 6 mm", Kind::id_Window, Glass::id_TrpArgonLowESoftEn05z,
@@ -75,8 +75,8 @@ TEST(IndicativeWindowUvalue, TableFrameAdjustmentAndRooflights) {
         {"single, wood", Kind::id_Window, Glass::id_zSng, Frame::id_Wood, Gap::id_6mm, 4.8},
         {"single, metal 8 mm break", Kind::id_Window, Glass::id_zSng, Frame::id_Metal8mmBreak,
          Gap::id_6mm, 5.7 - 0.1},
-        {"single, undefined frame", Kind::id_Window, Glass::id_zSng,
-         Frame::id_UndefinedWindowFrame, Gap::id_6mm, 0},
+        {"single, undefined frame", Kind::id_Window, Glass::id_zSng, Frame::id_UndefinedWindowFrame,
+         Gap::id_6mm, 0},
         {"single rooflight, PVC-U", Kind::id_RLightDblOver70, Glass::id_zSng, Frame::id_PVCU,
          Gap::id_6mm, 4.8 + 0.3},
         {"secondary glazing", Kind::id_Window, Glass::id_SecondaryGlazing, Frame::id_Wood,
@@ -93,14 +93,14 @@ TEST(IndicativeWindowUvalue, TableFrameAdjustmentAndRooflights) {
 TEST(IndicativeWindowUvalue, SouthernIrelandRowsFrameColumnsAndRooflights) {
     const IndicativeCase cases[] = {
         {"kind 2, 6 mm, wood", Kind::id_Window, Glass::id_DblAir, Frame::id_Wood, Gap::id_6mm, 3.1},
-        {"kind 2, 12 mm, 20 mm break", Kind::id_Window, Glass::id_DblAir,
-         Frame::id_Metal20mmBreak, Gap::id_12mm, 3.2},
+        {"kind 2, 12 mm, 20 mm break", Kind::id_Window, Glass::id_DblAir, Frame::id_Metal20mmBreak,
+         Gap::id_12mm, 3.2},
         {"kind 2, 16 mm, 4 mm break", Kind::id_Window, Glass::id_DblAir, Frame::id_Metal4mmBreak,
          Gap::id_16mm, 3.6},
         {"kind 2, other gap as 16 mm", Kind::id_Window, Glass::id_DblAir, Frame::id_PVCU,
          Gap::id_OtherGlassSpace, 2.7},
-        {"kind 7, 16 mm", Kind::id_Window, Glass::id_DblArgonLowESoft, Frame::id_UndefinedWindowFrame,
-         Gap::id_16mm, 1.8},
+        {"kind 7, 16 mm", Kind::id_Window, Glass::id_DblArgonLowESoft,
+         Frame::id_UndefinedWindowFrame, Gap::id_16mm, 1.8},
         {"kind 8, 6 mm, 12 mm break", Kind::id_Window, Glass::id_TrpAir, Frame::id_Metal12mmBreak,
          Gap::id_6mm, 2.7},
         {"kind 8, 16 mm", Kind::id_Window, Glass::id_TrpAir, Frame::id_Wood, Gap::id_16mm, 2.1},
@@ -203,9 +203,9 @@ TEST(ElementalWindowUvalueAndArea, ScotlandLowersTheUvalueUnlessTheBoilerIsEffic
         {"older rules: gas minimum 78", Heating(G::id_Wet, "Gas (mains)", 85), true, 2.0},
         {"older rules: gas 77 %", Heating(G::id_Wet, "Gas (mains)", 77), true, 1.8},
         {"warm-air LPG 86 %", Heating(G::id_WarmAir, "Bulk LPG", 86), false, 2.0},
-        {"oil combi 82 %", Heating(G::id_Wet, "Heating oil", 82,
-                                   HotWaterSources::id_HotWaterCombiBoiler),
-         false, 2.0},
+        {"oil combi 82 %",
+         Heating(G::id_Wet, "Heating oil", 82, HotWaterSources::id_HotWaterCombiBoiler), false,
+         2.0},
         {"oil with a cylinder 82 %", Heating(G::id_Wet, "Heating oil", 82), false, 1.8},
         {"electric: minimum 0", Heating(G::id_Wet, "Electricity (standard tariff)", 100), false,
          1.8},
@@ -218,10 +218,10 @@ TEST(ElementalWindowUvalueAndArea, ScotlandLowersTheUvalueUnlessTheBoilerIsEffic
             << c.what;
     // England keeps 2.0 whatever the heating.
     const auto english = DwellingWithWindow(C::id_England, Frame::id_PVCU);
-    EXPECT_DOUBLE_EQ(ElementalWindowUvalueAndArea(*english, Heating(G::id_Room, "Wood", 50),
-                                                  false, 0.5, 100)
-                         .Uvalue,
-                     2.0);
+    EXPECT_DOUBLE_EQ(
+        ElementalWindowUvalueAndArea(*english, Heating(G::id_Room, "Wood", 50), false, 0.5, 100)
+            .Uvalue,
+        2.0);
 }
 
 } // namespace

@@ -44,13 +44,13 @@ TEST(HeatPumpValuesAtPSR, PlantSizeRatioTableColumnsHeldAtTheEnds) {
         double expected;
     };
     const Case cases[] = {
-        {0.2, 5, 0.41},                           // the first row
-        {0.1, 2, 0.40},                           // below it
-        {0.23, 2, 0.40 + (0.28 - 0.40) * 0.6},   // 0.328 between 0.20 and 0.25
-        {0.2033, 3, 0.523},                       // 0.5234 rounded to 3 decimals
+        {0.2, 5, 0.41},                        // the first row
+        {0.1, 2, 0.40},                        // below it
+        {0.23, 2, 0.40 + (0.28 - 0.40) * 0.6}, // 0.328 between 0.20 and 0.25
+        {0.2033, 3, 0.523},                    // 0.5234 rounded to 3 decimals
         {1.0, 4, 0.01},
-        {1.2, 4, 0},                              // the last row
-        {0.6, 1, 0},                              // the ratio column is not a value
+        {1.2, 4, 0}, // the last row
+        {0.6, 1, 0}, // the ratio column is not a value
         {0.6, 6, 0},
     };
     for (const Case& c : cases)

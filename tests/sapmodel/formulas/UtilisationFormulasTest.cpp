@@ -51,13 +51,12 @@ TEST(UtilisationFactorV99, GainLossRatioByItsRules) {
     };
     const Case cases[] = {
         {"given gains and temperature", with([](auto& in) {
-             in.UseGiven = true, in.GivenGains = 400, in.GivenExternalTemperature = 12,
-             in.G = 9999, in.Ti = 20, in.RegionalClimate = true;
+             in.UseGiven = true, in.GivenGains = 400, in.GivenExternalTemperature = 12, in.G = 9999,
+             in.Ti = 20, in.RegionalClimate = true;
          }),
          400 / (100 * (20 - 12.0))},
         {"given, no loss", with([](auto& in) {
-             in.UseGiven = true, in.GivenGains = 400, in.GivenExternalTemperature = 20,
-             in.Ti = 20;
+             in.UseGiven = true, in.GivenGains = 400, in.GivenExternalTemperature = 20, in.Ti = 20;
          }),
          0},
         {"regional: January in region 5 is 5.4", with([](auto& in) {
@@ -70,9 +69,8 @@ TEST(UtilisationFactorV99, GainLossRatioByItsRules) {
              in.G = 400, in.Ti = 17.7;
          }),
          400 / (100 * (17.7 - 12.7))},
-        {"992: SAP 2012 average, March 6.5", with([](auto& in) {
-             in.Month = 3, in.G = 1500, in.H = 200, in.Ti = 21.5;
-         }),
+        {"992: SAP 2012 average, March 6.5",
+         with([](auto& in) { in.Month = 3, in.G = 1500, in.H = 200, in.Ti = 21.5; }),
          1500 / (200 * (21.5 - 6.5))},
         {"992: a kind that reads no postcode", with([&](auto& in) {
              in.Kind = Kind::Ratings_V98SAPTypes, in.PostcodeRegion = &postcode, in.Month = 3,
@@ -94,27 +92,21 @@ TEST(UtilisationFactorV99, GainLossRatioByItsRules) {
              in.Ti = 20;
          }),
          600 / (100 * 20.0)},
-        {"992: ratio rounded to 8 decimals", with([](auto& in) {
-             in.Month = 1, in.G = 0.123456785 * 100 * (20 - 4.3), in.Ti = 20;
-         }),
+        {"992: ratio rounded to 8 decimals",
+         with([](auto& in) { in.Month = 1, in.G = 0.123456785 * 100 * (20 - 4.3), in.Ti = 20; }),
          0.12345679},
-        {"992: no loss counts as 1,000,000", with([](auto& in) {
-             in.Month = 2, in.G = 123.456789, in.Ti = 4.9;
-         }),
-         0.00012346},
-        {"991: SAP 2009 average, February 5.0", with([](auto& in) {
-             in.SapVersion = 991, in.Month = 2, in.G = 450, in.Ti = 20;
-         }),
+        {"992: no loss counts as 1,000,000",
+         with([](auto& in) { in.Month = 2, in.G = 123.456789, in.Ti = 4.9; }), 0.00012346},
+        {"991: SAP 2009 average, February 5.0",
+         with([](auto& in) { in.SapVersion = 991, in.Month = 2, in.G = 450, in.Ti = 20; }),
          450 / (100 * (20 - 5.0))},
         {"990: postcode not read", with([&](auto& in) {
              in.SapVersion = 990, in.Kind = Kind::HeatDemand_V98_SAPTypes,
              in.PostcodeRegion = &postcode, in.Month = 12, in.G = 300, in.Ti = 19.9;
          }),
          300 / (100 * (19.9 - 4.9))},
-        {"990: no loss gives ratio 0", with([](auto& in) {
-             in.SapVersion = 990, in.Month = 12, in.G = 300, in.Ti = 4.9;
-         }),
-         0},
+        {"990: no loss gives ratio 0",
+         with([](auto& in) { in.SapVersion = 990, in.Month = 12, in.G = 300, in.Ti = 4.9; }), 0},
     };
     for (const Case& c : cases) {
         double ratio = -99;
