@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/IndexedArray.h"
 #include "sap2005/sap970/OldSapFileResults.h"
-#include "sap2005/sap970/RangeArray.h"
 #include "sapmodel/BoilerMakerRecords.h"
 #include "sapmodel/BoilerRecord.h"
 #include "sapmodel/SapEnumerations.h"
@@ -17,12 +17,12 @@
 // boiler records), so the copy is one assignment; tests compare inputs with ==. Money in
 // pounds.
 struct TDwellingInputs {
-    RangeArray<double, 1, 4> FloorArea;  // storeys 1-4, m2
-    RangeArray<double, 1, 4> RoomHeight; // storeys 1-4, m
-    RangeArray<double, 1, 4> Volume;     // storeys 1-4, m3
-    double TotalFloorArea = 0;           // m2
-    double DwellingVolume = 0;           // m3
-    double LivingArea = 0;               // m2
+    IndexedArray<double, 1, 4> FloorArea;  // storeys 1-4, m2
+    IndexedArray<double, 1, 4> RoomHeight; // storeys 1-4, m
+    IndexedArray<double, 1, 4> Volume;     // storeys 1-4, m3
+    double TotalFloorArea = 0;             // m2
+    double DwellingVolume = 0;             // m3
+    double LivingArea = 0;                 // m2
     // Stored, not used by the worksheet.
     int RoomsInZone1 = 0;
     int TotalRooms = 0;
@@ -30,7 +30,7 @@ struct TDwellingInputs {
     // 1 chimneys, 2 open flues, 3 intermittent fans and passive vents, 4 sheltered sides,
     // 5 storeys, 6 per cent of windows and doors draught-stripped, 7 air permeability from a
     // pressure test (m3/h per m2 at 50 Pa).
-    RangeArray<double, 1, 7> VentValues;
+    IndexedArray<double, 1, 7> VentValues;
     PressTests PressTest = PressTests::id_UndefinedPressTest;
     DraughtLobbys DraughtLobby = DraughtLobbys::id_UndefinedDraughtLobby;
     BuildingVentilations VentType = BuildingVentilations::id_UndefinedBuildingVentilation;
@@ -76,7 +76,7 @@ struct TDwellingInputs {
     QString SecondControlsName;
     double SecondFraction = 0; // of the space heat
     // Installed costs of the main and secondary systems (cost printout).
-    RangeArray<double, 1, 2> HeatingSystemCosts;
+    IndexedArray<double, 1, 2> HeatingSystemCosts;
     SourceOfBoilerEffs SourceOfBoilerEff = SourceOfBoilerEffs::id_UndefinedSourceOfBoilerEffs;
     QString BoilerMake;
     QString BoilerModel;
@@ -156,8 +156,8 @@ public:
     // joists, 2 exposed walls, 3 exposed floors, 4 ground floors, 5 pitched roof insulated
     // between rafters, 6 pitched roof with integrated insulation, 7 skillings, 8 average U-value
     // of windows, doors and rooflights, 9 their area, 10 flat roofs; row 11 carries no value.
-    RangeArray<double, 1, 11> AchievedElementsV1;
-    RangeArray<double, 1, 11> RequiredElementsV1;
+    IndexedArray<double, 1, 11> AchievedElementsV1;
+    IndexedArray<double, 1, 11> RequiredElementsV1;
     // Boxes of the Irish Heat Energy Rating worksheet.
     double SI_Box29 = 0;
     double SI_Box30 = 0;
@@ -194,12 +194,12 @@ public:
     // False at creation; kept with the dwelling, not copied by Clone.
     bool SAPcompleted = false;
     // The SAP 9.70 worksheet boxes by number.
-    RangeArray<double, 7, 145> Box;
+    IndexedArray<double, 7, 145> Box;
     // Emission factors used: 1 water heating, 2 main heating, 3 secondary heating, 4 electricity
     // for pumps and fans.
-    RangeArray<double, 1, 7> CO2emmFactors;
+    IndexedArray<double, 1, 7> CO2emmFactors;
     // Prices used for community heating and electricity.
-    RangeArray<double, 1, 8> CommHeatFuelCosts;
+    IndexedArray<double, 1, 8> CommHeatFuelCosts;
     double BoilerModifier = 0; // efficiency ratio applied to the target U-value
     double Reduction = 0;      // solar allowance added to the target U-value
     double PrimeWaterEff = 0;  // %
