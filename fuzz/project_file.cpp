@@ -23,8 +23,8 @@ QByteArray FileBytes(const QString& path) {
 void GiveWork(TUvalueAndSAPProject& project) {
     project.Buildings->add("Terrace", std::make_unique<TMultipleDwelling>());
     project.LayerLists.add("Insulation", std::make_unique<TListOfLayers>("Insulation", ""));
-    project.WaterCalculationsObjectsList.add(
-        "Flat water", std::make_unique<TWaterCalculation>("Flat water", ""));
+    project.WaterCalculationsObjectsList.add("Flat water",
+                                             std::make_unique<TWaterCalculation>("Flat water", ""));
     project.PsiValueCalculationsObjectsList.add("Eaves",
                                                 std::make_unique<TPsivalueCalculation>("Eaves"));
 }

@@ -88,6 +88,12 @@ private:
     QString FreeName(FreeNameSearch& Search, const QString& Name,
                      const List& (*Of)(const TUvalueAndSAPProject&));
     void Step(const QString& Message, int Position);
+    // The water or psi calculations (from FromVersion): the marker line, a count, the records,
+    // each under a free name; the progress window shows each one's Shown text.
+    template <class T>
+    void Calculations(int FromVersion, std::unique_ptr<T> (*ReadRecord)(ProjectFileReader&),
+                      QString T::*Name, const QString T::*Shown,
+                      const StringList<T>& (*Of)(const TUvalueAndSAPProject&), StringList<T>& Into);
 
     ProjectFileReader& file;
     TUvalueAndSAPProject& read;
@@ -227,42 +233,40 @@ void ProjectFileRead::LayerLists() {
     }
 }
 
-void ProjectFileRead::WaterCalculations() {
-    if (!file.from(kWaterFrom))
+template <class T>
+void ProjectFileRead::Calculations(int FromVersion,
+                                   std::unique_ptr<T> (*ReadRecord)(ProjectFileReader&),
+                                   QString T::*Name, const QString T::*Shown,
+                                   const StringList<T>& (*Of)(const TUvalueAndSAPProject&),
+                                   StringList<T>& Into) {
+    if (!file.from(FromVersion))
         return;
-    file.skipLines(1); // "WaterCalculationsObjectsList.Count"
+    file.skipLines(1); // the list's marker line
     FreeNameSearch search = FreeNameSearch::MergedIn();
     const int count = file.readCount();
     if (progress)
         progress->setRange(0, count);
     for (int i = 0; i < count && !file.failed(); ++i) {
-        std::unique_ptr<TWaterCalculation> water = ReadWaterCalculationRecord(file);
-        if (!water)
+        std::unique_ptr<T> calculation = ReadRecord(file);
+        if (!calculation)
             return;
-        Step(water->WaterCalculationDescription, i + 1);
-        const QString name = FreeName(search, water->WaterCalculationName, &WaterOf);
-        water->WaterCalculationName = name;
-        read.WaterCalculationsObjectsList.add(name, std::move(water));
+        Step((*calculation).*Shown, i + 1);
+        const QString name = FreeName(search, (*calculation).*Name, Of);
+        (*calculation).*Name = name;
+        Into.add(name, std::move(calculation));
     }
 }
 
+void ProjectFileRead::WaterCalculations() {
+    Calculations(kWaterFrom, &ReadWaterCalculationRecord, &TWaterCalculation::WaterCalculationName,
+                 &TWaterCalculation::WaterCalculationDescription, &WaterOf,
+                 read.WaterCalculationsObjectsList);
+}
+
 void ProjectFileRead::PsiCalculations() {
-    if (!file.from(kPsiFrom))
-        return;
-    file.skipLines(1); // "PsiValueCalculationsObjectsList.Count"
-    FreeNameSearch search = FreeNameSearch::MergedIn();
-    const int count = file.readCount();
-    if (progress)
-        progress->setRange(0, count);
-    for (int i = 0; i < count && !file.failed(); ++i) {
-        std::unique_ptr<TPsivalueCalculation> psi = ReadPsiCalculationRecord(file);
-        if (!psi)
-            return;
-        Step(psi->PsiCalculationName, i + 1);
-        const QString name = FreeName(search, psi->PsiCalculationName, &PsiOf);
-        psi->PsiCalculationName = name;
-        read.PsiValueCalculationsObjectsList.add(name, std::move(psi));
-    }
+    Calculations(kPsiFrom, &ReadPsiCalculationRecord, &TPsivalueCalculation::PsiCalculationName,
+                 &TPsivalueCalculation::PsiCalculationName, &PsiOf,
+                 read.PsiValueCalculationsObjectsList);
 }
 
 // Moves every entry of From to To under its key, or, should To have it already, under the first

@@ -10,8 +10,8 @@
 #include "uvalue/ProjectFileLines.h"
 #include "uvalue/TConstruction.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -148,8 +148,7 @@ TEST_F(ProjectFileSave, SaveLoadSaveGivesTheSameFile) {
     EXPECT_EQ(reloaded.UvalueObjectsList.keys(), QStringList({"Roof", "Wall"}));
     ASSERT_EQ(reloaded.LayerLists.count(), 1);
     EXPECT_EQ(reloaded.LayerLists.object(0)->NoUsedReal3, 1.5);
-    EXPECT_EQ(reloaded.LayerLists.object(0)->LayersInThisList.object(0)->LayerName,
-              "Mineral wool");
+    EXPECT_EQ(reloaded.LayerLists.object(0)->LayersInThisList.object(0)->LayerName, "Mineral wool");
     EXPECT_EQ(reloaded.WaterCalculationsObjectsList.object(0)->PlumbingItems.count(), 2);
     EXPECT_EQ(reloaded.PsiValueCalculationsObjectsList.object(0)->UvalueOfElement1, 0.18);
 }
@@ -277,16 +276,17 @@ TEST_F(ProjectFileSave, SummaryXmlEscapesItsTexts) {
     AddFake(project, Kind::Sap2005, "Semi");
     AddFake(project, Kind::Sap970, "Cottage");
     ASSERT_EQ(project.saveProjectFile(Path("x.CXP")), 0);
-    const QByteArray golden = "\xEF\xBB\xBF"
-                              "<CalvixProject name=\"Smith &amp; Sons &lt;&quot;Phase 2&quot;&gt;\">\r\n"
-                              "<SAP990Dwelling>\r\n"
-                              "<Name>Flat &lt;1&gt; &amp; &quot;2&quot;</Name>\r\n"
-                              "<CSHReduction>\xC2\xA3"
-                              "1,200 &amp; 44%</CSHReduction>\r\n"
-                              "<CSHLevelString>Level &lt;4&gt;</CSHLevelString>\r\n"
-                              "<CSHLevel>4</CSHLevel>\r\n"
-                              "</SAP990Dwelling>\r\n"
-                              "</CalvixProject>\r\n";
+    const QByteArray golden =
+        "\xEF\xBB\xBF"
+        "<CalvixProject name=\"Smith &amp; Sons &lt;&quot;Phase 2&quot;&gt;\">\r\n"
+        "<SAP990Dwelling>\r\n"
+        "<Name>Flat &lt;1&gt; &amp; &quot;2&quot;</Name>\r\n"
+        "<CSHReduction>\xC2\xA3"
+        "1,200 &amp; 44%</CSHReduction>\r\n"
+        "<CSHLevelString>Level &lt;4&gt;</CSHLevelString>\r\n"
+        "<CSHLevel>4</CSHLevel>\r\n"
+        "</SAP990Dwelling>\r\n"
+        "</CalvixProject>\r\n";
     EXPECT_EQ(Bytes(Path("x.CXV")), golden);
 
     TUvalueAndSAPProject plain;

@@ -39,7 +39,7 @@ TEST(MultipleDwelling, EmptyGroup) {
     EXPECT_EQ(group.getTotalFloorArea(), 0);
     EXPECT_EQ(group.getAverageTER(), 0);
     EXPECT_EQ(group.getAverageDFEE(), 0);
-    EXPECT_EQ(group.getDERPassFail(), "Pass"); // 0 is not above 0
+    EXPECT_EQ(group.getDERPassFail(), "Pass");  // 0 is not above 0
     EXPECT_EQ(group.getDFEEPassFail(), "Fail"); // 0 is not below 0
     EXPECT_FALSE(group.getIncludes992Dwellings());
     EXPECT_FALSE(group.getShowTFEEandDFEE());
@@ -50,9 +50,9 @@ TEST(MultipleDwelling, PassRules) {
         double der, ter, dfee, tfee;
         bool derPasses, dfeePasses;
     } rows[] = {
-        {19.995, 19.99, 0, 0, false, false}, // DER 20.00 to two decimals
-        {19.99, 19.99, 45.999, 46.0, true, true},   // 4599 < 4600
-        {19.0, 19.99, 46.004, 46.0, true, false},   // 4600 is not below 4600
+        {19.995, 19.99, 0, 0, false, false},      // DER 20.00 to two decimals
+        {19.99, 19.99, 45.999, 46.0, true, true}, // 4599 < 4600
+        {19.0, 19.99, 46.004, 46.0, true, false}, // 4600 is not below 4600
     };
     for (const auto& row : rows) {
         GroupOf g;
