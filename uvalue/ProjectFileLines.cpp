@@ -1,6 +1,7 @@
 #include "uvalue/ProjectFileLines.h"
 
 #include "core/Common.h"
+#include "uvalue/UvalueLogging.h"
 
 #include <algorithm>
 #include <array>
@@ -109,4 +110,20 @@ QString ProjectStringLine(const QString& Text) {
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
     return line;
+}
+
+QStringList ProjectTextBlockLines(const QString& Text) {
+    if (Text.isEmpty())
+        return {};
+    QString text = Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (line == QStringView(TextBlockEndLine)) {
+            line += u' ';
+            qCWarning(lcUvalue).noquote() << "A text line that reads as the end of its block is "
+                                             "written with a blank after it";
+        }
+    return lines;
 }

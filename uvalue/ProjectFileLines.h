@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The line kinds of the project file. Every value sits on a line of its own
@@ -12,8 +13,13 @@
 //   exponent digits: 15 significant digits); any decimal or scientific
 //   number reads;
 // - Boolean: "TRUE" or "FALSE"; only the exact line "TRUE" reads as true;
+// - text block: the text's lines, then the line "{End of description}"; read
+//   as the lines up to that line, joined with CR LF;
 // - reserved: filler lines written as given and skipped on reading.
 // ProjectFileReader and ProjectFileWriter read and write them.
+
+// The line that ends a text block.
+inline constexpr char16_t TextBlockEndLine[] = u"{End of description}";
 
 // The format version the writer writes ("A.35").
 inline constexpr int CurrentProjectFileVersion = 35;
@@ -27,6 +33,11 @@ inline constexpr int UnexpectedEnd = 100;
 // A line that must hold a number (or a count, or an enumeration ordinal)
 // does not hold one in range.
 inline constexpr int InvalidNumber = 106;
+// The file is not a project file, or one of a newer version than this
+// program reads.
+inline constexpr int NotAProjectFile = 107;
+// A building of a kind that this program cannot read.
+inline constexpr int UnknownBuildingKind = 108;
 } // namespace ProjectFileErrors
 
 // The value in the 23-character real form. The digits are the value rounded
@@ -56,3 +67,8 @@ bool ParseProjectInteger(QStringView Line, int& Value);
 // blank, since a raw line break would split the record and shift every later
 // line of the file.
 QString ProjectStringLine(const QString& Text);
+
+// The lines of a text block for the text (split at CR LF, CR or LF). A line
+// equal to the end line would end the block early and shift every later line
+// of the file: it gets one blank appended (and is logged).
+QStringList ProjectTextBlockLines(const QString& Text);

@@ -98,3 +98,16 @@ void ProjectFileReader::skipLines(int Count) {
     for (int i = 0; i < Count && nextLine(line); ++i) {
     }
 }
+
+QString ProjectFileReader::readTextBlock() {
+    QString text;
+    QStringView line;
+    bool first = true;
+    while (nextLine(line) && line != QStringView(TextBlockEndLine)) {
+        if (!first)
+            text += QLatin1String("\r\n");
+        text += line;
+        first = false;
+    }
+    return m_error != 0 ? QString() : text;
+}

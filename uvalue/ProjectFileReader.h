@@ -64,6 +64,12 @@ public:
     }
     // Skips reserved or unused lines; each must be there.
     void skipLines(int Count);
+    // A text block: the lines up to the end line "{End of description}",
+    // joined with CR LF; a file that ends before it fails.
+    QString readTextBlock();
+    // Fails at the line last read with the code (ProjectFileErrors) and the
+    // reason, as a failed line read does; nothing when failed already.
+    void failAtLine(int Code, const QString& What) { fail(Code, m_lineNumber, What); }
 
     // Bridged layers whose fixed bridge thickness of 0 was repaired while
     // reading, as " construction - layer" each; the reader of the whole file
