@@ -10,3 +10,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcProductDatabase)
 // Logging category of the heating and controls tables reader: record lines past a table's
 // capacity and unreadable versions fields are recorded here.
 Q_DECLARE_LOGGING_CATEGORY(lcHeatingTables)
+
+// Logging category of the dwelling sections of the project file: records read and dropped, and
+// values the reader repaired, are recorded here.
+Q_DECLARE_LOGGING_CATEGORY(lcProjectFile)

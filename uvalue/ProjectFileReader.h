@@ -55,6 +55,10 @@ public:
     double readReal();
     // True exactly when the line is "TRUE".
     bool readBoolean();
+    // A text block: the lines up to the end marker, joined with CR LF (the
+    // marker alone gives the empty text). The file ending before the marker
+    // is a failure.
+    QString readTextBlock(TextBlockLines Lines = TextBlockLines::AsWritten);
     // An enumeration stored by its ordinal; an ordinal outside the
     // enumeration's underlying type is an invalid number.
     template <class Enum> Enum readEnum() {

@@ -29,6 +29,12 @@ public:
     void writeBoolean(bool Value) {
         m_file.writeLine(Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     }
+    // A text block: the text's lines (TextBlockLinesOf), then the end marker.
+    void writeTextBlock(const QString& Text) {
+        for (const QString& line : TextBlockLinesOf(Text))
+            m_file.writeLine(line);
+        m_file.writeLine(TextBlockEndMarker);
+    }
     // Count reserved lines, each holding Filler.
     void writeReserved(int Count, const QString& Filler) {
         for (int i = 0; i < Count; ++i)
