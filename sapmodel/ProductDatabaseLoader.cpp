@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -601,11 +602,23 @@ bool IsProductDatabaseOutOfDate(const QDate& FileDate, const QDate& Today) {
 }
 
 void OpenProductDatabaseSite() {
-    const QString address = gSapModel.ProductDatabaseSiteAddress;
-    if (installedOpener())
-        installedOpener()(address);
-    else
-        qCInfo(lcProductDatabase).noquote() << "No web browser to open" << address;
+    OpenWebAddress(gSapModel.ProductDatabaseSiteAddress);
+}
+
+bool OpenWebAddress(const QString& Address) {
+    const QUrl url(Address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(lcProductDatabase).noquote() << "Not a web address, not opened:" << Address;
+        return false;
+    }
+    if (!installedOpener()) {
+        qCInfo(lcProductDatabase).noquote() << "No web browser to open" << Address;
+        return false;
+    }
+    installedOpener()(Address);
+    return true;
 }
 
 void SetWebAddressOpener(WebAddressOpener opener) {

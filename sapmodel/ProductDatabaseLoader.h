@@ -88,5 +88,9 @@ bool IsProductDatabaseOutOfDate(const QDate& FileDate, const QDate& Today);
 // (gSapModel.ProductDatabaseSiteAddress) in the user's browser, through the
 // opener the GUI installs; without one the request is only logged.
 void OpenProductDatabaseSite();
+// Hands an http or https address to the opener the GUI installs; any other address (a local
+// file or program named in an edited settings file, say) is refused and logged. True when the
+// address was handed over.
+bool OpenWebAddress(const QString& Address);
 using WebAddressOpener = std::function<void(const QString& address)>;
 void SetWebAddressOpener(WebAddressOpener opener);

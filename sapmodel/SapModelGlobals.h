@@ -35,6 +35,9 @@ struct SapModelGlobals {
     QDate PCDBDate2012;
     // Base address of the public product characteristics database site (a setting).
     QString ProductDatabaseSiteAddress = QStringLiteral("https://www.ncm-pcdb.org.uk/sap/");
+    // Base address of the maker's web site, where the help documents are (a setting; empty
+    // until the settings give it).
+    QString HelpSiteAddress;
 
     // Limiting area-weighted U-values of the compliance check, set by every SAP 2005 worksheet run
     // for the dwelling's country and read by the checklists and the SAP 2009/2012 worksheet.

@@ -47,6 +47,11 @@ extern const std::array<std::array<double, 2>, 3> LinearCoefficientPairsB;
 // A ratio 0.20 to 1.30 in steps of 0.05, then three values.
 extern const std::array<std::array<double, 4>, 23> RatioDistributionTable;
 
+// Heat-pump values by plant size ratio: 18 rows of the ratio (0.20 to 1.05 in steps of 0.05)
+// followed by four values, columns 1 to 4 of a row (HeatPumpValuesAtPSR reads them as table
+// columns 2 to 5).
+extern const std::array<std::array<double, 5>, 18> HeatPumpPSRTable;
+
 // Integer table of the SAP 2009/2012 worksheet.
 extern const std::array<std::array<int, 9>, 11> IntegerTable11x9;
 

@@ -30,6 +30,15 @@ double RequiredElementUvalueBase(ElementTypes Type, Countries Country, bool NewB
     return TableEntry(kOtherCountries, Type);
 }
 
+bool ScottishHeatingKeepsBaseAllowances(HeatingSystemGroups MainHeatingGroup,
+                                        const QString& MainFuelName, double BoilerEfficiency,
+                                        HotWaterSources HotWaterSource, bool OlderRules) {
+    const bool wetOrWarmAir = MainHeatingGroup == HeatingSystemGroups::id_Wet ||
+                              MainHeatingGroup == HeatingSystemGroups::id_WarmAir;
+    const double minimum = MinimumBoilerEfficiency(MainFuelName, HotWaterSource, OlderRules);
+    return wetOrWarmAir && minimum > 0 && BoilerEfficiency >= minimum;
+}
+
 double RequiredElementUvalueV97(ElementTypes Type, Countries Country,
                                 HeatingSystemGroups MainHeatingGroup, bool OlderRules,
                                 bool NewBuilding, const QString& MainFuelName,
@@ -37,10 +46,8 @@ double RequiredElementUvalueV97(ElementTypes Type, Countries Country,
     const double base = RequiredElementUvalueBase(Type, Country, NewBuilding);
     if (Country != Countries::id_Scotland)
         return base;
-    const bool wetOrWarmAir = MainHeatingGroup == HeatingSystemGroups::id_Wet ||
-                              MainHeatingGroup == HeatingSystemGroups::id_WarmAir;
-    const double minimum = MinimumBoilerEfficiency(MainFuelName, HotWaterSource, OlderRules);
-    if (wetOrWarmAir && minimum > 0 && BoilerEfficiency >= minimum)
+    if (ScottishHeatingKeepsBaseAllowances(MainHeatingGroup, MainFuelName, BoilerEfficiency,
+                                           HotWaterSource, OlderRules))
         return base;
     return TableEntry(kScotlandTighter, Type);
 }

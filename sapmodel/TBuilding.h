@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class MultipleDwellingMember;
 class TDwelling;
 class TSAP_V98_Dwelling;
 class TSAP_V99_Dwelling;
@@ -49,6 +50,9 @@ public:
         (void)kind;
         return nullptr;
     }
+    // The results that a multiple-dwelling group reads of a SAP 2005 or SAP 2009/2012 dwelling
+    // (sapmodel/project/MultipleDwellingMember.h); none for the other kinds.
+    virtual MultipleDwellingMember* asMultipleDwellingMember() { return nullptr; }
 
     bool NeedsRecalc = false;
     QString BuildingDescription;

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "sap2005/TInputDataLine.h"
+#include "sap2005/TSAP_V98_DwellingInputs.h"
+#include "sap2005/TSAP_V98_DwellingState.h"
+#include "sapmodel/Boiler2005Record.h"
+#include "sapmodel/BoilerMakerRecords.h"
+#include "sapmodel/SapEnumerations.h"
+#include "sapmodel/TBuilding.h"
+#include "sapmodel/VentilationRecords.h"
+
+#include <QString>
+
+#include <memory>
+
+// The dwelling of the SAP 2005 generation (SAP 9.80 and 9.81), and the base of the SAP 2009/2012
+// dwelling. It holds the assessor's inputs (TSAP_V98_DwellingInputs), the state its worksheet
+// writes (TSAP_V98_DwellingState), its fabric elements with their openings, five product records
+// and, when it is an actual dwelling, the target and ratings sub-dwellings its calculation uses.
+//
+// Ownership: the dwelling creates and owns ElementCollection (sorted, duplicates accepted) with
+// the elements and the openings in their glazing lists; the five product records always exist
+// (empty until a product is chosen) and are owned, so a record put in place frees the one it
+// replaces; an actual dwelling owns its two sub-dwellings, whose ParentSAP_V98_Dwelling points
+// back at it.
+class TSAP_V98_Dwelling : public TBuilding,
+                          public TSAP_V98_DwellingInputs,
+                          public TSAP_V98_DwellingState {
+public:
+    // A new dwelling of the calculation kind: the input defaults, the settings-based defaults,
+    // today's project date, five empty product records and an empty element list; an actual
+    // dwelling (ActualDER_V98SAPTypes) also creates its target and ratings sub-dwellings. A new
+    // dwelling needs calculating.
+    explicit TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType);
+    // Frees the sub-dwellings, the elements with their openings and the product records.
+    ~TSAP_V98_Dwelling() override;
+
+    // ---- Operations the SAP 2009/2012 dwelling overrides, in this order ----
+    // One-line summary of the database boiler, with its efficiencies when IncEff.
+    virtual QString getBoilerSummaryStr(bool IncEff) const;
+    // Fills SectionLines with the rows of the input-data report; true when it made them.
+    virtual bool getInputDataLines(InputDataLines& SectionLines) const;
+    // Specific fan power of user-defined ventilation data corrected by its in-use factor.
+    virtual double getSPFFromUserDefinedData() const;
+    // The SAP version code: 981 when SAP_981 is set, else 980.
+    virtual int getSAPVersion() const;
+
+    // getSAPVersion / 100 with two decimals ("9.80", "9.81"; a derived dwelling shows its own).
+    QString getSAPVersionStr() const;
+    // Always false: the openings of this generation need no sizes.
+    bool GlassElementsHaveSizesMissing() const { return false; }
+
+    // Copies the inputs of another SAP 2005 (or SAP 2009/2012) dwelling into this one. With
+    // FullClone also its project information, storeys, living area, thermal-bridge junctions and
+    // elements with their openings (as new objects, appended to this dwelling's list). Product
+    // records are re-created from the source's table key and line; the central ventilation unit
+    // only when this dwelling's version is 990 or more. Not copied: the kind and sub-dwelling
+    // links, the building's name, EPC identifiers, print-out flags, recalculation mark and
+    // pre-2005 flag, the short-fall areas and U-values named in the copy, the Scottish package
+    // numbers, the submitted-for-EPC mark, what the worksheet writes (but SecondFraction, and the
+    // storey volumes, floor area and volume in a full copy) and the EPC records.
+    void Clone(const TSAP_V98_Dwelling& DwellingToCloneFrom, bool FullClone);
+
+    // ---- Tests of the main heating system (none recalculates) ----
+    // The sub-group text is "Solid fuel boilers", letter for letter.
+    bool isSolidFuelBoiler() const;
+    // The sub-group text holds "RANGE" (in any case, as the tests below).
+    bool isRangeCookerBoiler() const;
+    // A wet system of sub-group "MICRO-CHP".
+    bool isMicroCHP() const;
+    // A wet system whose sub-group holds "CPSU".
+    bool isCPSUBoiler() const;
+    // A wet system of sub-group "ELECTRIC BOILERS".
+    bool isElectricBoilers() const;
+    // A wet or warm-air system whose type or sub-group text holds "HEAT PUMP".
+    bool isHeatPump() const;
+
+    // ---- Lodgement codes ----
+    // Lodgement code of a heating system group; the heat-pump and micro-CHP tests are those of
+    // this dwelling's main system whatever group is given.
+    int HeatingSystemGroupToXML(HeatingSystemGroups GroupToUse) const;
+    // The group of a lodgement code; undefined for 0, 1, 12 and above and negative codes.
+    static HeatingSystemGroups HeatingSystemGroupFromXML(int XMLGroupToUse);
+    // Lodgement code of the source of the boiler efficiency: 1 database, 2 SEDBUK (or an
+    // undefined source with a declared room-heater efficiency), 3 otherwise.
+    int SourceOfBoilerEffsToXML() const;
+    // 3 closed room heater, 2 open fire, 1 other, by the main system's type text.
+    int SolidFuelBoilerTypeToXML() const;
+    // 3 CPSU, 2 combination boiler, 4 range cooker, 1 other.
+    int GasOrOilBoilerTypeToXML() const;
+
+    // ---- Queries over the openings ----
+    // True unless a window, glazed door or rooflight faces a known side (solid doors and the
+    // "left/right" side do not count); true without openings.
+    bool AllGlazingOrientationIsUnknown() const;
+    // Lodgement overshading code 1-4 of the windows: 4 less their mean overshading rounded up
+    // away from zero; 4 without windows.
+    int getAverageGlassOvershadingXML() const;
+
+    // ---- Product summaries ----
+    // "Name Manu Model Qualifier ID Index" of the database ventilation unit for a central unit
+    // (types 3, 4, 7) or a decentralised fan (type 8); empty for any other type.
+    QString getMechVentSummaryStr(BuildingVentilationsV98 VentType) const;
+
+    // ---- Results of the last calculation (none of these recalculates) ----
+    // Target CO2 emission rate (TER, kg/m2 a year) by country; -1 for a country without one.
+    double getTCER() const;
+    // getTCER with two decimals.
+    QString getTCERAsStr() const;
+    // Factor raising the heating part of the TER for fuels other than mains gas, read from the
+    // parent (actual) dwelling's heating and from this dwelling's hot-water-only fuels; -1
+    // without a parent.
+    double getFuelFactor() const;
+    // 1.14 when getFuelFactor is not exactly 1, else 1 (the Northern Ireland TER).
+    double getNI_XtraFuelFactor() const;
+    // The failed requirements of the last calculation, each ending in "|"; empty when all passed.
+    QString getOverallCompliance() const;
+    // True when the air permeability comes from a pressure test or is assumed.
+    bool isValidForBuildingRegulations() const;
+    // The smoke control statements of the solid fuels of the heating, for a dwelling in a smoke
+    // control area or one not saying; empty otherwise.
+    QString getSmokeyStatement() const;
+    // Heat loss of the non-repeating thermal bridges (W/K) of ExposedArea: the user's figure,
+    // else ExposedArea times the user's y-value, 0.08 with accredited details or 0.15.
+    double getEffectOfNonReopeatingThermalBridges(double ExposedArea) const;
+
+    // Marks the dwelling for recalculation and frees every element with its openings; the
+    // empty list stays. Nothing more when there is no list.
+    void ClearElements();
+    // ClearElements, then frees the list itself (ElementCollection none).
+    void FreeElements();
+
+    // This dwelling is a SAP 2005 dwelling; kind 0 is itself, 1 its target, 2 its ratings
+    // dwelling (none in a sub-dwelling), any other kind none.
+    TSAP_V98_Dwelling* asSap2005Dwelling() override { return this; }
+    TBuilding* subDwellingOfKind(int kind) override;
+
+    // ---- Kind and sub-dwellings ----
+    // What this object is for; fixed at creation.
+    V98SAPTypes V98SAPType = V98SAPTypes::ActualDER_V98SAPTypes;
+    // The actual dwelling that owns this one (itself for an actual dwelling); not owned. A
+    // sub-dwelling's creator sets it.
+    TSAP_V98_Dwelling* ParentSAP_V98_Dwelling = nullptr;
+    // Target (notional) and ratings sub-dwellings of an actual dwelling; none in a sub-dwelling.
+    std::unique_ptr<TSAP_V98_Dwelling> TargetSAP_V98_Dwelling2;
+    std::unique_ptr<TSAP_V98_Dwelling> RattingsSAP_V98_Dwelling;
+
+    // ---- Product records (never none) ----
+    // Database boiler of the main system.
+    std::unique_ptr<TBoiler2005> Boiler;
+    // Manufacturer of the database ventilation unit.
+    std::unique_ptr<TBoilerMaker2005> MechVentMaker;
+    // Manufacturer of the database boiler.
+    std::unique_ptr<TBoilerMaker2005> BoilerMaker;
+    // Database central extract or balanced ventilation unit.
+    std::unique_ptr<TCentralMEV_MVHR> CentralMEV_MVHR;
+    // Database decentralised extract fan.
+    std::unique_ptr<TDeCentralMEV> DeCentralMEV;
+
+protected:
+    struct WithoutSubDwellings {};
+    // The same dwelling without the two SAP 2005 sub-dwellings (an actual dwelling still is its
+    // own parent), for a derived dwelling that makes sub-dwellings of its own class.
+    TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType, WithoutSubDwellings);
+
+private:
+    // Results of the last worksheet run, read through the results getters.
+    double ActualSAP = 0;
+    double ActualDCER = 0;
+    double EIValue = 0;
+};

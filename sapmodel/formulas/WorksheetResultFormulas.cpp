@@ -1,0 +1,31 @@
+#include "sapmodel/formulas/WorksheetResultFormulas.h"
+
+#include "sapmodel/SapTableLookup.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Secondary fraction by main heating group 1-3.
+constexpr std::array<double, 4> kSecondaryHeatingFractions = {-1, 0.1, 0.15, 0.2};
+
+} // namespace
+
+double SecondaryHeatingFraction(int MainHeatingGroup) {
+    return TableEntry(kSecondaryHeatingFractions, MainHeatingGroup, -1);
+}
+
+double CarbonIndex(double CF) {
+    if (!(CF > 0))
+        return 0;
+    return 17.7 - 9 * std::log10(CF);
+}
+
+double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp) {
+    return kWp * Factor1 * Factor2 * (SAP_981 ? 0.8 : 0.75);
+}
+
+double WeightedMix(double a, double c, double d) {
+    return a * d + (1 - a) * c;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Single-line results of the SAP worksheets.
+
+// The fraction of space heat from secondary systems (Table 11) by the main heating group of the
+// secondary-fraction table: 1 gives 0.1, 2 gives 0.15, 3 gives 0.2, any other -1.
+double SecondaryHeatingFraction(int MainHeatingGroup);
+
+// The SAP 9.70 carbon index of the carbon factor CF: 17.7 - 9 log10(CF) when CF is above 0,
+// else 0.
+double CarbonIndex(double CF);
+
+// SAP 2005 annual photovoltaic output (kWh) of a peak power kWp with the solar radiation and
+// overshading factors: kWp x Factor1 x Factor2 x 0.8 for SAP 9.81, x 0.75 for SAP 9.80.
+double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp);
+
+// a x d + (1 - a) x c: the share a of d mixed with the rest of c.
+double WeightedMix(double a, double c, double d);

@@ -1,0 +1,75 @@
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+
+#include "core/ProgramState.h"
+#include "uvalue/TConstruction.h"
+
+namespace {
+
+std::unique_ptr<TUvalueAndSAPProject>& GlobalProjectInstance() {
+    static std::unique_ptr<TUvalueAndSAPProject> instance;
+    return instance;
+}
+
+const ProgramState::ResetRegistrar projectResetRegistrar([] { ResetGlobalProject(); });
+
+} // namespace
+
+TUvalueAndSAPProject::TUvalueAndSAPProject() {
+    LayerClipboard.reset();
+}
+
+TUvalueAndSAPProject::~TUvalueAndSAPProject() {
+    FreeBuildings();
+    PsiValueCalculationsObjectsList.clear();
+    WaterCalculationsObjectsList.clear();
+}
+
+void TUvalueAndSAPProject::ClearBuildings() {
+    if (!Buildings)
+        return;
+    while (!Buildings->isEmpty())
+        Buildings->removeAt(0);
+    Buildings->clear();
+}
+
+void TUvalueAndSAPProject::FreeBuildings() {
+    ClearBuildings();
+    Buildings.reset();
+}
+
+void TUvalueAndSAPProject::SetProjectDefaults() {
+    TUvalueProject::SetProjectDefaults();
+    zEPCRecommendationsxmlLoaded = false;
+    zLoadXMLRelatedPartyDisclosureXMLLoaded = false;
+}
+
+TUvalueAndSAPProject& GlobalProject() {
+    auto& instance = GlobalProjectInstance();
+    if (!instance)
+        instance = std::make_unique<TUvalueAndSAPProject>();
+    return *instance;
+}
+
+void ResetGlobalProject() {
+    GlobalProjectInstance().reset();
+}
+
+TBuilding* FindBuildingByDescription(const QString& Description) {
+    const BuildingList* buildings = GlobalProject().Buildings.get();
+    if (!buildings)
+        return nullptr;
+    TBuilding* found = nullptr;
+    for (int i = 0; i < buildings->count(); ++i)
+        if (buildings->object(i)->BuildingDescription == Description)
+            found = buildings->object(i);
+    return found;
+}
+
+TListOfLayers* FindLayerListByName(const QString& Name) {
+    const auto& lists = GlobalProject().LayerLists;
+    TListOfLayers* found = nullptr;
+    for (int i = 0; i < lists.count(); ++i)
+        if (lists.key(i) == Name)
+            found = lists.object(i);
+    return found;
+}

@@ -1,0 +1,131 @@
+#include "tests/sap2005/Sap2005TestDwelling.h"
+
+#include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+
+namespace {
+
+using namespace TwoStoreyHouse;
+
+// An opening of the house: low-E double glazing in a PVC-U frame with a 16 mm gap, a U-value
+// from the table, average overshading, no overhang and no blinds. Width and height in mm.
+struct HouseOpening {
+    WindowRooflightDoorElements Kind;
+    double Uvalue;
+    int mmWidth;
+    int mmHeight;
+    NewBuildingOrientations Face;
+    const char* Description;
+};
+
+// An element of the house, its area entered gross.
+struct HouseElement {
+    ElementTypes Type;
+    double Uvalue;
+    double GrossArea;
+    double Perimeter;
+    const char* Description;
+    const char* Guid;
+    int RelativeStorey;
+};
+
+// Adds Element with its openings to Dwelling under their sort keys.
+void AddHouseElement(TSAP_V98_Dwelling& Dwelling, const HouseElement& Element,
+                     std::initializer_list<HouseOpening> Openings) {
+    auto element = std::make_unique<TElement>(
+        Element.Type, Element.Uvalue, Element.GrossArea, /*NewUvalueFactor (Ru)*/ 0,
+        Element.Perimeter, QString::fromLatin1(Element.Description), /*NewCostPer*/ 0,
+        /*NewUvalueFileName*/ QString(), /*NewDateStamp*/ 0, /*Dummy*/ 0, /*NewSortFall_id*/ -1,
+        /*NewElementAreasAreGross*/ true, /*NewCurtainWall*/ false,
+        /*NewElementHeatCapConstruction*/ QString(), /*NewHeatCap*/ 0, /*NewPartyWallTypeID*/ 0,
+        Element.RelativeStorey, QString::fromLatin1(Element.Guid), /*NewLinkedGUID*/ QString());
+    for (const HouseOpening& o : Openings) {
+        const double area = o.mmWidth / 1000.0 * (o.mmHeight / 1000.0);
+        const GlassElementTypesNew glazing =
+            o.Kind == WindowRooflightDoorElements::id_SolidDoor
+                ? GlassElementTypesNew::id_NewzUndefinedGlassElementType
+                : GlassElementTypesNew::id_DblAirLowESoft;
+        auto* opening = new TGlassElementV98(
+            glazing, o.Uvalue, area, /*NewUvalueFactor*/ 1.0, o.Face, NewSAPWindowFrames::id_PVCU,
+            GlassSpaces::id_16mm, QString::fromLatin1(o.Description),
+            /*NewAirGapDescription*/ QString(), /*NewCostPer*/ 0, /*NewWindowSize*/ 0, o.mmWidth,
+            o.mmHeight, /*NewOvershading (average)*/ 2,
+            SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, o.Kind, /*NewBFRC_GWindow*/ 0,
+            /*NewmmOverhangDepth*/ 0, /*NewmmOverhangWidth*/ 0,
+            /*NewOverheatingBlindsCurtainsAndShutters*/ 0,
+            /*NewOverheatingFractionOfDaylightHoursClosed*/ 0, /*NewSortFall_id*/ -1,
+            /*NewUseUserdefinedFrameFactor*/ false, /*NewUserdefinedFrameFactor*/ 0,
+            /*NewRooflightPitch*/ 0);
+        element->AddGlassElement(GlassElementSortKey(glazing, o.Kind), opening);
+    }
+    const QString key = ElementSortKey(Element.Type, element->GUID);
+    Dwelling.ElementCollection->add(key, std::move(element));
+}
+
+} // namespace
+
+void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling) {
+    Dwelling.BuildingDescription = QStringLiteral("Two-storey house");
+    Dwelling.BuildingProjectStrs = {QStringLiteral("12 Orchard Lane"),
+                                    QStringLiteral("Kempton"),
+                                    QString(),
+                                    QString(),
+                                    QString(),
+                                    QStringLiteral("KT1 4QX")};
+    Dwelling.BuildingClient = {QStringLiteral("Hartwell Homes Ltd"),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString()};
+    Dwelling.BuildingProjectRef = QStringLiteral("HH-0412");
+    Dwelling.HouseType = QStringLiteral("Semi-detached house");
+    Dwelling.PlotNumber = QStringLiteral("7");
+    Dwelling.Country = Countries::id_England;
+    Dwelling.LocationInCountry = 0;
+    Dwelling.IsNewBuilding = true;
+    Dwelling.SAP_981 = false;
+    Dwelling.BuildingFaces = Orientations::id_S;
+    Dwelling.ElementAreasAreGross = true;
+
+    Dwelling.zFloorAreaV98.fill(0);
+    Dwelling.zRoomHeightV98.fill(0);
+    Dwelling.zFloorAreaV98[2] = StoreyArea; // ground floor (1)
+    Dwelling.zRoomHeightV98[2] = GroundFloorHeight;
+    Dwelling.zFloorAreaV98[5] = StoreyArea; // first floor
+    Dwelling.zRoomHeightV98[5] = FirstFloorHeight;
+    Dwelling.NumberOfStoreys = 2;
+    Dwelling.LivingArea = LivingArea;
+
+    using E = ElementTypes;
+    using K = WindowRooflightDoorElements;
+    using F = NewBuildingOrientations;
+    AddHouseElement(Dwelling,
+                    {E::id_ExposedWall, WallU, FrontWallArea, 0, "Front wall", FrontWallGuid, 0},
+                    {{K::id_Window, WindowU, 1200, 1200, F::id_Front, "Front window, lounge"},
+                     {K::id_Window, WindowU, 1200, 1200, F::id_Front, "Front window, bedroom"},
+                     {K::id_SolidDoor, DoorU, 900, 2000, F::id_Front, "Front door"}});
+    AddHouseElement(Dwelling,
+                    {E::id_ExposedWall, WallU, BackWallArea, 0, "Back wall", BackWallGuid, 0},
+                    {{K::id_Window, WindowU, 1800, 1200, F::id_Back, "Back window, kitchen"},
+                     {K::id_Window, WindowU, 600, 1000, F::id_Back, "Back window, bathroom"}});
+    AddHouseElement(Dwelling,
+                    {E::id_ExposedWall, WallU, SideWallArea, 0, "Side wall", SideWallGuid, 0}, {});
+    AddHouseElement(Dwelling,
+                    {E::id_PartyWall, PartyWallU, PartyWallArea, 0, "Party wall", PartyWallGuid, 0},
+                    {});
+    AddHouseElement(Dwelling,
+                    {E::id_PitchedRoofsInsuBetweenJoist, RoofU, RoofArea, 0,
+                     "Pitched roof, insulated at ceiling level", RoofGuid, 1},
+                    {});
+    AddHouseElement(Dwelling,
+                    {E::id_GroundFloor, GroundFloorU, GroundFloorArea, GroundFloorPerimeter,
+                     "Ground floor slab", GroundFloorGuid, 0},
+                    {});
+}
+
+std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouse() {
+    auto dwelling = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    FillTwoStoreyHouse(*dwelling);
+    return dwelling;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "sap2005/TSAP_V98_Dwelling.h"
+
+#include <memory>
+
+// The shared SAP 2005 test dwelling: a semi-detached two-storey house in England, 7.5 m wide and
+// 6 m deep, its front facing south. Every figure the builder uses is named here, so a test works
+// its expected values out from these.
+namespace TwoStoreyHouse {
+inline constexpr double Width = 7.5;
+inline constexpr double Depth = 6.0;
+inline constexpr double StoreyArea = Width * Depth; // 45 m2 on each floor
+inline constexpr double GroundFloorHeight = 2.5;
+inline constexpr double FirstFloorHeight = 2.4;
+inline constexpr double LivingArea = 18.0;
+// Gross wall heights run from the ground floor slab to the ceiling of the first floor, with
+// 0.25 m of intermediate floor.
+inline constexpr double WallHeight = GroundFloorHeight + 0.25 + FirstFloorHeight;
+
+inline constexpr double WallU = 0.28;
+inline constexpr double RoofU = 0.16;
+inline constexpr double GroundFloorU = 0.22;
+inline constexpr double PartyWallU = 0.2;
+inline constexpr double WindowU = 2.0;
+inline constexpr double DoorU = 3.0;
+
+// Gross areas of the elements, openings included.
+inline constexpr double FrontWallArea = Width * WallHeight;
+inline constexpr double BackWallArea = Width * WallHeight;
+inline constexpr double SideWallArea = Depth * WallHeight;
+inline constexpr double PartyWallArea = Depth * WallHeight;
+inline constexpr double RoofArea = StoreyArea;
+inline constexpr double GroundFloorArea = StoreyArea;
+// The ground floor's exposed perimeter: front, back and the side away from the party wall.
+inline constexpr double GroundFloorPerimeter = Width + Width + Depth;
+
+// Openings: two windows and the door in the front wall, two windows in the back wall.
+inline constexpr double FrontWindowArea = 1.2 * 1.2; // each of two
+inline constexpr double DoorArea = 0.9 * 2.0;
+inline constexpr double BackLargeWindowArea = 1.8 * 1.2;
+inline constexpr double BackSmallWindowArea = 0.6 * 1.0;
+
+// The element GUIDs, in the order the builder adds the elements.
+inline constexpr const char* FrontWallGuid = "{00000000-0000-0000-0000-000000000001}";
+inline constexpr const char* BackWallGuid = "{00000000-0000-0000-0000-000000000002}";
+inline constexpr const char* SideWallGuid = "{00000000-0000-0000-0000-000000000003}";
+inline constexpr const char* PartyWallGuid = "{00000000-0000-0000-0000-000000000004}";
+inline constexpr const char* RoofGuid = "{00000000-0000-0000-0000-000000000005}";
+inline constexpr const char* GroundFloorGuid = "{00000000-0000-0000-0000-000000000006}";
+
+inline constexpr int ElementCount = 6;
+inline constexpr int OpeningCount = 5;
+} // namespace TwoStoreyHouse
+
+// Writes the house into Dwelling, a freshly created dwelling of any kind or class: its project
+// texts, country, storeys, living area and elements with their openings.
+void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling);
+
+// A new actual dwelling holding the house.
+std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouse();
+
+// A dwelling class of a later generation as the SAP 2005 code sees it: it answers the version
+// 990 through the virtual call.
+class Version990Dwelling : public TSAP_V98_Dwelling {
+public:
+    Version990Dwelling() : TSAP_V98_Dwelling(V98SAPTypes::ActualDER_V98SAPTypes) {}
+    int getSAPVersion() const override { return 990; }
+};
