@@ -73,34 +73,59 @@ template <class Opening> struct ReadOpenings {
     }
 
     // Hands every opening to the element's glazing list under its sort key; from then on the
-    // dwelling that owns the element owns them.
+    // dwelling that owns the element owns them. The list files an opening before those of an
+    // equal key, so they are handed over last first: openings of one key keep their order in
+    // the file, and a file saved again is the same.
     void fileInto(TElement& Element) {
-        for (std::unique_ptr<Opening>& opening : openings) {
-            const QString key = GlassElementSortKey(opening->NewGlassElementType,
-                                                    opening->getWindowRooflightDoorElement());
-            Element.AddGlassElement(key, opening.release());
+        for (auto opening = openings.rbegin(); opening != openings.rend(); ++opening) {
+            const QString key = GlassElementSortKey((*opening)->NewGlassElementType,
+                                                    (*opening)->getWindowRooflightDoorElement());
+            Element.AddGlassElement(key, opening->release());
         }
         openings.clear();
     }
 };
 
-// Adds the element to the dwelling's list; an element the list refuses is freed with its
-// openings.
-void AddElement(TBuilding& Dwelling, std::unique_ptr<TElement> Element) {
+// Frees an element's openings, which its glazing list only refers to.
+void FreeOpenings(TElement& Element) {
+    for (int i = 0; i < Element.GlassCollection->count(); ++i)
+        Element.GlassCollection->object(i)->DeleteOpening();
+}
+
+// Elements read whole, with their openings, before they go into the dwelling's list; what is
+// not handed over is freed with its openings.
+struct ReadElements {
+    std::vector<std::unique_ptr<TElement>> elements;
+    ~ReadElements() {
+        for (std::unique_ptr<TElement>& element : elements)
+            if (element)
+                FreeOpenings(*element);
+    }
+};
+
+// Adds the elements to the dwelling's list under their sort keys, last first (as the openings,
+// so elements of one key keep their order in the file). An element the list refuses is freed
+// with its openings.
+void FileElements(TBuilding& Dwelling, ReadElements& Read) {
     if (!Dwelling.ElementCollection)
         Dwelling.ElementCollection = std::make_unique<ElementList>(
             true, StringListDuplicates::Accept, StringListOwnership::Owns);
-    const QString key = ElementSortKey(Element->ElementType, Element->GUID);
-    ElementList::AddResult added = Dwelling.ElementCollection->add(key, std::move(Element));
-    if (added.added())
-        return;
-    qCWarning(lcProjectFile).noquote() << "The dwelling's element list refused the element" << key;
-    for (int i = 0; i < added.rejected->GlassCollection->count(); ++i)
-        added.rejected->GlassCollection->object(i)->DeleteOpening();
+    for (auto element = Read.elements.rbegin(); element != Read.elements.rend(); ++element) {
+        const QString key = ElementSortKey((*element)->ElementType, (*element)->GUID);
+        ElementList::AddResult added = Dwelling.ElementCollection->add(key, std::move(*element));
+        if (added.added())
+            continue;
+        qCWarning(lcProjectFile).noquote()
+            << "The dwelling's element list refused the element" << key;
+        FreeOpenings(*added.rejected);
+    }
+    Read.elements.clear();
 }
 
+// Reads one element record with its openings into Read; false when it could not be read whole.
 template <class Opening, class ReadOne>
-bool ReadElementWith(ProjectFileReader& File, TBuilding& Dwelling, ReadOne Read) {
+bool ReadElementWith(ProjectFileReader& File, const TBuilding& Dwelling, ReadOne Read,
+                     ReadElements& Into) {
     ElementRecord r;
     ProjectRecordReader io(File);
     TransferElementRecord(io, r);
@@ -113,8 +138,15 @@ bool ReadElementWith(ProjectFileReader& File, TBuilding& Dwelling, ReadOne Read)
         r.CurtainWall, r.ElementHeatCapConstruction, r.HeatCap, r.PartyWallTypeID, r.RelativeStory,
         r.GUID, r.LinkedGUID);
     openings.fileInto(*element);
-    AddElement(Dwelling, std::move(element));
+    Into.elements.push_back(std::move(element));
     return true;
+}
+
+bool ReadOneElement(ProjectFileReader& File, const TBuilding& Dwelling, OpeningRecords Openings,
+                    ReadElements& Into) {
+    if (Openings == OpeningRecords::Sap970)
+        return ReadElementWith<TGlassElementOld>(File, Dwelling, ReadGlassElementOldRecord, Into);
+    return ReadElementWith<TGlassElementV98>(File, Dwelling, ReadGlassElementV98Record, Into);
 }
 
 } // namespace
@@ -162,7 +194,20 @@ std::unique_ptr<TGlassElementOld> ReadGlassElementOldRecord(ProjectFileReader& F
 }
 
 bool ReadElementRecord(ProjectFileReader& File, TBuilding& Dwelling, OpeningRecords Openings) {
-    if (Openings == OpeningRecords::Sap970)
-        return ReadElementWith<TGlassElementOld>(File, Dwelling, ReadGlassElementOldRecord);
-    return ReadElementWith<TGlassElementV98>(File, Dwelling, ReadGlassElementV98Record);
+    ReadElements read;
+    if (!ReadOneElement(File, Dwelling, Openings, read))
+        return false;
+    FileElements(Dwelling, read);
+    return true;
+}
+
+bool ReadElementRecords(ProjectFileReader& File, TBuilding& Dwelling, OpeningRecords Openings) {
+    const int count = File.readCount();
+    ReadElements read;
+    for (int i = 0; i < count && !File.failed(); ++i)
+        if (!ReadOneElement(File, Dwelling, Openings, read))
+            break;
+    // The elements read whole go into the dwelling also when a later one fails.
+    FileElements(Dwelling, read);
+    return !File.failed();
 }

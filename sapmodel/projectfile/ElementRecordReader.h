@@ -21,10 +21,16 @@ enum class OpeningRecords { Sap2005, Sap970 };
 // Reads one element record with its opening records and adds the element to the dwelling's
 // ElementCollection under ElementSortKey (creating the list, sorted with duplicates accepted,
 // when the dwelling has none yet); each opening goes into the element's glazing list under
-// GlassElementSortKey and belongs to the dwelling from then on. The element takes the
+// GlassElementSortKey and belongs to the dwelling from then on; openings of one key keep their
+// order in the file. The element takes the
 // dwelling's ElementAreasAreGross, and a new GUID when the record has none. True when the
 // records were read whole.
 bool ReadElementRecord(ProjectFileReader& File, TBuilding& Dwelling, OpeningRecords Openings);
+
+// Reads the element count and that many element records (ReadElementRecord); elements of one
+// key keep their order in the file. The elements read whole before a record that is not are
+// added all the same. True when all were read whole.
+bool ReadElementRecords(ProjectFileReader& File, TBuilding& Dwelling, OpeningRecords Openings);
 
 // Reads one SAP 2005 opening record. Null when it could not be read whole, and also when its
 // glazing type lies outside 0 to 22: such a record is read and dropped (File not failed). A

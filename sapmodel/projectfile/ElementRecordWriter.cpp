@@ -1,5 +1,6 @@
 #include "sapmodel/projectfile/ElementRecordWriter.h"
 
+#include "sapmodel/TBuilding.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
@@ -119,4 +120,11 @@ void WriteElementRecord(ProjectFileWriter& File, const TElement& Element) {
         else if (const TGlassElementOld* opening = ref->old())
             WriteGlassElementOldRecord(File, *opening);
     }
+}
+
+void WriteElementRecords(ProjectFileWriter& File, const TBuilding& Dwelling) {
+    const ElementList* elements = Dwelling.ElementCollection.get();
+    File.writeInteger(elements ? elements->count() : 0);
+    for (int i = 0; elements && i < elements->count(); ++i)
+        WriteElementRecord(File, *elements->object(i));
 }

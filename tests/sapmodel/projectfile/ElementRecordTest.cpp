@@ -125,6 +125,11 @@ TEST_F(ElementRecord, Sap2005ElementsAndOpeningsReadBackAndSaveByteForByte) {
     AddTo(*wall,
           V98Opening(Kind::id_Window, Glass::id_DblArgonLowESoft, GlassSpaces::id_OtherGlassSpace));
     AddTo(*wall, V98Opening(Kind::id_HalfGlazedDoor, Glass::id_DblAir, GlassSpaces::id_12mm));
+    // A second window of the same sort key, told apart by its description.
+    TGlassElementV98* second =
+        V98Opening(Kind::id_Window, Glass::id_DblArgonLowESoft, GlassSpaces::id_16mm);
+    second->ChangeDescription(QStringLiteral("Second window"));
+    AddTo(*wall, second);
     AddTo(m_dwelling, std::move(wall));
     AddTo(m_dwelling, Element(ET::id_FlatRoofz, QStringLiteral("{R}")));
     const QByteArray first = write(m_dwelling, QStringLiteral("first.txt"));
