@@ -88,6 +88,21 @@ double ProjectFileReader::readReal() {
     return 0;
 }
 
+QString ProjectFileReader::readTextBlock(TextBlockLines Lines) {
+    QString text;
+    QStringView line;
+    for (bool first = true; nextLine(line); first = false) {
+        if (!first && Lines == TextBlockLines::TrimFollowing)
+            line = line.trimmed();
+        if (line == TextBlockEndMarker)
+            break;
+        if (!first)
+            text += QLatin1String("\r\n");
+        text += line;
+    }
+    return text;
+}
+
 bool ProjectFileReader::readBoolean() {
     QStringView line;
     return nextLine(line) && line == QLatin1String("TRUE");
@@ -99,15 +114,3 @@ void ProjectFileReader::skipLines(int Count) {
     }
 }
 
-QString ProjectFileReader::readTextBlock() {
-    QString text;
-    QStringView line;
-    bool first = true;
-    while (nextLine(line) && line != QStringView(TextBlockEndLine)) {
-        if (!first)
-            text += QLatin1String("\r\n");
-        text += line;
-        first = false;
-    }
-    return m_error != 0 ? QString() : text;
-}

@@ -29,11 +29,11 @@ public:
     void writeBoolean(bool Value) {
         m_file.writeLine(Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     }
-    // A text block: its lines, then the end line.
+    // A text block: the text's lines (TextBlockLinesOf), then the end marker.
     void writeTextBlock(const QString& Text) {
-        for (const QString& line : ProjectTextBlockLines(Text))
+        for (const QString& line : TextBlockLinesOf(Text))
             m_file.writeLine(line);
-        m_file.writeLine(QStringView(TextBlockEndLine));
+        m_file.writeLine(TextBlockEndMarker);
     }
     // Count reserved lines, each holding Filler.
     void writeReserved(int Count, const QString& Filler) {

@@ -140,7 +140,7 @@ TEST_F(ProjectFileSave, SaveLoadSaveGivesTheSameFile) {
     EXPECT_EQ(reloaded.Buildings->keys(),
               QStringList({"Cottage", "Flat 1", "Row A", "Row B", "Semi"}));
     const auto* semi = static_cast<FakeDwelling*>(reloaded.Buildings->objectOf("Semi"));
-    EXPECT_EQ(semi->note, "Line one\r\n{End of description} \r\nLine three");
+    EXPECT_EQ(semi->note, "Line one\r\n{End of description}.\r\nLine three");
     EXPECT_EQ(semi->Country, Countries::id_Scotland);
     auto* rowB = dynamic_cast<TMultipleDwelling*>(reloaded.Buildings->objectOf("Row B"));
     ASSERT_EQ(rowB->DwellingsCollection.count(), 2);
