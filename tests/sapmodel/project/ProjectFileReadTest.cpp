@@ -118,9 +118,8 @@ TEST_F(ProjectFileRead, CurrentVersionWithEverySection) {
 }
 
 TEST_F(ProjectFileRead, ProgressShowsTheDwellingsAndCalculations) {
-    ASSERT_EQ(project.loadProjectFile(FileOfVersion(35).save(Path("p.CXP")), false, QString(),
-                                      true),
-              0);
+    ASSERT_EQ(
+        project.loadProjectFile(FileOfVersion(35).save(Path("p.CXP")), false, QString(), true), 0);
     ASSERT_EQ(TestUser().progressWindows().size(), 1u);
     const auto& window = TestUser().progressWindows().front();
     EXPECT_EQ(window.messages, QStringList({"House", "Flat", "Water of Flat water", "Eaves"}));
