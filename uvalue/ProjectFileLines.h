@@ -20,6 +20,9 @@
 
 // The line that ends a text block.
 
+// Line 2 of every project file.
+inline constexpr char ProjectFileSignature[] = "CALVIXA.01";
+
 // The format version the writer writes ("A.35").
 inline constexpr int CurrentProjectFileVersion = 35;
 
