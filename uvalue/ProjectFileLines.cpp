@@ -1,6 +1,7 @@
 #include "uvalue/ProjectFileLines.h"
 
 #include "core/Common.h"
+#include "uvalue/UvalueLogging.h"
 
 #include <algorithm>
 #include <array>
@@ -109,4 +110,26 @@ QString ProjectStringLine(const QString& Text) {
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
     return line;
+}
+
+QStringList TextBlockLinesOf(const QString& Text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= Text.size(); ++i) {
+        if (i < Text.size() && Text[i] != u'\r' && Text[i] != u'\n')
+            continue;
+        lines.append(Text.mid(start, i - start));
+        if (i + 1 < Text.size() && Text[i] == u'\r' && Text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    for (QString& line : lines) {
+        if (QStringView(line).trimmed() != TextBlockEndMarker)
+            continue;
+        qCInfo(lcUvalue).noquote() << "A description line reading" << line
+                                   << "is written with a \".\" after it, so that it does not end"
+                                   << "the description.";
+        line += u'.';
+    }
+    return lines;
 }

@@ -88,6 +88,21 @@ double ProjectFileReader::readReal() {
     return 0;
 }
 
+QString ProjectFileReader::readTextBlock(TextBlockLines Lines) {
+    QString text;
+    QStringView line;
+    for (bool first = true; nextLine(line); first = false) {
+        if (!first && Lines == TextBlockLines::TrimFollowing)
+            line = line.trimmed();
+        if (line == TextBlockEndMarker)
+            break;
+        if (!first)
+            text += QLatin1String("\r\n");
+        text += line;
+    }
+    return text;
+}
+
 bool ProjectFileReader::readBoolean() {
     QStringView line;
     return nextLine(line) && line == QLatin1String("TRUE");
@@ -98,3 +113,4 @@ void ProjectFileReader::skipLines(int Count) {
     for (int i = 0; i < Count && nextLine(line); ++i) {
     }
 }
+

@@ -29,12 +29,21 @@ public:
     void writeBoolean(bool Value) {
         m_file.writeLine(Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     }
+    // A text block: the text's lines (TextBlockLinesOf), then the end marker.
+    void writeTextBlock(const QString& Text) {
+        for (const QString& line : TextBlockLinesOf(Text))
+            m_file.writeLine(line);
+        m_file.writeLine(TextBlockEndMarker);
+    }
     // Count reserved lines, each holding Filler.
     void writeReserved(int Count, const QString& Filler) {
         for (int i = 0; i < Count; ++i)
             m_file.writeLine(Filler);
     }
 
+    // Writes the lines to the temporary file beside the target, leaving only
+    // the rename for commit(); false (and error() set) when that failed.
+    bool stage() { return m_file.stage(); }
     // Writes the file; false (and error() set) when it could not be saved.
     bool commit() { return m_file.commit(); }
 

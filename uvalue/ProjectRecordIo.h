@@ -30,7 +30,12 @@ public:
     void integer(int& Value) { Value = m_file.readInteger(); }
     void real(double& Value) { Value = m_file.readReal(); }
     void boolean(bool& Value) { Value = m_file.readBoolean(); }
+    void textBlock(QString& Value, TextBlockLines Lines = TextBlockLines::AsWritten) {
+        Value = m_file.readTextBlock(Lines);
+    }
     template <class Enum> void enumeration(Enum& Value) { Value = m_file.readEnum<Enum>(); }
+    // A number of entries that follow: an integer of at least 0.
+    void count(int& Value) { Value = m_file.readCount(); }
     template <class... T> void texts(T&... Values) { (text(Values), ...); }
     template <class... T> void integers(T&... Values) { (integer(Values), ...); }
     template <class... T> void reals(T&... Values) { (real(Values), ...); }
@@ -68,7 +73,11 @@ public:
     void integer(int Value) { m_file.writeInteger(Value); }
     void real(double Value) { m_file.writeReal(Value); }
     void boolean(bool Value) { m_file.writeBoolean(Value); }
+    void textBlock(const QString& Value, TextBlockLines = TextBlockLines::AsWritten) {
+        m_file.writeTextBlock(Value);
+    }
     template <class Enum> void enumeration(Enum Value) { m_file.writeEnum(Value); }
+    void count(int Value) { m_file.writeInteger(Value); }
     template <class... T> void texts(const T&... Values) { (text(Values), ...); }
     template <class... T> void integers(const T&... Values) { (integer(Values), ...); }
     template <class... T> void reals(const T&... Values) { (real(Values), ...); }

@@ -13,7 +13,7 @@ using AbscissaTable = std::array<std::array<double, Columns>, Rows>;
 
 // The value of row Row at x; 0 when the table has no such row.
 template <std::size_t Rows, std::size_t Columns>
-double RowAt(const AbscissaTable<Rows, Columns>& Table, int Row, double x) {
+double ClimateTableRowAt(const AbscissaTable<Rows, Columns>& Table, int Row, double x) {
     if (Row < 0 || static_cast<std::size_t>(Row) >= Rows)
         return 0;
     const auto& abscissae = Table[0];
@@ -96,15 +96,16 @@ double RegionalExternalTemperature(int Month, int ClimateRegion) {
 }
 
 double LivingAreaTemperature(int HeatingType, double HLP) {
-    return RowAt(kLivingAreaTemperatures, HeatingType, HLP);
+    return ClimateTableRowAt(kLivingAreaTemperatures, HeatingType, HLP);
 }
 
 LivingAreaTemperatures6And7 LivingAreaTemperatureRows6And7(double HLP) {
-    return {RowAt(kLivingAreaTemperatures, 6, HLP), RowAt(kLivingAreaTemperatures, 7, HLP)};
+    return {ClimateTableRowAt(kLivingAreaTemperatures, 6, HLP),
+            ClimateTableRowAt(kLivingAreaTemperatures, 7, HLP)};
 }
 
 double TemperatureDifferenceBetweenZones(int ControlType, double HLP) {
-    return RowAt(kZoneTemperatureDifferences, ControlType, HLP);
+    return ClimateTableRowAt(kZoneTemperatureDifferences, ControlType, HLP);
 }
 
 double DegreeDays(Countries Country, double BaseTemperature) {

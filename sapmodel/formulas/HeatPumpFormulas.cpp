@@ -23,14 +23,14 @@ double ScheduleValueForVessel(double Schedule2, double Schedule3, double Volume)
 }
 
 // Whether Table has an entry at [Row][Column].
-bool HasEntry(const THeatPump2009::Table2& Table, int Row, int Column) {
+bool HasHeatPumpTableEntry(const THeatPump2009::Table2& Table, int Row, int Column) {
     if (Row < 0 || static_cast<std::size_t>(Row) >= Table.size())
         return false;
     const auto& row = Table[static_cast<std::size_t>(Row)];
     return Column >= 0 && static_cast<std::size_t>(Column) < row.size();
 }
 
-double Entry(const THeatPump2009::Table2& Table, int Row, int Column) {
+double HeatPumpTableEntry(const THeatPump2009::Table2& Table, int Row, int Column) {
     return Table[static_cast<std::size_t>(Row)][static_cast<std::size_t>(Column)];
 }
 
@@ -58,13 +58,15 @@ HeatPumpValues HeatPumpValuesAtPSR(const THeatPump2009& HeatPump, int Column1, i
     const auto& hours = HeatPump.HeatPumpRunningHours;
     bool hasData = !ratios.empty();
     for (const auto* table : {&ratios, &efficiencies, &electricity, &hours})
-        hasData = hasData && HasEntry(*table, Row, Column1) && HasEntry(*table, Row, Column2);
+        hasData = hasData && HasHeatPumpTableEntry(*table, Row, Column1) &&
+                  HasHeatPumpTableEntry(*table, Row, Column2);
     if (hasData) {
-        const double p1 = Entry(ratios, Row, Column1);
-        const double p2 = Entry(ratios, Row, Column2);
+        const double p1 = HeatPumpTableEntry(ratios, Row, Column1);
+        const double p2 = HeatPumpTableEntry(ratios, Row, Column2);
         const auto at = [&](const THeatPump2009::Table2& Table, auto Transform) {
-            return InterpolateLinear(Transform(Entry(Table, Row, Column1)),
-                                     Transform(Entry(Table, Row, Column2)), p1, p2, PSR);
+            return InterpolateLinear(Transform(HeatPumpTableEntry(Table, Row, Column1)),
+                                     Transform(HeatPumpTableEntry(Table, Row, Column2)), p1, p2,
+                                     PSR);
         };
         const auto inverse = [](double v) { return Over(1, v); };
         const auto same = [](double v) { return v; };

@@ -190,8 +190,8 @@ double TableLossTemperatureFactor(const StorageTemperatureInputsV98& d, FuelGrou
     return 1.0;
 }
 
-double TemperatureFactor(const StorageTemperatureInputsV98& d, bool DeclaredLoss, FuelGroups Group,
-                         Sap2012Rules Rules) {
+double StoreLossTemperatureFactor(const StorageTemperatureInputsV98& d, bool DeclaredLoss,
+                                  FuelGroups Group, Sap2012Rules Rules) {
     return DeclaredLoss ? DeclaredLossTemperatureFactor(d, Group, Rules)
                         : TableLossTemperatureFactor(d, Group, Rules);
 }
@@ -271,13 +271,13 @@ double CylinderLossFactorV98(const CylinderInsulationInputs& Cylinder) {
 
 double TemperatureFactorV98(const StorageTemperatureInputsV98& Dwelling, bool DeclaredLoss,
                             const HeatingSystemRecord& MainSystem) {
-    return TemperatureFactor(Dwelling, DeclaredLoss, MainSystem.FuelGroup, {});
+    return StoreLossTemperatureFactor(Dwelling, DeclaredLoss, MainSystem.FuelGroup, {});
 }
 
 double TemperatureFactorV99(const StorageTemperatureInputsV99& Dwelling, bool DeclaredLoss,
                             const HeatingSystemRecord& MainSystem, int SapVersion) {
-    const double factor =
-        TemperatureFactor(Dwelling, DeclaredLoss, MainSystem.FuelGroup, {&Dwelling, SapVersion});
+    const double factor = StoreLossTemperatureFactor(Dwelling, DeclaredLoss, MainSystem.FuelGroup,
+                                                     {&Dwelling, SapVersion});
     if (SapVersion >= 992 && IsCommunityHotWater(Dwelling.HotWaterSource) &&
         Dwelling.PlateHeatExchanger)
         return 1.0;

@@ -31,7 +31,7 @@ double GainLossRatioSap2012(const UtilisationFactorInputs& In) {
     return RoundAwayToDecimals(In.G / loss, 8);
 }
 
-double GainLossRatio(const UtilisationFactorInputs& In) {
+double MonthGainLossRatio(const UtilisationFactorInputs& In) {
     if (In.UseGiven)
         return Over(In.GivenGains, In.H * (In.Ti - In.GivenExternalTemperature));
     if (In.RegionalClimate)
@@ -49,7 +49,7 @@ double UtilisationFactor(double GLR) {
 }
 
 double UtilisationFactorV99(const UtilisationFactorInputs& Inputs, double& GainLossRatioOut) {
-    const double g = GainLossRatio(Inputs);
+    const double g = MonthGainLossRatio(Inputs);
     GainLossRatioOut = g;
     const double a = Inputs.a;
     if (!(g > 0))

@@ -286,3 +286,71 @@ TEST_F(ProjectFileLinesTest, AMissingFileFailsWithTheFileSystemsCode) {
     EXPECT_TRUE(reader.errorString().contains(QStringLiteral("absent.cxp")));
     EXPECT_EQ(reader.readString(), QString());
 }
+
+TEST(ProjectTextBlock, LinesOfATextSplitAtEveryLineBreak) {
+    const struct {
+        const char* name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"empty text", QString(), {QString()}},
+        {"one line", QStringLiteral("South wall"), {QStringLiteral("South wall")}},
+        {"CR LF, CR and LF",
+         QStringLiteral("a\r\nb\rc\nd"),
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+        {"a final line break keeps its empty line",
+         QStringLiteral("a\r\n"),
+         {QStringLiteral("a"), QString()}},
+        {"a line that would end the block gets a point",
+         QStringLiteral("a\r\n {End of description}\r\n{End of description}x"),
+         {QStringLiteral("a"), QStringLiteral(" {End of description}."),
+          QStringLiteral("{End of description}x")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextBlockLinesOf(c.text), c.lines);
+    }
+}
+
+TEST_F(ProjectFileLinesTest, TextBlocksReadBackAsWritten) {
+    const QString name = path(QStringLiteral("blocks.cxp"));
+    const QString texts[] = {QString(), QStringLiteral("Bay window"),
+                             QStringLiteral("Line one\r\n  indented\r\n")};
+    ProjectFileWriter writer(name);
+    for (const QString& text : texts)
+        writer.writeTextBlock(text);
+    writer.writeInteger(7);
+    ASSERT_TRUE(writer.commit());
+
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\r\n{End of description}\r\n"
+                                         "Bay window\r\n{End of description}\r\n"
+                                         "Line one\r\n  indented\r\n\r\n{End of description}\r\n"
+                                         "7\r\n"));
+    ProjectFileReader reader(name);
+    for (const QString& text : texts)
+        EXPECT_EQ(reader.readTextBlock(), text);
+    EXPECT_EQ(reader.readInteger(), 7);
+    EXPECT_FALSE(reader.failed());
+}
+
+TEST_F(ProjectFileLinesTest, TextBlockLinesAreTrimmedAfterTheFirstWhenAsked) {
+    const QStringList lines = {" first ", "  second  ", "  {End of description}  ", "after"};
+    ProjectFileReader asWritten(fileOf(lines + QStringList{"{End of description}"}));
+    EXPECT_EQ(asWritten.readTextBlock(),
+              QStringLiteral(" first \r\n  second  \r\n  {End of description}  \r\nafter"));
+
+    ProjectFileReader trimmed(fileOf(lines));
+    EXPECT_EQ(trimmed.readTextBlock(TextBlockLines::TrimFollowing),
+              QStringLiteral(" first \r\nsecond"));
+    EXPECT_EQ(trimmed.readString(), QStringLiteral("after"));
+}
+
+TEST_F(ProjectFileLinesTest, ATextBlockWithoutItsMarkerFailsAtTheEnd) {
+    ProjectFileReader reader(fileOf({"3", "Roof", "no marker"}));
+    EXPECT_EQ(reader.readInteger(), 3);
+    reader.readTextBlock();
+    EXPECT_EQ(reader.error(), ProjectFileErrors::UnexpectedEnd);
+    EXPECT_EQ(reader.errorLine(), 4);
+}

@@ -29,8 +29,8 @@ TEST(InternalGains, ByCountryAndFloorArea) {
             << static_cast<int>(c.country) << " " << c.area;
 }
 
-PumpAndFanGainsInputs Heating(G Group, const char* Fuel, int Pumps, bool PumpHeated,
-                              bool OilPumpHeated) {
+PumpAndFanGainsInputs PumpHeating(G Group, const char* Fuel, int Pumps, bool PumpHeated,
+                                  bool OilPumpHeated) {
     PumpAndFanGainsInputs in;
     in.MainHeatingGroup = Group;
     in.MainFuelName = QString::fromLatin1(Fuel);
@@ -48,23 +48,26 @@ TEST(PumpAndFanGains, Sap970) {
         double expected;
     };
     const Case cases[] = {
-        {"two pumps in heated space", Heating(G::id_Wet, "Gas (mains)", 2, true, true),
+        {"two pumps in heated space", PumpHeating(G::id_Wet, "Gas (mains)", 2, true, true),
          V97::id_Natural, 20},
-        {"pumps elsewhere", Heating(G::id_Wet, "Gas (mains)", 2, false, true), V97::id_Natural, 0},
-        {"warm air", Heating(G::id_WarmAir, "Gas (mains)", 0, true, false), V97::id_Natural, 10},
-        {"warm air with mechanical ventilation",
-         Heating(G::id_WarmAir, "Gas (mains)", 0, true, false), V97::id_MechWithRecover, 25},
-        {"oil pump in heated space", Heating(G::id_Wet, "Heating oil", 1, true, true),
-         V97::id_Natural, 10 + 25},
-        {"oil pump elsewhere", Heating(G::id_Wet, "Heating oil", 1, true, false), V97::id_Natural,
+        {"pumps elsewhere", PumpHeating(G::id_Wet, "Gas (mains)", 2, false, true), V97::id_Natural,
+         0},
+        {"warm air", PumpHeating(G::id_WarmAir, "Gas (mains)", 0, true, false), V97::id_Natural,
          10},
-        {"mechanical without recovery", Heating(G::id_Room, "House coal", 0, false, false),
+        {"warm air with mechanical ventilation",
+         PumpHeating(G::id_WarmAir, "Gas (mains)", 0, true, false), V97::id_MechWithRecover, 25},
+        {"oil pump in heated space", PumpHeating(G::id_Wet, "Heating oil", 1, true, true),
+         V97::id_Natural, 10 + 25},
+        {"oil pump elsewhere", PumpHeating(G::id_Wet, "Heating oil", 1, true, false),
+         V97::id_Natural, 10},
+        {"mechanical without recovery", PumpHeating(G::id_Room, "House coal", 0, false, false),
          V97::id_MechNoRecover, 25},
         {"community: only the fans",
-         Heating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
+         PumpHeating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
          V97::id_MechNoRecover, 25},
-        {"community, natural", Heating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
-         V97::id_Natural, 0},
+        {"community, natural",
+         PumpHeating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true), V97::id_Natural,
+         0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PumpAndFanGains(c.in, c.ventilation), c.expected, 1e-12) << c.what;
@@ -80,8 +83,8 @@ PumpAndFanGainsInputsV98 Ventilated(PumpAndFanGainsInputs Heating, V Ventilation
 }
 
 TEST(PumpAndFanGainsV98, Sap980And981) {
-    const auto warmAir = Heating(G::id_WarmAir, "Gas (mains)", 0, true, false);
-    const auto wet = Heating(G::id_Wet, "Gas (mains)", 1, true, false);
+    const auto warmAir = PumpHeating(G::id_WarmAir, "Gas (mains)", 0, true, false);
+    const auto wet = PumpHeating(G::id_Wet, "Gas (mains)", 1, true, false);
     struct Case {
         const char* what;
         PumpAndFanGainsInputsV98 in;
@@ -100,15 +103,15 @@ TEST(PumpAndFanGainsV98, Sap980And981) {
          Ventilated(warmAir, V::id_PositiveInputFromOutside), 15 + 30 - 15, 15 + 60},
         {"wet, positive input from the loft", Ventilated(wet, V::id_PositiveInputFromLoft), 10, 10},
         {"oil pump in heated space",
-         Ventilated(Heating(G::id_Wet, "Heating oil", 1, true, true),
+         Ventilated(PumpHeating(G::id_Wet, "Heating oil", 1, true, true),
                     V::id_zV98WholeHouseExtracrVentilation),
          20, 20},
         {"gas: no oil pump",
-         Ventilated(Heating(G::id_Wet, "Gas (mains)", 1, true, true),
+         Ventilated(PumpHeating(G::id_Wet, "Gas (mains)", 1, true, true),
                     V::id_zV98WholeHouseExtracrVentilation),
          10, 10},
         {"community: fans only",
-         Ventilated(Heating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
+         Ventilated(PumpHeating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
                     V::id_V98BalancedMechNoRecover),
          30, 30},
     };
@@ -129,8 +132,8 @@ PumpAndFanGainsInputsV99 Sap2012(PumpAndFanGainsInputsV98 In, int Version, bool 
 }
 
 TEST(PumpAndFanGainsV99, ThreeGains) {
-    const auto wet = Heating(G::id_Wet, "Heating oil", 2, true, true);
-    const auto warmAir = Heating(G::id_WarmAir, "Gas (mains)", 1, false, true);
+    const auto wet = PumpHeating(G::id_Wet, "Heating oil", 2, true, true);
+    const auto warmAir = PumpHeating(G::id_WarmAir, "Gas (mains)", 1, false, true);
     struct Case {
         const char* what;
         PumpAndFanGainsInputsV99 in;
@@ -156,9 +159,10 @@ TEST(PumpAndFanGainsV99, ThreeGains) {
         {"warm air, positive input from outside",
          Sap2012(Ventilated(warmAir, V::id_PositiveInputFromOutside), 991, false), 15 + 30, 0, 0},
         {"community: fans only",
-         Sap2012(Ventilated(Heating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
-                            V::id_PositiveInputFromOutside),
-                 992, true),
+         Sap2012(
+             Ventilated(PumpHeating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),
+                        V::id_PositiveInputFromOutside),
+             992, true),
          30, 0, 0},
     };
     for (const Case& c : cases) {

@@ -153,8 +153,9 @@ std::unique_ptr<TBuilding> DwellingWithWindow(C Country, Frame WindowFrame) {
     return building;
 }
 
-ElementalHeatingInputs Heating(HeatingSystemGroups Group, const char* Fuel, double Efficiency,
-                               HotWaterSources Source = HotWaterSources::id_HotWaterTank) {
+ElementalHeatingInputs ElementalHeating(HeatingSystemGroups Group, const char* Fuel,
+                                        double Efficiency,
+                                        HotWaterSources Source = HotWaterSources::id_HotWaterTank) {
     return {Group, Efficiency, QString::fromLatin1(Fuel), Source};
 }
 
@@ -198,18 +199,18 @@ TEST(ElementalWindowUvalueAndArea, ScotlandLowersTheUvalueUnlessTheBoilerIsEffic
         double uvalue;
     };
     const Case cases[] = {
-        {"gas 85 % is below 86", Heating(G::id_Wet, "Gas (mains)", 85), false, 1.8},
-        {"gas 86 % keeps it", Heating(G::id_Wet, "Gas (mains)", 86), false, 2.0},
-        {"older rules: gas minimum 78", Heating(G::id_Wet, "Gas (mains)", 85), true, 2.0},
-        {"older rules: gas 77 %", Heating(G::id_Wet, "Gas (mains)", 77), true, 1.8},
-        {"warm-air LPG 86 %", Heating(G::id_WarmAir, "Bulk LPG", 86), false, 2.0},
+        {"gas 85 % is below 86", ElementalHeating(G::id_Wet, "Gas (mains)", 85), false, 1.8},
+        {"gas 86 % keeps it", ElementalHeating(G::id_Wet, "Gas (mains)", 86), false, 2.0},
+        {"older rules: gas minimum 78", ElementalHeating(G::id_Wet, "Gas (mains)", 85), true, 2.0},
+        {"older rules: gas 77 %", ElementalHeating(G::id_Wet, "Gas (mains)", 77), true, 1.8},
+        {"warm-air LPG 86 %", ElementalHeating(G::id_WarmAir, "Bulk LPG", 86), false, 2.0},
         {"oil combi 82 %",
-         Heating(G::id_Wet, "Heating oil", 82, HotWaterSources::id_HotWaterCombiBoiler), false,
-         2.0},
-        {"oil with a cylinder 82 %", Heating(G::id_Wet, "Heating oil", 82), false, 1.8},
-        {"electric: minimum 0", Heating(G::id_Wet, "Electricity (standard tariff)", 100), false,
-         1.8},
-        {"room heaters", Heating(G::id_Room, "Gas (mains)", 90), false, 1.8},
+         ElementalHeating(G::id_Wet, "Heating oil", 82, HotWaterSources::id_HotWaterCombiBoiler),
+         false, 2.0},
+        {"oil with a cylinder 82 %", ElementalHeating(G::id_Wet, "Heating oil", 82), false, 1.8},
+        {"electric: minimum 0", ElementalHeating(G::id_Wet, "Electricity (standard tariff)", 100),
+         false, 1.8},
+        {"room heaters", ElementalHeating(G::id_Room, "Gas (mains)", 90), false, 1.8},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(
@@ -218,10 +219,10 @@ TEST(ElementalWindowUvalueAndArea, ScotlandLowersTheUvalueUnlessTheBoilerIsEffic
             << c.what;
     // England keeps 2.0 whatever the heating.
     const auto english = DwellingWithWindow(C::id_England, Frame::id_PVCU);
-    EXPECT_DOUBLE_EQ(
-        ElementalWindowUvalueAndArea(*english, Heating(G::id_Room, "Wood", 50), false, 0.5, 100)
-            .Uvalue,
-        2.0);
+    EXPECT_DOUBLE_EQ(ElementalWindowUvalueAndArea(
+                         *english, ElementalHeating(G::id_Room, "Wood", 50), false, 0.5, 100)
+                         .Uvalue,
+                     2.0);
 }
 
 } // namespace
