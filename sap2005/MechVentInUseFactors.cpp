@@ -31,11 +31,6 @@ int InUseSystemType(Vent VentType, int SAPVersion) {
     }
 }
 
-bool IsBalanced(Vent VentType) {
-    return VentType == Vent::id_V98BalancedMechNoRecover ||
-           VentType == Vent::id_V98BalancedMechWithRecover;
-}
-
 // The last row of the table with that system type, or nullptr.
 const TMVInUseFactor* LastRowOfType(int SystemType) {
     const auto& rows = gProductDatabase.GlobalMVInUseFactorList;
@@ -70,6 +65,11 @@ double UsableFactor(double Factor) {
 
 } // namespace
 
+bool IsBalancedVentilation(BuildingVentilationsV98 VentType) {
+    return VentType == Vent::id_V98BalancedMechNoRecover ||
+           VentType == Vent::id_V98BalancedMechWithRecover;
+}
+
 double DuctSFPFactor(BuildingVentilationsV98 VentType, int DuctType) {
     if (DuctType < 0 || DuctType > 2)
         return 1.0;
@@ -84,7 +84,8 @@ MVInUseFactors getMVInUseFactors(BuildingVentilationsV98 VentType, ApprovedInsta
                                  RigidForBalancedDucts RigidForBalanced) {
     MVInUseFactors factors;
     const TMVInUseFactor* row = LastRowOfType(InUseSystemType(VentType, SAPVersion));
-    if (RigidForBalanced == RigidForBalancedDucts::Yes && IsBalanced(VentType) && DuctKind == 4)
+    if (RigidForBalanced == RigidForBalancedDucts::Yes && IsBalancedVentilation(VentType) &&
+        DuctKind == 4)
         DuctKind = 1;
     if (!row)
         return factors;

@@ -20,6 +20,9 @@ enum class InsulatedDucting : bool { No = false, Yes = true };
 // Duct kind 4 of a balanced system counts as rigid ducting.
 enum class RigidForBalancedDucts : bool { No = false, Yes = true };
 
+// Balanced mechanical ventilation, with or without heat recovery.
+bool IsBalancedVentilation(BuildingVentilationsV98 VentType);
+
 // Factor of the specific fan power by duct type (0 flexible, 1 rigid, 2 none): 1.45, 1.3, 1.15
 // for decentralised extract fans (type 8), 1.7, 1.4, 1.0 for every other type; 1 for any other
 // duct type.

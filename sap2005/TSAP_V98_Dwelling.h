@@ -3,6 +3,7 @@
 #include "sap2005/TInputDataLine.h"
 #include "sap2005/TSAP_V98_DwellingInputs.h"
 #include "sap2005/TSAP_V98_DwellingState.h"
+#include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "sapmodel/Boiler2005Record.h"
 #include "sapmodel/BoilerMakerRecords.h"
 #include "sapmodel/SapEnumerations.h"
@@ -104,6 +105,37 @@ public:
     // (types 3, 4, 7) or a decentralised fan (type 8); empty for any other type.
     QString getMechVentSummaryStr(BuildingVentilationsV98 VentType) const;
 
+    // ---- The worksheet ----
+    // Runs the SAP 2005 worksheet on this dwelling (and, for an actual dwelling, on its target
+    // and ratings dwellings), whatever NeedsRecalc says. First: no heating-system message.
+    // PriceForEPC: SAP 9.81 prices from the product database. SupressLELOverWrite: a Scottish
+    // actual dwelling keeps its own low-energy lighting fraction. The run's problems replace
+    // those of the last run.
+    void RecalcV98(bool First, bool PriceForEPC, bool SupressLELOverWrite);
+    // The problems of the last run started on this dwelling, its nested runs' included.
+    const RunProblems& getRunProblems() const { return LastRunProblems; }
+    // False when the last run found a problem in this dwelling's own figures: it then has no SAP
+    // rating.
+    bool HasSAPRating() const;
+    // Why the dwelling has no SAP rating: its problems joined by "; "; empty when it has one.
+    QString getNoSAPRatingReason() const;
+
+    // ---- Ratings (each runs the worksheet first when NeedsRecalc is set) ----
+    // The unrounded SAP value of the last run.
+    double getV98SAPvalue();
+    // The SAP rating: the value, negatives as 0, rounded with halves to even; -1 when the dwelling
+    // has no rating (HasSAPRating).
+    int getV98SAPrating();
+    // "<band> <rating>", the band left empty without IncudeBand (so " 72"); without a rating
+    // "No SAP rating: " and the reason.
+    QString getV98SAPratingAsStr(bool IncudeBand);
+    // The band letter of the rating; empty without a rating.
+    QString getSAPBand();
+    // The dwelling CO2 emission rate (DER, kg/m2 a year) of the last run.
+    double getDCER();
+    // getDCER with two decimals.
+    QString getDCERAsStr();
+
     // ---- Results of the last calculation (none of these recalculates) ----
     // Target CO2 emission rate (TER, kg/m2 a year) by country; -1 for a country without one.
     double getTCER() const;
@@ -171,6 +203,14 @@ protected:
     TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType, WithoutSubDwellings);
 
 private:
+    friend class Sap2005Worksheet;
+    // Lets tests put stored results in place.
+    friend struct Sap2005DwellingResultsAccess;
+    // Runs the worksheet when NeedsRecalc is set, as the rating getters do.
+    void RecalcIfNeeded();
+
+    // The problems of the last run started on this dwelling.
+    RunProblems LastRunProblems;
     // Results of the last worksheet run, read through the results getters.
     double ActualSAP = 0;
     double ActualDCER = 0;

@@ -22,7 +22,7 @@ std::unique_ptr<TSAP_V98_Dwelling> NewDwelling() {
 // The house with a few inputs beyond the fixture's, and product records of its own.
 std::unique_ptr<TSAP_V98_Dwelling> SourceHouse() {
     auto house = MakeTwoStoreyHouse();
-    house->NumberOfChimneys = 1;
+    house->NumberOfChimneys = 3;
     house->VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
     house->PrimeFuelName = QStringLiteral("Heating oil");
     house->ZCBox6 = 2.5;
@@ -129,7 +129,7 @@ TEST(Sap2005DwellingClone, FullCopyTakesTheElementsAndOpeningsAsNewObjects) {
     EXPECT_EQ(copy->ZCBox6, 2.5);
     EXPECT_EQ(copy->TheralBridegLength[3], 7.5);
     EXPECT_EQ(copy->SecondFraction, 0.1);
-    EXPECT_EQ(copy->NumberOfChimneys, 1);
+    EXPECT_EQ(copy->NumberOfChimneys, 3);
     EXPECT_EQ(copy->PrimeFuelName, QStringLiteral("Heating oil"));
     EXPECT_EQ(copy->BuildingFaces, Orientations::id_S);
 
@@ -170,7 +170,7 @@ TEST(Sap2005DwellingClone, PartCopyKeepsProjectStoreysElementsAndJunctions) {
     EXPECT_EQ(copy->ElementCollection->object(0), ownFirstElement);
     // The rest comes over.
     EXPECT_EQ(copy->Country, Countries::id_Wales);
-    EXPECT_EQ(copy->NumberOfChimneys, 1);
+    EXPECT_EQ(copy->NumberOfChimneys, 3);
     EXPECT_EQ(copy->VentType, BuildingVentilationsV98::id_V98BalancedMechWithRecover);
     EXPECT_EQ(copy->SecondFraction, 0.1);
     EXPECT_EQ(copy->Boiler->OriginalStr, Sap2005ProductLines::Boiler());

@@ -97,6 +97,22 @@ void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling) {
     Dwelling.NumberOfStoreys = 2;
     Dwelling.LivingArea = LivingArea;
 
+    Dwelling.NumberOfChimneys = Chimneys;
+    Dwelling.NumberOfFlues = 0;
+    Dwelling.NumberOfFans = Fans;
+    Dwelling.NumberOfFluelessGasFires = 0;
+    Dwelling.PercentDraughtStripped = PercentDraughtStripped;
+    Dwelling.NumberOfShelteredSides = ShelteredSides;
+    Dwelling.PressTest = PressTestsV98::id_PressTestSourceOfQ50;
+    Dwelling.L50Value = MeasuredQ50;
+    Dwelling.ConstructionType = ConstructionTypes::id_Masonry;
+    Dwelling.FloorType = FloorTypes::id_NonTimber;
+    Dwelling.DraughtLobby = DraughtLobbys::id_NoDraughtLobby;
+    Dwelling.VentType = BuildingVentilationsV98::id_V98NaturalWithIntermittentExtractFans;
+    Dwelling.UserSpecifiedHtb = false;
+    Dwelling.EnterThermalBridgingYvalue = false;
+    Dwelling.AllDetailsAreRobust = AllDetailsAreRobustType::id_AllDetailsAreRobust;
+
     using E = ElementTypes;
     using K = WindowRooflightDoorElements;
     using F = NewBuildingOrientations;

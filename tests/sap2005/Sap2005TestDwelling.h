@@ -49,12 +49,22 @@ inline constexpr const char* PartyWallGuid = "{00000000-0000-0000-0000-000000000
 inline constexpr const char* RoofGuid = "{00000000-0000-0000-0000-000000000005}";
 inline constexpr const char* GroundFloorGuid = "{00000000-0000-0000-0000-000000000006}";
 
+// Ventilation: one open chimney, two intermittent extract fans, natural ventilation, masonry
+// walls on a solid ground floor, no draught lobby, 80 % draught-stripped, two sheltered sides and
+// a pressure test giving q50 = 7. Thermal bridging by accredited details.
+inline constexpr int Chimneys = 1;
+inline constexpr int Fans = 2;
+inline constexpr double PercentDraughtStripped = 80;
+inline constexpr double ShelteredSides = 2;
+inline constexpr double MeasuredQ50 = 7;
+
 inline constexpr int ElementCount = 6;
 inline constexpr int OpeningCount = 5;
 } // namespace TwoStoreyHouse
 
 // Writes the house into Dwelling, a freshly created dwelling of any kind or class: its project
-// texts, country, storeys, living area and elements with their openings.
+// texts, country, storeys, living area, ventilation, thermal bridging and elements with their
+// openings.
 void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling);
 
 // A new actual dwelling holding the house.

@@ -1,0 +1,300 @@
+// The frame of a SAP 2005 worksheet run: its entry resets, the order of the stages, the
+// heating-system check and the exit.
+
+#include "sap2005/worksheet/Sap2005Worksheet.h"
+
+#include "core/CoreGlobals.h"
+#include "core/UserInteraction.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sapmodel/SapModelGlobals.h"
+
+// The secondary heating a Scottish actual dwelling without one is calculated with (electric
+// panel heaters), put in place for the run only: the dwelling's own five fields come back at the
+// run's exit, or when this goes out of scope, whichever is first.
+class ScottishSecondaryHeating {
+public:
+    ScottishSecondaryHeating() = default;
+    ~ScottishSecondaryHeating() { Restore(); }
+    ScottishSecondaryHeating(const ScottishSecondaryHeating&) = delete;
+    ScottishSecondaryHeating& operator=(const ScottishSecondaryHeating&) = delete;
+
+    // Remembers Dwelling's secondary heating and puts the panel heaters in its place.
+    void Substitute(TSAP_V98_Dwelling& Dwelling) {
+        m_dwelling = &Dwelling;
+        m_group = Dwelling.SecondHeatingGroup;
+        m_subGroup = Dwelling.SecondSubGroupName;
+        m_type = Dwelling.SecondTypeName;
+        m_fuel = Dwelling.SecondFuelName;
+        m_controls = Dwelling.SecondControlsName;
+        Dwelling.SecondHeatingGroup = HeatingSystemGroups::id_Room;
+        Dwelling.SecondSubGroupName = QStringLiteral("Electric (direct acting)");
+        Dwelling.SecondTypeName = QStringLiteral("Panel, convector or radiant heaters");
+        Dwelling.SecondFuelName = QStringLiteral("Standard tariff");
+        Dwelling.SecondControlsName.clear();
+    }
+    // Puts the remembered fields back; nothing when none were substituted or they are back.
+    void Restore() {
+        if (!m_dwelling)
+            return;
+        m_dwelling->SecondHeatingGroup = m_group;
+        m_dwelling->SecondSubGroupName = m_subGroup;
+        m_dwelling->SecondTypeName = m_type;
+        m_dwelling->SecondFuelName = m_fuel;
+        m_dwelling->SecondControlsName = m_controls;
+        m_dwelling = nullptr;
+    }
+
+private:
+    TSAP_V98_Dwelling* m_dwelling = nullptr;
+    HeatingSystemGroups m_group = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    QString m_subGroup, m_type, m_fuel, m_controls;
+};
+
+namespace {
+
+// The limiting area-weighted U-values of the compliance check (W/m2K).
+constexpr double kFloorUvalueLimit = 0.25;
+constexpr double kWindowUvalueLimit = 2.2;
+constexpr double kWallUvalueLimit = 0.35;
+constexpr double kScottishWallUvalueLimit = 0.30;
+constexpr double kRoofUvalueLimit = 0.25;
+constexpr double kScottishRoofUvalueLimit = 0.20;
+
+} // namespace
+
+Sap2005RunOptions Sap2005RunOptions::FromProgramState() {
+    Sap2005RunOptions options;
+    options.SuppressMessages = gCore.GlobalSuppressMessages;
+    options.MainFormShown = gCore.GlobalMainFormShown;
+    options.Uvalue = UvalueOptions::FromProgramState();
+    return options;
+}
+
+Sap2005Worksheet::Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
+                                   const Sap2005RunOptions& Options, RunProblems& Problems)
+    : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems) {}
+
+bool Sap2005Worksheet::isActual() const {
+    return d.V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes;
+}
+
+bool Sap2005Worksheet::isSap981() const {
+    return d.SAP_981;
+}
+
+void Sap2005Worksheet::addProblem(const QString& What) {
+    m_problems.push_back(RunProblem{d.V98SAPType, What});
+}
+
+void Sap2005Worksheet::Run() {
+    ScottishSecondaryHeating secondary;
+    ResetAtEntry(secondary);
+    ElementSummaries();
+    OpeningSummaries();
+    if (!HeatingSystemCheck()) {
+        Exit(secondary);
+        return;
+    }
+    if (isActual())
+        RefreshLinkedUvalues();
+
+    HeatingControlsAndSystems();
+    Dimensions();
+    Ventilation();
+    HeatLosses();
+    MicroChpInterpolation();
+    WaterHeating();
+    GainsTemperaturesAndSpaceHeating();
+
+    if (d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme)
+        CommunityHeatingEnergyAndCosts();
+    else
+        IndividualHeatingEnergyAndCosts();
+    RatingEmissionsAndPrimaryEnergy();
+    SummerOverheating();
+
+    if (isActual()) {
+        ComplianceChecks();
+        TargetAndRatingsRuns();
+    }
+    Exit(secondary);
+}
+
+void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
+    d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
+    d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
+        d.ManuDeclaredHotWaterTankLossFactorUserEntered;
+    SetFloorAndWindowLimits();
+
+    d.NI_Es = d.NI_Ew = d.NI_Epf = d.NI_El = d.NI_Csandw = d.NI_Cl = 0;
+    d.NITypicalNewBuild = 0;
+    d.HeatPumpSupplyingAllHotWater = false;
+    d.HeatPumpUnitPrice = 0;
+    d.Box107BeforeZeroing = 0;
+    d.DHWOnlyComunityHeatDistLoss = 0;
+    d.UseSecondCommunityBoiler = false;
+
+    if (isActual() && d.Country == Countries::id_Scotland &&
+        d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup)
+        Secondary.Substitute(d);
+
+    d.NeedsRecalc = false;
+    ResetResults();
+    SetWallAndRoofLimits();
+    if (isActual()) {
+        for (TSAP_V98_Dwelling* sub :
+             {d.TargetSAP_V98_Dwelling2.get(), d.RattingsSAP_V98_Dwelling.get()})
+            if (sub)
+                sub->SAP_981 = d.SAP_981;
+    }
+    SpecificFanPowerAtEntry();
+}
+
+void Sap2005Worksheet::ResetResults() {
+    // Checklist results (the average party wall flag is left as it is).
+    for (bool* flag : {&d.ChecklistCIFail,
+                       &d.ChecklistPrimeBoilerFail,
+                       &d.ChecklistSecondBoilerFail,
+                       &d.ChecklistCylinderLossFail,
+                       &d.CheckListSummerOverheatingFail,
+                       &d.ChecklistPrimeControlsFail,
+                       &d.ChecklistSecondControlsFail,
+                       &d.CheckListInsulatedPrimaryFail,
+                       &d.CheckListSolarHotWaterCylinderTooSmallFail,
+                       &d.CheckListNoIndTimeerForDHWFail,
+                       &d.CheckListCylinderStatFail,
+                       &d.ChecklistFEEFail,
+                       &d.ChecklistLELFail,
+                       &d.CheckListBoilerMoreThanFourPercentBetter,
+                       &d.OtherFail,
+                       &d.ChecklistWallToHighV98,
+                       &d.ChecklistPartyWallToHighV98,
+                       &d.ChecklistBasementWallToHighV98,
+                       &d.ChecklistFloorToHighV98,
+                       &d.ChecklistRoofToHighV98,
+                       &d.ChecklistGlassToHighV98,
+                       &d.ChecklistAverageWallToHighV98,
+                       &d.ChecklistAverageFloorToHighV98,
+                       &d.ChecklistAverageRoofToHighV98,
+                       &d.ChecklistAverageGlassToHighV98,
+                       &d.ChecklistCurtainWallToHighV98,
+                       &d.ChecklistAverageCurtainWallToHighV98,
+                       &d.CheckListPressureTestFail,
+                       &d.ChecklistSingleBurinerRangeCookerFail,
+                       &d.ChecklistSmokeyFail})
+        *flag = false;
+    d.OtherFailStr.clear();
+    for (double* value : {&d.PermittedByDHCGCylinderLoss, &d.ChecklistCylinderLoss,
+                          &d.ChecklistPrimeBoilerEff, &d.ChecklistPrimeMinBoilerEff,
+                          &d.ChecklistSecondBoilerEff, &d.ChecklistSecondMinBoilerEff})
+        *value = 0;
+
+    // Range cooker and micro-CHP.
+    d.RangeCookerAdj = -1;
+    for (double* value : {&d.MicroCHPAnualSpaceHeatingHeat,
+                          &d.MicroCHPAnualWaterHeatingHeat,
+                          &d.MicroCHPAuxHeatRequired,
+                          &d.MicroCHPHeatingSeasonThermEff,
+                          &d.MicroCHPSummerSeasonThermEff,
+                          &d.MicroCHPHeatingSeasonElecConsumed,
+                          &d.MicroCHPSummerSeasonElecConsumed,
+                          &d.MicroCHPDesignHeatLoss,
+                          &d.MicroCHPPlantSizeRatio,
+                          &d.microCHPWinterEmmFactor,
+                          &d.microCHPWinterEmmisions,
+                          &d.microCHPSummerEmmFactor,
+                          &d.microCHPSummerEmmisions,
+                          &d.microCHPWinterPrimeFactor,
+                          &d.microCHPWinterPrime,
+                          &d.microCHPSummerPrimeFactor,
+                          &d.microCHPSummerPrime,
+                          &d.ElectPartOfCombiLoss,
+                          &d.InstantWaterHeatingUnitFuelPrice,
+                          &d.CommunityHeatingWaterHeatingRequirement,
+                          &d.HeatPumpSPFT,
+                          &d.UnitCostOfLightingElectric})
+        *value = 0;
+    d.MicroCHPDays16InsteadOf9 = d.MicroCHPDays24InsteadOf9 = d.MicroCHPDays24InsteadOf16 = 0;
+
+    // Systems, boxes and totals.
+    d.SecondUnAcceptable = true;
+    d.PrimeUnAcceptable = true;
+    d.PrimeFanAssisted = false;
+    d.SecondFanAssisted = false;
+    d.SecondFraction = 0;
+    d.Box.fill(0);
+    d.HBoxes.fill(0);
+    d.ZCBoxes.fill(0);
+    d.IsZeroCarbonDwellingHLPOK = d.IsZeroCarbonDwellingDEROK = false;
+    d.IsZeroCarbonDwellingNETCO2OK = d.IsZeroCarbonDwelling = false;
+    for (double* value :
+         {&d.HBoxes5ForPV, &d.HBoxes6ForPV, &d.AltTechTotalEnergySaved, &d.AltTechTotalEnergyUsed,
+          &d.AltTechEnergySavedUnitPrice, &d.AltTechEnergyUsedUnitPrice, &d.OnPeakElecCost,
+          &d.OffPeakElecCost, &d.PumpFanEnergyCost})
+        *value = 0;
+    d.CommHeatFuelCosts.fill(0);
+    d.CO2emmFactors.fill(0);
+    d.CO2Energys.fill(0);
+    d.CO2emmFactors_SecondComBoiler.fill(0);
+    d.CO2Energys_SecondComBoiler.fill(0);
+    for (double* value :
+         {&d.SecondControlTemp, &d.SecondControlEff, &d.SecondResponc, &d.PrimeControlTemp,
+          &d.PrimeControlEff, &d.PrimeWaterEff, &d.PrimeResponc})
+        *value = 0;
+    for (int* value : {&d.SecondControl, &d.SecondNumberOfBoilers, &d.SecondNumberOfPumps,
+                       &d.SecondTable4HeatingType, &d.PrimeControl, &d.PrimeNumberOfPumps,
+                       &d.PrimTable4HeatingType, &d.PrimeControlXMLCode, &d.SecondControlXMLCode})
+        *value = 0;
+    d.SpaceHeatingUnadjustedEfficiency = 0;
+    d.TotalExposedSurfaceArea = 0;
+    d.ComunityWaterHeatingEnergyImersion = 0;
+    d.AchievedElementsV1.fill(0);
+    for (double* value :
+         {&d.RoofsWorstUvalue, &d.WallsWorstUvalue, &d.FloorsWorstUvalue,
+          &d.CurtainWallsWorstUvalue, &d.RoofsAreaWeightedUvalue, &d.WallsAreaWeightedUvalue,
+          &d.FloorsAreaWeightedUvalue, &d.CurtainWallsAreaWeightedUvalue,
+          &d.WallAndCurtainWallAreaWeightedUvalue, &d.RoofsTotalArea, &d.WallsTotalArea,
+          &d.FloorsTotalArea, &d.CurtainWallsTotalArea, &d.HighestWindowUvalue,
+          &d.WindowsAreaWeightedUvalue, &d.WindowsTotalArea, &d.WindowsPercentSingleGlazed,
+          &d.WindowsPercentDoubleGlazed, &d.WindowsPercentTrippleGlazed})
+        *value = 0;
+    for (double* value : {&d.PVCostSaved, &d.Pwind, &d.EWind, &d.EWindCost, &d.EWindEmmissions,
+                          &d.EWindPrimEnergyFactor, &d.EWindPrimEnergyFactorPerYear,
+                          &d.AverageWindSpeed, &d.HeatPumpWaterEff})
+        *value = 0;
+}
+
+void Sap2005Worksheet::SetFloorAndWindowLimits() {
+    gSapModel.GlobalAverageFloorUvalueLimit = kFloorUvalueLimit;
+    gSapModel.GlobalAverageWindowUvalueLimit = kWindowUvalueLimit;
+}
+
+void Sap2005Worksheet::SetWallAndRoofLimits() {
+    const bool scotland = d.Country == Countries::id_Scotland;
+    gSapModel.GlobalAverageWallUvalueLimit = scotland ? kScottishWallUvalueLimit : kWallUvalueLimit;
+    gSapModel.GlobalAverageRoofUvalueLimit = scotland ? kScottishRoofUvalueLimit : kRoofUvalueLimit;
+}
+
+bool Sap2005Worksheet::HeatingSystemCheck() {
+    if (d.PrimeHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup)
+        return true;
+    addProblem(QStringLiteral("main heating system not selected"));
+    if (!isActual() || !m_options.MainFormShown || m_flags.First || m_options.SuppressMessages)
+        return true;
+    ShowInformation(
+        QStringLiteral("A SAP cannot be calculated until a heating system has been selected"));
+    return false;
+}
+
+void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
+    const std::size_t first = m_problems.size();
+    Sap2005Worksheet(Sub, {true, m_flags.PriceForEPC, false}, m_options, m_problems).Run();
+    Sub.LastRunProblems.assign(m_problems.begin() + static_cast<std::ptrdiff_t>(first),
+                               m_problems.end());
+}
+
+void Sap2005Worksheet::Exit(ScottishSecondaryHeating& Secondary) {
+    Secondary.Restore();
+    if (isActual())
+        ZeroCarbonTest();
+}

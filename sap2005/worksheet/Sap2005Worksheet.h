@@ -1,0 +1,88 @@
+#pragma once
+
+#include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "uvalue/UvalueOptions.h"
+
+class TSAP_V98_Dwelling;
+class ScottishSecondaryHeating;
+
+// The caller's flags of one SAP 2005 worksheet run. First: no heating-system message (the
+// sub-dwelling runs pass it). PriceForEPC: SAP 9.81 prices from the product database.
+// SupressLELOverWrite: a Scottish actual dwelling keeps its own low-energy lighting fraction.
+struct Sap2005RunFlags {
+    bool First = false;
+    bool PriceForEPC = false;
+    bool SupressLELOverWrite = false;
+};
+
+// The program-wide values a run reads, read once at its entry.
+struct Sap2005RunOptions {
+    bool SuppressMessages = false;
+    bool MainFormShown = false;
+    // The settings of the U-value engine for the linked constructions.
+    UvalueOptions Uvalue;
+
+    static Sap2005RunOptions FromProgramState();
+};
+
+// One run of the SAP 2005 worksheet (SAP 9.80 and 9.81) over one dwelling: Run() goes through
+// the worksheet in its order and writes every box and result into the dwelling. A run depends
+// only on the dwelling (with its sub-dwellings and parent), the options and the open project's
+// U-value constructions, never on what is selected in the project tree. Problems found are added
+// to Problems, the list of the dwelling that started the run.
+class Sap2005Worksheet {
+public:
+    Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
+                     const Sap2005RunOptions& Options, RunProblems& Problems);
+
+    void Run();
+
+private:
+    bool isActual() const;
+    bool isSap981() const;
+    void addProblem(const QString& What);
+
+    // ---- The frame ----
+    void ResetAtEntry(ScottishSecondaryHeating& Secondary);
+    void ResetResults();
+    // The floor and window limits, then (after the resets) the wall and roof limits by country.
+    void SetFloorAndWindowLimits();
+    void SetWallAndRoofLimits();
+    // False, after the message, when the run must stop for want of a main heating system.
+    bool HeatingSystemCheck();
+    void Exit(ScottishSecondaryHeating& Secondary);
+
+    // ---- Fabric, dimensions, ventilation and heat loss ----
+    void SpecificFanPowerAtEntry();
+    void ElementSummaries();
+    void OpeningSummaries();
+    void RefreshLinkedUvalues();
+    void Dimensions();
+    void Ventilation();
+    double EffectiveAirChangeRate();
+    void HeatLosses();
+
+    // Runs the worksheet on a sub-dwelling of this actual dwelling as the target and ratings
+    // stage does: without messages, with this run's PriceForEPC, its problems added to this run's
+    // list and kept as the sub-dwelling's own.
+    void RunSubDwelling(TSAP_V98_Dwelling& Sub);
+
+    // ---- Later stages, each in the file of its group ----
+    void HeatingControlsAndSystems();
+    void MicroChpInterpolation();
+    void WaterHeating();
+    void GainsTemperaturesAndSpaceHeating();
+    void IndividualHeatingEnergyAndCosts();
+    void CommunityHeatingEnergyAndCosts();
+    void Renewables();
+    void RatingEmissionsAndPrimaryEnergy();
+    void SummerOverheating();
+    void ComplianceChecks();
+    void TargetAndRatingsRuns();
+    void ZeroCarbonTest();
+
+    TSAP_V98_Dwelling& d;
+    const Sap2005RunFlags m_flags;
+    const Sap2005RunOptions& m_options;
+    RunProblems& m_problems;
+};
