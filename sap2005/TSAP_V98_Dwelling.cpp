@@ -1,31 +1,10 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Clock.h"
-#include "core/CoreGlobals.h"
-#include "core/IniFile.h"
 #include "core/NumberFormat.h"
-#include "platform/ProgramFolders.h"
+#include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "uvalue/ProjectDateText.h"
-
-#include <QFileInfo>
-
-namespace {
-
-// "NewElementAreasAreGross" of section [SAP_2] of the settings file the program started with;
-// false without a file or key. A bare file name is taken in the program's data folder, never
-// the current folder.
-bool NewElementAreasAreGrossSetting() {
-    QString fileName = gCore.GlobalIniFileName;
-    if (fileName.isEmpty())
-        return false;
-    if (QFileInfo(fileName).isRelative())
-        fileName = ProgramFolders::ProgramDataFolder() + QLatin1Char('/') + fileName;
-    return IniFile(fileName).readBool(QStringLiteral("SAP_2"),
-                                      QStringLiteral("NewElementAreasAreGross"), false);
-}
-
-} // namespace
 
 TSAP_V98_Dwelling::TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType)
     : TSAP_V98_Dwelling(NewV98SAPType, WithoutSubDwellings{}) {

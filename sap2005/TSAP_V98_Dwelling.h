@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class TDwelling;
+
 // The dwelling of the SAP 2005 generation (SAP 9.80 and 9.81), and the base of the SAP 2009/2012
 // dwelling. It holds the assessor's inputs (TSAP_V98_DwellingInputs), the state its worksheet
 // writes (TSAP_V98_DwellingState), its fabric elements with their openings, five product records
@@ -129,6 +131,11 @@ public:
     void ClearElements();
     // ClearElements, then frees the list itself (ElementCollection none).
     void FreeElements();
+    // Fills this freshly created actual dwelling from a SAP 9.70 dwelling
+    // (Sap2005UpgradeFrom970.cpp): its texts, storeys, ventilation, water and heating inputs, its
+    // elements and openings as SAP 2005 ones, its boiler records, and the SAP 2005 defaults for
+    // all that the old model does not know.
+    void UpgradeFrom(const TDwelling& DwellingToUpgradeFrom);
 
     // This dwelling is a SAP 2005 dwelling; kind 0 is itself, 1 its target, 2 its ratings
     // dwelling (none in a sub-dwelling), any other kind none.

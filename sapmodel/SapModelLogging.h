@@ -11,6 +11,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcProductDatabase)
 // capacity and unreadable versions fields are recorded here.
 Q_DECLARE_LOGGING_CATEGORY(lcHeatingTables)
 
-// Logging category of the dwelling sections of the project file: records read and dropped, and
-// values the reader repaired, are recorded here.
+// Logging category of the project file's reading and saving: a summary XML that could not be
+// written, a saved-files line that could not be added, records of the dwelling sections read
+// and dropped, and values the reader repaired.
 Q_DECLARE_LOGGING_CATEGORY(lcProjectFile)

@@ -88,21 +88,6 @@ double ProjectFileReader::readReal() {
     return 0;
 }
 
-QString ProjectFileReader::readTextBlock(TextBlockLines Lines) {
-    QString text;
-    QStringView line;
-    for (bool first = true; nextLine(line); first = false) {
-        if (!first && Lines == TextBlockLines::TrimFollowing)
-            line = line.trimmed();
-        if (line == TextBlockEndMarker)
-            break;
-        if (!first)
-            text += QLatin1String("\r\n");
-        text += line;
-    }
-    return text;
-}
-
 bool ProjectFileReader::readBoolean() {
     QStringView line;
     return nextLine(line) && line == QLatin1String("TRUE");
@@ -112,4 +97,19 @@ void ProjectFileReader::skipLines(int Count) {
     QStringView line;
     for (int i = 0; i < Count && nextLine(line); ++i) {
     }
+}
+
+QString ProjectFileReader::readTextBlock(TextBlockLines Lines) {
+    QString text;
+    QStringView line;
+    for (bool first = true; nextLine(line); first = false) {
+        if (!first && Lines == TextBlockLines::TrimFollowing)
+            line = line.trimmed();
+        if (line == QStringView(TextBlockEndLine))
+            break;
+        if (!first)
+            text += QLatin1String("\r\n");
+        text += line;
+    }
+    return m_error != 0 ? QString() : text;
 }

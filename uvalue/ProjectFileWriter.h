@@ -29,11 +29,11 @@ public:
     void writeBoolean(bool Value) {
         m_file.writeLine(Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     }
-    // A text block: the text's lines (TextBlockLinesOf), then the end marker.
+    // A text block: its lines, then the end line.
     void writeTextBlock(const QString& Text) {
-        for (const QString& line : TextBlockLinesOf(Text))
+        for (const QString& line : ProjectTextBlockLines(Text))
             m_file.writeLine(line);
-        m_file.writeLine(TextBlockEndMarker);
+        m_file.writeLine(QStringView(TextBlockEndLine));
     }
     // Count reserved lines, each holding Filler.
     void writeReserved(int Count, const QString& Filler) {
@@ -41,6 +41,9 @@ public:
             m_file.writeLine(Filler);
     }
 
+    // Writes the lines to the temporary file beside the target, leaving only
+    // the rename for commit(); false (and error() set) when that failed.
+    bool stage() { return m_file.stage(); }
     // Writes the file; false (and error() set) when it could not be saved.
     bool commit() { return m_file.commit(); }
 

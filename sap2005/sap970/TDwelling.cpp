@@ -1,22 +1,13 @@
 #include "sap2005/sap970/TDwelling.h"
 
 #include "core/Clock.h"
-#include "core/CoreGlobals.h"
-#include "core/IniFile.h"
+#include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "uvalue/ProjectDateText.h"
 
 namespace {
-
-// The settings file's choice of gross element areas for new dwellings; false without a file.
-bool NewElementAreasAreGrossSetting() {
-    if (gCore.GlobalIniFileName.isEmpty())
-        return false;
-    return IniFile(gCore.GlobalIniFileName)
-        .readBool(QStringLiteral("SAP_2"), QStringLiteral("NewElementAreasAreGross"), false);
-}
 
 // A copy of Source as a new element of a SAP 9.70 dwelling: the U-value as the element reports
 // it, shortfall row -1, the same GUID and link, no openings yet.

@@ -1,6 +1,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include "core/ProgramState.h"
+#include "sapmodel/project/TMultipleDwelling.h"
 #include "uvalue/TConstruction.h"
 
 namespace {
@@ -17,6 +18,8 @@ const ProgramState::ResetRegistrar projectResetRegistrar([] { ResetGlobalProject
 TUvalueAndSAPProject::TUvalueAndSAPProject() {
     LayerClipboard.reset();
 }
+
+TUvalueAndSAPProject::TUvalueAndSAPProject(ForReading) {}
 
 TUvalueAndSAPProject::~TUvalueAndSAPProject() {
     FreeBuildings();
@@ -35,6 +38,17 @@ void TUvalueAndSAPProject::ClearBuildings() {
 void TUvalueAndSAPProject::FreeBuildings() {
     ClearBuildings();
     Buildings.reset();
+}
+
+void TUvalueAndSAPProject::FreeBuilding(TBuilding* Building) {
+    if (!Buildings || !Building)
+        return;
+    for (int i = 0; i < Buildings->count(); ++i)
+        if (auto* group = dynamic_cast<TMultipleDwelling*>(Buildings->object(i)))
+            group->RemoveMember(Building);
+    const int index = Buildings->indexOfObject(Building);
+    if (index >= 0)
+        Buildings->removeAt(index);
 }
 
 void TUvalueAndSAPProject::SetProjectDefaults() {

@@ -33,6 +33,32 @@ public:
     // The U-value project's defaults; the EPC text caches are marked for loading again. The
     // buildings are left to the caller.
     void SetProjectDefaults();
+    // Removes the building from every group's members, then from Buildings, and frees it.
+    void FreeBuilding(TBuilding* Building);
+
+    // Reads a project file into the project. Not merging, the file's project replaces this one's
+    // content; merging, this project keeps its information, region, buildings, constructions,
+    // variable layer lists, water and psi calculations and gains the file's under free names
+    // ("Merged in - %d %s"), with SearchUvalueName only the construction of that name (the file's
+    // buildings still join). The file is read whole into a fresh project first: a file that
+    // cannot be read leaves this project as it was. ShowProgress shows the progress window.
+    // Returns 0, or the error code (the file system's or a ProjectFileErrors code) after the
+    // message: "This file is not an Calvix Project file or was produced by an incompatible
+    // version." for a wrong signature or a version above 35, else "Error %d loading Calvix
+    // Project file from disk. Calculation results will be unreliable." with the failure's line.
+    // Buildings are read through the registered kinds (BuildingKindRegistry.h).
+    int loadProjectFile(const QString& FileToLoad, bool Merging, const QString& SearchUvalueName,
+                        bool ShowProgress);
+    // Writes the project to the file in version 35, atomically: the new file is written beside
+    // it and only then takes its place, the previous file kept as ".BAK" while backups are on
+    // (gSapModel.makeBackupsOfProjectFiles). Records the save in "SavedFiles.TXT" of the user
+    // data folder when the second representative line is not empty, then writes the summary
+    // XML (".CXV"). Returns 0 and clears the dirty and new-file flags, or shows "Error %d saving
+    // file to disk." and returns the code, the previous file whole and the flags as they were.
+    int saveProjectFile(const QString& FileToSave);
+
+    // Takes over a project read from a file (a TUvalueAndSAPProject): see loadProjectFile.
+    void TakeOver(TUvalueProject& Read, bool Merging) override;
 
     // ---- Fields, in declaration order ----
     // None only after FreeBuildings.
@@ -66,6 +92,11 @@ public:
     QString Rec19SumSCT, Rec19TitleSCT, Rec19TextSCT;
     QString Rec34SumSCT, Rec34TitleSCT, Rec34TextSCT;
     QString Rec44SumSCT, Rec44TitleSCT, Rec44TextSCT;
+
+private:
+    struct ForReading {};
+    // The fresh project a file is read into; the layer clipboard is left alone.
+    explicit TUvalueAndSAPProject(ForReading);
 };
 
 // The open project of the program, created at the first call. ResetGlobalProject frees it (the

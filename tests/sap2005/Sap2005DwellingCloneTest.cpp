@@ -33,13 +33,7 @@ std::unique_ptr<TSAP_V98_Dwelling> SourceHouse() {
     house->zVolumeV98[2] = 112.5;
     house->TotalFloorArea = 90;
     house->DwellingVolume = 220.5;
-    house->Boiler =
-        std::make_unique<TBoiler2005>(QStringLiteral("$103,206"), Sap2005ProductLines::Boiler());
-    house->BoilerMaker = std::make_unique<TBoilerMaker2005>(Sap2005ProductLines::BoilerMaker());
-    house->MechVentMaker = std::make_unique<TBoilerMaker2005>(Sap2005ProductLines::VentMaker());
-    house->CentralMEV_MVHR = std::make_unique<TCentralMEV_MVHR>(QStringLiteral("$321,421"),
-                                                                Sap2005ProductLines::CentralUnit());
-    house->DeCentralMEV = std::make_unique<TDeCentralMEV>(Sap2005ProductLines::DecentralisedFan());
+    Sap2005ProductLines::SetProductRecords(*house);
     return house;
 }
 

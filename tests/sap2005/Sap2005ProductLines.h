@@ -1,6 +1,10 @@
 #pragma once
 
+#include "sap2005/TSAP_V98_Dwelling.h"
+
 #include <QString>
+
+#include <memory>
 
 // Product record lines of the SAP 2005 database for the dwelling tests, written by hand.
 namespace Sap2005ProductLines {
@@ -30,6 +34,16 @@ inline QString DecentralisedFan() {
     return QStringLiteral("500017,020004,Greenwood Air Management Ltd,Greenwood,Unity CV100,,"
                           "2007,current,2,2,3,1,Boost,0.35,2,10 l/s,0.26,3,Boost,0.43,"
                           "2009/Aug/26 11:17");
+}
+
+// Puts the five records of these lines in place on Dwelling.
+inline void SetProductRecords(TSAP_V98_Dwelling& Dwelling) {
+    Dwelling.Boiler = std::make_unique<TBoiler2005>(QStringLiteral("$103,206"), Boiler());
+    Dwelling.BoilerMaker = std::make_unique<TBoilerMaker2005>(BoilerMaker());
+    Dwelling.MechVentMaker = std::make_unique<TBoilerMaker2005>(VentMaker());
+    Dwelling.CentralMEV_MVHR =
+        std::make_unique<TCentralMEV_MVHR>(QStringLiteral("$321,421"), CentralUnit());
+    Dwelling.DeCentralMEV = std::make_unique<TDeCentralMEV>(DecentralisedFan());
 }
 
 } // namespace Sap2005ProductLines

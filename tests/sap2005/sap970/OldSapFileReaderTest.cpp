@@ -252,6 +252,7 @@ TEST(OldSapFile, Version1HasNoPlotNumberAndReplacesSemiExposedElements) {
     ASSERT_EQ(d.loadSAPFile(OldSapFixture("version1.sap")), 0);
     EXPECT_EQ(TestUser().messageTexts(), QStringList({kSemiExposedMessage}));
     EXPECT_EQ(TestUser().messages().front().kind, MessageKind::Information);
+    EXPECT_EQ(d.BuildingClient[0], QStringLiteral("T\u0177 Gwyn")); // UTF-8 after its mark
     EXPECT_EQ(d.HouseType, QStringLiteral("Semi-detached"));
     EXPECT_EQ(d.PlotNumber, QStringLiteral("kept"));
     EXPECT_EQ(d.FloorArea[1], 60); // the line after the house type

@@ -413,8 +413,10 @@ TEST(TemperatureFactorV99, PlateHeatExchangerFrom992) {
 
 // ---- Combination boilers ----
 
-TBoiler BoilerV97(int Fuel, double StoreVol, int KeepHot, int Timer, double Power) {
-    TBoiler b;
+// A boiler record of either database with the fields the combi losses read.
+template <typename Boiler>
+Boiler CombiBoiler(int Fuel, double StoreVol, int KeepHot, int Timer, double Power) {
+    Boiler b;
     b.Fuel = Fuel;
     b.StoreVol = StoreVol;
     b.KeepHot = KeepHot;
@@ -422,6 +424,9 @@ TBoiler BoilerV97(int Fuel, double StoreVol, int KeepHot, int Timer, double Powe
     b.khPower = Power;
     return b;
 }
+
+const auto BoilerV97 = CombiBoiler<TBoiler>;
+const auto Boiler2005 = CombiBoiler<TBoiler2005>;
 
 TEST(CombiKeepHotLossV97, DatabaseGasOrLpgCombisUnder70Litres) {
     using S = SourceOfBoilerEffs;
@@ -463,16 +468,6 @@ TEST(CombiKeepHotLossV97, DatabaseGasOrLpgCombisUnder70Litres) {
         CombiKeepHotLossV97({c.source, c.boiler}, set, c.include);
         EXPECT_TRUE(set) << c.what;
     }
-}
-
-TBoiler2005 Boiler2005(int Fuel, double StoreVol, int KeepHot, int Timer, double Power) {
-    TBoiler2005 b;
-    b.Fuel = Fuel;
-    b.StoreVol = StoreVol;
-    b.KeepHot = KeepHot;
-    b.khTimer = Timer;
-    b.khPower = Power;
-    return b;
 }
 
 TEST(CombiLossV98, DatabaseBoilerByStoreVolumeAndKeepHot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/TBuilding.h"
+#include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/MultipleDwellingMember.h"
 #include "sapmodel/project/ProjectTreeSelection.h"
 
@@ -70,7 +71,15 @@ public:
     double tfee = 0;
     double tfee2012 = 0;
     double fee = 0;
+    // Written to the fake kinds' sections; the text block can span lines.
+    QString note;
+    SustainableHomesSummary summary;
 };
+
+// Registers the fake dwellings as the readers and writers of kinds 0, 2 and 4, with a small
+// section of their own: description, floor area, country, a text block; kind 4 lists its
+// summary in the summary XML. Kind 3 (groups) is the library's own.
+void RegisterFakeDwellingKinds();
 
 // A project tree whose selection the test sets; installed for its lifetime.
 class ScriptedTreeSelection final : public ProjectTreeSelection {
