@@ -6,6 +6,7 @@
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "tests/sap2005/projectfile/SectionTestDwellings.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "tests/uvalue/ConstructionRecordFiles.h"
@@ -18,77 +19,6 @@
 namespace {
 
 using Kind = WindowRooflightDoorElements;
-
-// Boiler and manufacturer lines of the SAP 9.70 database, written by hand.
-QString BoilerLine(const char* updated) {
-    return QStringLiteral("101,7,Acme,Combi 30,,G123,1998,2004,1,1,1,1,1,2,1,9.5,30.0,A,H,88.5,2,"
-                          "1,0,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,%1")
-        .arg(QLatin1String(updated));
-}
-QString MakerLine(const char* phone) {
-    return QStringLiteral("7,Acme Heating,1 High St,,,,,,,,%1,www.acme.example")
-        .arg(QLatin1String(phone));
-}
-
-TGlassElementOld* Opening(Kind kind, GlassElementTypesNew glass, const char* description) {
-    return new TGlassElementOld(glass, 2.8, 1.5, 0.9, Orientations::id_SW,
-                                NewSAPWindowFrames::id_Wood, GlassSpaces::id_OtherGlassSpace,
-                                QString::fromLatin1(description), QStringLiteral("9mm"), 80, 3,
-                                1200, 1100, 0.77, true, kind);
-}
-
-// A dwelling with a wall holding a window and a solid door, a roof, the boiler records and
-// values away from a new dwelling's, already as reading leaves them.
-std::unique_ptr<TDwelling> FilledDwelling() {
-    auto d = std::make_unique<TDwelling>();
-    for (std::size_t i = 0; i < 6; ++i) {
-        d->BuildingClient[i] = QStringLiteral("Client %1").arg(i);
-        d->BuildingProjectStrs[i] = QStringLiteral("Project %1").arg(i);
-    }
-    d->BuildingDescription = QStringLiteral("Cottage");
-    d->ElementAreasAreGross = true;
-    d->Country = Countries::id_Wales;
-    for (int i = 1; i <= 4; ++i) {
-        d->FloorArea[i] = 10 * i;
-        d->RoomHeight[i] = 2.4;
-        d->Volume[i] = 24 * i;
-    }
-    d->VentValues[7] = 7.9;
-    d->PrimeTypeName = QStringLiteral("Combi");
-    d->SecondFuelName = QStringLiteral("Electricity");
-    d->HeatingSystemCosts[1] = 2500;
-    d->HeatingSystemCosts[2] = 300;
-    d->CPSUCylSize = 330;
-    d->CPSUOpTemp = 90;
-    d->SI_HeatingControls = 2;
-    d->lmOfTrenchBlocks = 3;
-    d->LocationInCountry = 5;
-    d->PreApril1st2005z = true;
-    d->CombiWithCompensatro = true;
-    d->ClientEmail = QStringLiteral("client@example.org");
-    d->Boiler = std::make_unique<TBoiler>(BoilerLine("2003/01/01"));
-    d->BoilerMaker = std::make_unique<TBoilerMaker>(MakerLine("01234 567890"));
-
-    auto wall = std::make_unique<TElement>(
-        ElementTypes::id_ExposedWall, 0.35, 20, 0.3, 12, QStringLiteral("Front wall"), 15,
-        QStringLiteral("wall.cxp"), 99, 0, 4, true, true, QStringLiteral("Heavy"), 190, 2, 1,
-        QStringLiteral("{WALL}"), QString());
-    for (TGlassElementOld* opening :
-         {Opening(Kind::id_Window, GlassElementTypesNew::id_DblAirLowEHard, "Lounge"),
-          Opening(Kind::id_SolidDoor, GlassElementTypesNew::id_NewzUndefinedGlassElementType,
-                  "Front door")})
-        wall->AddGlassElement(
-            GlassElementSortKey(opening->NewGlassElementType, opening->WindowRooflightDoorElement),
-            opening);
-    const QString wallKey = ElementSortKey(ElementTypes::id_ExposedWall, wall->GUID);
-    d->ElementCollection->add(wallKey, std::move(wall));
-    auto roof = std::make_unique<TElement>(
-        ElementTypes::id_PitchedRoofsInsuBetweenJoist, 0.25, 40, 0, 0, QStringLiteral("Roof"), 0,
-        QString(), 0, 0, -1, true, false, QString(), 0, 0, 0, QStringLiteral("{ROOF}"), QString());
-    const QString roofKey = ElementSortKey(roof->ElementType, roof->GUID);
-    d->ElementCollection->add(roofKey, std::move(roof));
-    return d;
-}
 
 class Sap970Section : public ::testing::Test {
 protected:
@@ -116,7 +46,8 @@ protected:
 
     // The filled dwelling's section with some lines replaced, as line number (from 0) and text.
     QString sectionWith(const std::vector<std::pair<int, QString>>& changes) const {
-        const QList<QByteArray> lines = LinesOf(write(*FilledDwelling(), QStringLiteral("w.txt")));
+        const QList<QByteArray> lines =
+            LinesOf(write(*FilledSap970Dwelling(), QStringLiteral("w.txt")));
         QStringList edited;
         for (const QByteArray& line : lines)
             edited.append(QString::fromLatin1(line));
@@ -145,7 +76,7 @@ constexpr int kLocationLine = kCountryLine + 58;
 } // namespace
 
 TEST_F(Sap970Section, ReadsBackAndSavesByteForByte) {
-    const auto original = FilledDwelling();
+    const auto original = FilledSap970Dwelling();
     const QByteArray first = write(*original, QStringLiteral("first.txt"));
     const auto copy = read(QStringLiteral("first.txt"));
     EXPECT_TRUE(static_cast<const TDwellingInputs&>(*copy) ==
@@ -167,7 +98,8 @@ TEST_F(Sap970Section, ReadsBackAndSavesByteForByte) {
 }
 
 TEST_F(Sap970Section, CorrectionsOfOlderFiles) {
-    const QList<QByteArray> lines = LinesOf(write(*FilledDwelling(), QStringLiteral("w.txt")));
+    const QList<QByteArray> lines =
+        LinesOf(write(*FilledSap970Dwelling(), QStringLiteral("w.txt")));
     ASSERT_EQ(lines[kCountryLine], QByteArray("5")) << "line numbers of the section";
     ASSERT_EQ(lines[kLocationLine], QByteArray("5"));
     ASSERT_EQ(lines[kCPSUOpTempLine], QByteArray("90"));
@@ -239,25 +171,27 @@ TEST_F(Sap970Section, NewerBoilerDetailsOfTheDatabaseReplaceTheFilesAndSaySo) {
         gProductDatabase.GlobalBoilerList.clear();
         gProductDatabase.GlobalBoilerMakerList.clear();
         gProductDatabase.GlobalBoilerList.add(
-            QStringLiteral("Combi 30"), std::make_unique<TBoiler>(BoilerLine(c.databaseUpdated)));
+            QStringLiteral("Combi 30"),
+            std::make_unique<TBoiler>(Sap970BoilerLine(c.databaseUpdated)));
         // Another boiler and manufacturer, of other indexes.
         gProductDatabase.GlobalBoilerList.add(
             QStringLiteral("Other"),
-            std::make_unique<TBoiler>(QString(BoilerLine("2010/01/01")).replace(0, 3, "102")));
+            std::make_unique<TBoiler>(
+                QString(Sap970BoilerLine("2010/01/01")).replace(0, 3, "102")));
         gProductDatabase.GlobalBoilerMakerList.add(
             QStringLiteral("Acme Heating"),
-            std::make_unique<TBoilerMaker>(MakerLine(c.databasePhone)));
+            std::make_unique<TBoilerMaker>(Sap970MakerLine(c.databasePhone)));
 
-        auto dwelling = FilledDwelling();
+        auto dwelling = FilledSap970Dwelling();
         if (c.emptyMakerLine)
             dwelling->BoilerMaker = std::make_unique<TBoilerMaker>(QString());
         write(*dwelling, QStringLiteral("boiler.txt"));
         const auto read1 = read(QStringLiteral("boiler.txt"));
         EXPECT_EQ(m_ui.messageTexts(), c.messages);
         EXPECT_EQ(read1->Boiler->OriginalStr,
-                  BoilerLine(c.emptyMakerLine ? "2003/01/01" : c.databaseUpdated));
+                  Sap970BoilerLine(c.emptyMakerLine ? "2003/01/01" : c.databaseUpdated));
         if (!c.emptyMakerLine) {
-            EXPECT_EQ(read1->BoilerMaker->OriginalStr, MakerLine(c.databasePhone));
+            EXPECT_EQ(read1->BoilerMaker->OriginalStr, Sap970MakerLine(c.databasePhone));
         }
     }
 }
