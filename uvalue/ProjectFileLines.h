@@ -21,6 +21,9 @@
 // The line that ends a text block.
 inline constexpr char16_t TextBlockEndLine[] = u"{End of description}";
 
+// Line 2 of every project file.
+inline constexpr char ProjectFileSignature[] = "CALVIXA.01";
+
 // The format version the writer writes ("A.35").
 inline constexpr int CurrentProjectFileVersion = 35;
 
