@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sap2005/Sap2005GroupMember.h"
 #include "sap2005/TInputDataLine.h"
 #include "sap2005/TSAP_V98_DwellingInputs.h"
 #include "sap2005/TSAP_V98_DwellingState.h"
@@ -173,6 +174,8 @@ public:
     // dwelling (none in a sub-dwelling), any other kind none.
     TSAP_V98_Dwelling* asSap2005Dwelling() override { return this; }
     TBuilding* subDwellingOfKind(int kind) override;
+    // The version, floor area and emission rates a multiple-dwelling group reads.
+    MultipleDwellingMember* asMultipleDwellingMember() override { return &m_groupMember; }
 
     // ---- Kind and sub-dwellings ----
     // What this object is for; fixed at creation.
@@ -222,4 +225,6 @@ private:
     double ActualSAP = 0;
     double ActualDCER = 0;
     double EIValue = 0;
+    // What asMultipleDwellingMember hands out.
+    Sap2005GroupMember m_groupMember{*this};
 };

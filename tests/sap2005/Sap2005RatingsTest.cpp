@@ -1,15 +1,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "tests/sap2005/Sap2005ResultsAccess.h"
 
 #include <gtest/gtest.h>
-
-// Puts stored results in place as a worksheet run leaves them.
-struct Sap2005DwellingResultsAccess {
-    static void SetResults(TSAP_V98_Dwelling& Dwelling, double SAP, double DCER) {
-        Dwelling.ActualSAP = SAP;
-        Dwelling.ActualDCER = DCER;
-        Dwelling.NeedsRecalc = false;
-    }
-};
 
 TEST(Sap2005Ratings, RoundingHalvesToEvenAndNegativesAsZero) {
     const struct {
