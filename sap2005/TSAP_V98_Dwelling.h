@@ -202,6 +202,10 @@ protected:
     // own parent), for a derived dwelling that makes sub-dwellings of its own class.
     TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType, WithoutSubDwellings);
 
+    // The problems of the last run started on this dwelling; the worksheet of a derived dwelling
+    // keeps its problems here too.
+    RunProblems LastRunProblems;
+
 private:
     friend class Sap2005Worksheet;
     // Lets tests put stored results in place.
@@ -209,8 +213,6 @@ private:
     // Runs the worksheet when NeedsRecalc is set, as the rating getters do.
     void RecalcIfNeeded();
 
-    // The problems of the last run started on this dwelling.
-    RunProblems LastRunProblems;
     // Results of the last worksheet run, read through the results getters.
     double ActualSAP = 0;
     double ActualDCER = 0;
