@@ -4,6 +4,7 @@
 #include "app/TCalvixMainForm.h"
 #include "core/TSingleton.h"
 #include "core/UserInteraction.h"
+#include "sapmodel/project/BuildingKindRegistry.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -28,6 +29,9 @@ int RunCalvix(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvix"));
     QApplication::setApplicationVersion(QStringLiteral(CALVIX_VERSION));
+
+    // The kinds of building each library reads and writes in project files.
+    RegisterSapModelBuildingKinds();
 
     int exitCode = 0;
     {

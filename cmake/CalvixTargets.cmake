@@ -148,12 +148,20 @@ endfunction()
 function(calvix_test lib)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp"
          "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.h")
+    # tests/<lib>/support/ with a CMakeLists.txt of its own is a library of test dwellings that
+    # the benchmarks of <lib> share (calvix_<lib>_testdwellings); it is linked, not compiled here.
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/support/CMakeLists.txt")
+        list(FILTER sources EXCLUDE REGEX "/${lib}/support/")
+    endif()
     if(NOT sources)
         return()
     endif()
     set(target test_${lib})
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE calvix_${lib} calvix_testsupport)
+    if(TARGET calvix_${lib}_testdwellings)
+        target_link_libraries(${target} PRIVATE calvix_${lib}_testdwellings)
+    endif()
     calvix_apply_options(${target})
     calvix_reuse_pch(${target} TEST)
     calvix_unity(${target})
@@ -187,6 +195,26 @@ function(calvix_test lib)
     endforeach()
 endfunction()
 
+# calvix_test_dwellings(<lib>) builds tests/<lib>/support/ into calvix_<lib>_testdwellings: the
+# shared test dwellings of <lib>, which its tests and its benchmarks both link (so they link no
+# GoogleTest). Called by tests/<lib>/support/CMakeLists.txt; a second call does nothing, so the
+# benchmarks may add the folder when the tests are not built.
+function(calvix_test_dwellings lib)
+    if(TARGET calvix_${lib}_testdwellings)
+        return()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+         "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    add_library(calvix_${lib}_testdwellings STATIC ${sources})
+    target_include_directories(calvix_${lib}_testdwellings PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(calvix_${lib}_testdwellings PUBLIC calvix_${lib})
+    calvix_apply_options(calvix_${lib}_testdwellings)
+    calvix_reuse_pch(calvix_${lib}_testdwellings LIBRARY)
+    calvix_unity(calvix_${lib}_testdwellings)
+    calvix_path_definitions(calvix_${lib}_testdwellings
+                            "CALVIX_SHARED_DATA=${CALVIX_SHARED_DATA}")
+endfunction()
+
 # calvix_benchmark(<lib>) builds bench/<lib>/*.cpp into bench_<lib>.
 function(calvix_benchmark lib)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp")
@@ -196,6 +224,9 @@ function(calvix_benchmark lib)
     add_executable(bench_${lib} ${sources})
     target_link_libraries(bench_${lib} PRIVATE calvix_${lib} benchmark::benchmark
                                                benchmark::benchmark_main)
+    if(TARGET calvix_${lib}_testdwellings)
+        target_link_libraries(bench_${lib} PRIVATE calvix_${lib}_testdwellings)
+    endif()
     calvix_apply_options(bench_${lib})
     calvix_reuse_pch(bench_${lib} LIBRARY)
     calvix_unity(bench_${lib})

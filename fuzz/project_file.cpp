@@ -6,6 +6,7 @@
 
 #include "core/CoreGlobals.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -34,6 +35,7 @@ void GiveWork(TUvalueAndSAPProject& project) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzStart();
     RegisterSapModelBuildingKinds();
+    RegisterSap2005BuildingKinds();
     // The saved-files list of the saves goes to this run's temporary folder.
     gCore.GlobalUserDataFolder = QFileInfo(FuzzInputFile({}, QStringLiteral("input.CXP"))).path();
     return 0;

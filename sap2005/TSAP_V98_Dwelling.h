@@ -201,6 +201,13 @@ protected:
     // The same dwelling without the two SAP 2005 sub-dwellings (an actual dwelling still is its
     // own parent), for a derived dwelling that makes sub-dwellings of its own class.
     TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType, WithoutSubDwellings);
+    // The flow-weighted mean specific fan power of the six groups of decentralised fans (kitchen
+    // fans weigh 13, the other wet rooms' 8 per fan), the room and in-duct fans raised by
+    // DuctedFactor and the through-wall fans by ThroughWallFactor; 0 without fans.
+    double DecentralisedFanPower(double DuctedFactor, double ThroughWallFactor) const;
+    // getMechVentSummaryStr of the given central unit and decentralised fan (either may be none).
+    QString MechVentSummary(BuildingVentilationsV98 VentType, const TCentralMEV_MVHR* Central,
+                            const TDeCentralMEV* Decentral) const;
 
     // The problems of the last run started on this dwelling; the worksheet of a derived dwelling
     // keeps its problems here too.

@@ -42,17 +42,21 @@ QString TSAP_V98_Dwelling::getBoilerSummaryStr(bool IncEff) const {
 }
 
 QString TSAP_V98_Dwelling::getMechVentSummaryStr(BuildingVentilationsV98 VentType) const {
+    return MechVentSummary(VentType, CentralMEV_MVHR.get(), DeCentralMEV.get());
+}
+
+QString TSAP_V98_Dwelling::MechVentSummary(BuildingVentilationsV98 VentType,
+                                           const TCentralMEV_MVHR* Central,
+                                           const TDeCentralMEV* Decentral) const {
     if (!MechVentMaker)
         return QString();
     switch (VentType) {
     case Vent::id_V98BalancedMechNoRecover:
     case Vent::id_V98BalancedMechWithRecover:
     case Vent::id_zV98WholeHouseExtracrVentilation:
-        return CentralMEV_MVHR ? VentilationUnitSummary(MechVentMaker->Name, *CentralMEV_MVHR)
-                               : QString();
+        return Central ? VentilationUnitSummary(MechVentMaker->Name, *Central) : QString();
     case Vent::id_V98DecentralizedWholeHouseExtracrVentilation:
-        return DeCentralMEV ? VentilationUnitSummary(MechVentMaker->Name, *DeCentralMEV)
-                            : QString();
+        return Decentral ? VentilationUnitSummary(MechVentMaker->Name, *Decentral) : QString();
     default:
         return QString();
     }
@@ -62,21 +66,24 @@ double TSAP_V98_Dwelling::getSPFFromUserDefinedData() const {
     if (VentType != Vent::id_V98DecentralizedWholeHouseExtracrVentilation)
         return DuctSFPFactor(VentType, zMechVentDuctType) * MechVentUserDefinedSPF;
 
-    // The flow-weighted mean of the six fan groups, each fan power raised by its duct factor.
-    const double ducted = DuctSFPFactor(VentType, zMechVentDuctType);
-    const double throughWall = DuctSFPFactor(VentType, kNoDuct);
+    return DecentralisedFanPower(DuctSFPFactor(VentType, zMechVentDuctType),
+                                 DuctSFPFactor(VentType, kNoDuct));
+}
+
+double TSAP_V98_Dwelling::DecentralisedFanPower(double DuctedFactor,
+                                                double ThroughWallFactor) const {
     const struct {
         double factor;
         double spf;
         double weight;
         int number;
     } groups[] = {
-        {ducted, Kit_Room_SPF, kKitchenFanWeight, Kit_Room_Num},
-        {ducted, Kit_Duct_SPF, kKitchenFanWeight, Kit_Duct_Num},
-        {throughWall, Kit_Wall_SPF, kKitchenFanWeight, Kit_Wall_Num},
-        {ducted, Other_Room_SPF, kOtherRoomFanWeight, Other_Room_Num},
-        {ducted, Other_Duct_SPF, kOtherRoomFanWeight, Other_Duct_Num},
-        {throughWall, Other_Wall_SPF, kOtherRoomFanWeight, Other_Wall_Num},
+        {DuctedFactor, Kit_Room_SPF, kKitchenFanWeight, Kit_Room_Num},
+        {DuctedFactor, Kit_Duct_SPF, kKitchenFanWeight, Kit_Duct_Num},
+        {ThroughWallFactor, Kit_Wall_SPF, kKitchenFanWeight, Kit_Wall_Num},
+        {DuctedFactor, Other_Room_SPF, kOtherRoomFanWeight, Other_Room_Num},
+        {DuctedFactor, Other_Duct_SPF, kOtherRoomFanWeight, Other_Duct_Num},
+        {ThroughWallFactor, Other_Wall_SPF, kOtherRoomFanWeight, Other_Wall_Num},
     };
     double weightedPower = 0;
     double flow = 0;

@@ -12,5 +12,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcProductDatabase)
 Q_DECLARE_LOGGING_CATEGORY(lcHeatingTables)
 
 // Logging category of the project file's reading and saving: a summary XML that could not be
-// written, a saved-files line that could not be added.
+// written, a saved-files line that could not be added, records of the dwelling sections read
+// and dropped, and values the reader repaired.
 Q_DECLARE_LOGGING_CATEGORY(lcProjectFile)

@@ -112,24 +112,20 @@ QString ProjectStringLine(const QString& Text) {
     return line;
 }
 
-QStringList TextBlockLinesOf(const QString& Text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= Text.size(); ++i) {
-        if (i < Text.size() && Text[i] != u'\r' && Text[i] != u'\n')
-            continue;
-        lines.append(Text.mid(start, i - start));
-        if (i + 1 < Text.size() && Text[i] == u'\r' && Text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    for (QString& line : lines) {
-        if (QStringView(line).trimmed() != TextBlockEndMarker)
-            continue;
-        qCInfo(lcUvalue).noquote() << "A description line reading" << line
-                                   << "is written with a \".\" after it, so that it does not end"
-                                   << "the description.";
-        line += u'.';
-    }
+QStringList ProjectTextBlockLines(const QString& Text) {
+    if (Text.isEmpty())
+        return {};
+    QString text = Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    // Also a line that reads as the end line once trimmed, as the descriptions of SAP 2005
+    // openings are read; a blank after it would be trimmed away.
+    for (QString& line : lines)
+        if (QStringView(line).trimmed() == QStringView(TextBlockEndLine)) {
+            line += u'.';
+            qCWarning(lcUvalue).noquote() << "A text line that reads as the end of its block is "
+                                             "written with a \".\" after it";
+        }
     return lines;
 }

@@ -13,12 +13,16 @@
 //   exponent digits: 15 significant digits); any decimal or scientific
 //   number reads;
 // - Boolean: "TRUE" or "FALSE"; only the exact line "TRUE" reads as true;
-// - text block: the text's lines, then the line "{End of description}";
-//   read as the lines up to that marker, joined with CRLF;
+// - text block: the text's lines, then the line "{End of description}"; read
+//   as the lines up to that line, joined with CR LF;
 // - reserved: filler lines written as given and skipped on reading.
 // ProjectFileReader and ProjectFileWriter read and write them.
 
 // The line that ends a text block.
+inline constexpr char16_t TextBlockEndLine[] = u"{End of description}";
+
+// Line 2 of every project file.
+inline constexpr char ProjectFileSignature[] = "CALVIXA.01";
 
 // The format version the writer writes ("A.35").
 inline constexpr int CurrentProjectFileVersion = 35;
@@ -62,10 +66,7 @@ inline bool ParseProjectReal(const QString& Line, double& Value) {
 // Value unchanged, when the line is not one or lies outside 32 bits.
 bool ParseProjectInteger(QStringView Line, int& Value);
 
-// The line that ends a text block.
-inline constexpr QStringView TextBlockEndMarker = u"{End of description}";
-
-// How a text block's lines are compared with the end marker and joined.
+// How a text block's lines are compared with the end line and joined.
 enum class TextBlockLines {
     // Each line as it stands.
     AsWritten,
@@ -74,15 +75,13 @@ enum class TextBlockLines {
     TrimFollowing,
 };
 
-// The lines that hold Text in a text block, the marker not included: the
-// text split at its line breaks (CR LF, CR or LF), so always at least one
-// line. A line that would read as the marker (itself or with blanks around
-// it) gets a "." after it, since it would end the block early and shift
-// every later line of the file; such a change is logged.
-QStringList TextBlockLinesOf(const QString& Text);
-
 // The text as a string line: each line break (CR LF, CR or LF) becomes one
 // blank, since a raw line break would split the record and shift every later
 // line of the file.
 QString ProjectStringLine(const QString& Text);
 
+// The lines of a text block for the text (split at CR LF, CR or LF; none for
+// the empty text). A line that reads as the end line, as it stands or trimmed
+// of blanks, would end the block early and shift every later line of the
+// file: it gets a "." appended (and is logged).
+QStringList ProjectTextBlockLines(const QString& Text);

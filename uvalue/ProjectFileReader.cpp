@@ -88,21 +88,6 @@ double ProjectFileReader::readReal() {
     return 0;
 }
 
-QString ProjectFileReader::readTextBlock(TextBlockLines Lines) {
-    QString text;
-    QStringView line;
-    for (bool first = true; nextLine(line); first = false) {
-        if (!first && Lines == TextBlockLines::TrimFollowing)
-            line = line.trimmed();
-        if (line == TextBlockEndMarker)
-            break;
-        if (!first)
-            text += QLatin1String("\r\n");
-        text += line;
-    }
-    return text;
-}
-
 bool ProjectFileReader::readBoolean() {
     QStringView line;
     return nextLine(line) && line == QLatin1String("TRUE");
@@ -114,3 +99,17 @@ void ProjectFileReader::skipLines(int Count) {
     }
 }
 
+QString ProjectFileReader::readTextBlock(TextBlockLines Lines) {
+    QString text;
+    QStringView line;
+    for (bool first = true; nextLine(line); first = false) {
+        if (!first && Lines == TextBlockLines::TrimFollowing)
+            line = line.trimmed();
+        if (line == QStringView(TextBlockEndLine))
+            break;
+        if (!first)
+            text += QLatin1String("\r\n");
+        text += line;
+    }
+    return m_error != 0 ? QString() : text;
+}

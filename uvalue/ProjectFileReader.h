@@ -55,10 +55,6 @@ public:
     double readReal();
     // True exactly when the line is "TRUE".
     bool readBoolean();
-    // A text block: the lines up to the end marker, joined with CR LF (the
-    // marker alone gives the empty text). The file ending before the marker
-    // is a failure.
-    QString readTextBlock(TextBlockLines Lines = TextBlockLines::AsWritten);
     // An enumeration stored by its ordinal; an ordinal outside the
     // enumeration's underlying type is an invalid number.
     template <class Enum> Enum readEnum() {
@@ -68,6 +64,11 @@ public:
     }
     // Skips reserved or unused lines; each must be there.
     void skipLines(int Count);
+    // A text block: the lines up to the end line "{End of description}",
+    // joined with CR LF (the end line alone gives the empty text), compared
+    // with the end line and joined as Lines says; a file that ends before it
+    // fails.
+    QString readTextBlock(TextBlockLines Lines = TextBlockLines::AsWritten);
     // Fails at the line last read with the code (ProjectFileErrors) and the
     // reason, as a failed line read does; nothing when failed already.
     void failAtLine(int Code, const QString& What) { fail(Code, m_lineNumber, What); }

@@ -29,11 +29,11 @@ public:
     void writeBoolean(bool Value) {
         m_file.writeLine(Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     }
-    // A text block: the text's lines (TextBlockLinesOf), then the end marker.
+    // A text block: its lines, then the end line.
     void writeTextBlock(const QString& Text) {
-        for (const QString& line : TextBlockLinesOf(Text))
+        for (const QString& line : ProjectTextBlockLines(Text))
             m_file.writeLine(line);
-        m_file.writeLine(TextBlockEndMarker);
+        m_file.writeLine(QStringView(TextBlockEndLine));
     }
     // Count reserved lines, each holding Filler.
     void writeReserved(int Count, const QString& Filler) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 TUvalueProject::TUvalueProject() {
-    SetProjectDefaults();
+    TUvalueProject::SetProjectDefaults();
     ProjectDescription = QStringLiteral("A blank project");
 }
 

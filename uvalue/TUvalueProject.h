@@ -39,8 +39,8 @@ public:
     // the setting (gUvalue.AdvisorPrefix).
     void ClearProjectInfo();
     // ClearProjectInfo, no file name or description, the default region
-    // (gUvalue.DefaultUvalueRegionID).
-    void SetProjectDefaults();
+    // (gUvalue.DefaultUvalueRegionID). The full project adds its own.
+    virtual void SetProjectDefaults();
 
     void SetDirtyBit(bool NewDirty) { Dirty = NewDirty; }
     bool getDirtyBit() const { return Dirty; }

@@ -9,7 +9,7 @@ namespace {
 constexpr double kBlankElementCostPerM2 = 9.0;
 constexpr int kBlankOpeningOvershading = 2;
 
-template <class Enum> constexpr Enum None() {
+template <class Enum> constexpr Enum NoneOf() {
     return static_cast<Enum>(0);
 }
 
@@ -23,15 +23,15 @@ std::unique_ptr<TElement> NewBlankElement(bool ElementAreasAreGross) {
 
 std::unique_ptr<TGlassElementOld> NewBlankGlassElementOld() {
     return std::make_unique<TGlassElementOld>(
-        GlassElementTypesNew::id_NewzUndefinedGlassElementType, 0, 0, 1.0, None<Orientations>(),
-        None<NewSAPWindowFrames>(), None<GlassSpaces>(), QString(), QString(), 0, 0, 0, 0, 1.0,
-        false, None<WindowRooflightDoorElements>());
+        GlassElementTypesNew::id_NewzUndefinedGlassElementType, 0, 0, 1.0, NoneOf<Orientations>(),
+        NoneOf<NewSAPWindowFrames>(), NoneOf<GlassSpaces>(), QString(), QString(), 0, 0, 0, 0, 1.0,
+        false, NoneOf<WindowRooflightDoorElements>());
 }
 
 std::unique_ptr<TGlassElementV98> NewBlankGlassElementV98() {
     return std::make_unique<TGlassElementV98>(
         GlassElementTypesNew::id_NewzUndefinedGlassElementType, 0, 0, 1.0,
-        None<NewBuildingOrientations>(), None<NewSAPWindowFrames>(), None<GlassSpaces>(), QString(),
-        QString(), 0, 0, 0, 0, kBlankOpeningOvershading, None<SourcesOfGlassUvalue>(),
-        None<WindowRooflightDoorElements>(), 0, 0, 0, 0, 1.0, 0, false, 0, 0);
+        NoneOf<NewBuildingOrientations>(), NoneOf<NewSAPWindowFrames>(), NoneOf<GlassSpaces>(),
+        QString(), QString(), 0, 0, 0, 0, kBlankOpeningOvershading, NoneOf<SourcesOfGlassUvalue>(),
+        NoneOf<WindowRooflightDoorElements>(), 0, 0, 0, 0, 1.0, 0, false, 0, 0);
 }

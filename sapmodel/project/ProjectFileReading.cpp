@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr char kSignature[] = "CALVIXA.01";
+// The signature line is compared on its first 12 characters.
 constexpr int kSignatureLength = 12;
 // Files of an earlier version have no kind line before each building: all are SAP 9.70
 // dwellings.
@@ -298,7 +298,7 @@ int TUvalueAndSAPProject::loadProjectFile(const QString& FileToLoad, bool Mergin
     const QString signature = file.readString().left(kSignatureLength);
     if (!file.failed()) {
         const std::optional<int> version = VersionOfFirstLine(firstLine);
-        if (!version || signature != QLatin1String(kSignature)) {
+        if (!version || signature != QLatin1String(ProjectFileSignature)) {
             ShowInformation(kNotAProjectFile);
             return ProjectFileErrors::NotAProjectFile;
         }

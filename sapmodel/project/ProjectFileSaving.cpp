@@ -88,7 +88,7 @@ int TUvalueAndSAPProject::saveProjectFile(const QString& FileToSave) {
 
     ProjectFileWriter file(FileToSave);
     file.writeString(QStringLiteral("A.%1").arg(CurrentProjectFileVersion));
-    file.writeString(QStringLiteral("CALVIXA.01"));
+    file.writeString(QString::fromLatin1(ProjectFileSignature));
     ProjectRecordWriter io(file);
     TransferProjectHeader(io, *this);
 

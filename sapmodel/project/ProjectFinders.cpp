@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kSap970Version = 970;
+constexpr int kFinderSap970Version = 970;
 // Sub-dwelling kinds of a SAP 2005 dwelling, and the highest kind of a SAP 2009/2012 one.
-constexpr int kTargetSubDwelling = 1;
-constexpr int kRatingsSubDwelling = 2;
-constexpr int kLastSap2012SubDwelling = 10;
+constexpr int kFinderTargetKind = 1;
+constexpr int kFinderRatingsKind = 2;
+constexpr int kFinderLastSap2012Kind = 10;
 
 // The object of the selected node, and whether a node is selected at all.
 struct Selection {
@@ -51,14 +51,14 @@ bool IsBuildingOfTheProject(TBuilding& Building) {
 TBuilding* FindV98(TBuilding* Building, int Kind) {
     if (!Building || !Building->asSap2005Dwelling() || Building->asSap2012Dwelling())
         return nullptr;
-    if (Kind != kTargetSubDwelling && Kind != kRatingsSubDwelling)
+    if (Kind != kFinderTargetKind && Kind != kFinderRatingsKind)
         return Building;
     TBuilding* sub = Building->subDwellingOfKind(Kind);
     return sub && sub->asSap2005Dwelling() ? sub : nullptr;
 }
 
 TBuilding* FindV99(TBuilding* Building, int Kind) {
-    if (!Building || !Building->asSap2012Dwelling() || Kind < 0 || Kind > kLastSap2012SubDwelling)
+    if (!Building || !Building->asSap2012Dwelling() || Kind < 0 || Kind > kFinderLastSap2012Kind)
         return nullptr;
     if (Kind == 0)
         return Building;
@@ -168,7 +168,7 @@ int SelectedSAPDwellingVersion() {
 int CurrentSAPVersion() {
     const SuppressMessagesGuard quiet;
     if (SelectedDwelling())
-        return kSap970Version;
+        return kFinderSap970Version;
     return SelectedSAPDwellingVersion();
 }
 

@@ -3,16 +3,14 @@
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "sapmodel/project/MultipleDwellingMember.h"
+#include "sapmodel/project/SharedResultTexts.h"
 
 namespace {
 
 constexpr int kFirstSap2009Version = 990;
 constexpr int kSap2012Version = 992;
-constexpr int kRatingsSubDwelling = 2;
-
-QString PassFailText(bool Pass) {
-    return Pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
-}
+// The sub-dwelling of a SAP 2005 dwelling whose DER counts outside Scotland.
+constexpr int kGroupRatingsSubDwelling = 2;
 
 } // namespace
 
@@ -47,7 +45,7 @@ double TMultipleDwelling::getTotalDERxFloorArea() {
         if (m.getSAPVersion() >= kFirstSap2009Version || dwelling.Country == Countries::id_Scotland)
             return m.getDCER() * area;
         // Outside Scotland a SAP 2005 dwelling's DER is that of its ratings dwelling.
-        TBuilding* ratings = dwelling.subDwellingOfKind(kRatingsSubDwelling);
+        TBuilding* ratings = dwelling.subDwellingOfKind(kGroupRatingsSubDwelling);
         MultipleDwellingMember* r = ratings ? ratings->asMultipleDwellingMember() : nullptr;
         return r ? r->getDCER() * area : 0.0;
     });
@@ -101,11 +99,11 @@ bool TMultipleDwelling::getDFEEPassFailAsBool() {
 }
 
 QString TMultipleDwelling::getDERPassFail() {
-    return PassFailText(getDERPassFailAsBool());
+    return PassFailStr(getDERPassFailAsBool() ? 1 : 0);
 }
 
 QString TMultipleDwelling::getDFEEPassFail() {
-    return PassFailText(getDFEEPassFailAsBool());
+    return PassFailStr(getDFEEPassFailAsBool() ? 1 : 0);
 }
 
 bool TMultipleDwelling::getIncludes992Dwellings() {

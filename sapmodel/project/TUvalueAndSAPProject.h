@@ -32,7 +32,7 @@ public:
     void FreeBuildings();
     // The U-value project's defaults; the EPC text caches are marked for loading again. The
     // buildings are left to the caller.
-    void SetProjectDefaults();
+    void SetProjectDefaults() override;
     // Removes the building from every group's members, then from Buildings, and frees it.
     void FreeBuilding(TBuilding* Building);
 

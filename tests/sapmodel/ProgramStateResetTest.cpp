@@ -8,6 +8,9 @@
 #include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
+#include "sapmodel/project/BuildingKindRegistry.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/sapmodel/project/FakeBuildings.h"
 #include "uvalue/UvalueGlobals.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,10 @@ TEST(ProgramStateReset, ResetAllCoversEveryGroup) {
     gSapModel.GlobalQuorvImportSAPVersion = 992;
     gProductDatabase.GlobalBoilerList.add(QStringLiteral("1"), std::make_unique<TBoiler>());
     gSapLookups.GlobalAnomalyList.add(QStringLiteral("1|No postcode"));
+    GlobalProject().ProjectDescription = QStringLiteral("Open");
+    RegisterSapModelBuildingKinds();
+    ScriptedTreeSelection tree;
+    tree.selected = 0;
 
     ProgramState::resetAll();
 
@@ -32,4 +39,7 @@ TEST(ProgramStateReset, ResetAllCoversEveryGroup) {
     EXPECT_EQ(gSapModel.GlobalQuorvImportSAPVersion, -1);
     EXPECT_TRUE(gProductDatabase.GlobalBoilerList.isEmpty());
     EXPECT_TRUE(gSapLookups.GlobalAnomalyList.isEmpty());
+    EXPECT_NE(GlobalProject().ProjectDescription, QStringLiteral("Open"));
+    EXPECT_EQ(BuildingKindHandlersOf(BuildingTypes::id_MultipleDwellingBuilding), nullptr);
+    EXPECT_EQ(SelectedTreeIndex(), std::nullopt);
 }

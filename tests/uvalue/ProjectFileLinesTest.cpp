@@ -293,7 +293,7 @@ TEST(ProjectTextBlock, LinesOfATextSplitAtEveryLineBreak) {
         QString text;
         QStringList lines;
     } cases[] = {
-        {"empty text", QString(), {QString()}},
+        {"empty text", QString(), {}},
         {"one line", QStringLiteral("South wall"), {QStringLiteral("South wall")}},
         {"CR LF, CR and LF",
          QStringLiteral("a\r\nb\rc\nd"),
@@ -308,7 +308,7 @@ TEST(ProjectTextBlock, LinesOfATextSplitAtEveryLineBreak) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TextBlockLinesOf(c.text), c.lines);
+        EXPECT_EQ(ProjectTextBlockLines(c.text), c.lines);
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(ProjectFileLinesTest, TextBlocksReadBackAsWritten) {
 
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\r\n{End of description}\r\n"
+    EXPECT_EQ(file.readAll(), QByteArray("{End of description}\r\n"
                                          "Bay window\r\n{End of description}\r\n"
                                          "Line one\r\n  indented\r\n\r\n{End of description}\r\n"
                                          "7\r\n"));

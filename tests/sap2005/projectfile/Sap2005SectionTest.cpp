@@ -5,6 +5,7 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/sap2005/Sap2005ProductLines.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
+#include "tests/sap2005/projectfile/SectionTestDwellings.h"
 #include "tests/uvalue/ConstructionRecordFiles.h"
 #include "uvalue/ProjectFileReader.h"
 #include "uvalue/ProjectFileWriter.h"
@@ -15,62 +16,6 @@
 namespace {
 
 using Kind = WindowRooflightDoorElements;
-
-// The house with every part of the section in use, its values already as reading leaves them:
-// seven storeys, an opening with a gap of its own, the secondary heater's declared efficiency,
-// sixteen junctions, database boiler and ventilation records and a y-value.
-std::unique_ptr<TSAP_V98_Dwelling> RichHouse() {
-    auto d = MakeTwoStoreyHouse();
-    for (int i = 1; i <= 7; ++i) {
-        d->zFloorAreaV98[i] = 10.0 * i;
-        d->zRoomHeightV98[i] = 2.0 + i / 10.0;
-        d->zVolumeV98[i] = d->zFloorAreaV98[i] * d->zRoomHeightV98[i];
-    }
-    TElement& side = *d->ElementCollection->objectOf(
-        ElementSortKey(ElementTypes::id_ExposedWall, TwoStoreyHouse::SideWallGuid));
-    auto* stairWindow = new TGlassElementV98(
-        GlassElementTypesNew::id_DblArgonLowESoft, 1.4, 1.2, 1.0, NewBuildingOrientations::id_Left,
-        NewSAPWindowFrames::id_Wood, GlassSpaces::id_OtherGlassSpace, QStringLiteral("Stairs"),
-        QStringLiteral("20mm argon"), 250, 4, 1200, 1000, 1,
-        SourcesOfGlassUvalue::id_BFRC_SourceOfGlassUvalue, Kind::id_Window, 0.63, 500, 2400, 3, 0.4,
-        8, true, 0.7, 0);
-    side.AddGlassElement(GlassElementSortKey(stairWindow->NewGlassElementType, Kind::id_Window),
-                         stairWindow);
-    d->SecondHeatingUseManuSEDBUK = true;
-    for (int i = 1; i <= 16; ++i) {
-        d->LinearThermalTransmittance[i] = 0.01 * i;
-        d->TheralBridegLength[i] = 1.5 * i;
-    }
-    d->Boiler =
-        std::make_unique<TBoiler2005>(QStringLiteral("$103,206"), Sap2005ProductLines::Boiler());
-    d->BoilerMaker = std::make_unique<TBoilerMaker2005>(Sap2005ProductLines::BoilerMaker());
-    d->MechVentMaker = std::make_unique<TBoilerMaker2005>(Sap2005ProductLines::VentMaker());
-    d->CentralMEV_MVHR = std::make_unique<TCentralMEV_MVHR>(QStringLiteral("$321,421"),
-                                                            Sap2005ProductLines::CentralUnit());
-    d->DeCentralMEV = std::make_unique<TDeCentralMEV>(Sap2005ProductLines::DecentralisedFan());
-    d->VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
-    d->SourceOfMechVentParams = 2;
-    d->Kit_Room_SPF = 0.35;
-    d->Other_Wall_SPF = 1.25;
-    d->Kit_Room_Num = 1;
-    d->Other_Wall_Num = 2;
-    d->EnterThermalBridgingYvalue = true;
-    d->ThermalBridgingYvalue = 0.05;
-    d->XMLSAPDataTypeInt = 2;
-    d->ApplicationDate = QDateTime(QDate(2009, 3, 31), QTime(0, 0));
-    d->ProjectAssessorCompanyRelatedPartDisclosure = QStringLiteral("4");
-    d->PrimeTypeName = QStringLiteral("Regular condensing boiler");
-    d->PrimeFuelName = QStringLiteral("Mains gas");
-    d->SecondFuelName = QStringLiteral("Electricity (standard tariff)");
-    d->Solar_Panel_Collector_Data_Source = 2;
-    d->MembershipNumber = QStringLiteral("ABC12345");
-    d->EPCLanguage_id = 1;
-    d->BuildingFaces = Orientations::id_SW;
-    d->OverheatingTMP = 250;
-    d->SortFall_NumberOfStories = 2;
-    d->SortFall_PrimaryHeating = QStringLiteral("Gas boiler");
-    return d;
-}
 
 class Sap2005Section : public ::testing::Test {
 protected:

@@ -117,6 +117,20 @@ TEST_F(ProjectFileRead, CurrentVersionWithEverySection) {
     EXPECT_FALSE(project.IsNewFile);
 }
 
+TEST_F(ProjectFileRead, ProgressShowsTheDwellingsAndCalculations) {
+    ASSERT_EQ(
+        project.loadProjectFile(FileOfVersion(35).save(Path("p.CXP")), false, QString(), true), 0);
+    ASSERT_EQ(TestUser().progressWindows().size(), 1u);
+    const auto& window = TestUser().progressWindows().front();
+    EXPECT_EQ(window.messages, QStringList({"House", "Flat", "Water of Flat water", "Eaves"}));
+    EXPECT_TRUE(window.closed);
+    EXPECT_TRUE(TestUser().messages().empty());
+    // Without ShowProgress no window.
+    TestUser().clear();
+    ASSERT_EQ(Load(FileOfVersion(35)), 0);
+    EXPECT_TRUE(TestUser().progressWindows().empty());
+}
+
 TEST_F(ProjectFileRead, OlderVersionsHoldFewerSections) {
     gUvalue.DefaultUvalueRegionID = 3;
     const struct {

@@ -4,6 +4,8 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/BlankElements.h"
+#include "uvalue/TConstruction.h"
+#include "uvalue/TLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,25 @@ TEST(BlankElements, DefaultsOfTheEditorsNewEntries) {
     EXPECT_EQ(v98->getGlassArea(), 0);
     EXPECT_EQ(v98->Overshading, 2);
     EXPECT_EQ(v98->OverheatingFractionOfDaylightHoursClosed, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SharedResultTexts, LayerResistanceStrShowsBothDirectionsWhereTheRegionUsesThem) {
+    TLayer loft(TLayerCreationArgs{
+        .NewName = "Loft", .NewResistance = 0.2, .NewLayerType = LayerTypes::id_LoftSpace});
+    loft.TLayer_InwardThermalResistance = 0.3;
+    loft.TLayer_OutwardThermalResistance = 0.4;
+    using Direction = AustralianHeatflowInOutTypes;
+    TConstruction roof("Roof", "");
+    roof.ConstructionProjectRegion = UValueRegions::id_Australia_UvalueRegion;
+    EXPECT_EQ(LayerResistanceStr(&roof, loft), loft.GetResistanceStr(Direction::id_Outwardz) + "/" +
+                                                   loft.GetResistanceStr(Direction::id_Inwardz));
+    roof.ConstructionProjectRegion = UValueRegions::id_UK_UvalueRegion;
+    EXPECT_EQ(LayerResistanceStr(&roof, loft), loft.GetResistanceStr(Direction::id_ReturnUK));
+    EXPECT_EQ(LayerResistanceStr(nullptr, loft), loft.GetResistanceStr(Direction::id_ReturnUK));
 }
 
 } // namespace

@@ -71,7 +71,8 @@ TEST(ProjectDefaults, CreationEmptiesTheLayerClipboardAndDefaultsClearTheEpcFlag
     project.zEPCRecommendationsxmlLoaded = true;
     project.zLoadXMLRelatedPartyDisclosureXMLLoaded = true;
     project.ProjectDescription = "Old";
-    project.SetProjectDefaults();
+    // Also when called as the U-value project's (File > New of the U-value side).
+    static_cast<TUvalueProject&>(project).SetProjectDefaults();
     EXPECT_FALSE(project.zEPCRecommendationsxmlLoaded);
     EXPECT_FALSE(project.zLoadXMLRelatedPartyDisclosureXMLLoaded);
     EXPECT_TRUE(project.ProjectDescription.isEmpty());

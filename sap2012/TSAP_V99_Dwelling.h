@@ -1,0 +1,201 @@
+#pragma once
+
+#include "core/StringList.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2012/ThermalBridgeJunction.h"
+#include "sap2012/WorksheetValueStore.h"
+#include "sap2012/rdsap/TrdSAPBuildingPart.h"
+#include "sapmodel/Boiler2009Record.h"
+#include "sapmodel/HeatNetworkRecord.h"
+#include "sapmodel/HeatPumpRecord.h"
+#include "sapmodel/HeatRecoveryRecords.h"
+#include "sapmodel/HeatingControlRecord.h"
+#include "sapmodel/PcdbTableRecords.h"
+#include "sapmodel/VentilationRecords.h"
+
+#include <QString>
+
+#include <memory>
+
+// The dwelling of SAP 2009 and SAP 2012 (versions 9.90, 9.91 and 9.92). It keeps everything of
+// the SAP 2005 dwelling it derives from and adds the product records of the SAP 2009/2012
+// database, the worksheet value store (WorksheetValueStore, numbers in WorksheetValueNumbers.h),
+// the sub-dwellings its worksheet calculates beside it and the rdSAP building parts.
+//
+// Kinds (V98SAPType): an actual dwelling (kind 0) owns one sub-dwelling of each other kind 1 to
+// 10; a standard case (kind 5) owns its own second-main-heating sub-dwelling (kind 4); other kinds
+// own none. Every sub-dwelling's ParentSAP_V99_Dwelling is its owner, an actual dwelling's is
+// itself. The ten product records from WWHRSystem1 to MVHRDuct always exist (empty until a product
+// is chosen); Boiler and HeatPump2009 may be none. A record put in place frees the one it
+// replaces. ATable171PostcodeRegion2012 refers into the loaded database and is never owned.
+class TSAP_V99_Dwelling : public TSAP_V98_Dwelling, public WorksheetValueStore {
+public:
+    // A new dwelling of the calculation kind with its sub-dwellings, empty product records and
+    // lists, the payback defaults of gSap2012 in real values 10 to 17, 19 and 27, and the junction
+    // list form (Boolean value 29) set. It reads version 990 until one is set.
+    explicit TSAP_V99_Dwelling(V98SAPTypes NewV98SAPType);
+    // Frees the product records, the sub-dwellings (each its own) and the lists.
+    ~TSAP_V99_Dwelling() override;
+
+    // ---- The SAP 2005 dwelling's virtual operations, in their order ----
+    // "Brand Model Qualifier" of the database boiler (with "Eff summer% / winter% " first when
+    // IncEff and the record has a winter efficiency); for storage heating the database storage
+    // heaters of string value 22 instead, "count x index brand model qualifier" joined by " / ".
+    QString getBoilerSummaryStr(bool IncEff) const override;
+    // The rows of the input-data report, made by the hook report printing registers
+    // (gSap2012.InputDataLinesHook); without one no rows are added and the result is false.
+    bool getInputDataLines(InputDataLines& SectionLines) const override;
+    // Specific fan power of user-defined ventilation data times the in-use factor of the in-use
+    // factor table; decentralised fans as the flow-weighted mean of the six fan groups.
+    double getSPFFromUserDefinedData() const override;
+    // Integer value 43, raised to 990 when lower.
+    int getSAPVersion() const override;
+    // Stores the version (990, 991 or 992) in integer value 43.
+    void SetSAPVersion(int NewVersion);
+
+    // ---- Copying ----
+    // Copying a SAP 2005 dwelling's data: the SAP 2005 dwelling's copy.
+    using TSAP_V98_Dwelling::Clone;
+    // Full copy of another SAP 2009/2012 dwelling: the SAP 2005 copy, the value store (but this
+    // dwelling's own fourth-storey area unless FullClone), the product records re-created from
+    // the stored record lines under the tables of the version, and for kinds 0 and 5 the
+    // second-main-heating sub-dwelling.
+    void Clone(const TSAP_V99_Dwelling& DwellingToCloneFrom, bool FullClone);
+
+    // ---- Kind hooks of the building base ----
+    TSAP_V99_Dwelling* asSap2012Dwelling() override { return this; }
+    // Kind 0 this dwelling, 1 to 10 its sub-dwelling of that kind (none when it has none); any
+    // other kind none.
+    TBuilding* subDwellingOfKind(int kind) override;
+    // The same with this class.
+    TSAP_V99_Dwelling* SubDwelling(int Kind) const;
+
+    // ---- Thermal-bridge junction list (string value 2) ----
+    // The number of entries up to the first empty one.
+    int getNumberOfThermalBridges() const;
+    // Entry BridgeToGet (from 1) split into Junction; returns its junction code. Without such an
+    // entry it shows "Error finding junction number %d" (even with messages suppressed), clears
+    // Junction and returns empty.
+    QString getNthThermalBridge(int BridgeToGet, ThermalBridgeJunction& Junction) const;
+    // The descriptions of the entries whose junction belongs to the SAP 2012 junctions only,
+    // joined by "|"; empty when none does.
+    QString get992Junctions() const;
+
+    // ---- Heating, hot water and ventilation tests (none recalculates) ----
+    // The SAP 2005 heat-pump test holds and the efficiency comes from the database.
+    bool isHeatPumpFromDatabase() const;
+    // A micro-CHP system, or isHeatPumpFromDatabase.
+    bool isMicroCHPOrHeatPumpFromDatabase() const;
+    // The SAP heating codes of condensing boilers: 102, 104, 106, 108, 113, 114, 121, 123, 127
+    // and 130.
+    static bool isCondensing(int XMLSystemCode);
+    // There is a secondary system and the code is not 693.
+    bool SecondaryHeatingIsFixed(int XMLSystemCode) const;
+    // Not a heat pump, a wet or warm-air main system, and a main fuel of the gas or oil group.
+    bool isGasOrOilerBoiler() const;
+    // Boolean value 6 (WWHRS) and either system stores (instantaneous-or-storage code 2).
+    bool isStorageWWHRS() const;
+    // isStorageWWHRS and not both systems of storage type "1".
+    bool isCombinedStorageWWHRS() const;
+    // Boolean value 35 and a duct record with an index above 0.
+    bool getDuctFromDatabase() const;
+    // The overheating building form is 0 or 2.
+    bool getCrossVentilationPossible() const;
+    // Efficiency from the database and a boiler record of store type 1.
+    bool getisPrimaryStorageCombiBoiler() const;
+    // An instantaneous combi with keep-hot (the record's keep-hot with a database efficiency,
+    // else the keep-hot entered).
+    bool getIsInstCombiWithKeepHot() const;
+    // An instantaneous combi without keep-hot: with a database efficiency no cylinder volume used
+    // and no keep-hot in the record, else no keep-hot entered.
+    bool getIsInstCombiWithOUTKeepHot() const;
+    // The main type name holds "ombi" and the keep-hot test of getIsInstCombiWithKeepHot holds.
+    bool getCombiWithKeepHot() const;
+    // Hot water from a close-coupled thermal store; with Boolean value 7 (FGHRS) also an FGHRS
+    // record of heat-store code 3.
+    bool getIsCloseCoupledHotWaterStore() const;
+    // A cylinder heated by a single or dual immersion.
+    bool getHotWtareIsByElectricImmersionHeater() const;
+
+    // ---- Dimensions, generation and elements ----
+    // 1 plus one for each positive area of the first, second and third storeys and of the fourth
+    // storey (real value 25).
+    int getNumberOfStories() const;
+    bool isSingleStorey() const { return getNumberOfStories() < 2; }
+    // Annual PV output, kWh: (100 - SystemLossPercent) / 100 x peak power x annual radiation x
+    // overshading factor.
+    static double getEnergyProducedOrSavedByDwelling(double PhotovoltaicsPeakkW, double HBoxes5,
+                                                     double HBoxes6, double SystemLossPercent);
+    // The first element whose GUID text equals GUIDToFind exactly; none when there is none.
+    TElement* getElementByGUID(const QString& GUIDToFind) const;
+    // Clears the deletion mark of every opening of every element.
+    void ClearAllGlassElementMarkForDeletionFlags();
+    // Frees every marked opening and takes it out of its element, keeping the order of the others.
+    void DeleteAllGlassElementMarkedForDeletion();
+    // The first rdSAP building part numbered 1; none when there is none.
+    TrdSAPBuildingPart* getMainDwelling() const;
+
+    // ---- Product summaries ----
+    // "Brand Model Qualifier" of the database heat pump; empty without one.
+    QString getHeatPumpSummaryStr() const;
+    // "Maker Manufacturer Model Qualifier Index" of the database ventilation unit: the central
+    // unit for types 3, 4 and 7, the decentralised fan for type 8; empty for any other type.
+    QString getMechVentSummaryStr(BuildingVentilationsV98 VentType) const;
+
+    // ---- Product records of the SAP 2009/2012 database ----
+    // The database heat generator (none until one is chosen); hides the SAP 2005 boiler record.
+    std::unique_ptr<TBoiler2009> Boiler;
+    std::unique_ptr<TComHeatingNetwork> DHWOnlyHeatNetwork;
+    std::unique_ptr<TComHeatingNetwork> HeatNetwork;
+    std::unique_ptr<TWWHR> WWHRSystem1;
+    std::unique_ptr<TWWHR> WWHRSystem2;
+    std::unique_ptr<TFGHR> FGHRSystem;
+    std::unique_ptr<THeatingControl> CompensatingHeatingControl;
+    std::unique_ptr<THeatingControl> TTZCHeatingControl;
+    std::unique_ptr<TCentralMEV_MVHR_2009> zCentralMEV_MVHR_2009;
+    std::unique_ptr<TDeCentralMEV_2009> DeCentralMEV_2009;
+    // The database heat pump (none until one is chosen).
+    std::unique_ptr<THeatPump2009> HeatPump2009;
+    std::unique_ptr<TMVHRDuct_2012> MVHRDuct;
+    // The postcode-region row of the loaded 2012 database for the dwelling's postcode; not owned.
+    const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012 = nullptr;
+
+    // ---- Sub-dwellings ----
+    std::unique_ptr<TSAP_V99_Dwelling> CSHStandardCaseActual_V99_Dwelling;     // kind 5
+    std::unique_ptr<TSAP_V99_Dwelling> SecondMainHeatingSAP_V99_Dwelling;      // kind 4
+    std::unique_ptr<TSAP_V99_Dwelling> FabricSAP_V99_Dwelling;                 // kind 3
+    // The owner (itself for an actual dwelling); not owned.
+    TSAP_V99_Dwelling* ParentSAP_V99_Dwelling = nullptr;
+    std::unique_ptr<TSAP_V99_Dwelling> TargetFEESAP_V99_Dwelling;                       // kind 6
+    std::unique_ptr<TSAP_V99_Dwelling> TargetSAP_V99_Dwelling2;                         // kind 1
+    std::unique_ptr<TSAP_V99_Dwelling> RattingsSAP_V99_Dwelling;                        // kind 2
+    std::unique_ptr<TSAP_V99_Dwelling> zHeatDemandSAP_V99_Dwelling;                     // kind 7
+    std::unique_ptr<TSAP_V99_Dwelling> zEPCCostEmmAndPrimEnergySAP_V99_Dwelling;        // kind 8
+    std::unique_ptr<TSAP_V99_Dwelling> ImprovedEPCCostEmmAndPrimEnergySAP_V99_Dwelling; // kind 10
+    std::unique_ptr<TSAP_V99_Dwelling> ImprovedDwellingSAP_V99_Dwelling;                // kind 9
+
+    // ---- Lists owned by the dwelling ----
+    // Sorted, duplicates accepted.
+    StringList<> DHWOnlyCommunityHeatingHeatSourceCollection{true, StringListDuplicates::Accept};
+    StringList<> CommunityHeatingHeatSourceCollection{true, StringListDuplicates::Accept};
+    StringList<> AppendixQCollection{true, StringListDuplicates::Accept};
+    // Sorted, duplicates ignored.
+    StringList<> AdditionalStandingChargesCollection{true, StringListDuplicates::Ignore};
+    // Sorted, duplicates accepted.
+    StringList<> ComunityHeatingScotishTERBox273Lines{true, StringListDuplicates::Accept};
+    // Sorted, a duplicate key refused.
+    StringList<TrdSAPBuildingPart> rdSAPBuildingParts{true, StringListDuplicates::Error};
+
+    // The worksheet makes the Code for Sustainable Homes sub-dwellings.
+    bool CreateCSHObjects = false;
+
+private:
+    // The field that holds the sub-dwelling of a kind 1 to 10; nullptr for any other kind.
+    std::unique_ptr<TSAP_V99_Dwelling>* SubDwellingField(int Kind);
+    // Creates the sub-dwelling of that kind into its field, owned by this dwelling.
+    void CreateSubDwelling(V98SAPTypes Kind);
+    // Re-creates the product records from the stored record lines of this dwelling's store,
+    // under the tables of its version (SourceBoilerTable: the source boiler record's table, when
+    // it had one).
+    void RecreateProductRecords(const QString& SourceBoilerTable);
+};

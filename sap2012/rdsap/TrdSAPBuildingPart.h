@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/StringList.h"
+
+#include <QChar>
+#include <QString>
+
+// The building parts of a reduced-data (rdSAP) survey that a SAP 2009/2012 dwelling holds: the
+// main building (part 1) and up to four extensions, each with its storeys and rooms in the roof.
+// Every field starts zero, empty or false.
+
+// One storey of a building part, as measured.
+struct TrdSAPFloorDimension {
+    int Floor = 0;             // storey number 0 to 10
+    int FloorConstruction = 0; // survey code; negative: not given
+    int FloorInsulation = 0;   // survey code; negative: not given
+    double TotalFloorArea = 0; // m2
+    double HeatLossPerimeter = 0; // m
+    double RoomHeight = 0;        // m
+};
+
+// One room in the roof of a building part.
+struct TrdSAPRoomInRoof {
+    double FloorArea = 0; // m2
+    int Insulation = 0;   // survey code
+    int RoofInsulationThickness = 0; // mm
+    QChar ConstructionAgeBand;
+    bool RoofRoomConnected = false;
+};
+
+// One building part; it owns its storeys and rooms in the roof (sorted lists whose duplicate keys
+// are refused).
+struct TrdSAPBuildingPart {
+    StringList<TrdSAPFloorDimension> rdSAPFloorDimensions{true, StringListDuplicates::Error};
+    StringList<TrdSAPRoomInRoof> rdSAPRoomInRoofs{true, StringListDuplicates::Error};
+    QChar ConstructionAgeBand; // "A" to "K"
+    QString WallInsulationThickness;
+    QString FloorInsulationThickness;
+    QString FlatRoofInsulationThickness;
+    QString RoofInsulationLocation;
+    QString RoofInsulationThickness;
+    QString Identifier;
+    int mmWallThickness = 0;
+    int FloorConstruction = 0;
+    int FloorHeatLoss = 0;
+    int WallInsulationType = 0;
+    int RoofConstruction = 0;
+    int WallConstruction = 0;
+    int BuildingPartNumber = 0; // 1 the main building, 2 to 5 extensions
+    bool FloorUvalueKnown = false;
+    bool RoofUvalueKnown = false;
+    bool WallUvalueKnown = false;
+    bool WallThicknessMeasured = false;
+    bool WallDryLined = false;
+    double RoofUvalue = 0;
+    double WallUvalue = 0;
+    double FloorUvalue = 0;
+};

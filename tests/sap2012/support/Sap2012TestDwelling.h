@@ -1,0 +1,92 @@
+#pragma once
+
+#include "sap2012/TSAP_V99_Dwelling.h"
+
+#include <memory>
+
+// The shared SAP 2012 test dwelling: a semi-detached two-storey house in England, 8 m wide and
+// 6 m deep, assessed at version 9.92, its front facing south and its party wall on the east.
+// Every input the builder writes is named here, so a test works its expected values out from
+// these; the variants of later tests start from this house and change what they test.
+namespace SemiDetachedHouse2012 {
+inline constexpr int SAPVersion = 992;
+
+// ---- Dimensions ----
+inline constexpr double Width = 8.0;
+inline constexpr double Depth = 6.0;
+inline constexpr double StoreyArea = Width * Depth; // 48 m2 on each floor
+inline constexpr double GroundFloorHeight = 2.5;
+inline constexpr double FirstFloorHeight = 2.45;
+inline constexpr double LivingArea = 20.0;
+// Gross wall heights run from the ground floor slab to the first floor ceiling, with 0.25 m of
+// intermediate floor.
+inline constexpr double WallHeight = GroundFloorHeight + 0.25 + FirstFloorHeight;
+
+// ---- Fabric: U-values (W/m2K) and heat capacities (kJ/m2K) ----
+inline constexpr double CavityWallU = 0.25;
+inline constexpr double PartyWallU = 0.0; // filled cavity with effective edge sealing
+inline constexpr double RoofU = 0.13;
+inline constexpr double GroundFloorU = 0.18;
+inline constexpr double WindowU = 1.4;
+inline constexpr double RooflightU = 1.7;
+inline constexpr double DoorU = 1.2;
+inline constexpr double CavityWallHeatCap = 60;
+inline constexpr double PartyWallHeatCap = 70;
+inline constexpr double RoofHeatCap = 9;
+inline constexpr double GroundFloorHeatCap = 110;
+
+// Gross element areas, openings included.
+inline constexpr double FrontWallArea = Width * WallHeight;
+inline constexpr double BackWallArea = Width * WallHeight;
+inline constexpr double SideWallArea = Depth * WallHeight;
+inline constexpr double PartyWallArea = Depth * WallHeight;
+inline constexpr double RoofArea = StoreyArea;
+inline constexpr double GroundFloorArea = StoreyArea;
+// Front, back and the west side; the party wall side loses no heat.
+inline constexpr double GroundFloorPerimeter = Width + Width + Depth;
+
+// ---- Openings (width x height, mm) ----
+// Front (south): two windows and the door; back (north): two windows; side (west): one window;
+// roof: one rooflight.
+inline constexpr int FrontWindowWidth = 1200, FrontWindowHeight = 1200; // two of them
+inline constexpr int DoorWidth = 1000, DoorHeight = 2100;
+inline constexpr int BackLargeWindowWidth = 1800, BackLargeWindowHeight = 1200;
+inline constexpr int BackSmallWindowWidth = 600, BackSmallWindowHeight = 1000;
+inline constexpr int SideWindowWidth = 900, SideWindowHeight = 1200;
+inline constexpr int RooflightWidth = 780, RooflightHeight = 980;
+inline constexpr double RooflightPitch = 35; // degrees
+inline constexpr int WindowOvershading = 2; // average
+inline constexpr int OpeningCount = 7;
+
+// The element GUIDs, in the order the builder adds the elements.
+inline constexpr const char* FrontWallGuid = "{20120000-0000-0000-0000-000000000001}";
+inline constexpr const char* BackWallGuid = "{20120000-0000-0000-0000-000000000002}";
+inline constexpr const char* SideWallGuid = "{20120000-0000-0000-0000-000000000003}";
+inline constexpr const char* PartyWallGuid = "{20120000-0000-0000-0000-000000000004}";
+inline constexpr const char* RoofGuid = "{20120000-0000-0000-0000-000000000005}";
+inline constexpr const char* GroundFloorGuid = "{20120000-0000-0000-0000-000000000006}";
+inline constexpr int ElementCount = 6;
+
+// ---- Ventilation and air tightness ----
+inline constexpr int ExtractFans = 3;
+inline constexpr int PassiveVents = 0;
+inline constexpr int ShelteredSides = 1;
+inline constexpr double PressureTestQ50 = 5.0; // m3/h.m2 at 50 Pa
+inline constexpr double Yvalue = 0.05;         // W/m2K, user-calculated
+
+// ---- Heating and hot water ----
+inline constexpr double DeclaredSEDBUK2009 = 89.5; // %
+inline constexpr int SEDBUK2009Edition = 2;
+inline constexpr double CylinderVolume = 150;       // litres
+inline constexpr double CylinderInsulation = 50;    // mm of factory foam
+inline constexpr int LightingOutlets = 12;
+inline constexpr int LowEnergyOutlets = 9;
+} // namespace SemiDetachedHouse2012
+
+// Writes the house into Dwelling, a freshly created SAP 2009/2012 dwelling of any kind: version,
+// project texts, dimensions, elements with their openings, ventilation, heating, hot water and
+// lighting.
+void FillSemiDetachedHouse2012(TSAP_V99_Dwelling& Dwelling);
+
+// A new actual dwelling holding the house.
+std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012();
