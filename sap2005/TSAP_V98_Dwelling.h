@@ -212,6 +212,10 @@ protected:
     QString MechVentSummary(BuildingVentilationsV98 VentType, const TCentralMEV_MVHR* Central,
                             const TDeCentralMEV* Decentral) const;
 
+    // The problems of the last run started on this dwelling; the worksheet of a derived dwelling
+    // keeps its problems here too.
+    RunProblems LastRunProblems;
+
 private:
     friend class Sap2005Worksheet;
     // Lets tests put stored results in place.
@@ -219,8 +223,6 @@ private:
     // Runs the worksheet when NeedsRecalc is set, as the rating getters do.
     void RecalcIfNeeded();
 
-    // The problems of the last run started on this dwelling.
-    RunProblems LastRunProblems;
     // Results of the last worksheet run, read through the results getters.
     double ActualSAP = 0;
     double ActualDCER = 0;
