@@ -15,6 +15,8 @@
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/fabric/ElementGuid.h"
+#include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/projectfile/ElementRecordReader.h"
 #include "sapmodel/projectfile/ElementRecordWriter.h"
 #include "uvalue/ProjectFileReader.h"
