@@ -4,8 +4,8 @@
 // the openings and the version as a project file's first line gives the
 // version: "E.<nn>" elements with SAP 2005 openings, "O.<nn>" elements with
 // SAP 9.70 openings (the version from 1 to the current one; any other first
-// line reads SAP 2005 elements of the current version). The records follow
-// until the file ends or a record cannot be read whole.
+// line reads SAP 2005 elements of the current version). The element count and
+// the records follow, as a dwelling section holds them.
 //
 // What was read, written in the current version and read again, must write
 // the same file again, and every element and opening must sit under its sort
@@ -27,31 +27,23 @@
 
 namespace {
 
-// Records read at most from one input: enough for every path, few enough
-// that a file of many tiny records stays quick.
-constexpr int kMaxRecords = 64;
-
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::ReadOnly));
     return file.readAll();
 }
 
-// Reads elements into the dwelling until the file ends or fails.
+// Reads the element count and the elements into the dwelling.
 void ReadElements(ProjectFileReader& file, TBuilding& dwelling, OpeningRecords openings) {
-    for (int n = 0; n < kMaxRecords && !file.failed() && !file.atEnd(); ++n)
-        if (!ReadElementRecord(file, dwelling, openings))
-            FUZZ_CHECK(file.failed());
-    if (file.failed())
-        FUZZ_CHECK(file.error() != 0 && !file.errorString().isEmpty());
+    if (!ReadElementRecords(file, dwelling, openings))
+        FUZZ_CHECK(file.failed() && file.error() != 0 && !file.errorString().isEmpty());
 }
 
 // Writes the dwelling's elements in the current version; returns the file's bytes.
 QByteArray WriteElements(const QString& path, const TBuilding& dwelling) {
     ProjectFileWriter writer(path);
     writer.writeString(QStringLiteral("A.%1").arg(CurrentProjectFileVersion));
-    for (int i = 0; dwelling.ElementCollection && i < dwelling.ElementCollection->count(); ++i)
-        WriteElementRecord(writer, *dwelling.ElementCollection->object(i));
+    WriteElementRecords(writer, dwelling);
     FUZZ_CHECK(writer.commit());
     return fileBytes(path);
 }
@@ -68,11 +60,11 @@ void CheckKeys(const TBuilding& dwelling) {
                    ElementSortKey(element.ElementType, element.GUID));
         for (int j = 0; j < element.GlassCollection->count(); ++j) {
             const GlassElementRef& ref = *element.GlassCollection->object(j);
-            const QString key =
-                ref.v98() ? GlassElementSortKey(ref.v98()->NewGlassElementType,
-                                                ref.getWindowRooflightDoorElement())
-                          : GlassElementSortKey(ref.old()->NewGlassElementType,
-                                                ref.getWindowRooflightDoorElement());
+            const QString key = ref.v98()
+                                    ? GlassElementSortKey(ref.v98()->NewGlassElementType,
+                                                          ref.getWindowRooflightDoorElement())
+                                    : GlassElementSortKey(ref.old()->NewGlassElementType,
+                                                          ref.getWindowRooflightDoorElement());
             FUZZ_CHECK(element.GlassCollection->key(j) == key);
         }
     }
@@ -83,7 +75,8 @@ void CheckKeys(const TBuilding& dwelling) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzStart();
     // New GUIDs of elements stored without one, repeatable between runs.
-    SetGuidGenerator([] { return QUuid(QStringLiteral("{00000000-0000-0000-0000-000000000001}")); });
+    SetGuidGenerator(
+        [] { return QUuid(QStringLiteral("{00000000-0000-0000-0000-000000000001}")); });
     return 0;
 }
 
@@ -109,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     // Written in the current version and read back: the same records.
-    const QByteArray written = WriteElements(FuzzInputFile({}, QStringLiteral("current.cxp")), read);
+    const QByteArray written =
+        WriteElements(FuzzInputFile({}, QStringLiteral("current.cxp")), read);
     ProjectFileReader again(FuzzInputFile(written, QStringLiteral("reread.cxp")));
     again.readString();
     TBuilding reread;

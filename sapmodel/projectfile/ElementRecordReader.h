@@ -23,8 +23,10 @@ enum class OpeningRecords { Sap2005, Sap970 };
 // when the dwelling has none yet); each opening goes into the element's glazing list under
 // GlassElementSortKey and belongs to the dwelling from then on; openings of one key keep their
 // order in the file. The element takes the
-// dwelling's ElementAreasAreGross, and a new GUID when the record has none. True when the
-// records were read whole.
+// dwelling's ElementAreasAreGross, and a new GUID when the record has none. The list files the
+// element before those of an equal key it holds already, so elements of one key read one by
+// one come out in the opposite order: a dwelling's elements are read with ReadElementRecords.
+// True when the records were read whole.
 bool ReadElementRecord(ProjectFileReader& File, TBuilding& Dwelling, OpeningRecords Openings);
 
 // Reads the element count and that many element records (ReadElementRecord); elements of one

@@ -229,3 +229,24 @@ TEST_F(ElementRecord, ElementsAndOpeningsAreFiledUnderTheirSortKeys) {
               (QStringList{GlassElementSortKey(Glass::id_zSng, Kind::id_Window),
                            GlassElementSortKey(Glass::id_TrpAir, Kind::id_RLightDblUnder70)}));
 }
+
+TEST_F(ElementRecord, ElementsOfOneKeyKeepTheirOrderInTheFile) {
+    // Two walls of one GUID (as copied elements can have), told apart by their U-values.
+    for (double uvalue : {0.3, 0.2}) {
+        auto wall = Element(ET::id_ExposedWall, QStringLiteral("{SAME}"));
+        wall->SetUvalue(uvalue);
+        m_dwelling.ElementCollection->add(QStringLiteral("x"), std::move(wall));
+    }
+    const ElementList& written = *m_dwelling.ElementCollection;
+    ProjectFileWriter writer(path(QStringLiteral("walls.txt")));
+    WriteElementRecords(writer, m_dwelling);
+    ASSERT_TRUE(writer.commit());
+
+    TBuilding dwelling;
+    ProjectFileReader reader(path(QStringLiteral("walls.txt")));
+    ASSERT_TRUE(ReadElementRecords(reader, dwelling, OpeningRecords::Sap2005));
+    ASSERT_EQ(dwelling.ElementCollection->count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(dwelling.ElementCollection->object(i)->getUvalue(),
+                  written.object(i)->getUvalue());
+}
