@@ -161,9 +161,9 @@ public:
     const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012 = nullptr;
 
     // ---- Sub-dwellings ----
-    std::unique_ptr<TSAP_V99_Dwelling> CSHStandardCaseActual_V99_Dwelling;     // kind 5
-    std::unique_ptr<TSAP_V99_Dwelling> SecondMainHeatingSAP_V99_Dwelling;      // kind 4
-    std::unique_ptr<TSAP_V99_Dwelling> FabricSAP_V99_Dwelling;                 // kind 3
+    std::unique_ptr<TSAP_V99_Dwelling> CSHStandardCaseActual_V99_Dwelling; // kind 5
+    std::unique_ptr<TSAP_V99_Dwelling> SecondMainHeatingSAP_V99_Dwelling;  // kind 4
+    std::unique_ptr<TSAP_V99_Dwelling> FabricSAP_V99_Dwelling;             // kind 3
     // The owner (itself for an actual dwelling); not owned.
     TSAP_V99_Dwelling* ParentSAP_V99_Dwelling = nullptr;
     std::unique_ptr<TSAP_V99_Dwelling> TargetFEESAP_V99_Dwelling;                       // kind 6

@@ -56,8 +56,7 @@ bool TSAP_V99_Dwelling::isMicroCHPOrHeatPumpFromDatabase() const {
 }
 
 bool TSAP_V99_Dwelling::isCondensing(int XMLSystemCode) {
-    return std::ranges::find(kCondensingBoilerCodes, XMLSystemCode) !=
-           kCondensingBoilerCodes.end();
+    return std::ranges::find(kCondensingBoilerCodes, XMLSystemCode) != kCondensingBoilerCodes.end();
 }
 
 bool TSAP_V99_Dwelling::SecondaryHeatingIsFixed(int XMLSystemCode) const {
@@ -136,7 +135,8 @@ int TSAP_V99_Dwelling::getNumberOfStories() const {
     // The first, second and third storeys of the SAP 2005 storey list, and the fourth.
     const double upperStoreys[] = {zFloorAreaV98[5], zFloorAreaV98[6], zFloorAreaV98[7],
                                    getAR(RealValue::FourthStoreyFloorArea)};
-    return 1 + static_cast<int>(std::ranges::count_if(upperStoreys, [](double a) { return a > 0; }));
+    return 1 +
+           static_cast<int>(std::ranges::count_if(upperStoreys, [](double a) { return a > 0; }));
 }
 
 double TSAP_V99_Dwelling::getEnergyProducedOrSavedByDwelling(double PhotovoltaicsPeakkW,
@@ -149,7 +149,8 @@ TElement* TSAP_V99_Dwelling::getElementByGUID(const QString& GUIDToFind) const {
     if (!ElementCollection)
         return nullptr;
     for (int i = 0; i < ElementCollection->count(); ++i)
-        if (TElement* element = ElementCollection->object(i); element && element->GUID == GUIDToFind)
+        if (TElement* element = ElementCollection->object(i);
+            element && element->GUID == GUIDToFind)
             return element;
     return nullptr;
 }
