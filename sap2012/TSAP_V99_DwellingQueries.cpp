@@ -1,6 +1,7 @@
 // The SAP 2009/2012 dwelling's tests of its heating, hot water and ventilation, its storeys, and
 // its elements' openings and building parts.
 
+#include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -113,7 +114,7 @@ bool TSAP_V99_Dwelling::getIsInstCombiWithOUTKeepHot() const {
 }
 
 bool TSAP_V99_Dwelling::getCombiWithKeepHot() const {
-    return PrimeTypeName.contains(QLatin1String("ombi")) && HasKeepHot(*this);
+    return TypeNameIsCombi(PrimeTypeName) && HasKeepHot(*this);
 }
 
 bool TSAP_V99_Dwelling::getIsCloseCoupledHotWaterStore() const {
