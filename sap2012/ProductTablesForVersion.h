@@ -6,7 +6,7 @@
 // SAP 2012 file's for version 992 and later, the SAP 2009 file's below. The tables that only the
 // SAP 2012 file has (ducts, heat networks, heating controls) are the same for every version.
 struct ProductTables {
-    QLatin1String Boiler;       // gas and oil boilers, when no record says otherwise
+    QLatin1String Boiler; // gas and oil boilers, when no record says otherwise
     QLatin1String WWHRS;
     QLatin1String FGHRS;
     QLatin1String CentralMEV;

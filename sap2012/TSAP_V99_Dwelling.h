@@ -161,9 +161,9 @@ public:
     const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012 = nullptr;
 
     // ---- Sub-dwellings ----
-    std::unique_ptr<TSAP_V99_Dwelling> CSHStandardCaseActual_V99_Dwelling;     // kind 5
-    std::unique_ptr<TSAP_V99_Dwelling> SecondMainHeatingSAP_V99_Dwelling;      // kind 4
-    std::unique_ptr<TSAP_V99_Dwelling> FabricSAP_V99_Dwelling;                 // kind 3
+    std::unique_ptr<TSAP_V99_Dwelling> CSHStandardCaseActual_V99_Dwelling; // kind 5
+    std::unique_ptr<TSAP_V99_Dwelling> SecondMainHeatingSAP_V99_Dwelling;  // kind 4
+    std::unique_ptr<TSAP_V99_Dwelling> FabricSAP_V99_Dwelling;             // kind 3
     // The owner (itself for an actual dwelling); not owned.
     TSAP_V99_Dwelling* ParentSAP_V99_Dwelling = nullptr;
     std::unique_ptr<TSAP_V99_Dwelling> TargetFEESAP_V99_Dwelling;                       // kind 6
@@ -188,6 +188,18 @@ public:
 
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
+
+    // ---- Written by the heating efficiency routines (HeatingEfficiencyV99.h) ----
+    // The controls of the main (secondary) system add a star on the EPC.
+    bool IncrementControlStar = false;
+    bool SecondIncrementControlStar = false;
+    // The water efficiency of the main (secondary) system was lowered for a missing interlock.
+    bool WaterEffIncreasedByTable4c = false;
+    bool SecondWaterEffIncreasedByTable4c = false;
+    // The controller bonus was not above the emitter temperature bonus.
+    bool DontIncreaseStartForCompensator = false;
+    // The report line on a combi's store loss taken from its EN 13203-2 tests; empty otherwise.
+    QString SeparateDHWTestsStr;
 
 private:
     // The field that holds the sub-dwelling of a kind 1 to 10; nullptr for any other kind.

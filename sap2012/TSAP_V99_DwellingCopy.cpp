@@ -44,8 +44,8 @@ void TSAP_V99_Dwelling::RecreateProductRecords(const QString& SourceBoilerTable)
     if (boilerLine.isEmpty()) {
         Boiler.reset();
     } else {
-        const QString table = SourceBoilerTable.isEmpty() ? QString(tables.Boiler)
-                                                          : SourceBoilerTable;
+        const QString table =
+            SourceBoilerTable.isEmpty() ? QString(tables.Boiler) : SourceBoilerTable;
         Boiler = std::make_unique<TBoiler2009>(table, boilerLine);
         SetAS(StringValue::BoilerTableHeader, table);
     }

@@ -16,8 +16,8 @@ constexpr int kNoDuct = 2;
 
 // "Brand Model Qualifier" of a product record.
 template <class Record> QString BrandModelQualifier(const Record& Product) {
-    return QStringLiteral("%1 %2 %3").arg(QString(Product.Brand), QString(Product.Model),
-                                          QString(Product.Quaifier));
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString(Product.Brand), QString(Product.Model), QString(Product.Quaifier));
 }
 
 // The database storage heaters of a storage-heater list ("count|product index" entries joined by

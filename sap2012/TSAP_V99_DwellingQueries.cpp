@@ -1,6 +1,7 @@
 // The SAP 2009/2012 dwelling's tests of its heating, hot water and ventilation, its storeys, and
 // its elements' openings and building parts.
 
+#include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -56,8 +57,7 @@ bool TSAP_V99_Dwelling::isMicroCHPOrHeatPumpFromDatabase() const {
 }
 
 bool TSAP_V99_Dwelling::isCondensing(int XMLSystemCode) {
-    return std::ranges::find(kCondensingBoilerCodes, XMLSystemCode) !=
-           kCondensingBoilerCodes.end();
+    return std::ranges::find(kCondensingBoilerCodes, XMLSystemCode) != kCondensingBoilerCodes.end();
 }
 
 bool TSAP_V99_Dwelling::SecondaryHeatingIsFixed(int XMLSystemCode) const {
@@ -114,7 +114,7 @@ bool TSAP_V99_Dwelling::getIsInstCombiWithOUTKeepHot() const {
 }
 
 bool TSAP_V99_Dwelling::getCombiWithKeepHot() const {
-    return PrimeTypeName.contains(QLatin1String("ombi")) && HasKeepHot(*this);
+    return TypeNameIsCombi(PrimeTypeName) && HasKeepHot(*this);
 }
 
 bool TSAP_V99_Dwelling::getIsCloseCoupledHotWaterStore() const {
@@ -136,7 +136,8 @@ int TSAP_V99_Dwelling::getNumberOfStories() const {
     // The first, second and third storeys of the SAP 2005 storey list, and the fourth.
     const double upperStoreys[] = {zFloorAreaV98[5], zFloorAreaV98[6], zFloorAreaV98[7],
                                    getAR(RealValue::FourthStoreyFloorArea)};
-    return 1 + static_cast<int>(std::ranges::count_if(upperStoreys, [](double a) { return a > 0; }));
+    return 1 +
+           static_cast<int>(std::ranges::count_if(upperStoreys, [](double a) { return a > 0; }));
 }
 
 double TSAP_V99_Dwelling::getEnergyProducedOrSavedByDwelling(double PhotovoltaicsPeakkW,
@@ -149,7 +150,8 @@ TElement* TSAP_V99_Dwelling::getElementByGUID(const QString& GUIDToFind) const {
     if (!ElementCollection)
         return nullptr;
     for (int i = 0; i < ElementCollection->count(); ++i)
-        if (TElement* element = ElementCollection->object(i); element && element->GUID == GUIDToFind)
+        if (TElement* element = ElementCollection->object(i);
+            element && element->GUID == GUIDToFind)
             return element;
     return nullptr;
 }

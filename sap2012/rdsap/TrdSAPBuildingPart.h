@@ -11,18 +11,18 @@
 
 // One storey of a building part, as measured.
 struct TrdSAPFloorDimension {
-    int Floor = 0;             // storey number 0 to 10
-    int FloorConstruction = 0; // survey code; negative: not given
-    int FloorInsulation = 0;   // survey code; negative: not given
-    double TotalFloorArea = 0; // m2
+    int Floor = 0;                // storey number 0 to 10
+    int FloorConstruction = 0;    // survey code; negative: not given
+    int FloorInsulation = 0;      // survey code; negative: not given
+    double TotalFloorArea = 0;    // m2
     double HeatLossPerimeter = 0; // m
     double RoomHeight = 0;        // m
 };
 
 // One room in the roof of a building part.
 struct TrdSAPRoomInRoof {
-    double FloorArea = 0; // m2
-    int Insulation = 0;   // survey code
+    double FloorArea = 0;            // m2
+    int Insulation = 0;              // survey code
     int RoofInsulationThickness = 0; // mm
     QChar ConstructionAgeBand;
     bool RoofRoomConnected = false;

@@ -57,6 +57,13 @@ int LocationToClimateRegion(int Location) {
     return TableEntry(kLocationClimateRegions, Location);
 }
 
+int ClimateRegionToLocation(int Region) {
+    for (std::size_t location = 1; location < kLocationClimateRegions.size(); ++location)
+        if (kLocationClimateRegions[location] == Region)
+            return static_cast<int>(location);
+    return -1;
+}
+
 bool LocationClimateData(const QString& Code, const QString& Name, MonthlyClimateValues& Values,
                          int& Region, int& Climate, int Class) {
     const StringList<>& presets = gUvalueDatabase.EnvironmentalConditionsList;

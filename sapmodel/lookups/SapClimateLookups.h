@@ -11,6 +11,8 @@
 // (SAPRegionNames: 1 Borders gives region 9, ..., 21 Western Isles gives 18); 0 for any other
 // number.
 int LocationToClimateRegion(int Location);
+// The location 1 to 21 whose climate region is Region; -1 when none is.
+int ClimateRegionToLocation(int Region);
 
 // Twelve monthly temperatures (January first) followed by twelve monthly relative humidities.
 using MonthlyClimateValues = std::array<double, 24>;

@@ -38,3 +38,25 @@ double FuelPrimaryEnergyFactorV99(V98FuelIDs FuelId, int Version, double Special
     return factorByVersion(FuelId, Version, SpecialFactor, row.zPrimaryEnergyFactorV99,
                            row.PrimaryEnergyFactorV992);
 }
+
+double DisplacedElectricityEmissionFactorV99(int Version) {
+    return FuelEmissionFactorV99(V98FuelIDs::id_ElectricityDisplacedFromGrid_V98FuelID, Version, 0);
+}
+
+double DisplacedElectricityPrimaryEnergyFactorV99(int Version) {
+    return FuelPrimaryEnergyFactorV99(V98FuelIDs::id_ElectricityDisplacedFromGrid_V98FuelID,
+                                      Version, 0);
+}
+
+double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes Kind,
+                             double SpecialFactor, int Version) {
+    constexpr int kFirstSAP2012Version = 992;
+    if (Kind == V98SAPTypes::TargetTER_V98_SAPTypes && Country != Countries::id_Scotland &&
+        Version < kFirstSAP2012Version)
+        return rowOf(FuelId).Emissions;
+    if (Kind == V98SAPTypes::ActualDER_V98SAPTypes && Country == Countries::id_Scotland &&
+        Version >= kFirstSAP2012Version &&
+        FuelId == V98FuelIDs::id_DualFuelApplianceAnthraciteAndWood_V98FuelID)
+        FuelId = V98FuelIDs::id_HouseCoal_V98FuelID;
+    return FuelEmissionFactorV99(FuelId, Version, SpecialFactor);
+}

@@ -11,3 +11,14 @@
 double FuelEmissionFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor);
 // The same with zPrimaryEnergyFactorV99 and PrimaryEnergyFactorV992.
 double FuelPrimaryEnergyFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor);
+
+// The two factors above of electricity displaced from the grid (id_ElectricityDisplacedFromGrid).
+double DisplacedElectricityEmissionFactorV99(int Version);
+double DisplacedElectricityPrimaryEnergyFactorV99(int Version);
+
+// The emission factor a worksheet run of that calculation kind uses: the SAP 2005 emissions of
+// the fuel's row for the notional (target) dwelling outside Scotland before version 992; else
+// FuelEmissionFactorV99, where an actual dwelling in Scotland from version 992 takes the house
+// coal factor for the dual-fuel (anthracite and wood) appliance fuel.
+double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes Kind,
+                             double SpecialFactor, int Version);

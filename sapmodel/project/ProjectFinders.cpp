@@ -57,10 +57,11 @@ TBuilding* FindV98(TBuilding* Building, int Kind) {
     return sub && sub->asSap2005Dwelling() ? sub : nullptr;
 }
 
+// Kind 0, and any kind past the last, is the dwelling itself.
 TBuilding* FindV99(TBuilding* Building, int Kind) {
-    if (!Building || !Building->asSap2012Dwelling() || Kind < 0 || Kind > kFinderLastSap2012Kind)
+    if (!Building || !Building->asSap2012Dwelling() || Kind < 0)
         return nullptr;
-    if (Kind == 0)
+    if (Kind == 0 || Kind > kFinderLastSap2012Kind)
         return Building;
     TBuilding* sub = Building->subDwellingOfKind(Kind);
     return sub && sub->asSap2012Dwelling() ? sub : nullptr;

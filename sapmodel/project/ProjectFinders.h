@@ -43,8 +43,8 @@ TDwelling* SelectedDwelling();
 // its ratings dwelling, any other kind the dwelling itself; "Error finding SAP Version 9.8
 // dwelling.".
 TSAP_V98_Dwelling* SelectedV98Dwelling(int CalculationKind);
-// A SAP 2009/2012 dwelling (kind 0), or its notional sub-dwelling of kind 1 to 10; "Error finding
-// SAP Version 9.9 dwelling.".
+// A SAP 2009/2012 dwelling (kind 0, or any kind above 10), or its notional sub-dwelling of kind 1
+// to 10; "Error finding SAP Version 9.9 dwelling.".
 TSAP_V99_Dwelling* SelectedV99Dwelling(int CalculationKind);
 // SelectedV98Dwelling of the kind, else SelectedV99Dwelling of the kind, with the messages
 // suppressed while it searches (the switch is as it was afterwards). Never shows a message.

@@ -87,7 +87,8 @@ TGlassElementV98* MakeOpening(const HouseOpening2012& o) {
     const double area = o.mmWidth / 1000.0 * (o.mmHeight / 1000.0);
     return new TGlassElementV98(
         o.Glazing, o.Uvalue, area, /*NewUvalueFactor*/ 1.0, o.Face, NewSAPWindowFrames::id_PVCU,
-        GlassSpaces::id_16mm, QString::fromLatin1(o.Description), /*NewAirGapDescription*/ QString(),
+        GlassSpaces::id_16mm, QString::fromLatin1(o.Description),
+        /*NewAirGapDescription*/ QString(),
         /*NewCostPer*/ 0, /*NewWindowSize*/ 0, o.mmWidth, o.mmHeight, WindowOvershading,
         SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, o.Kind, /*NewBFRC_GWindow*/ 0,
         /*NewmmOverhangDepth*/ 0, /*NewmmOverhangWidth*/ 0,

@@ -55,16 +55,16 @@ inline constexpr int BackSmallWindowWidth = 600, BackSmallWindowHeight = 1000;
 inline constexpr int SideWindowWidth = 900, SideWindowHeight = 1200;
 inline constexpr int RooflightWidth = 780, RooflightHeight = 980;
 inline constexpr double RooflightPitch = 35; // degrees
-inline constexpr int WindowOvershading = 2; // average
+inline constexpr int WindowOvershading = 2;  // average
 inline constexpr int OpeningCount = 7;
 
 // The element GUIDs, in the order the builder adds the elements.
-inline constexpr const char* FrontWallGuid = "{20120000-0000-0000-0000-000000000001}";
-inline constexpr const char* BackWallGuid = "{20120000-0000-0000-0000-000000000002}";
-inline constexpr const char* SideWallGuid = "{20120000-0000-0000-0000-000000000003}";
-inline constexpr const char* PartyWallGuid = "{20120000-0000-0000-0000-000000000004}";
-inline constexpr const char* RoofGuid = "{20120000-0000-0000-0000-000000000005}";
-inline constexpr const char* GroundFloorGuid = "{20120000-0000-0000-0000-000000000006}";
+inline constexpr const char* FrontWallGuid = "{2012ABCD-0000-0000-0000-000000000001}";
+inline constexpr const char* BackWallGuid = "{2012ABCD-0000-0000-0000-000000000002}";
+inline constexpr const char* SideWallGuid = "{2012ABCD-0000-0000-0000-000000000003}";
+inline constexpr const char* PartyWallGuid = "{2012ABCD-0000-0000-0000-000000000004}";
+inline constexpr const char* RoofGuid = "{2012ABCD-0000-0000-0000-000000000005}";
+inline constexpr const char* GroundFloorGuid = "{2012ABCD-0000-0000-0000-000000000006}";
 inline constexpr int ElementCount = 6;
 
 // ---- Ventilation and air tightness ----
@@ -77,8 +77,8 @@ inline constexpr double Yvalue = 0.05;         // W/m2K, user-calculated
 // ---- Heating and hot water ----
 inline constexpr double DeclaredSEDBUK2009 = 89.5; // %
 inline constexpr int SEDBUK2009Edition = 2;
-inline constexpr double CylinderVolume = 150;       // litres
-inline constexpr double CylinderInsulation = 50;    // mm of factory foam
+inline constexpr double CylinderVolume = 150;    // litres
+inline constexpr double CylinderInsulation = 50; // mm of factory foam
 inline constexpr int LightingOutlets = 12;
 inline constexpr int LowEnergyOutlets = 9;
 } // namespace SemiDetachedHouse2012

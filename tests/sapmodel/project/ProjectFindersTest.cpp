@@ -128,12 +128,16 @@ TEST_F(ProjectFinders, Sap2012DwellingSelected) {
     EXPECT_EQ(SelectedV99Dwelling(2), dwelling.subs[2]->As<TSAP_V99_Dwelling>());
     EXPECT_EQ(SelectedSAPDwelling(1), dwelling.subs[1]->As<TSAP_V98_Dwelling>());
     EXPECT_TRUE(TestUser().messages().empty());
-    // A kind it has no sub-dwelling of, and one outside the kinds.
-    for (int kind : {3, 11}) {
+    // A kind it has no sub-dwelling of, and one below the kinds.
+    for (int kind : {3, -1}) {
         TestUser().clear();
         EXPECT_EQ(SelectedV99Dwelling(kind), nullptr) << kind;
         EXPECT_EQ(TestUser().messageTexts(), QStringList{kV99Error});
     }
+    // A kind past the last is the dwelling itself.
+    TestUser().clear();
+    EXPECT_EQ(SelectedV99Dwelling(11), dwelling.As<TSAP_V99_Dwelling>());
+    EXPECT_TRUE(TestUser().messages().empty());
     EXPECT_EQ(SelectedSAPDwellingVersion(), 992);
     EXPECT_EQ(CurrentSAPVersion(), 992);
 }

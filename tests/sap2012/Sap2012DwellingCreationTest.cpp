@@ -1,0 +1,177 @@
+#include "sap2012/TSAP_V99_Dwelling.h"
+
+#include "sap2012/Sap2012Globals.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Kind = V98SAPTypes;
+
+// Every dwelling of the tree under Dwelling, Dwelling included, with its depth.
+void CollectTree(TSAP_V99_Dwelling& Dwelling, std::vector<TSAP_V99_Dwelling*>& All) {
+    All.push_back(&Dwelling);
+    for (int kind = 1; kind <= 10; ++kind)
+        if (TSAP_V99_Dwelling* sub = Dwelling.SubDwelling(kind))
+            CollectTree(*sub, All);
+}
+
+} // namespace
+
+TEST(Sap2012DwellingCreation, VersionReadsAtLeast990AndItsText) {
+    TSAP_V99_Dwelling dwelling(Kind::Ratings_V98SAPTypes);
+    EXPECT_EQ(dwelling.getSAPVersion(), 990);
+    EXPECT_EQ(dwelling.getSAPVersionStr(), QStringLiteral("9.90"));
+    const struct {
+        int stored;
+        int reads;
+        const char* text;
+    } rows[] = {{991, 991, "9.91"}, {992, 992, "9.92"}, {981, 990, "9.90"}, {0, 990, "9.90"}};
+    for (const auto& row : rows) {
+        dwelling.SetSAPVersion(row.stored);
+        EXPECT_EQ(dwelling.getAI(IntValue::SAPVersion), row.stored);
+        EXPECT_EQ(dwelling.getSAPVersion(), row.reads) << row.stored;
+        // Through the SAP 2005 dwelling, as the code of that generation asks.
+        const TSAP_V98_Dwelling& base = dwelling;
+        EXPECT_EQ(base.getSAPVersion(), row.reads) << row.stored;
+        EXPECT_EQ(base.getSAPVersionStr(), QLatin1String(row.text)) << row.stored;
+    }
+}
+
+TEST(Sap2012DwellingCreation, AnActualDwellingOwnsOneSubDwellingOfEachKind) {
+    TSAP_V99_Dwelling actual(Kind::ActualDER_V98SAPTypes);
+    EXPECT_EQ(actual.BuildingType, BuildingTypes::id_SAP_V99_Dwelling);
+    EXPECT_TRUE(actual.SAP_981);
+    EXPECT_TRUE(actual.CreateCSHObjects);
+    EXPECT_EQ(actual.ParentSAP_V99_Dwelling, &actual);
+    EXPECT_EQ(actual.ParentSAP_V98_Dwelling, &actual);
+    // The SAP 2005 sub-dwellings are not made.
+    EXPECT_EQ(actual.TargetSAP_V98_Dwelling2, nullptr);
+    EXPECT_EQ(actual.RattingsSAP_V98_Dwelling, nullptr);
+    for (int kind = 1; kind <= 10; ++kind) {
+        TSAP_V99_Dwelling* sub = actual.SubDwelling(kind);
+        ASSERT_NE(sub, nullptr) << kind;
+        EXPECT_EQ(static_cast<int>(sub->V98SAPType), kind);
+        EXPECT_EQ(sub->ParentSAP_V99_Dwelling, &actual) << kind;
+        EXPECT_EQ(sub->ParentSAP_V98_Dwelling, &actual) << kind;
+        EXPECT_EQ(actual.subDwellingOfKind(kind), sub) << kind;
+    }
+    EXPECT_EQ(actual.subDwellingOfKind(0), &actual);
+    for (int kind : {-1, 11, 256 + 1})
+        EXPECT_EQ(actual.subDwellingOfKind(kind), nullptr) << kind;
+    EXPECT_EQ(actual.SecondMainHeatingSAP_V99_Dwelling->getAI(IntValue::SAPVersion), 990);
+
+    // The standard case owns its own second-main-heating dwelling, and nothing else does.
+    TSAP_V99_Dwelling* standard = actual.CSHStandardCaseActual_V99_Dwelling.get();
+    TSAP_V99_Dwelling* second = standard->SecondMainHeatingSAP_V99_Dwelling.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->ParentSAP_V99_Dwelling, standard);
+    EXPECT_NE(second, actual.SecondMainHeatingSAP_V99_Dwelling.get());
+    std::vector<TSAP_V99_Dwelling*> all;
+    CollectTree(actual, all);
+    EXPECT_EQ(all.size(), 12u); // itself, ten sub-dwellings, the standard case's second system
+}
+
+TEST(Sap2012DwellingCreation, OtherKindsOwnOnlyWhatTheirKindNeeds) {
+    TSAP_V99_Dwelling standard(Kind::StandardCase_V98SAPTypes);
+    EXPECT_EQ(standard.ParentSAP_V99_Dwelling, nullptr);
+    for (int kind = 1; kind <= 10; ++kind)
+        EXPECT_EQ(standard.SubDwelling(kind) != nullptr, kind == 4) << kind;
+    EXPECT_EQ(standard.SecondMainHeatingSAP_V99_Dwelling->ParentSAP_V99_Dwelling, &standard);
+
+    for (Kind kind : {Kind::TargetTER_V98_SAPTypes, Kind::SecondMainHeating_V98SAPTypes,
+                      Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType}) {
+        TSAP_V99_Dwelling dwelling(kind);
+        for (int sub = 1; sub <= 10; ++sub)
+            EXPECT_EQ(dwelling.SubDwelling(sub), nullptr) << static_cast<int>(kind) << sub;
+    }
+}
+
+TEST(Sap2012DwellingCreation, TheKindHooksNameTheClass) {
+    TSAP_V99_Dwelling dwelling(Kind::TargetTER_V98_SAPTypes);
+    TBuilding& building = dwelling;
+    EXPECT_EQ(building.asSap2012Dwelling(), &dwelling);
+    EXPECT_EQ(building.asSap2005Dwelling(), &dwelling);
+    EXPECT_EQ(building.asSap970Dwelling(), nullptr);
+}
+
+TEST(Sap2012DwellingCreation, ProductRecordsAndListsStartEmpty) {
+    const TSAP_V99_Dwelling dwelling(Kind::TargetTER_V98_SAPTypes);
+    EXPECT_EQ(dwelling.Boiler, nullptr);
+    EXPECT_EQ(dwelling.HeatPump2009, nullptr);
+    EXPECT_EQ(dwelling.ATable171PostcodeRegion2012, nullptr);
+    ASSERT_TRUE(dwelling.WWHRSystem1 && dwelling.WWHRSystem2 && dwelling.FGHRSystem &&
+                dwelling.DHWOnlyHeatNetwork && dwelling.HeatNetwork &&
+                dwelling.TTZCHeatingControl && dwelling.CompensatingHeatingControl &&
+                dwelling.zCentralMEV_MVHR_2009 && dwelling.DeCentralMEV_2009 && dwelling.MVHRDuct);
+    EXPECT_EQ(*dwelling.FGHRSystem, TFGHR());
+    EXPECT_EQ(*dwelling.MVHRDuct, TMVHRDuct_2012());
+
+    const struct {
+        const StringList<>& list;
+        StringListDuplicates rule;
+    } lists[] = {
+        {dwelling.DHWOnlyCommunityHeatingHeatSourceCollection, StringListDuplicates::Accept},
+        {dwelling.CommunityHeatingHeatSourceCollection, StringListDuplicates::Accept},
+        {dwelling.AppendixQCollection, StringListDuplicates::Accept},
+        {dwelling.AdditionalStandingChargesCollection, StringListDuplicates::Ignore},
+        {dwelling.ComunityHeatingScotishTERBox273Lines, StringListDuplicates::Accept},
+    };
+    for (const auto& l : lists) {
+        EXPECT_TRUE(l.list.sorted());
+        EXPECT_EQ(l.list.duplicates(), l.rule);
+        EXPECT_TRUE(l.list.isEmpty());
+    }
+    EXPECT_TRUE(dwelling.rdSAPBuildingParts.sorted());
+    EXPECT_EQ(dwelling.rdSAPBuildingParts.duplicates(), StringListDuplicates::Error);
+}
+
+TEST(Sap2012DwellingCreation, PaybackInputsFollowTheProgramWideDefaults) {
+    gSap2012.Default_r_FeedinTarrif = 14.9;
+    gSap2012.Default_r_PercentGenerationExported = 40;
+    const TSAP_V99_Dwelling dwelling(Kind::TargetTER_V98_SAPTypes);
+    EXPECT_EQ(dwelling.getAR(RealValue::PaybackFeedInTariff), 14.9);
+    EXPECT_EQ(dwelling.getAR(RealValue::PaybackPercentExported), 40);
+    gSap2012.resetToDefaults();
+    EXPECT_EQ(gSap2012.Default_r_FeedinTarrif, 43.3);
+}
+
+TEST(Sap2012DwellingCreation, InputDataRowsComeFromTheRegisteredHook) {
+    const TSAP_V99_Dwelling dwelling(Kind::TargetTER_V98_SAPTypes);
+    InputDataLines rows;
+    rows.add(QString(), std::make_unique<TInputDataLine>("kept", "", "", ""));
+    EXPECT_FALSE(dwelling.getInputDataLines(rows));
+    EXPECT_EQ(rows.count(), 1);
+
+    const TSAP_V99_Dwelling* asked = nullptr;
+    gSap2012.InputDataLinesHook = [&asked](const TSAP_V99_Dwelling& d, InputDataLines& lines) {
+        asked = &d;
+        lines.add(QString(), std::make_unique<TInputDataLine>("Row", "", "", ""));
+        return true;
+    };
+    EXPECT_TRUE(dwelling.getInputDataLines(rows));
+    EXPECT_EQ(asked, &dwelling);
+    EXPECT_EQ(rows.count(), 2);
+}
+
+// The sanitizer build reports a sub-dwelling, record, element, opening or building part left
+// behind or freed twice.
+TEST(Sap2012DwellingCreation, DestroyingAnActualDwellingFreesEverythingItOwns) {
+    auto house = MakeSemiDetachedHouse2012();
+    FillSemiDetachedHouse2012(*house->CSHStandardCaseActual_V99_Dwelling);
+    FillSemiDetachedHouse2012(
+        *house->CSHStandardCaseActual_V99_Dwelling->SecondMainHeatingSAP_V99_Dwelling);
+    house->Boiler = std::make_unique<TBoiler2009>(QStringLiteral("$105,210"), QString());
+    house->HeatPump2009 = std::make_unique<THeatPump2009>();
+    auto part = std::make_unique<TrdSAPBuildingPart>();
+    part->rdSAPFloorDimensions.add(QStringLiteral("0000"),
+                                   std::make_unique<TrdSAPFloorDimension>());
+    house->rdSAPBuildingParts.add(QStringLiteral("Main"), std::move(part));
+    house->AppendixQCollection.add(QStringLiteral("row"));
+    house.reset();
+}
