@@ -893,7 +893,7 @@ void Sap970Worksheet::CommunityCarbonDioxideWithChp() {
     if (B[114] < 0)
         B[114] = 1;
     B[115] = Over(B[114], d.TotalFloorArea + 45);
-    B[116] = std::clamp(CarbonIndex(B[115]), 0.0, 10.0);
+    B[116] = CarbonIndexRatingV97(CarbonIndex(B[115]));
     d.ActualCarbonIndex = B[116];
 }
 
@@ -926,7 +926,7 @@ void Sap970Worksheet::CarbonDioxideOfSystems() {
     B[104] = f[4] * e;
     B[105] = B[101] + B[102] + B[103] + B[104];
     B[106] = Over(B[105], d.TotalFloorArea + 45);
-    B[107] = std::clamp(CarbonIndex(B[106]), 0.0, 10.0);
+    B[107] = CarbonIndexRatingV97(CarbonIndex(B[106]));
     d.ActualCarbonIndex = B[107];
 }
 
@@ -1094,7 +1094,7 @@ void Sap970Worksheet::TargetAndCarbonIndexFailure() {
         d.CIFail = d.ActualCarbonIndex - d.getRequiredCI() > kTolerance;
     else
         d.CIFail = d.Country == Countries::id_NortherIreland ||
-                   d.getRequiredCI() - std::clamp(d.ActualCarbonIndex, 0.0, 10.0) > kTolerance;
+                   d.getRequiredCI() - CarbonIndexRatingV97(d.ActualCarbonIndex) > kTolerance;
 }
 
 void Sap970Worksheet::ElementMaxima() {
