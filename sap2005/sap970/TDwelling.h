@@ -138,6 +138,38 @@ public:
 
     TDwelling* asSap970Dwelling() override { return this; }
 
+    // The SAP 9.70 worksheet of this dwelling (Sap970Worksheet.cpp): ventilation, heat losses,
+    // water heating, gains, temperatures, fuel, costs, the SAP value, the Carbon Index (the HER
+    // in the Republic of Ireland) and the building-regulation checks, written into the boxes and
+    // results below. First is true for the run that follows the dwelling's creation.
+    void Recalc(bool First);
+
+    // Results (TDwellingResults.cpp). Each runs Recalc(false) first when NeedsRecalc is set,
+    // except getRequiredCI, getRequiredCIAsString and getOverallCompliance.
+    double getSAPvalue();
+    // The SAP value limited to 1-120 and rounded to a whole number, halves to even.
+    int getSAPrating();
+    QString getSAPratingAsStr();
+    // The Carbon Index; the HER in the Republic of Ireland.
+    double getCarbonIndexValue();
+    // The Carbon Index limited to 0-10.
+    double getCarbonIndexRating();
+    // "%0.1f" of the limited value; the Republic of Ireland "%0.2f" of the unlimited one.
+    QString getCarbonIndexRatingAsStr();
+    // 8.3 for gas or LPG main heating in England and Wales after March 2005, else 8; the maximum
+    // permitted HER in the Republic of Ireland.
+    double getRequiredCI() const;
+    QString getRequiredCIAsString() const;
+    double getUnmodifiedTargetUValue();
+    double getTargetUValue();
+    double getAverageUValue();
+    bool getUseBoilerEffAgainstFabric();
+    // False when another requirement fails or none of the three methods passes.
+    bool getOverallCompliance() const;
+    // "Eff 88.50% maker manufacturer model qualifier id index" of the database boiler; empty
+    // without boiler or maker.
+    QString getBoilerSummaryStr() const;
+
     // Set by the worksheet.
     double TotalRoofArea = 0;        // net area of the roof kinds, m2
     double TotalGroundFloorArea = 0; // net area of ground floors, m2
@@ -233,6 +265,7 @@ public:
     bool BoilerFail = false; // fails the condensing-boiler requirement
 
 private:
+    friend class Sap970Worksheet;
     double UnmodifiedTargetUValue = 0;
     double TargetUValue = 0;
     double AverageUValue = 0;

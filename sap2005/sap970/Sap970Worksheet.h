@@ -1,0 +1,101 @@
+#pragma once
+
+#include "sapmodel/HeatingControlsRecord.h"
+#include "sapmodel/HeatingSystemRecord.h"
+#include "uvalue/UvalueOptions.h"
+
+#include <QString>
+
+class TDwelling;
+
+// The program-wide switches the SAP 9.70 worksheet reads, taken once at its entry.
+struct Sap970Options {
+    bool MainFormShown = false;    // the main window has been shown (no more automation start)
+    bool SuppressMessages = false; // look-up messages are not shown
+    UvalueOptions Uvalue;          // for recalculating linked constructions
+
+    static Sap970Options FromProgramState();
+    bool operator==(const Sap970Options&) const = default;
+};
+
+// One run of the SAP 9.70 worksheet over one dwelling. Run() works through the worksheet in the
+// order of its boxes: start, linked U-values, heating systems and controls, dimensions,
+// ventilation, fabric heat loss, water heating, gains, the Irish Heat Energy Rating,
+// temperatures and space heating, fuel and costs (individual or community heating), the SAP
+// value, CO2 and the Carbon Index, and the building-regulation checks. It writes the dwelling's
+// boxes and results; what it substitutes for the run (the electric CPSU's secondary system) stays
+// in the pass. Energies in GJ a year, prices in pounds per GJ.
+class Sap970Worksheet {
+public:
+    Sap970Worksheet(TDwelling& Dwelling, const Sap970Options& Options);
+    void Run(bool First);
+
+private:
+    bool Start(bool First);
+    void RefreshLinkedUvalues();
+    bool SetUpSystems();
+    void Dimensions();
+    void Ventilation();
+    void IrishVentilation();
+    void FabricHeatLoss();
+    void WaterHeating();
+    double PrimaryLoss() const;
+    void StorageExceptions();
+    void CombiKeepHot();
+    void IrishPrimaryLoss();
+    void WaterHeatingEnergy();
+    void InternalGains();
+    void SolarGains();
+    void IrishHeatEnergyRating();
+    void TemperaturesAndSpaceHeating();
+    void FuelRequirements();
+    void ElectricCpsu();
+    void PumpsAndFans();
+    void FuelCosts();
+    void WaterHeatingCost();
+    void StandingCharges();
+    void CommunityHeating();
+    void SapValue();
+    void CarbonDioxide();
+    void CommunityCarbonDioxideWithChp();
+    void CarbonDioxideOfSystems();
+    void Compliance();
+    void ElementalAchieved();
+    void ElementalRequired();
+    void ExposedAreaAndAverageUvalue();
+    void SolarAllowance();
+    void RoofAndGroundFloorAreas();
+    void BoilerAgainstFabric();
+    void TargetUvalue();
+    void ElementalFailure();
+    void TargetAndCarbonIndexFailure();
+    void ElementMaxima();
+    bool CondensingBoilerFails();
+    void OtherRequirements();
+
+    double price(int FuelCode) const;
+    double charge(int FuelCode) const;
+    double factor(int FuelCode) const;
+    bool isCommunity() const;
+    bool hasHotWaterStore() const;
+    bool isHeatPumpWaterHeater() const;
+    bool olderRules() const;
+    double groundFloorArea() const;
+
+    TDwelling& d;
+    const Sap970Options m_options;
+    // The run's rows and working values.
+    HeatingSystemRecord m_main;
+    HeatingSystemRecord m_second;
+    HeatingControlsRecord m_mainControls;
+    HeatingControlsRecord m_secondControls;
+    double m_E = 0;  // adjusted main efficiency, %
+    double m_E2 = 0; // adjusted secondary efficiency, %
+    double m_temperatureAdjustment = 0;
+    int m_mainFuel = 0;   // SAP 9.70 codes; the main and CHP fuels read on-peak as off-peak
+    int m_secondFuel = 0; // the entered secondary fuel, or the CPSU's 10-hour on-peak tariff
+    bool m_secondGroup = false;
+    bool m_electricCpsu = false;
+    bool m_electricKeepHot = false;
+    double m_keepHotElectricity = 0; // k of a declared-SEDBUK combi's electric keep-hot
+};
