@@ -4,6 +4,7 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/ProductDatabaseLists.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@ namespace Lines = Sap2012ProductLines;
 using Messages = ProductLookupMessages;
 
 std::unique_ptr<TSAP_V99_Dwelling> AtVersion(int Version) {
-    auto d = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::TargetTER_V98_SAPTypes);
-    d->SetSAPVersion(Version);
-    return d;
+    return MakeEmptyDwellingAtVersion(Version);
 }
 
 // A decentralised fan line of index 500017 whose fields 16, 20, ..., 36 hold 0.16, 0.20, ...,
