@@ -1,5 +1,6 @@
 #include "tests/sap2005/sap970/Sap970TestDwelling.h"
 
+#include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "sapmodel/BoilerMakerRecords.h"
@@ -9,7 +10,10 @@
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include "uvalue/TConstruction.h"
+#include "uvalue/UvalueCalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -536,6 +540,12 @@ TEST_F(Sap970WorksheetMessages, MissingRowsAreReportedAndTheRunGoesOn) {
     EXPECT_DOUBLE_EQ(unknown->Box[85], 0);
 }
 
+TEST_F(Sap970WorksheetMessages, NoneInAutomation) {
+    gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+    RunHouse([](TDwelling& d) { d.PrimeControlsName = QStringLiteral("Unknown controls"); });
+    EXPECT_TRUE(TestUser().messageTexts().isEmpty());
+}
+
 TEST_F(Sap970WorksheetMessages, NoneWhileSuppressed) {
     const SuppressMessagesGuard quiet(true);
     auto d = RunHouse([](TDwelling& d) {
@@ -561,6 +571,30 @@ TEST_F(Sap970WorksheetMessages, RowNotBackedForSap970RefusesTheRating) {
     ASSERT_EQ(TestUser().messageTexts().size(), 1);
     EXPECT_TRUE(TestUser().messageTexts().front().contains(QStringLiteral("9.70")));
     EXPECT_EQ(d->Box, boxes);
+}
+
+} // namespace
+
+namespace {
+
+// An element linked to a construction of the open project takes its combined-method U-value as
+// calculated, not rounded; an element whose name the project does not list keeps its own.
+TEST(Sap970WorksheetFabric, LinkedElementsTakeTheConstructionsUvalue) {
+    TConstruction reference(QStringLiteral("Wall"), QString());
+    CalculateUvalue(reference, false);
+    const double linkedU = reference.getCombinedMethodUvalue();
+    ASSERT_GT(linkedU, 0);
+    ASSERT_NE(linkedU, RoundTo2(linkedU));
+
+    GlobalProject().UvalueObjectsList.add(
+        QStringLiteral("Wall"), std::make_unique<TConstruction>(QStringLiteral("Wall"), QString()));
+    auto d = MakeSap970House();
+    elementOfType(*d, ElementTypes::id_ExposedWall).UvalueFileName = QStringLiteral("Wall");
+    elementOfType(*d, ElementTypes::id_GroundFloor).UvalueFileName = QStringLiteral("Floor");
+    d->Recalc(true);
+    EXPECT_DOUBLE_EQ(elementOfType(*d, ElementTypes::id_ExposedWall).getUvalue(), linkedU);
+    EXPECT_DOUBLE_EQ(elementOfType(*d, ElementTypes::id_GroundFloor).getUvalue(), GroundFloorU);
+    EXPECT_DOUBLE_EQ(d->AchievedElementsV1[2], linkedU);
 }
 
 } // namespace
