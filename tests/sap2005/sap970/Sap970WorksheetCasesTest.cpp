@@ -99,6 +99,29 @@ TEST(Sap970WorksheetFabric, WindowsCountAtNineTenthsExceptInIreland) {
     EXPECT_NEAR(ireland->SI_Box50, 1.15 * ireland->SI_Box30 + ireland->SI_Box49, kEps);
 }
 
+constexpr auto Loose = ThermalStoreCouplings::id_LooseCoupledThermalStore;
+constexpr auto Close = ThermalStoreCouplings::id_CloseCoupledThermalStore;
+
+// Hot water from a thermal store of that coupling.
+Change thermalStore(ThermalStoreCouplings Coupling, bool InsulatedPrimary) {
+    return [=](TDwelling& d) {
+        d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
+        d.ThermalStoreCoupling = Coupling;
+        d.InsulatedPrimary = InsulatedPrimary;
+    };
+}
+
+// Hot water from a combination boiler of declared efficiency with that keep-hot facility.
+Change declaredCombi(SEDBUKKeepHots KeepHot, double StoreVolume) {
+    return [=](TDwelling& d) {
+        d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+        d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
+        d.DeclaredSEDBUK = 88;
+        d.SEDBUKKeepHot = KeepHot;
+        d.TankVolumeReal = StoreVolume;
+    };
+}
+
 TEST(Sap970WorksheetWater, PrimaryLosses) {
     struct Case {
         const char* name;
@@ -117,51 +140,14 @@ TEST(Sap970WorksheetWater, PrimaryLosses) {
          4.4},
         {"immersion", [](TDwelling& d) { d.TankHeater = HotWaterHeatings::id_SingleElecImmersion; },
          0},
-        {"loose-coupled thermal store, insulated",
-         [](TDwelling& d) {
-             d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
-             d.ThermalStoreCoupling = ThermalStoreCouplings::id_LooseCoupledThermalStore;
-         },
-         1.0},
-        {"loose-coupled thermal store, uninsulated",
-         [](TDwelling& d) {
-             d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
-             d.ThermalStoreCoupling = ThermalStoreCouplings::id_LooseCoupledThermalStore;
-             d.InsulatedPrimary = false;
-         },
-         1.7},
-        {"close-coupled thermal store",
-         [](TDwelling& d) {
-             d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
-             d.ThermalStoreCoupling = ThermalStoreCouplings::id_CloseCoupledThermalStore;
-         },
-         0},
-        {"declared combi, untimed keep-hot",
-         [](TDwelling& d) {
-             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
-             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
-             d.DeclaredSEDBUK = 88;
-             d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotUnTimed;
-             d.TankVolumeReal = 0;
-         },
+        {"loose-coupled thermal store, insulated", thermalStore(Loose, true), 1.0},
+        {"loose-coupled thermal store, uninsulated", thermalStore(Loose, false), 1.7},
+        {"close-coupled thermal store", thermalStore(Close, true), 0},
+        {"declared combi, untimed keep-hot", declaredCombi(SEDBUKKeepHots::id_KeepHotUnTimed, 0),
          2.0},
-        {"declared combi, timed keep-hot",
-         [](TDwelling& d) {
-             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
-             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
-             d.DeclaredSEDBUK = 88;
-             d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotTimed;
-             d.TankVolumeReal = 0;
-         },
-         0.8},
+        {"declared combi, timed keep-hot", declaredCombi(SEDBUKKeepHots::id_KeepHotTimed, 0), 0.8},
         {"declared combi with a store volume",
-         [](TDwelling& d) {
-             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
-             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
-             d.DeclaredSEDBUK = 88;
-             d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotTimed;
-         },
-         0},
+         declaredCombi(SEDBUKKeepHots::id_KeepHotTimed, CylinderVolume), 0},
         {"community heating with a store",
          [](TDwelling& d) { MakeCommunityWithChp(d, QString::fromUtf8(Gas), 0); }, 1.3},
     };
@@ -188,12 +174,8 @@ TEST(Sap970WorksheetWater, PointOfUseHeatersHaveNoStoreOrDistributionLoss) {
 
 TEST(Sap970WorksheetWater, DeclaredCombiWithElectricKeepHotPaysItAsElectricity) {
     auto d = RunHouse([](TDwelling& d) {
-        d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
-        d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
-        d.DeclaredSEDBUK = 88;
-        d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotUnTimed;
+        declaredCombi(SEDBUKKeepHots::id_KeepHotUnTimed, 0)(d);
         d.SEDBUKKeepHotFuel = SEDBUKKeepHotFuels::id_KeepHotElec;
-        d.TankVolumeReal = 0;
     });
     const auto& B = d->Box;
     EXPECT_NEAR(B[48], 2.0, kEps);
