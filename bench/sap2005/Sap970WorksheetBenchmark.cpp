@@ -65,9 +65,9 @@ std::unique_ptr<TDwelling> House() {
     int n = 0;
     for (const ElementTypes type : types) {
         const QString guid = QStringLiteral("{bench-%1}").arg(++n);
-        auto element = std::make_unique<TElement>(type, 0.3, 45, 0, 0, QString(), 0, QString(), 0,
-                                                  0, -1, false, false, QString(), 0, 0, 0, guid,
-                                                  QString());
+        auto element =
+            std::make_unique<TElement>(type, 0.3, 45, 0, 0, QString(), 0, QString(), 0, 0, -1,
+                                       false, false, QString(), 0, 0, 0, guid, QString());
         if (type == ElementTypes::id_ExposedWall)
             for (const Orientations side : {Orientations::id_S, Orientations::id_N}) {
                 auto* window = new TGlassElementOld(
