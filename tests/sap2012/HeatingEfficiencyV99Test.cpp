@@ -3,6 +3,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/lookups/SapHeatingLookups.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
@@ -315,4 +316,35 @@ TEST_F(HeatingEfficiencyV99, HeatPumpsBefore992ByEmitter) {
         EXPECT_EQ(out.SpacePercent, row.space) << static_cast<int>(row.emitter);
         EXPECT_EQ(out.WaterPercent, row.water) << static_cast<int>(row.emitter);
     }
+}
+
+TEST_F(HeatingEfficiencyV99, ControlsChecklistByDwellingSizeAndTheTemperatureAdjustment) {
+    auto d = MakeSemiDetachedHouse2012();
+    HeatingControlsRecord controls;
+    ASSERT_TRUE(FindHeatingControlsRecord(controls, 1, d->PrimeControlsName, 992, true,
+                                          d->PrimeSubGroupName, d->PrimeTypeName));
+    const struct {
+        double floorArea;
+        bool singleStorey;
+        bool pass;
+    } rows[] = {
+        {House::StoreyArea * 2, false, controls.ChecklistControlsMediumPass},
+        {200, false, controls.ChecklistControlsLargePass},
+        // A single storey whose living area is 0.7 of the floor area or more.
+        {House::LivingArea / 0.7, true, controls.ChecklistControlsSmallPass},
+    };
+    for (const auto& row : rows) {
+        d->TotalFloorArea = row.floorArea;
+        d->zFloorAreaV98[5] = row.singleStorey ? 0 : House::StoreyArea;
+        BoilerEfficiencyV99 out;
+        CalcBoilerEfficiencyV99(*d, MainSystemOf(*d), out);
+        EXPECT_EQ(d->ChecklistPrimeControlsFail, !row.pass) << row.floorArea;
+        EXPECT_DOUBLE_EQ(out.System.TemperatureAdjustment, controls.TempAdj);
+    }
+    // A CPSU's own store lowers the controls temperature adjustment by 0.1.
+    d->HotWaterSource = HotWaterSources::id_HotWaterCPSU;
+    BoilerEfficiencyV99 out;
+    CalcBoilerEfficiencyV99(*d, MainSystemOf(*d), out);
+    EXPECT_DOUBLE_EQ(out.ControlsTemperatureAdjustment, controls.TempAdj - 0.1);
+    EXPECT_DOUBLE_EQ(out.System.TemperatureAdjustment, controls.TempAdj - 0.1);
 }

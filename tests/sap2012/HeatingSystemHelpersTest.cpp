@@ -17,11 +17,11 @@ using Fuel = V98FuelIDs;
 using Check = HeatGeneratorControlsCheck;
 
 // The 2012 combi of the product lines lists the control capabilities 001F and burns fuel 1.
-std::unique_ptr<TBoiler2009> Combi() {
+std::unique_ptr<TBoiler2009> CombiWithCapabilities() {
     return std::make_unique<TBoiler2009>(QStringLiteral("$105,210"),
                                          Sap2012ProductLines::Boiler2012());
 }
-std::unique_ptr<THeatingControl> Control(const char* Requirements, int Fuel) {
+std::unique_ptr<THeatingControl> ZoneControl(const char* Requirements, int Fuel) {
     return std::make_unique<THeatingControl>(
         QStringLiteral("$371,471"),
         QStringLiteral("710001,020020,1,2014/Jan/01 00:00,Zonal Ltd,Zonal,ZC-1,,2013,current,1,1,"
@@ -33,7 +33,7 @@ std::unique_ptr<THeatingControl> Control(const char* Requirements, int Fuel) {
 } // namespace
 
 TEST(HeatingSystemHelpers, HeatGeneratorAndControllerCompatibility) {
-    const auto boiler = Combi();
+    const auto boiler = CombiWithCapabilities();
     const struct {
         const char* requirements;
         int fuel;
@@ -45,25 +45,25 @@ TEST(HeatingSystemHelpers, HeatGeneratorAndControllerCompatibility) {
         {"0020", 2, Check::DifferentFuels}, // the fuel text replaces the first
     };
     for (const auto& row : rows) {
-        const auto control = Control(row.requirements, row.fuel);
+        const auto control = ZoneControl(row.requirements, row.fuel);
         EXPECT_EQ(CheckHeatGeneratorControlsResult(boiler.get(), control.get()), row.result)
             << row.requirements << " " << row.fuel;
     }
-    const auto control = Control("0005", 1);
+    const auto control = ZoneControl("0005", 1);
     EXPECT_EQ(CheckHeatGeneratorControlsResult(nullptr, control.get()), Check::Compatible);
     EXPECT_EQ(CheckHeatGeneratorControlsResult(boiler.get(), nullptr), Check::Compatible);
 
-    EXPECT_FALSE(CheckHeatGeneratorControls(boiler.get(), Control("0020", 2).get()));
+    EXPECT_FALSE(CheckHeatGeneratorControls(boiler.get(), ZoneControl("0020", 2).get()));
     EXPECT_EQ(TestUser().messageTexts(),
               QStringList{QStringLiteral(
                   "Heat generator and controller are not compatible. Different fuels.")});
     TestUser().clear();
     {
         const SuppressMessagesGuard quiet;
-        EXPECT_FALSE(CheckHeatGeneratorControls(boiler.get(), Control("0020", 1).get()));
+        EXPECT_FALSE(CheckHeatGeneratorControls(boiler.get(), ZoneControl("0020", 1).get()));
     }
     EXPECT_TRUE(TestUser().messages().empty());
-    EXPECT_FALSE(CheckHeatGeneratorControls(boiler.get(), Control("0020", 1).get()));
+    EXPECT_FALSE(CheckHeatGeneratorControls(boiler.get(), ZoneControl("0020", 1).get()));
     EXPECT_EQ(TestUser().messageTexts(),
               QStringList{QStringLiteral("Heat generator and controller are not compatible.")});
 }
