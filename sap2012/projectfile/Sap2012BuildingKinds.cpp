@@ -1,5 +1,6 @@
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 
+#include "sap2012/BuildingModelImport.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/projectfile/Sap2012DwellingSection.h"
@@ -32,5 +33,10 @@ void RegisterSap2012BuildingKinds() {
                     .CSHLevel = d->getAI(IntValue::CSHLevel),
                 };
             },
+            .importFile =
+                [](TBuilding& Building, const QString& FileToLoad, const QString& RoomGroup) {
+                    return ImportBuildingModelFile(static_cast<TSAP_V99_Dwelling&>(Building),
+                                                   FileToLoad, RoomGroup);
+                },
         });
 }
