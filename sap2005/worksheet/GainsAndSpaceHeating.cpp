@@ -7,6 +7,7 @@
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
+#include "sap2005/worksheet/Sap2005Lighting.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
@@ -20,9 +21,6 @@ namespace {
 // The low-energy lighting fraction a Scottish actual dwelling is calculated with.
 constexpr double kScottishLowEnergyLightingFraction = 0.5;
 
-// Lighting: the glazing ratio above which the daylight factor C2 is constant, and that constant.
-constexpr double kDaylightGlazingRatio = 0.095;
-constexpr double kDaylightFactorAboveRatio = 0.96;
 // kWh/m2 a year of lighting without low-energy lamps, and the share of the saving that is gain.
 constexpr double kLightingEnergyPerArea = 9.3;
 constexpr double kLowEnergyGainReduction = 0.15;
@@ -56,6 +54,14 @@ double DhwOnlyCommunityDistributionLoss(int System) {
 }
 
 } // namespace
+
+double DaylightFactorC2(double Gl) {
+    // The glazing ratio above which the factor is constant, and that constant.
+    constexpr double kDaylightGlazingRatio = 0.095;
+    constexpr double kDaylightFactorAboveRatio = 0.96;
+    return Gl > kDaylightGlazingRatio ? kDaylightFactorAboveRatio
+                                      : 52.2 * Gl * Gl - 9.94 * Gl + 1.433;
+}
 
 void Sap2005Worksheet::GainsTemperaturesAndSpaceHeating() {
     auto& box = d.Box;
@@ -113,8 +119,7 @@ void Sap2005Worksheet::LightingGains(bool ForDER) {
                        d.V98SAPType, d.Country, d.getSAPVersion());
     });
     d.Gl = Over(glazing, d.TotalFloorArea);
-    d.C2 = d.Gl > kDaylightGlazingRatio ? kDaylightFactorAboveRatio
-                                        : 52.2 * d.Gl * d.Gl - 9.94 * d.Gl + 1.433;
+    d.C2 = DaylightFactorC2(d.Gl);
     d.El = d.TotalFloorArea * kLightingEnergyPerArea * d.C1 * d.C2;
     d.DeltaEl = d.TotalFloorArea * kLightingEnergyPerArea * (1 - d.C1) * d.C2;
     d.Box[140] = kLowEnergyGainReduction * d.DeltaEl;

@@ -57,6 +57,33 @@ int RoundDays(double Days) {
     return static_cast<int>(std::nearbyint(Days));
 }
 
+// Copies the bottom and top columns of the bracket into the Bot_Cogen and Top_Cogen fields.
+void SetBracketColumns(TSAP_V98_Dwelling& d, const TCogenPlantSizeColumn& bot,
+                       const TCogenPlantSizeColumn& tp) {
+    d.Bot_CogenPlantSizeRatio = bot.CogenPlantSizeRatio;
+    d.Bot_CogenAnnualHeatGeneratedForSpaceHeating = bot.CogenAnnualHeatGeneratedForSpaceHeating;
+    d.Bot_CogenAnnualHeatGeneratedForDHW = bot.CogenAnnualHeatGeneratedForDHW;
+    d.Bot_CogenAuxHeatRequired = bot.CogenAuxHeatRequired;
+    d.Bot_CogenHeatingSeasonThermalEff = bot.CogenHeatingSeasonThermalEff;
+    d.Bot_CogenSummerSeasonThermalEff = bot.CogenSummerSeasonThermalEff;
+    d.Bot_CogenHeatingSeasonElecConsumed = bot.CogenHeatingSeasonElecConsumed;
+    d.Bot_CogenSummerSeasonElecConsumed = bot.CogenSummerSeasonElecConsumed;
+    d.Bot_CogenDaysOfExcessHeating16_9hrs = bot.CogenDaysOfExcessHeating16_9hrs;
+    d.Bot_CogenDaysOfExcessHeating24_9hrs = bot.CogenDaysOfExcessHeating24_9hrs;
+    d.Bot_CogenDaysOfExcessHeating24_16hrs = bot.CogenDaysOfExcessHeating24_16hrs;
+    d.Top_CogenPlantSizeRatio = tp.CogenPlantSizeRatio;
+    d.Top_CogenAnnualHeatGeneratedForSpaceHeating = tp.CogenAnnualHeatGeneratedForSpaceHeating;
+    d.Top_CogenAnnualHeatGeneratedForDHW = tp.CogenAnnualHeatGeneratedForDHW;
+    d.Top_CogenAuxHeatRequired = tp.CogenAuxHeatRequired;
+    d.Top_CogenHeatingSeasonThermalEff = tp.CogenHeatingSeasonThermalEff;
+    d.Top_CogenSummerSeasonThermalEff = tp.CogenSummerSeasonThermalEff;
+    d.Top_CogenHeatingSeasonElecConsumed = tp.CogenHeatingSeasonElecConsumed;
+    d.Top_CogenSummerSeasonElecConsumed = tp.CogenSummerSeasonElecConsumed;
+    d.Top_CogenDaysOfExcessHeating16_9hrs = tp.CogenDaysOfExcessHeating16_9hrs;
+    d.Top_CogenDaysOfExcessHeating24_9hrs = tp.CogenDaysOfExcessHeating24_9hrs;
+    d.Top_CogenDaysOfExcessHeating24_16hrs = tp.CogenDaysOfExcessHeating24_16hrs;
+}
+
 const QString kControlsMessage = QStringLiteral("Error finding heating controls.");
 const QString kSystemMessage = QStringLiteral("Error finding heating system.");
 
@@ -206,6 +233,11 @@ void Sap2005Worksheet::SystemFields() {
 }
 
 void Sap2005Worksheet::MicroChpInterpolation() {
+    // The entry resets the interpolated results; the columns used and the temperatures start
+    // from nothing too, so that no run shows what an earlier one found.
+    d.MicroCHPBottomGroupToUse = d.MicroCHPTopGroupToUse = 0;
+    SetBracketColumns(d, TCogenPlantSizeColumn{}, TCogenPlantSizeColumn{});
+    d.T16 = d.T9 = 0;
     if (d.HotWaterSource != HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump)
         return;
     // A dwelling without the product's test results keeps every micro-CHP result at 0.
@@ -236,28 +268,7 @@ void Sap2005Worksheet::MicroChpInterpolation() {
     const TCogenPlantSizeColumn& bot = columns[static_cast<std::size_t>(bottom - 1)];
     const TCogenPlantSizeColumn& tp = columns[static_cast<std::size_t>(top - 1)];
 
-    d.Bot_CogenPlantSizeRatio = bot.CogenPlantSizeRatio;
-    d.Bot_CogenAnnualHeatGeneratedForSpaceHeating = bot.CogenAnnualHeatGeneratedForSpaceHeating;
-    d.Bot_CogenAnnualHeatGeneratedForDHW = bot.CogenAnnualHeatGeneratedForDHW;
-    d.Bot_CogenAuxHeatRequired = bot.CogenAuxHeatRequired;
-    d.Bot_CogenHeatingSeasonThermalEff = bot.CogenHeatingSeasonThermalEff;
-    d.Bot_CogenSummerSeasonThermalEff = bot.CogenSummerSeasonThermalEff;
-    d.Bot_CogenHeatingSeasonElecConsumed = bot.CogenHeatingSeasonElecConsumed;
-    d.Bot_CogenSummerSeasonElecConsumed = bot.CogenSummerSeasonElecConsumed;
-    d.Bot_CogenDaysOfExcessHeating16_9hrs = bot.CogenDaysOfExcessHeating16_9hrs;
-    d.Bot_CogenDaysOfExcessHeating24_9hrs = bot.CogenDaysOfExcessHeating24_9hrs;
-    d.Bot_CogenDaysOfExcessHeating24_16hrs = bot.CogenDaysOfExcessHeating24_16hrs;
-    d.Top_CogenPlantSizeRatio = tp.CogenPlantSizeRatio;
-    d.Top_CogenAnnualHeatGeneratedForSpaceHeating = tp.CogenAnnualHeatGeneratedForSpaceHeating;
-    d.Top_CogenAnnualHeatGeneratedForDHW = tp.CogenAnnualHeatGeneratedForDHW;
-    d.Top_CogenAuxHeatRequired = tp.CogenAuxHeatRequired;
-    d.Top_CogenHeatingSeasonThermalEff = tp.CogenHeatingSeasonThermalEff;
-    d.Top_CogenSummerSeasonThermalEff = tp.CogenSummerSeasonThermalEff;
-    d.Top_CogenHeatingSeasonElecConsumed = tp.CogenHeatingSeasonElecConsumed;
-    d.Top_CogenSummerSeasonElecConsumed = tp.CogenSummerSeasonElecConsumed;
-    d.Top_CogenDaysOfExcessHeating16_9hrs = tp.CogenDaysOfExcessHeating16_9hrs;
-    d.Top_CogenDaysOfExcessHeating24_9hrs = tp.CogenDaysOfExcessHeating24_9hrs;
-    d.Top_CogenDaysOfExcessHeating24_16hrs = tp.CogenDaysOfExcessHeating24_16hrs;
+    SetBracketColumns(d, bot, tp);
 
     const double x1 = bot.CogenPlantSizeRatio;
     const double x2 = tp.CogenPlantSizeRatio;
