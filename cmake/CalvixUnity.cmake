@@ -13,7 +13,8 @@
 # clash it misses fails the CI build with the compiler naming both files, and
 # the fix is a more particular name. Files go to batches by a hash of their
 # path, so a new file changes its own batch and not every batch after it.
-# Files with compile definitions of their own are compiled alone.
+# Files with compile definitions of their own, and files with a
+# using-directive at file scope, are compiled alone.
 
 set(CALVIX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one unity batch")
 
@@ -82,6 +83,13 @@ function(_calvix_unity_batches target)
                                  COMPILE_DEFINITIONS)
         get_source_file_property(options "${source}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
         if(NOT inside OR definitions OR options)
+            continue()
+        endif()
+        # A using-directive at file scope would reach into the files after it
+        # in the batch and make their names ambiguous: such a file is
+        # compiled alone.
+        file(STRINGS "${source}" directives REGEX "^using[ \t]+namespace[ \t]")
+        if(directives)
             continue()
         endif()
         file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")

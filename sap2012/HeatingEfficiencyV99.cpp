@@ -20,8 +20,6 @@ namespace {
 
 using Group = HeatingSystemGroups;
 
-constexpr int kFirstSAP2012Version = 992;
-constexpr int kSEDBUK2009Edition = 2;
 // Database codes of a record: fan assisted, condensing, separate circulator.
 constexpr int kDatabaseYes = 2;
 // Boiler record main type of a combination boiler.
@@ -134,7 +132,7 @@ const TSAP_V99_Dwelling& BoilerOwner(TSAP_V99_Dwelling& Dwelling) {
         return Dwelling;
     if (Dwelling.V98SAPType == V98SAPTypes::TargetTER_V98_SAPTypes &&
         Dwelling.Country == Countries::id_Scotland &&
-        Dwelling.getSAPVersion() >= kFirstSAP2012Version)
+        Dwelling.getSAPVersion() >= SAPVersions::SAP2012)
         return Dwelling;
     return ActualDwellingOf(Dwelling);
 }
@@ -153,7 +151,7 @@ void TakeSourceEfficiencies(const TSAP_V99_Dwelling& d, const HeatingSystemChoic
     case SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK: {
         const int edition = d.getAI(System.Secondary ? IntValue::SecondarySEDBUKEdition
                                                      : IntValue::MainBoilerSEDBUKEdition);
-        if (edition == kSEDBUK2009Edition) {
+        if (edition == SEDBUKEditions::SEDBUK2009) {
             Row.SpaceEfficiency = d.DeclaredSEDBUK;
         } else {
             const V98FuelIDs fuel = FuelIDFromName(System.FuelName, true);
@@ -202,7 +200,7 @@ void AdjustGasOrOilBoiler(const TSAP_V99_Dwelling& d, const HeatingSystemChoice&
         if (!IsUnderfloor(d.WetHeatingEmitter))
             Out.ControlAddsStar = true;
     }
-    if (condensing && d.getSAPVersion() < kFirstSAP2012Version &&
+    if (condensing && d.getSAPVersion() < SAPVersions::SAP2012 &&
         IsUnderfloor(d.WetHeatingEmitter) && !d.getAB(BoolValue::UnderfloorWithRadiators)) {
         using S = HotWaterSources;
         const bool storedByBoiler = (d.HotWaterSource == S::id_HotWaterTank ||
@@ -263,7 +261,7 @@ void HeatPumpPercentages(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& 
                          BoilerEfficiencyV99& Out) {
     const int version = d.getSAPVersion();
     const WetHeatingEmitters emitter = d.WetHeatingEmitter;
-    if (version != kFirstSAP2012Version &&
+    if (version != SAPVersions::SAP2012 &&
         (emitter == WetHeatingEmitters::id_WetEmmitterRadsz ||
          (IsUnderfloor(emitter) && d.getAB(BoolValue::UnderfloorWithRadiators)))) {
         Out.SpacePercent = d.CombiWithLoadCompensator || d.CombiWithWeatherCompensator ? 75 : 70;
@@ -273,10 +271,10 @@ void HeatPumpPercentages(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& 
             !d.HeatPumpSupplementedByImmersion)
             Out.WaterPercent = 70;
     }
-    if (version < kFirstSAP2012Version &&
+    if (version < SAPVersions::SAP2012 &&
         emitter == WetHeatingEmitters::id_FanCoilUnitsHeatEmmiters)
         Out.SpacePercent = 85;
-    if (version >= kFirstSAP2012Version && d.getAB(BoolValue::MCSInstalledHeatPump)) {
+    if (version >= SAPVersions::SAP2012 && d.getAB(BoolValue::MCSInstalledHeatPump)) {
         // Space and water percentages of MCS-installed heat pumps by their SAP code.
         struct MCSPercentages {
             int code;
@@ -299,7 +297,7 @@ void HeatPumpPercentages(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& 
 
 // The emitter temperature bonus (step 10), from the flow temperature code of string value 19.
 double EmitterBonus(const TSAP_V99_Dwelling& d, V98FuelIDs Fuel) {
-    if (d.getSAPVersion() != kFirstSAP2012Version || d.getAB(BoolValue::FGHRSPresent))
+    if (d.getSAPVersion() != SAPVersions::SAP2012 || d.getAB(BoolValue::FGHRSPresent))
         return 0;
     const QString code = d.getAS(StringValue::EmitterFlowTemperature);
     const int fuel = FuelNumber(Fuel);
@@ -395,7 +393,7 @@ bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemCho
             row.SpaceEfficiency = row.LPGSpaceEfficiency;
 
         if (found && (row.GroupCode == 1 ||
-                      (row.GroupCode == 3 && FromDatabase(d) && version >= kFirstSAP2012Version)))
+                      (row.GroupCode == 3 && FromDatabase(d) && version >= SAPVersions::SAP2012)))
             TakeSourceEfficiencies(d, System, heatPumpSystem, boiler, heatPump, row);
 
         HeatingControlsRecord controls;
@@ -549,7 +547,7 @@ double CombiLossV99(bool& ElectricKeepHot, int Days, TSAP_V99_Dwelling& Dwelling
                 loss = Days * F1;
             } else {
                 loss = E * R1 * fu + Days * F1;
-                if (SAPVersion < kFirstSAP2012Version)
+                if (SAPVersion < SAPVersions::SAP2012)
                     loss = RoundDecimal(loss, 2);
             }
         } else if (combi && (tests == kTestedTwoSchedules || tests == kTestedThreeSchedules)) {

@@ -1,13 +1,11 @@
 #include "sap2012/ProductTablesForVersion.h"
 
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/PcdbTableKeys.h"
 
 namespace {
 
 using namespace PcdbTable;
-
-// The first version whose products come from the SAP 2012 file.
-constexpr int kFirstSAP2012Version = 992;
 
 constexpr ProductTables kSAP2009Tables{T104_208, T351_451, T312_412, T321_425, T322_424,
                                        T361_462, T341_441, T501_601, T371_471};
@@ -17,5 +15,5 @@ constexpr ProductTables kSAP2012Tables{T105_210, T353_453, T313_413, T323_426, T
 } // namespace
 
 const ProductTables& ProductTablesForVersion(int SAPVersion) {
-    return SAPVersion >= kFirstSAP2012Version ? kSAP2012Tables : kSAP2009Tables;
+    return SAPVersion >= SAPVersions::SAP2012 ? kSAP2012Tables : kSAP2009Tables;
 }

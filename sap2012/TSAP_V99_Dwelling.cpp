@@ -7,9 +7,6 @@ namespace {
 
 using Kind = V98SAPTypes;
 
-// The version a dwelling reads before one is stored, and the lowest it ever reads.
-constexpr int kFirstSAP2009Version = 990;
-
 // The sub-dwellings of an actual dwelling, in the order it creates them.
 constexpr Kind kActualDwellingSubKinds[] = {
     Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType,
@@ -126,7 +123,7 @@ bool TSAP_V99_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
 }
 
 int TSAP_V99_Dwelling::getSAPVersion() const {
-    return std::max(getAI(IntValue::SAPVersion), kFirstSAP2009Version);
+    return std::max(getAI(IntValue::SAPVersion), SAPVersions::SAP2009);
 }
 
 void TSAP_V99_Dwelling::SetSAPVersion(int NewVersion) {

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kFirstSAP2012Version = 992;
-constexpr int kSEDBUK2009Edition = 2;
-
 // Settings a class may leave as the dwelling has them.
 enum class Flue { AsBefore, RoomSealedFanned, NotFanned };
 enum class HETASRoomHeater { AsBefore, No, Yes };
@@ -101,7 +98,7 @@ bool SetTargetDwellingHeating(int FuelClass, TSAP_V99_Dwelling& Dwelling) {
     d.SecondControlsName.clear();
     d.SetAB(BoolValue::ModulatingBoiler, false);
     d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
-    d.SetAI(IntValue::MainBoilerSEDBUKEdition, kSEDBUK2009Edition);
+    d.SetAI(IntValue::MainBoilerSEDBUKEdition, SEDBUKEditions::SEDBUK2009);
     d.DeclaredSEDBUKBoilerIsCondensing = false;
     d.CombiWithLoadCompensator = false;
     d.CombiWithWeatherCompensator = false;
@@ -115,7 +112,7 @@ bool SetTargetDwellingHeating(int FuelClass, TSAP_V99_Dwelling& Dwelling) {
     }
 
     const TargetHeating& t = kTargetHeating[static_cast<std::size_t>(FuelClass - 1)];
-    const bool is992 = d.getSAPVersion() >= kFirstSAP2012Version;
+    const bool is992 = d.getSAPVersion() >= SAPVersions::SAP2012;
     d.PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
     d.PrimeSubGroupName = QString::fromUtf16(t.SubGroup);
     d.PrimeTypeName = Text(t.Type, t.Type992, is992);

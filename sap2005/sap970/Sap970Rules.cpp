@@ -1,6 +1,5 @@
 #include "sap2005/sap970/Sap970Rules.h"
 
-#include "core/NumberFormat.h"
 #include "sapmodel/BoilerRecord.h"
 
 #include <QString>
@@ -29,9 +28,14 @@ constexpr int kStandardTariffCode = 12;
 
 constexpr std::array<double, 4> kDistributionFactors = {1.2, 1.1, 1.1, 1.05};
 
-// Whole hundredths of a value as it stands on paper, halves to even.
+// Whole hundredths of a value as it stands on paper, halves to even: a product within a relative
+// 1e-9 of a half (0.445 x 100 held as 44.500000000000007) counts as that half.
 double hundredths(double Value) {
-    return std::nearbyint(RoundDecimal(Value * 100, 9));
+    const double v = Value * 100;
+    const double half = std::floor(v) + 0.5;
+    if (std::fabs(v - half) <= 1e-9 * std::fabs(v))
+        return std::fmod(std::floor(v), 2) == 0 ? std::floor(v) : std::floor(v) + 1;
+    return std::nearbyint(v);
 }
 
 } // namespace

@@ -664,7 +664,6 @@ void Sap970Worksheet::FuelRequirements() {
     const int c = m_second.Table11Column2Group;
     if (r >= 1 && r <= 5 && c >= 1 && c <= 3 && m_secondGroup)
         d.SecondFraction = kSecondaryFractions[r - 1][c - 1];
-    d.SecondUnAcceptable = false;
     ElectricCpsu();
     B[82] = d.SecondFraction;
     B[83] = m_E;

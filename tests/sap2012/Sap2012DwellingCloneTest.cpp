@@ -11,11 +11,8 @@ namespace {
 using Kind = V98SAPTypes;
 namespace Lines = Sap2012ProductLines;
 
-// A dwelling of a kind that owns no sub-dwellings, at the version.
 std::unique_ptr<TSAP_V99_Dwelling> Dwelling(int Version) {
-    auto d = std::make_unique<TSAP_V99_Dwelling>(Kind::Ratings_V98SAPTypes);
-    d->SetSAPVersion(Version);
-    return d;
+    return MakeEmptyDwellingAtVersion(Version);
 }
 
 } // namespace

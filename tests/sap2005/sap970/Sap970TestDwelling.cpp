@@ -8,8 +8,8 @@ using namespace Sap970House;
 
 namespace {
 
-HeatingSystemRecord SystemRow(int Group, int SubGroup, int Code, const char* Name,
-                              FuelGroups Fuel, double Efficiency) {
+HeatingSystemRecord SystemRow(int Group, int SubGroup, int Code, const char* Name, FuelGroups Fuel,
+                              double Efficiency) {
     HeatingSystemRecord row;
     row.GroupCode = Group;
     row.SubGroupCode = SubGroup;
@@ -90,8 +90,8 @@ TElement& AddSap970Element(TDwelling& Dwelling, ElementTypes Type, double Uvalue
         QStringLiteral("{00000000-0000-0000-0000-%1}")
             .arg(Dwelling.ElementCollection->count() + 1, 12, 10, QLatin1Char('0'));
     auto element = std::make_unique<TElement>(Type, Uvalue, Area, 0, 0, QStringLiteral("Element"),
-                                              0, QString(), 0, 0, -1, false, false, QString(), 0,
-                                              0, 0, guid, QString());
+                                              0, QString(), 0, 0, -1, false, false, QString(), 0, 0,
+                                              0, guid, QString());
     TElement& added = *element;
     Dwelling.ElementCollection->add(ElementSortKey(Type, guid), std::move(element));
     return added;
@@ -100,10 +100,10 @@ TElement& AddSap970Element(TDwelling& Dwelling, ElementTypes Type, double Uvalue
 void AddSap970Opening(TElement& Element, WindowRooflightDoorElements Kind, double Area,
                       double Uvalue, Orientations Orientation, NewSAPWindowFrames Frame) {
     // Owned by the dwelling through the element's glazing list, freed with its elements.
-    auto* opening = new TGlassElementOld(
-        GlassElementTypesNew::id_DblAirLowEHard, Uvalue, Area, 1, Orientation, Frame,
-        GlassSpaces::id_12mm, QStringLiteral("Opening"), QString(), 0, 0, 0, 0, WindowSolarAccess,
-        false, Kind);
+    auto* opening =
+        new TGlassElementOld(GlassElementTypesNew::id_DblAirLowEHard, Uvalue, Area, 1, Orientation,
+                             Frame, GlassSpaces::id_12mm, QStringLiteral("Opening"), QString(), 0,
+                             0, 0, 0, WindowSolarAccess, false, Kind);
     Element.AddGlassElement(GlassElementSortKey(opening->NewGlassElementType, Kind), opening);
 }
 

@@ -11,8 +11,8 @@
 namespace Sap970House {
 inline constexpr double StoreyArea = 40;
 inline constexpr double RoomHeight = 2.5;
-inline constexpr double FloorArea = 2 * StoreyArea;            // TFA 80 m2
-inline constexpr double Volume = 2 * StoreyArea * RoomHeight;  // V 200 m3
+inline constexpr double FloorArea = 2 * StoreyArea;           // TFA 80 m2
+inline constexpr double Volume = 2 * StoreyArea * RoomHeight; // V 200 m3
 inline constexpr double LivingArea = 20;
 inline constexpr double Chimneys = 1;
 inline constexpr double Fans = 2;
@@ -43,8 +43,8 @@ inline const char* const MainSubGroup = "Gas boilers (including LPG) 1998 or lat
 inline const char* const MainType = "Condensing boiler";
 inline const char* const MainControls = "Programmer, room thermostat and TRVs";
 inline const char* const Gas = "Gas (mains)";
-inline constexpr double MainEfficiency = 88;   // the row's SpaceEfficiency, %
-inline constexpr double CompensatorRise = 2;    // a condensing gas boiler with compensator
+inline constexpr double MainEfficiency = 88; // the row's SpaceEfficiency, %
+inline constexpr double CompensatorRise = 2; // a condensing gas boiler with compensator
 inline constexpr int MainControlType = 2;
 inline const char* const SecondSubGroup = "Gas";
 inline const char* const SecondType = "Gas fire, open flue";

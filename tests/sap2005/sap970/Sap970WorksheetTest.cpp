@@ -5,8 +5,8 @@
 #include "sapmodel/SapFuelTables.h"
 #include "sapmodel/SapRequiredUvaluesV97.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
-#include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
+#include "sapmodel/openings/TGlassElementOld.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -159,8 +159,8 @@ TEST(Sap970Worksheet, WholeRunOfTheHouse) {
     EXPECT_NEAR(d.PumpFanEnergyCost, FuelPrice(12, en), kEps);
     EXPECT_NEAR(B[95], 0.63 * FuelPrice(12, en), kEps);
     EXPECT_NEAR(B[96], FuelStandingCharge(1, en), kEps);
-    const double b97 = FuelPrice(1, en) * (b85 + b86 + b51) + 0.63 * FuelPrice(12, en) +
-                       FuelStandingCharge(1, en);
+    const double b97 =
+        FuelPrice(1, en) * (b85 + b86 + b51) + 0.63 * FuelPrice(12, en) + FuelStandingCharge(1, en);
     EXPECT_NEAR(B[97], b97, 1e-8);
 
     // SAP value.
@@ -172,8 +172,8 @@ TEST(Sap970Worksheet, WholeRunOfTheHouse) {
     EXPECT_DOUBLE_EQ(B[100], d.getSAPrating());
 
     // CO2: gas water, main and secondary heating; electricity for pumps at factor 10.
-    const double co2 = b51 * factorOf(1) + b85 * factorOf(1) + b86 * factorOf(1) +
-                       0.63 * factorOf(10);
+    const double co2 =
+        b51 * factorOf(1) + b85 * factorOf(1) + b86 * factorOf(1) + 0.63 * factorOf(10);
     EXPECT_NEAR(B[105], co2, 1e-7);
     const double ci = 17.7 - 9 * std::log10(co2 / 125);
     EXPECT_NEAR(d.getCarbonIndexValue(), ci, 1e-7);

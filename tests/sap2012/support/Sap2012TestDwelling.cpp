@@ -257,3 +257,9 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012() {
     FillSemiDetachedHouse2012(*dwelling);
     return dwelling;
 }
+
+std::unique_ptr<TSAP_V99_Dwelling> MakeEmptyDwellingAtVersion(int Version) {
+    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::Ratings_V98SAPTypes);
+    dwelling->SetSAPVersion(Version);
+    return dwelling;
+}

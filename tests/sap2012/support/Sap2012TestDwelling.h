@@ -90,3 +90,6 @@ void FillSemiDetachedHouse2012(TSAP_V99_Dwelling& Dwelling);
 
 // A new actual dwelling holding the house.
 std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012();
+
+// A new empty dwelling of a kind that owns no sub-dwellings, at the version.
+std::unique_ptr<TSAP_V99_Dwelling> MakeEmptyDwellingAtVersion(int Version);
