@@ -113,6 +113,13 @@ public:
     // actual dwelling keeps its own low-energy lighting fraction. The run's problems replace
     // those of the last run.
     void RecalcV98(bool First, bool PriceForEPC, bool SupressLELOverWrite);
+    // The solar water heating sub-worksheet: fills HBoxes (H1 to H17, H18 to H20 0) from this
+    // dwelling's collector and store, boxes 39 and 40 of the running worksheet, the cylinder
+    // volume TankVolume (litres) and the daily hot water use HotWaterUsage (litres); Box50value
+    // gets H17, the solar input to the hot water (kWh a year). All 0 when SolarPannelAreaToUse
+    // is not above 0.
+    void getSolarValuesV98(double SolarPannelAreaToUse, double TankVolume, double& Box50value,
+                           double HotWaterUsage, bool isSAP981);
     // The problems of the last run started on this dwelling, its nested runs' included.
     const RunProblems& getRunProblems() const { return LastRunProblems; }
     // False when the last run found a problem in this dwelling's own figures: it then has no SAP

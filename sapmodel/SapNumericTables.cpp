@@ -10,6 +10,17 @@ constexpr std::array<std::array<int, 5>, 5> SolarRadiationV99 = {{
     {746, 705, 582, 440, 371},
 }};
 
+constexpr std::array<std::array<int, 5>, 5> SolarRadiationV98 = {{
+    {933, 933, 933, 933, 933},
+    {1042, 997, 886, 762, 709},
+    {1023, 968, 829, 666, 621},
+    {960, 900, 753, 580, 485},
+    {724, 684, 565, 427, 360},
+}};
+
+constexpr std::array<double, 9> SummerTemperatureByRegion = {15.5, 17.0, 16.0, 15.5, 14.0,
+                                                            14.0, 13.0, 12.0, 11.0};
+
 constexpr std::array<std::array<double, 12>, 5> MonthlySolarFactorsV99 = {{
     {0.24, 0.5, 0.86, 1.37, 1.74, 1.84, 1.78, 1.5, 1.06, 0.63, 0.31, 0.19},
     {0.35, 0.63, 0.92, 1.3, 1.58, 1.68, 1.62, 1.39, 1.08, 0.74, 0.43, 0.29},

@@ -11,6 +11,16 @@
 // and vertical, orientations S, SE/SW, E/W, NE/NW and N.
 extern const std::array<std::array<int, 5>, 5> SolarRadiationV99;
 
+// SAP 2005 annual solar radiation on a solar collector in kWh/m2 (box H5): [pitch][orientation],
+// rows the members 1 to 5 of SolarPannelPitchs (horizontal, 30, 45, 60 degrees, vertical) and
+// columns the members 1 to 5 of SolarTankDirections (S, SE/SW, E/W, NE/NW, N), each less one.
+// Also the radiation on a photovoltaic array.
+extern const std::array<std::array<int, 5>, 5> SolarRadiationV98;
+
+// SAP 2005 mean summer external temperature (degrees C) of the overheating check by the
+// region index 0 to 8 of OverheatingBuildingRegionz.
+extern const std::array<double, 9> SummerTemperatureByRegion;
+
 // Monthly factors of the SAP 2009/2012 solar water heating and flue-gas heat recovery
 // calculations: 5 rows of January to December.
 extern const std::array<std::array<double, 12>, 5> MonthlySolarFactorsV99;

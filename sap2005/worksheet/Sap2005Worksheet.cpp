@@ -98,7 +98,10 @@ void Sap2005Worksheet::Run() {
     if (isActual())
         RefreshLinkedUvalues();
 
-    HeatingControlsAndSystems();
+    if (!HeatingControlsAndSystems()) {
+        Exit(secondary);
+        return;
+    }
     Dimensions();
     Ventilation();
     HeatLosses();

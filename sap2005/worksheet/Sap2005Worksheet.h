@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "sapmodel/HeatingControlsRecord.h"
+#include "sapmodel/HeatingSystemRecord.h"
 #include "uvalue/UvalueOptions.h"
 
 class TSAP_V98_Dwelling;
@@ -37,6 +39,11 @@ public:
 
     void Run();
 
+    // The summer overheating step: Tthreshold and the summer fields from the summer solar gains
+    // of the openings, box 55, box 35, DwellingVolume and the region's summer temperature. Only
+    // the worksheet's own stages call it, after the heat loss and gains of the same run.
+    void CalcSummerOverheating();
+
 private:
     bool isActual() const;
     bool isSap981() const;
@@ -67,11 +74,23 @@ private:
     // list and kept as the sub-dwelling's own.
     void RunSubDwelling(TSAP_V98_Dwelling& Sub);
 
-    // ---- Later stages, each in the file of its group ----
-    void HeatingControlsAndSystems();
+    // ---- Heating systems, water heating, gains and space heating ----
+    // False, after its message, when the heating rows do not allow a rating of this version.
+    bool HeatingControlsAndSystems();
+    void LookUpControls();
+    void LookUpSystems();
+    bool HeatingRowsAllowRun();
+    void SystemFields();
     void MicroChpInterpolation();
     void WaterHeating();
+    void StorageLoss(bool DeclaredLoss);
+    double PrimaryCircuitLoss() const;
+    void HotWaterSeasonSplits();
     void GainsTemperaturesAndSpaceHeating();
+    void LightingGains(bool ForDER);
+    double SolarGains(bool ForDER) const;
+    void MeanInternalTemperature();
+    void SpaceHeatingRequirement();
     void IndividualHeatingEnergyAndCosts();
     void CommunityHeatingEnergyAndCosts();
     void Renewables();
@@ -85,4 +104,25 @@ private:
     const Sap2005RunFlags m_flags;
     const Sap2005RunOptions& m_options;
     RunProblems& m_problems;
+
+    // ---- Working values of one run, set by the heating and water heating stages ----
+    HeatingControlsRecord m_mainControls;
+    HeatingControlsRecord m_secondControls;
+    bool m_mainControlsFound = false;
+    bool m_secondControlsFound = false;
+    HeatingSystemRecord m_mainSystem;
+    HeatingSystemRecord m_secondSystem;
+    bool m_mainSystemFound = false;
+    bool m_secondSystemFound = false;
+    double m_mainSpaceAdjustment = 0;
+    double m_mainWaterAdjustment = 0;
+    double m_secondSpaceAdjustment = 0;
+    // Percent: the main system's space efficiency after the look-up's multiplier and adjustment,
+    // and the secondary system's after its adjustment.
+    double m_mainSpaceEfficiency = 0;
+    double m_secondSpaceEfficiency = 0;
+    // The main controls' temperature adjustment (K), box 71.
+    double m_controlTemperatureAdjustment = 0;
+    // Litres a day.
+    double m_dailyHotWaterUse = 0;
 };

@@ -2,5 +2,45 @@
 
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
-// The threshold temperature of the summer overheating check.
-void Sap2005Worksheet::SummerOverheating() {}
+#include "core/Common.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/DwellingOpenings.h"
+#include "sapmodel/SapNumericTables.h"
+
+namespace {
+
+// The month whose summer flux the openings' gains are worked out with (July).
+constexpr int kSummerMonth = 7;
+// Thermal mass parameter (kJ/m2K) from which the mass adds nothing to the threshold.
+constexpr double kHeavyThermalMass = 10;
+
+} // namespace
+
+// The threshold temperature of the summer overheating check, with the dwelling as it faces.
+void Sap2005Worksheet::SummerOverheating() {
+    CalcSummerOverheating();
+}
+
+void Sap2005Worksheet::CalcSummerOverheating() {
+    d.HvSummer = 0.33 * d.OverheatingEnterAirChangeValue * d.DwellingVolume;
+    d.HeatLossEoefficientUnderSummerConditions = d.Box[35] + d.HvSummer;
+
+    d.TotalGSummerSolar = 0;
+    const int version = d.getSAPVersion();
+    ForEachOpening(d, [&](const TGlassElementV98& opening, const TElement& element) {
+        d.TotalGSummerSolar += opening.getGSummerSolar(
+            d.SAP_981, false, element.CurtainWall, d.V98SAPType, kSummerMonth, d.LocationInCountry,
+            d.BuildingFaces, version, nullptr, d.Country);
+    });
+    d.TotalSummerGains = d.TotalGSummerSolar + d.Box[55];
+    d.SummerGainLossRation = Over(d.TotalSummerGains, d.HeatLossEoefficientUnderSummerConditions);
+
+    // A region index outside the table is taken as region 0 in this run already.
+    const int regions = static_cast<int>(SummerTemperatureByRegion.size());
+    if (d.OverheatingBuildingRegionz < 0 || d.OverheatingBuildingRegionz >= regions)
+        d.OverheatingBuildingRegionz = 0;
+    d.TeSummer = SummerTemperatureByRegion[static_cast<std::size_t>(d.OverheatingBuildingRegionz)];
+
+    d.DeltaTMass = d.OverheatingTMP < kHeavyThermalMass ? 2.0 - 0.2 * d.OverheatingTMP : 0;
+    d.Tthreshold = d.TeSummer + d.SummerGainLossRation + d.DeltaTMass;
+}

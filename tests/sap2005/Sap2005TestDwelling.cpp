@@ -1,6 +1,7 @@
 #include "tests/sap2005/Sap2005TestDwelling.h"
 
 #include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 
 namespace {
@@ -143,5 +144,98 @@ void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling) {
 std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouse() {
     auto dwelling = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
     FillTwoStoreyHouse(*dwelling);
+    return dwelling;
+}
+
+void FillTwoStoreyHouseHeating(TSAP_V98_Dwelling& Dwelling) {
+    Dwelling.PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
+    Dwelling.PrimeSubGroupName = QString::fromLatin1(MainSubGroup);
+    Dwelling.PrimeTypeName = QString::fromLatin1(MainType);
+    Dwelling.PrimeControlsName = QString::fromLatin1(MainControls);
+    Dwelling.PrimeFuelName = QString::fromLatin1(GasFuel);
+    Dwelling.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
+    Dwelling.DeclaredSEDBUK = DeclaredSEDBUK;
+    Dwelling.SEDBUKFannedFlue = true;
+    Dwelling.WetHeatingEmitter = WetHeatingEmitters::id_WetEmmitterRadsz;
+    Dwelling.BoilerInterlock = true;
+    Dwelling.PumpInHeatedSpace = true;
+
+    Dwelling.SecondHeatingGroup = HeatingSystemGroups::id_Room;
+    Dwelling.SecondSubGroupName = QString::fromLatin1(SecondSubGroup);
+    Dwelling.SecondTypeName = QString::fromLatin1(SecondType);
+    Dwelling.SecondControlsName = QString::fromLatin1(SecondControls);
+    Dwelling.SecondFuelName = QString::fromLatin1(GasFuel);
+
+    Dwelling.HotWaterSource = HotWaterSources::id_HotWaterTank;
+    Dwelling.TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    Dwelling.TankVolumeRealUserEntered = CylinderVolume;
+    Dwelling.ManuDeclaredHotWaterTankLossFactorUserEntered = 0;
+    Dwelling.HotWaterTankInsulationType = Jackets::id_Foam;
+    Dwelling.HotWaterTankInsulationThickness = CylinderFoamThickness;
+    Dwelling.zCylinderStat = true;
+    Dwelling.SeperateTimerForDHW = true;
+    Dwelling.InsulatedPrimary = true;
+    Dwelling.CylinderInHeatedSpace = true;
+    Dwelling.SolarPannelArea = 0;
+
+    Dwelling.LowEnergyLightingFraction = LowEnergyLightingFraction;
+}
+
+void InstallTwoStoreyHouseHeatingRows() {
+    HeatingSystemRecord boiler;
+    boiler.GroupCode = 1;
+    boiler.SubGroupCode = 1;
+    boiler.SystemCode = MainSapCode;
+    boiler.XMLSystemCode = MainSapCode;
+    boiler.zSystemName = QString::fromLatin1(MainType);
+    boiler.FuelGroup = FuelGroups::id_Gas;
+    boiler.SpaceEfficiency = MainTableEfficiency;
+    boiler.Table4HeatingType = 1;
+    boiler.Responsiveness = 1;
+    boiler.NumberOfPumps = 1;
+    boiler.NumberOfBoilers = 1;
+    boiler.Table11Column1Group = 2;
+    boiler.BackedVersions = SapVersionSet::all();
+
+    HeatingSystemRecord fire;
+    fire.GroupCode = 4;
+    fire.SubGroupCode = 1;
+    fire.SystemCode = SecondSapCode;
+    fire.XMLSystemCode = SecondSapCode;
+    fire.zSystemName = QString::fromLatin1(SecondType);
+    fire.FuelGroup = FuelGroups::id_Gas;
+    fire.SpaceEfficiency = SecondTableEfficiency;
+    fire.Table4HeatingType = SecondHeatingType;
+    fire.Responsiveness = 1;
+    fire.BackedVersions = SapVersionSet::all();
+
+    HeatingControlsRecord controls;
+    controls.GroupCode = 1;
+    controls.OrderCode = 6;
+    controls.ControlsName = QString::fromLatin1(MainControls);
+    controls.XMLSystemCode = MainControlsSapCode;
+    controls.ControlCode = MainControlType;
+    controls.TempAdj = MainControlTempAdj;
+    controls.HasThermostat = true;
+    controls.ChecklistControlsMediumPass = true;
+    controls.BackedVersions = SapVersionSet::all();
+
+    HeatingControlsRecord thermostats;
+    thermostats.GroupCode = 4;
+    thermostats.OrderCode = 2;
+    thermostats.ControlsName = QString::fromLatin1(SecondControls);
+    thermostats.XMLSystemCode = SecondControlsSapCode;
+    thermostats.ControlCode = SecondControlType;
+    thermostats.TempAdj = SecondControlTempAdj;
+    thermostats.BackedVersions = SapVersionSet::all();
+
+    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009 = {boiler, fire};
+    gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009 = {controls, thermostats};
+}
+
+std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse() {
+    auto dwelling = MakeTwoStoreyHouse();
+    FillTwoStoreyHouseHeating(*dwelling);
+    InstallTwoStoreyHouseHeatingRows();
     return dwelling;
 }

@@ -60,6 +60,39 @@ inline constexpr double MeasuredQ50 = 7;
 
 inline constexpr int ElementCount = 6;
 inline constexpr int OpeningCount = 5;
+
+// Heating and hot water (FillTwoStoreyHouseHeating): a regular condensing gas boiler with
+// radiators, programmer, room thermostat and TRVs and a declared SEDBUK efficiency, one pump in
+// the heated space, feeding a cylinder in the heated space with factory foam, a cylinder
+// thermostat, a separate hot-water timer and insulated primary pipes; a condensing gas fire with
+// appliance thermostats as the secondary heating. 30 % low-energy lighting.
+// Names and SAP codes are those of the SAP 2005 heating tables (../shared/data/sap-tables/
+// heating-systems-9.81.csv, heating-controls-9.81.csv); the public data has no SAP 2005 figures,
+// so every figure of the rows is a fixture value.
+inline constexpr const char* MainSubGroup = "Gas boilers (including LPG) 1998 or later";
+inline constexpr const char* MainType = "Regular condensing with automatic ignition";
+inline constexpr int MainSapCode = 102;
+inline constexpr const char* MainControls = "Programmer, room thermostat and TRVs";
+inline constexpr int MainControlsSapCode = 2106;
+inline constexpr const char* SecondSubGroup = "Gas";
+inline constexpr const char* SecondType = "Condensing gas fire";
+inline constexpr int SecondSapCode = 611;
+inline constexpr const char* SecondControls = "Appliance thermostats";
+inline constexpr int SecondControlsSapCode = 2602;
+inline constexpr const char* GasFuel = "Gas (mains)";
+inline constexpr double DeclaredSEDBUK = 90;
+// Fixture values of the rows.
+inline constexpr double MainTableEfficiency = 84; // replaced by the SEDBUK value
+inline constexpr int MainControlType = 2;
+inline constexpr double MainControlTempAdj = 0;
+inline constexpr double SecondTableEfficiency = 85;
+inline constexpr int SecondHeatingType = 3;
+inline constexpr int SecondControlType = 3;
+inline constexpr double SecondControlTempAdj = 0;
+
+inline constexpr double CylinderVolume = 150;       // litres
+inline constexpr double CylinderFoamThickness = 50; // mm
+inline constexpr double LowEnergyLightingFraction = 0.3;
 } // namespace TwoStoreyHouse
 
 // Writes the house into Dwelling, a freshly created dwelling of any kind or class: its project
@@ -69,6 +102,14 @@ void FillTwoStoreyHouse(TSAP_V98_Dwelling& Dwelling);
 
 // A new actual dwelling holding the house.
 std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouse();
+
+// Writes the house's heating, hot water and lighting into Dwelling.
+void FillTwoStoreyHouseHeating(TSAP_V98_Dwelling& Dwelling);
+// The house's main and secondary heating and controls rows: puts them, and only them, into the
+// SAP 2005 heating and controls tables of gSapModel, backed for every version.
+void InstallTwoStoreyHouseHeatingRows();
+// A new actual dwelling holding the house with its heating, the rows installed.
+std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse();
 
 // A dwelling class of a later generation as the SAP 2005 code sees it: it answers the version
 // 990 through the virtual call.
