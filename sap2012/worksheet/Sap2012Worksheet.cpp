@@ -272,11 +272,6 @@ void Sap2012Worksheet::Tail() {
 
 // ---- Stages that their own groups fill ----
 
-void Sap2012Worksheet::MechanicalVentilationDefaults() {}
-void Sap2012Worksheet::ElementAndGlazingSummaries() {}
-void Sap2012Worksheet::Dimensions() {}
-void Sap2012Worksheet::Ventilation() {}
-void Sap2012Worksheet::FabricHeatLoss() {}
 void Sap2012Worksheet::OccupancyAndHotWaterDemand() {}
 void Sap2012Worksheet::HeatPumpsAndMicroCHP() {}
 void Sap2012Worksheet::WaterHeating() {}

@@ -90,10 +90,15 @@ private:
     void CombinedEfficiencies();
 
     // ---- Stages filled by their own groups ----
-    void MechanicalVentilationDefaults();      // 9
-    void ElementAndGlazingSummaries();         // 9
-    void Dimensions();                         // 12
-    void Ventilation();                        // 13
+    void MechanicalVentilationDefaults(); // 9
+    void ElementAndGlazingSummaries();    // 9
+    void GlazingSummaries();
+    void Dimensions();  // 12
+    void Ventilation(); // 13
+    void WindSpeeds();
+    double HeatRecoveryEfficiency() const;
+    void AppendixQAirChangeRates();
+    void MechanicalVentilationChecklist();
     void FabricHeatLoss();                     // 14
     void OccupancyAndHotWaterDemand();         // 15
     void HeatPumpsAndMicroCHP();               // 16

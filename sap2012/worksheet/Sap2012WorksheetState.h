@@ -16,6 +16,16 @@ using MonthlyBox = std::array<double, 12>;
 // The monthly worksheet arrays of a SAP 2009/2012 run. The run clears them all at its start, so
 // a month a stage leaves unwritten reads 0 and never the previous run's value.
 struct Sap2012MonthlyBoxes {
+    // Ventilation: wind speed (22)m, (22a)m, (22b)m and the effective air change rate (25)m.
+    MonthlyBox Box22{};
+    MonthlyBox Box22a{};
+    MonthlyBox Box22b{};
+    MonthlyBox Box25{};
+    // Heat losses: ventilation heat loss (38)m, heat transfer coefficient (39)m and heat loss
+    // parameter (40)m.
+    MonthlyBox Box38{};
+    MonthlyBox Box39{};
+    MonthlyBox Box40{};
     // External temperatures of the run's climate, (96)m.
     MonthlyBox ExtTemperatures{};
     // Mean internal temperatures and their parts for the cooling season, (86)m to (93)m.
@@ -83,6 +93,9 @@ struct Sap2012WorksheetState {
     QString FGHRSEquStr;
     // The air change rates of the Appendix Q ventilation features.
     QString UserDefinedAppendixQAirChangeRates;
+    // The mechanical-ventilation checklist: what the system achieves and what is required.
+    QString AchivedMechVentilationStr;
+    QString MinMechVentilationStr;
 
     // ---- Heating-system preparation ----
     // The main and secondary heating-system rows, their controls rows and adjustments.

@@ -130,9 +130,9 @@ TEST(Sap2012WorksheetFrame, EarlyStopOnlyForAnActualDwellingWithoutHeatingAfterS
         // The heating preparation names the main fuel; a stopped run leaves it cleared.
         const V98FuelIDs calculatedFuel = V98FuelIDs::id_GasMains_V98FuelID;
         EXPECT_EQ(d.MainFuelId == calculatedFuel, !row.stops) << row.what;
-        // Either way the results start from the resets and the run is done.
-        EXPECT_EQ(d.Box, (IndexedArray<double, 7, 409>{})) << row.what;
-        EXPECT_EQ(d.Monthly, Sap2012MonthlyBoxes{}) << row.what;
+        // A stopped run leaves only the cleared results; a full one fills the boxes.
+        EXPECT_EQ(d.Box == (IndexedArray<double, 7, 409>{}), row.stops) << row.what;
+        EXPECT_EQ(d.Monthly == Sap2012MonthlyBoxes{}, row.stops) << row.what;
         EXPECT_FALSE(d.NeedsRecalc) << row.what;
         // The stop is silent: the validation reports the missing heating.
         EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
