@@ -3,6 +3,9 @@
 #include "sap2005/TInputDataLine.h"
 
 #include <functional>
+#include <memory>
+
+class EpcContentSeam;
 
 class TSAP_V99_Dwelling;
 
@@ -26,6 +29,10 @@ struct Sap2012Globals {
     // printing library, which the dwelling cannot link. Returns true when it made the rows.
     // Without one the dwelling adds no rows.
     std::function<bool(const TSAP_V99_Dwelling&, InputDataLines&)> InputDataLinesHook;
+
+    // The EPC content the worksheet asks for stars, descriptions and recommendations
+    // (sap2012/worksheet/EpcContentSeam.h): registered by the EPC library; none does nothing.
+    std::shared_ptr<EpcContentSeam> EpcContent;
 
     void resetToDefaults() { *this = Sap2012Globals{}; }
 };

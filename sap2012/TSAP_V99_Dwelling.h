@@ -5,6 +5,7 @@
 #include "sap2012/ThermalBridgeJunction.h"
 #include "sap2012/WorksheetValueStore.h"
 #include "sap2012/rdsap/TrdSAPBuildingPart.h"
+#include "sap2012/worksheet/Sap2012WorksheetState.h"
 #include "sapmodel/Boiler2009Record.h"
 #include "sapmodel/HeatNetworkRecord.h"
 #include "sapmodel/HeatPumpRecord.h"
@@ -28,7 +29,9 @@
 // itself. The ten product records from WWHRSystem1 to MVHRDuct always exist (empty until a product
 // is chosen); Boiler and HeatPump2009 may be none. A record put in place frees the one it
 // replaces. ATable171PostcodeRegion2012 refers into the loaded database and is never owned.
-class TSAP_V99_Dwelling : public TSAP_V98_Dwelling, public WorksheetValueStore {
+class TSAP_V99_Dwelling : public TSAP_V98_Dwelling,
+                          public WorksheetValueStore,
+                          public Sap2012WorksheetState {
 public:
     // A new dwelling of the calculation kind with its sub-dwellings, empty product records and
     // lists, the payback defaults of gSap2012 in real values 10 to 17, 19 and 27, and the junction
@@ -52,6 +55,17 @@ public:
     int getSAPVersion() const override;
     // Stores the version (990, 991 or 992) in integer value 43.
     void SetSAPVersion(int NewVersion);
+
+    // ---- The worksheet (sap2012/worksheet/) ----
+    // Runs the SAP 2009/2012 worksheet on this dwelling and, by its kind, on its sub-dwellings,
+    // whatever NeedsRecalc says. First: never stop early for want of a main heating system.
+    // PassedPriceForEPC: EPC fuel prices. SupressLELOverWrite: handed to the nested runs. ForRHI:
+    // the regional climate. RatingsOnly: no target or fabric-energy-efficiency dwelling and no
+    // closing stage. ForNIBenchmark: typical internal gains. PassedEmissionFactor: above 0 under
+    // 9.92, the emission factor of the main heating and water heating fuel. The run's problems,
+    // its nested runs' included, replace those of the last run.
+    void RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite, bool ForRHI,
+                   bool RatingsOnly, bool ForNIBenchmark, double PassedEmissionFactor);
 
     // ---- Copying ----
     // Copying a SAP 2005 dwelling's data: the SAP 2005 dwelling's copy.
@@ -202,6 +216,7 @@ public:
     QString SeparateDHWTestsStr;
 
 private:
+    friend class Sap2012Worksheet;
     // The field that holds the sub-dwelling of a kind 1 to 10; nullptr for any other kind.
     std::unique_ptr<TSAP_V99_Dwelling>* SubDwellingField(int Kind);
     // Creates the sub-dwelling of that kind into its field, owned by this dwelling.
