@@ -25,6 +25,10 @@ struct Sap2012Globals {
     double Default_r_SystemLossPercent = 20;             // %
     double Default_r_PercentGenerationExported = 50;     // %
 
+    // How the Quorv model import joins elements of one construction (the import options dialog's
+    // choice): 0 not at all, 1 within rooms, 2 within the dwelling.
+    int GlobalQuorvConsolidation = 1;
+
     // The rows of a dwelling's input-data report (getInputDataLines): registered by the report
     // printing library, which the dwelling cannot link. Returns true when it made the rows.
     // Without one the dwelling adds no rows.

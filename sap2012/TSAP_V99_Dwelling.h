@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IndexedArray.h"
 #include "core/StringList.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/ThermalBridgeJunction.h"
@@ -148,6 +149,27 @@ public:
     void DeleteAllGlassElementMarkedForDeletion();
     // The first rdSAP building part numbered 1; none when there is none.
     TrdSAPBuildingPart* getMainDwelling() const;
+    // Fills rdSAPFloorAreas with the internal floor area of every storey of every building part:
+    // the surveyed areas as they are for internal measurements, scaled by the storey's
+    // internal-to-external ratio of the built form for external ones (walls as thick as the main
+    // building part's), rounded to two decimals. Storeys outside parts 1-5 or storeys 0-10 are
+    // skipped (logged); entries no storey reaches keep their values.
+    void Inflate_rdSAP();
+
+    // ---- Quorv building-model import (sap2012/imports/QuorvDwellingImport.cpp) ----
+    // Imports the rooms of group RoomGroup of a Quorv model: a name ending in ".kivo" (any case)
+    // is the XML model (zloadQuorvXMLFile), any other names the text model (zloadQuorvMITFile).
+    // With RefreshData the elements present are replaced, otherwise the imported ones are added.
+    // Both files are read and checked before the dwelling changes: a model that cannot be read,
+    // or is of a version not supported, shows why, leaves the dwelling exactly as it was and
+    // gives a non-zero result (the file error number, kQuorvVersionRefused or
+    // kQuorvMalformedModel). A successful import sets the open project's changed flag; the
+    // consolidation of gSap2012.GlobalQuorvConsolidation is read once, here.
+    int loadQuorvMITorXMLFile(const QString& FileToLoad, const QString& RoomGroup,
+                              bool RefreshData);
+    int zloadQuorvXMLFile(const QString& FileToLoad, const QString& RoomGroup, bool RefreshData);
+    // The text model: the ".DER" and ".DFA" files of the subfolder "velmar/" beside FileToLoad.
+    int zloadQuorvMITFile(const QString& FileToLoad, const QString& RoomGroup, bool RefreshData);
 
     // ---- Product summaries ----
     // "Brand Model Qualifier" of the database heat pump; empty without one.
@@ -199,6 +221,8 @@ public:
     StringList<> ComunityHeatingScotishTERBox273Lines{true, StringListDuplicates::Accept};
     // Sorted, a duplicate key refused.
     StringList<TrdSAPBuildingPart> rdSAPBuildingParts{true, StringListDuplicates::Error};
+    // Internal floor area (m2) by building part number 1 to 5 and storey 0 to 10 (Inflate_rdSAP).
+    IndexedArray<IndexedArray<double, 0, 10>, 1, 5> rdSAPFloorAreas{};
 
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
