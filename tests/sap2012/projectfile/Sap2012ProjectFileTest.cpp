@@ -4,6 +4,7 @@
 #include "core/UserInteraction.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/ProjectSummaryXml.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -121,4 +122,14 @@ TEST_F(Sap2012ProjectFile, AStoredFileReadsItsDwellingAndTheSecondMainHeating) {
     ASSERT_TRUE(d->SecondMainHeatingSAP_V99_Dwelling);
     EXPECT_EQ(d->SecondMainHeatingSAP_V99_Dwelling->ParentSAP_V99_Dwelling, d);
     EXPECT_EQ(d->SecondMainHeatingSAP_V99_Dwelling->getAI(IntValue::SAPVersion), 992);
+}
+
+TEST_F(Sap2012ProjectFile, ABuildingModelImportSaysItIsNotAvailableAndAddsNothing) {
+    TUvalueAndSAPProject project;
+    gSapModel.GlobalQuorvImportSAPVersion = 992;
+    EXPECT_EQ(project.xaddQuorv_MITFileToProject(QStringLiteral("/m/house.mit"),
+                                                 QStringLiteral("Ground floor")),
+              AddDwellingResults::ImportNotAvailable);
+    EXPECT_EQ(project.Buildings->count(), 0);
+    EXPECT_EQ(m_ui.messageTexts().size(), 1);
 }
