@@ -379,7 +379,7 @@ TEST(Sap2012FabricAndVentilation, GlazingPercentagesRoundHalvesToEvenAndNoWindow
     const Row rows[] = {{1000, 12}, {1080, 14}};
     for (const Row& row : rows) {
         auto d = MakeSemiDetachedHouse2012();
-        d->ElementCollection->clear();
+        d->ClearElements();
         TElement& wall = AddElement2012(*d, ElementTypes::id_ExposedWall, 0.3, 40, 0,
                                         "{2012ABCD-0000-0000-0000-00000000000A}");
         AddOpening2012(wall, Opening::id_Window, Glass::id_zSng, 4.8, row.singleWidth, 1000);
@@ -391,7 +391,7 @@ TEST(Sap2012FabricAndVentilation, GlazingPercentagesRoundHalvesToEvenAndNoWindow
     }
 
     auto none = MakeSemiDetachedHouse2012();
-    none->ElementCollection->clear();
+    none->ClearElements();
     AddElement2012(*none, ElementTypes::id_ExposedWall, 0.3, 40, 0,
                    "{2012ABCD-0000-0000-0000-00000000000B}");
     RunWorksheet(*none);
