@@ -78,6 +78,10 @@ struct Sap2012WorksheetState {
     double SpaceAndWaterEmmsionForZC5BeforeZeroing = 0;
     double SpaceAndWaterPrimaryEnergyBeforeZeroing = 0;
 
+    // ---- Water heating ----
+    // The assumed number of occupants N, box (42).
+    double AssumedOccupancy = 0;
+
     // ---- Heat pumps and the secondary system ----
     bool HeatPumpPlantSizeRatioTooLarge = false;
     bool HeatPumpPlantSizeRatioTooSmall = false;

@@ -9,6 +9,7 @@
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/worksheet/AirChangeRates.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
@@ -51,10 +52,11 @@ bool HasMechanicalAirChange(Vent Type) {
            Type == Vent::id_V98DecentralizedWholeHouseExtracrVentilation;
 }
 
-// (25)m of the month's (22b)m by ventilation type, with (23b) and (23c); false for an undefined
-// type, whose (25)m the validation reports as missing.
-bool EffectiveAirChangeRate(Vent Type, double Infiltration, double SystemRate,
-                            double RecoveryPercent, double& Rate) {
+} // namespace
+
+// An undefined type leaves (25)m unwritten: the validation reports the missing type.
+bool EffectiveAirChangeRateV99(Vent Type, double Infiltration, double SystemRate,
+                               double RecoveryPercent, double& Rate) {
     switch (Type) {
     case Vent::id_V98NaturalWithIntermittentExtractFans:
     case Vent::id_V98NaturalWithPassiveStack:
@@ -76,8 +78,6 @@ bool EffectiveAirChangeRate(Vent Type, double Infiltration, double SystemRate,
         return false;
     }
 }
-
-} // namespace
 
 // Stage 9: the specific fan power and in-use factor that the fans' energy and gains use.
 void Sap2012Worksheet::MechanicalVentilationDefaults() {
@@ -155,8 +155,8 @@ void Sap2012Worksheet::Ventilation() {
 
     for (std::size_t m = 0; m < 12; ++m) {
         double rate = 0;
-        if (EffectiveAirChangeRate(d.VentType, d.Monthly.Box22b[m], box[BoxSlot::Box23b],
-                                   box[BoxSlot::Box23c], rate))
+        if (EffectiveAirChangeRateV99(d.VentType, d.Monthly.Box22b[m], box[BoxSlot::Box23b],
+                                      box[BoxSlot::Box23c], rate))
             d.Monthly.Box25[m] = rate;
     }
     AppendixQAirChangeRates();

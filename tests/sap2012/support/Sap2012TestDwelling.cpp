@@ -97,6 +97,27 @@ TGlassElementV98* MakeOpening(const HouseOpening2012& o) {
         /*NewUseUserdefinedFrameFactor*/ false, /*NewUserdefinedFrameFactor*/ 0, o.Pitch);
 }
 
+} // namespace
+
+TElement& AddElement2012(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, double Uvalue,
+                         double GrossArea, double HeatCap, const char* Guid) {
+    auto element = MakeElement({Type, Uvalue, GrossArea, 0, HeatCap, "Added element", Guid, 0});
+    TElement& added = *element;
+    Dwelling.ElementCollection->add(ElementSortKey(Type, added.GUID), std::move(element));
+    return added;
+}
+
+TGlassElementV98& AddOpening2012(TElement& Element, WindowRooflightDoorElements Kind,
+                                 GlassElementTypesNew Glazing, double Uvalue, int mmWidth,
+                                 int mmHeight) {
+    TGlassElementV98* opening = MakeOpening(
+        {0, Kind, Glazing, Uvalue, mmWidth, mmHeight, F::id_Front, 90, "Added opening"});
+    Element.AddGlassElement(GlassElementSortKey(Glazing, Kind), opening);
+    return *opening;
+}
+
+namespace {
+
 void FillFabric(TSAP_V99_Dwelling& d) {
     std::array<std::unique_ptr<TElement>, ElementCount> elements;
     for (std::size_t i = 0; i < elements.size(); ++i)

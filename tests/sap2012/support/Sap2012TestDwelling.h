@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/fabric/TElement.h"
+#include "sapmodel/openings/TGlassElementV98.h"
 
 #include <memory>
 
@@ -87,6 +89,16 @@ inline constexpr int LowEnergyOutlets = 9;
 // project texts, dimensions, elements with their openings, ventilation, heating, hot water and
 // lighting.
 void FillSemiDetachedHouse2012(TSAP_V99_Dwelling& Dwelling);
+
+// Adds to Dwelling an opaque element of that type, U-value (W/m2K), gross area (m2) and heat
+// capacity (kJ/m2K), entered gross like the house's own; returns it (owned by the dwelling).
+TElement& AddElement2012(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, double Uvalue,
+                         double GrossArea, double HeatCap, const char* Guid);
+// Adds to Element an opening of that kind, glazing, U-value and size (mm) in the front; returns
+// it (owned by the element).
+TGlassElementV98& AddOpening2012(TElement& Element, WindowRooflightDoorElements Kind,
+                                 GlassElementTypesNew Glazing, double Uvalue, int mmWidth,
+                                 int mmHeight);
 
 // A new actual dwelling holding the house.
 std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012();

@@ -7,7 +7,11 @@
 #include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "uvalue/TConstruction.h"
+#include "uvalue/UvalueCalculation.h"
+#include "uvalue/UvalueVocabulary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -241,4 +245,34 @@ TEST_F(HeatingSystemPreparation, SEDBUK2009OffsetsAndTheScottishTargetPackage) {
     EXPECT_EQ(d->MainSpaceHeatingEfficiency,
               d->GlobalPrimeHeatingSystem.SpaceEfficiency * d->PrimSpaceEffPercentAdj / 100 +
                   d->MainAdjustments.Space + boiler.Winter);
+}
+
+TEST_F(HeatingSystemPreparation, OnlyTheActualDwellingTakesItsLinkedConstructionsUvalue) {
+    GlobalProject().UvalueObjectsList.add(
+        QStringLiteral("Cavity wall"),
+        std::make_unique<TConstruction>(QStringLiteral("Cavity wall"), QString()));
+    TConstruction expected(QStringLiteral("Cavity wall"), QString());
+    CalculateUvalue(expected, false);
+    const double linkedU = RoundUvalue(false, expected.getCombinedMethodUvalue());
+    ASSERT_NE(linkedU, SemiDetachedHouse2012::CavityWallU);
+
+    auto d = MakeSemiDetachedHouse2012();
+    TElement* front =
+        d->getElementByGUID(QString::fromLatin1(SemiDetachedHouse2012::FrontWallGuid));
+    TElement* back = d->getElementByGUID(QString::fromLatin1(SemiDetachedHouse2012::BackWallGuid));
+    ASSERT_TRUE(front && back);
+    front->UvalueFileName = QStringLiteral("Cavity wall");
+    back->UvalueFileName = QStringLiteral("No such construction");
+    Recalc(*d);
+    EXPECT_EQ(front->getUvalue(), linkedU);
+    EXPECT_EQ(back->getUvalue(), SemiDetachedHouse2012::CavityWallU);
+
+    TSAP_V99_Dwelling& target = *d->TargetSAP_V99_Dwelling2;
+    FillSemiDetachedHouse2012(target);
+    TElement* targetFront =
+        target.getElementByGUID(QString::fromLatin1(SemiDetachedHouse2012::FrontWallGuid));
+    ASSERT_TRUE(targetFront);
+    targetFront->UvalueFileName = QStringLiteral("Cavity wall");
+    Recalc(target);
+    EXPECT_EQ(targetFront->getUvalue(), SemiDetachedHouse2012::CavityWallU);
 }
