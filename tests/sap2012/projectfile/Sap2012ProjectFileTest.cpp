@@ -124,12 +124,28 @@ TEST_F(Sap2012ProjectFile, AStoredFileReadsItsDwellingAndTheSecondMainHeating) {
     EXPECT_EQ(d->SecondMainHeatingSAP_V99_Dwelling->getAI(IntValue::SAPVersion), 992);
 }
 
-TEST_F(Sap2012ProjectFile, ABuildingModelImportSaysItIsNotAvailableAndAddsNothing) {
+TEST_F(Sap2012ProjectFile, ABuildingModelImportAddsADwellingOfTheChosenVersion) {
     TUvalueAndSAPProject project;
     gSapModel.GlobalQuorvImportSAPVersion = 992;
-    EXPECT_EQ(project.xaddQuorv_MITFileToProject(QStringLiteral("/m/house.mit"),
-                                                 QStringLiteral("Ground floor")),
-              AddDwellingResults::ImportNotAvailable);
-    EXPECT_EQ(project.Buildings->count(), 0);
-    EXPECT_EQ(m_ui.messageTexts().size(), 1);
+    ASSERT_EQ(project.xaddQuorv_MITFileToProject(
+                  QStringLiteral(CALVIX_TEST_FIXTURES "/quorv/xml/terrace.kivo"),
+                  QStringLiteral("Flat 1")),
+              0)
+        << m_ui.messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(project.Buildings->count(), 1);
+    TSAP_V99_Dwelling* d = project.Buildings->object(0)->asSap2012Dwelling();
+    ASSERT_TRUE(d);
+    // With a room group the description is made, not asked for.
+    EXPECT_EQ(d->BuildingDescription, QStringLiteral("Flat 1 in terrace.kivo SAP 9.92 Dwelling"));
+    EXPECT_TRUE(m_ui.prompts().isEmpty());
+    EXPECT_TRUE(d->SAP_981);
+    EXPECT_EQ(d->getSAPVersion(), 992);
+    EXPECT_TRUE(d->getAB(BoolValue::Pump2013OrLater));
+    EXPECT_GT(d->ElementCollection->count(), 0);
+
+    // A model that cannot be read adds nothing and gives the reader's code.
+    EXPECT_NE(project.xaddQuorv_MITFileToProject(QStringLiteral("/no/such/house.kivo"),
+                                                 QStringLiteral("Flat 1")),
+              0);
+    EXPECT_EQ(project.Buildings->count(), 1);
 }
