@@ -4,6 +4,8 @@
 #include "app/TCalvixMainForm.h"
 #include "core/TSingleton.h"
 #include "core/UserInteraction.h"
+#include "sap2005/projectfile/Sap2005BuildingKinds.h"
+#include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 
 #include <QApplication>
@@ -32,6 +34,8 @@ int RunCalvix(int argc, char* argv[]) {
 
     // The kinds of building each library reads and writes in project files.
     RegisterSapModelBuildingKinds();
+    RegisterSap2005BuildingKinds();
+    RegisterSap2012BuildingKinds();
 
     int exitCode = 0;
     {

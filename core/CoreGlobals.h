@@ -21,6 +21,9 @@ struct CoreGlobals {
     bool GlobalSuppressMessages = false;
     // False until the main window has been shown once.
     bool GlobalMainFormShown = false;
+    // False until the main window has finished its first showing (its start-up fade); the SAP
+    // 2009/2012 worksheet stops early for a dwelling without main heating only after it.
+    bool GlobalStartupComplete = false;
 
     // Settings file read at start and the one written back at exit.
     QString GlobalIniFileName;

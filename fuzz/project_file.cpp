@@ -7,6 +7,7 @@
 #include "core/CoreGlobals.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
+#include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzStart();
     RegisterSapModelBuildingKinds();
     RegisterSap2005BuildingKinds();
+    RegisterSap2012BuildingKinds();
     // The saved-files list of the saves goes to this run's temporary folder.
     gCore.GlobalUserDataFolder = QFileInfo(FuzzInputFile({}, QStringLiteral("input.CXP"))).path();
     return 0;

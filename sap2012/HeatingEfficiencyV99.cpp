@@ -371,6 +371,15 @@ double SEDBUKToSeasonalEfficiency(SeasonalEfficiency Which, V98FuelIDs FuelId,
     }
 }
 
+SeasonalOffsets SEDBUK2009SeasonalOffsets(V98FuelIDs FuelId, CombiBoilerTypes CombiBoilerType,
+                                          bool Modulating, bool CPSU) {
+    if (!IsGasClass(FuelId) && !IsLPGClass(FuelId) && !IsOilClass(FuelId))
+        return {};
+    // The offsets do not depend on condensing.
+    const SEDBUKCoefficients c = CoefficientsFor(FuelId, CombiBoilerType, false, Modulating, CPSU);
+    return {c.offsets[0], c.offsets[1]};
+}
+
 bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemChoice& System,
                              BoilerEfficiencyV99& Out) {
     TSAP_V99_Dwelling& d = Dwelling;

@@ -53,6 +53,18 @@ double SEDBUKToSeasonalEfficiency(SeasonalEfficiency Which, V98FuelIDs FuelId,
                                   CombiBoilerTypes CombiBoilerType, bool Condensing,
                                   bool Modulating, bool CPSU, double SEDBUK);
 
+// The winter and summer seasonal offsets (percentage points) of SAP Appendix D2.2 that a boiler
+// rated at SEDBUK 2009 adds to its space and water heating efficiencies.
+struct SeasonalOffsets {
+    double Winter = 0;
+    double Summer = 0;
+};
+// The offsets of a gas or LPG boiler by CPSU, regular, instantaneous or storage combi and a
+// modulating burner, of an oil boiler by regular, instantaneous or storage combi; none for any
+// other fuel.
+SeasonalOffsets SEDBUK2009SeasonalOffsets(V98FuelIDs FuelId, CombiBoilerTypes CombiBoilerType,
+                                          bool Modulating, bool CPSU);
+
 // The month's additional loss (kWh) of the combination boiler of Dwelling for Days days, the
 // month's hot water energy content E (box (45)) and a daily hot water volume Vd (litres). Sets
 // ElectricKeepHot for an electric keep-hot facility, and the dwelling's ElectPartOfCombiLoss and

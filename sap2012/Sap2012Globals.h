@@ -3,6 +3,9 @@
 #include "sap2005/TInputDataLine.h"
 
 #include <functional>
+#include <memory>
+
+class EpcContentSeam;
 
 class TSAP_V99_Dwelling;
 
@@ -22,10 +25,18 @@ struct Sap2012Globals {
     double Default_r_SystemLossPercent = 20;             // %
     double Default_r_PercentGenerationExported = 50;     // %
 
+    // How the Quorv model import joins elements of one construction (the import options dialog's
+    // choice): 0 not at all, 1 within rooms, 2 within the dwelling.
+    int GlobalQuorvConsolidation = 1;
+
     // The rows of a dwelling's input-data report (getInputDataLines): registered by the report
     // printing library, which the dwelling cannot link. Returns true when it made the rows.
     // Without one the dwelling adds no rows.
     std::function<bool(const TSAP_V99_Dwelling&, InputDataLines&)> InputDataLinesHook;
+
+    // The EPC content the worksheet asks for stars, descriptions and recommendations
+    // (sap2012/worksheet/EpcContentSeam.h): registered by the EPC library; none does nothing.
+    std::shared_ptr<EpcContentSeam> EpcContent;
 
     void resetToDefaults() { *this = Sap2012Globals{}; }
 };

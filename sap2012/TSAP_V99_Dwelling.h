@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/IndexedArray.h"
 #include "core/StringList.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/ThermalBridgeJunction.h"
 #include "sap2012/WorksheetValueStore.h"
 #include "sap2012/rdsap/TrdSAPBuildingPart.h"
+#include "sap2012/worksheet/Sap2012WorksheetState.h"
 #include "sapmodel/Boiler2009Record.h"
 #include "sapmodel/HeatNetworkRecord.h"
 #include "sapmodel/HeatPumpRecord.h"
@@ -28,7 +30,9 @@
 // itself. The ten product records from WWHRSystem1 to MVHRDuct always exist (empty until a product
 // is chosen); Boiler and HeatPump2009 may be none. A record put in place frees the one it
 // replaces. ATable171PostcodeRegion2012 refers into the loaded database and is never owned.
-class TSAP_V99_Dwelling : public TSAP_V98_Dwelling, public WorksheetValueStore {
+class TSAP_V99_Dwelling : public TSAP_V98_Dwelling,
+                          public WorksheetValueStore,
+                          public Sap2012WorksheetState {
 public:
     // A new dwelling of the calculation kind with its sub-dwellings, empty product records and
     // lists, the payback defaults of gSap2012 in real values 10 to 17, 19 and 27, and the junction
@@ -52,6 +56,17 @@ public:
     int getSAPVersion() const override;
     // Stores the version (990, 991 or 992) in integer value 43.
     void SetSAPVersion(int NewVersion);
+
+    // ---- The worksheet (sap2012/worksheet/) ----
+    // Runs the SAP 2009/2012 worksheet on this dwelling and, by its kind, on its sub-dwellings,
+    // whatever NeedsRecalc says. First: never stop early for want of a main heating system.
+    // PassedPriceForEPC: EPC fuel prices. SupressLELOverWrite: handed to the nested runs. ForRHI:
+    // the regional climate. RatingsOnly: no target or fabric-energy-efficiency dwelling and no
+    // closing stage. ForNIBenchmark: typical internal gains. PassedEmissionFactor: above 0 under
+    // 9.92, the emission factor of the main heating and water heating fuel. The run's problems,
+    // its nested runs' included, replace those of the last run.
+    void RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite, bool ForRHI,
+                   bool RatingsOnly, bool ForNIBenchmark, double PassedEmissionFactor);
 
     // ---- Copying ----
     // Copying a SAP 2005 dwelling's data: the SAP 2005 dwelling's copy.
@@ -134,6 +149,27 @@ public:
     void DeleteAllGlassElementMarkedForDeletion();
     // The first rdSAP building part numbered 1; none when there is none.
     TrdSAPBuildingPart* getMainDwelling() const;
+    // Fills rdSAPFloorAreas with the internal floor area of every storey of every building part:
+    // the surveyed areas as they are for internal measurements, scaled by the storey's
+    // internal-to-external ratio of the built form for external ones (walls as thick as the main
+    // building part's), rounded to two decimals. Storeys outside parts 1-5 or storeys 0-10 are
+    // skipped (logged); entries no storey reaches keep their values.
+    void Inflate_rdSAP();
+
+    // ---- Quorv building-model import (sap2012/imports/QuorvDwellingImport.cpp) ----
+    // Imports the rooms of group RoomGroup of a Quorv model: a name ending in ".kivo" (any case)
+    // is the XML model (zloadQuorvXMLFile), any other names the text model (zloadQuorvMITFile).
+    // With RefreshData the elements present are replaced, otherwise the imported ones are added.
+    // Both files are read and checked before the dwelling changes: a model that cannot be read,
+    // or is of a version not supported, shows why, leaves the dwelling exactly as it was and
+    // gives a non-zero result (the file error number, kQuorvVersionRefused or
+    // kQuorvMalformedModel). A successful import sets the open project's changed flag; the
+    // consolidation of gSap2012.GlobalQuorvConsolidation is read once, here.
+    int loadQuorvMITorXMLFile(const QString& FileToLoad, const QString& RoomGroup,
+                              bool RefreshData);
+    int zloadQuorvXMLFile(const QString& FileToLoad, const QString& RoomGroup, bool RefreshData);
+    // The text model: the ".DER" and ".DFA" files of the subfolder "velmar/" beside FileToLoad.
+    int zloadQuorvMITFile(const QString& FileToLoad, const QString& RoomGroup, bool RefreshData);
 
     // ---- Product summaries ----
     // "Brand Model Qualifier" of the database heat pump; empty without one.
@@ -185,6 +221,8 @@ public:
     StringList<> ComunityHeatingScotishTERBox273Lines{true, StringListDuplicates::Accept};
     // Sorted, a duplicate key refused.
     StringList<TrdSAPBuildingPart> rdSAPBuildingParts{true, StringListDuplicates::Error};
+    // Internal floor area (m2) by building part number 1 to 5 and storey 0 to 10 (Inflate_rdSAP).
+    IndexedArray<IndexedArray<double, 0, 10>, 1, 5> rdSAPFloorAreas{};
 
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
@@ -202,6 +240,7 @@ public:
     QString SeparateDHWTestsStr;
 
 private:
+    friend class Sap2012Worksheet;
     // The field that holds the sub-dwelling of a kind 1 to 10; nullptr for any other kind.
     std::unique_ptr<TSAP_V99_Dwelling>* SubDwellingField(int Kind);
     // Creates the sub-dwelling of that kind into its field, owned by this dwelling.

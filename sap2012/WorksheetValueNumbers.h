@@ -35,17 +35,17 @@ inline constexpr int PaybackPercentExported = 27;          // %
 inline constexpr int RdSapInsulatedDoorU = 28;             // W/m2K
 inline constexpr int RdSapWindowU = 29;                    // W/m2K
 inline constexpr int RdSapWindowGValue = 30;
-inline constexpr int WWHRSDedicatedStorageVolume = 31;     // litres
-inline constexpr int XMLCooledArea = 32;                   // m2
-inline constexpr int PV3PeakPower = 33;                    // kWp
-inline constexpr int PV3AnnualSolarRadiation = 34;         // kWh/m2/year, worksheet
-inline constexpr int PV3OvershadingFactor = 35;            // worksheet
-inline constexpr int CommunityDistributionLossFactor = 36; // main scheme, calculated
-inline constexpr int DHWOnlyDistributionLossFactor = 37;   // DHW-only scheme, calculated
-inline constexpr int XMLAppendixQEmissionsCreated = 38;    // kg CO2/year
-inline constexpr int XMLAppendixQEmissionsSaved = 39;      // kg CO2/year
-inline constexpr int OlderThermalBridgeData41 = 41;        // read by the project reader only
-inline constexpr int OlderThermalBridgeData43 = 43;        // read by the project reader only
+inline constexpr int WWHRSDedicatedStorageVolume = 31;        // litres
+inline constexpr int XMLCooledArea = 32;                      // m2
+inline constexpr int PV3PeakPower = 33;                       // kWp
+inline constexpr int PV3AnnualSolarRadiation = 34;            // kWh/m2/year, worksheet
+inline constexpr int PV3OvershadingFactor = 35;               // worksheet
+inline constexpr int CommunityDistributionLossFactor = 36;    // main scheme, calculated
+inline constexpr int DHWOnlyDistributionLossFactor = 37;      // DHW-only scheme, calculated
+inline constexpr int XMLAppendixQEmissionsCreated = 38;       // kg CO2/year
+inline constexpr int XMLAppendixQEmissionsSaved = 39;         // kg CO2/year
+inline constexpr int CommunitySpecialFuelEmissionFactor = 41; // completes SAP 2012 heat sources
+inline constexpr int CommunitySpecialFuelPrimaryFactor = 43;  // completes SAP 2012 heat sources
 } // namespace RealValue
 
 // Integer values (A_I).
@@ -153,7 +153,7 @@ inline constexpr int DatabaseStorageHeaters = 22; // entries "count|product inde
 inline constexpr int CompensatorLine = 23;
 inline constexpr int DHWOnlyHeatNetworkLine = 24;
 inline constexpr int HeatNetworkLine = 25;
-inline constexpr int OlderThermalBridgeData = 27; // read by the project reader only
+inline constexpr int CommunitySpecialFuelName = 27; // completes SAP 2012 heat sources
 inline constexpr int MVHRDuctLine = 28;
 } // namespace StringValue
 

@@ -20,6 +20,10 @@ void RegisterSap2005BuildingKinds() {
                     WriteSap970DwellingSection(File, static_cast<const TDwelling&>(Building));
                 },
             .summary = {},
+            .importFile =
+                [](TBuilding& Building, const QString& FileToLoad, const QString&) {
+                    return static_cast<TDwelling&>(Building).loadSAPFile(FileToLoad);
+                },
         });
     RegisterBuildingKind(
         BuildingTypes::id_SAP_V98_Dwellingz,
@@ -38,5 +42,6 @@ void RegisterSap2005BuildingKinds() {
                                                 static_cast<const TSAP_V98_Dwelling&>(Building));
                 },
             .summary = {},
+            .importFile = {},
         });
 }

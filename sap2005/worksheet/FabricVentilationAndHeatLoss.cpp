@@ -7,6 +7,7 @@
 #include "core/Common.h"
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "uvalue/UvalueCalculation.h"
@@ -210,20 +211,7 @@ void Sap2005Worksheet::OpeningSummaries() {
 }
 
 void Sap2005Worksheet::RefreshLinkedUvalues() {
-    if (!d.ElementCollection)
-        return;
-    const auto& constructions = GlobalProject().UvalueObjectsList;
-    const ElementList& elements = *d.ElementCollection;
-    for (int i = 0; i < elements.count(); ++i) {
-        TElement& element = *elements.object(i);
-        if (element.UvalueFileName.isEmpty())
-            continue;
-        TConstruction* construction = constructions.objectOf(element.UvalueFileName);
-        if (!construction)
-            continue;
-        CalculateUvalue(*construction, false, m_options.Uvalue);
-        element.SetUvalue(RoundUvalue(false, construction->getCombinedMethodUvalue()));
-    }
+    ::RefreshLinkedUvalues(d, m_options.Uvalue);
 }
 
 void Sap2005Worksheet::Dimensions() {

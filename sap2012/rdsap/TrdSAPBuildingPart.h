@@ -2,6 +2,8 @@
 
 #include "core/StringList.h"
 
+#include "sapmodel/SapEnumerations.h"
+
 #include <QChar>
 #include <QString>
 
@@ -55,4 +57,9 @@ struct TrdSAPBuildingPart {
     double RoofUvalue = 0;
     double WallUvalue = 0;
     double FloorUvalue = 0;
+
+    // Wall thickness in mm: the measured one when WallThicknessMeasured, else the default of the
+    // wall construction and age band plus its addition (more for Scottish stone walls). A wall
+    // construction without a default thickness gives 0 (logged).
+    int getmmWallThickness(Countries CountryToUse) const;
 };

@@ -74,6 +74,11 @@ const Double12Array AverageExternalTemperaturesSap2012 = {4.3,  4.9,  6.5,  8.9,
 const Double12Array AverageExternalTemperaturesSap2009 = {4.5,  5.0,  6.8,  8.7,  11.7, 14.6,
                                                           16.9, 16.9, 14.3, 10.8, 7.0,  4.9};
 
+const Double12Array AverageWindSpeedsSap2012 = {5.1, 5.0, 4.9, 4.4, 4.3, 3.8,
+                                                3.8, 3.7, 4.0, 4.3, 4.5, 4.7};
+const Double12Array AverageWindSpeedsSap2009 = {5.4, 5.1, 5.1, 4.5, 4.1, 3.9,
+                                                3.7, 3.7, 4.2, 4.5, 4.8, 5.1};
+
 // clang-format off
 const std::array<std::array<double, 22>, 12> RegionalExternalTemperatures = {{
     {0, 5.1,  5.3,  5.5,  6.4,  5.4,  4.9,  5.1,  4.6,  4.3,  4.5,  4.5,  4.6,  5.7,  4.8,  4.1,  4.0,  4.4,  5.3,  4.9,  4.7,  5.2},

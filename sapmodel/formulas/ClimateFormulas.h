@@ -14,6 +14,10 @@
 extern const Double12Array AverageExternalTemperaturesSap2012;
 extern const Double12Array AverageExternalTemperaturesSap2009;
 
+// UK average wind speed (m/s) of each month, SAP 2012 (the first row of Table U2) and SAP 2009.
+extern const Double12Array AverageWindSpeedsSap2012;
+extern const Double12Array AverageWindSpeedsSap2009;
+
 // External temperature (degrees C) by month (row 0 January) and climate region 1 to 21 of
 // LocationToClimateRegion; region 0 reads 0.
 extern const std::array<std::array<double, 22>, 12> RegionalExternalTemperatures;

@@ -45,5 +45,6 @@ void RegisterSapModelBuildingKinds() {
                     WriteGroupRecord(File, static_cast<const TMultipleDwelling&>(Building));
                 },
             .summary = {},
+            .importFile = {},
         });
 }

@@ -33,6 +33,12 @@ struct BuildingKindHandlers {
     std::function<void(ProjectFileWriter& File, const TBuilding& Building)> writeSection;
     // The summary XML's results of the building; none for a kind that the summary does not list.
     std::function<std::optional<SustainableHomesSummary>(TBuilding& Building)> summary;
+    // Reads a file of another format (an old single-dwelling SAP file, a building-model export)
+    // into a new building of the kind, RoomGroup naming the rooms to take (may be empty).
+    // Returns 0, or the reader's error code after its message; the building is then incomplete.
+    // None for a kind that reads no such file.
+    std::function<int(TBuilding& Building, const QString& FileToLoad, const QString& RoomGroup)>
+        importFile;
 };
 
 // Registers (or replaces) the handlers of a kind. The program-wide reset empties the registry.

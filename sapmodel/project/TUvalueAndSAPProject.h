@@ -10,6 +10,12 @@
 #include <QString>
 #include <memory>
 
+// Results of adding a dwelling from another file besides 0, -1 (cancelled) and the readers' codes.
+namespace AddDwellingResults {
+// No reader of that kind of file is built into the program.
+inline constexpr int ImportNotAvailable = 300;
+} // namespace AddDwellingResults
+
 // The buildings of a project under their descriptions: sorted, keys compared without regard to
 // case, a second building of an equal description refused; the list owns the buildings.
 using BuildingList = StringList<TBuilding>;
@@ -56,6 +62,21 @@ public:
     // XML (".CXV"). Returns 0 and clears the dirty and new-file flags, or shows "Error %d saving
     // file to disk." and returns the code, the previous file whole and the flags as they were.
     int saveProjectFile(const QString& FileToSave);
+
+    // Adds a SAP 9.70 dwelling read from an old single-dwelling SAP file. The description
+    // proposed is "Building %d - Dwelling" (the number of buildings plus one); unless messages
+    // are suppressed the user is asked for it, again while it is empty or taken. With messages
+    // suppressed a taken proposal becomes "Copy %d of %s". Returns -1 when the user cancelled,
+    // else the reader's result; a dwelling that was not read whole is not added.
+    int addSAPFileToProject(const QString& FileToLoad);
+    // Adds a SAP 2009/2012 dwelling read from a building-model file. With a RoomGroup the
+    // description is "%s in %s SAP %0.2f Dwelling" (room group, file name, version of
+    // gSapModel.GlobalQuorvImportSAPVersion / 100) and nobody is asked; without one "Building %d -
+    // %s - SAP %0.2f Dwelling" is proposed and asked for as above. A taken description becomes
+    // "Copy %d of %s". Returns -1 when the user cancelled, else the reader's result; a dwelling
+    // that was not read whole is not added, and without a reader of building-model files
+    // AddDwellingResults::ImportNotAvailable is returned after saying so.
+    int xaddQuorv_MITFileToProject(const QString& FileToLoad, const QString& RoomGroup);
 
     // Takes over a project read from a file (a TUvalueAndSAPProject): see loadProjectFile.
     void TakeOver(TUvalueProject& Read, bool Merging) override;

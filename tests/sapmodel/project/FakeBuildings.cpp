@@ -41,6 +41,7 @@ void RegisterFakeDwellingKinds() {
                     File.writeTextBlock(fake.note);
                 },
             .summary = {},
+            .importFile = {},
         };
         if (type == BuildingTypes::id_SAP_V99_Dwelling)
             handlers.summary = [](TBuilding& Building) {

@@ -1,10 +1,14 @@
-// Writing and reading a project file of 200 SAP 2005 dwellings, each with 12 elements (four
-// walls, a roof, a floor, party and internal elements) and 15 windows, doors and rooflights in
-// them: the whole file through saveProjectFile and loadProjectFile, each expected under 200 ms
-// on one core.
+// Writing and reading a project file of 200 dwellings, each with 12 elements (four walls, a
+// roof, a floor, party and internal elements) and 15 windows, doors and rooflights in them; every
+// second one a SAP 2009/2012 dwelling with a full value store (44 reals, 77 integers, 29 strings,
+// 37 Booleans), the others SAP 2005 dwellings: the whole file through saveProjectFile and
+// loadProjectFile, each expected under 200 ms on one core.
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementV98.h"
@@ -20,6 +24,11 @@ namespace {
 constexpr int kDwellings = 200;
 constexpr int kElements = 12;
 constexpr int kOpenings = 15;
+// The lengths of a SAP 2009/2012 dwelling's value store as its numbers run.
+constexpr int kReals = 44;
+constexpr int kIntegers = 77;
+constexpr int kStrings = 29;
+constexpr int kBooleans = 37;
 
 constexpr ElementTypes kElementTypes[kElements] = {
     ElementTypes::id_ExposedWall,
@@ -36,8 +45,27 @@ constexpr ElementTypes kElementTypes[kElements] = {
     ElementTypes::id_ExposedFloor,
 };
 
+// A SAP 2009/2012 dwelling for odd n, with every value of its store set; a SAP 2005 one for even.
+std::unique_ptr<TSAP_V98_Dwelling> NewDwelling(int n) {
+    if (n % 2 == 0)
+        return std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    auto d = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    for (int i = 0; i < kReals; ++i)
+        d->SetAR(i, n + i * 0.5);
+    for (int i = 0; i < kIntegers; ++i)
+        d->SetAI(i, n + i);
+    for (int i = 0; i < kStrings; ++i)
+        d->SetAS(i, QStringLiteral("Value %1|%2|%3").arg(i).arg(n).arg(QChar(0x00AC)));
+    for (int i = 0; i < kBooleans; ++i)
+        d->SetAB(i, i % 2 == 0);
+    d->SetAB(BoolValue::TwoMainHeatingSystems, false);
+    d->SetAB(BoolValue::JunctionsInListForm, true);
+    d->SetAI(IntValue::SAPVersion, 992);
+    return d;
+}
+
 std::unique_ptr<TSAP_V98_Dwelling> MakeDwelling(int n) {
-    auto d = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    auto d = NewDwelling(n);
     d->BuildingDescription = QStringLiteral("Plot %1").arg(n);
     d->BuildingProjectStrs[0] = QStringLiteral("%1 Orchard Lane").arg(n);
     for (int i = 1; i <= 7; ++i)
@@ -75,6 +103,7 @@ struct ProjectFileBench {
     ProjectFileBench() {
         RegisterSapModelBuildingKinds();
         RegisterSap2005BuildingKinds();
+        RegisterSap2012BuildingKinds();
         gSapModel.makeBackupsOfProjectFiles = false;
         for (int n = 0; n < kDwellings; ++n) {
             auto d = MakeDwelling(n);
@@ -88,15 +117,15 @@ struct ProjectFileBench {
     TUvalueAndSAPProject project;
 };
 
-void BM_WriteSap2005Project(benchmark::State& state) {
+void BM_WriteSap2005And2012Project(benchmark::State& state) {
     ProjectFileBench bench;
     for (auto _ : state)
         if (bench.project.saveProjectFile(bench.path()) != 0)
             state.SkipWithError("the project could not be saved");
 }
-BENCHMARK(BM_WriteSap2005Project)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSap2005And2012Project)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSap2005Project(benchmark::State& state) {
+void BM_ReadSap2005And2012Project(benchmark::State& state) {
     ProjectFileBench bench;
     if (bench.project.saveProjectFile(bench.path()) != 0)
         state.SkipWithError("the project could not be saved");
@@ -108,6 +137,6 @@ void BM_ReadSap2005Project(benchmark::State& state) {
         benchmark::DoNotOptimize(read.Buildings->count());
     }
 }
-BENCHMARK(BM_ReadSap2005Project)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSap2005And2012Project)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+class TSAP_V98_Dwelling;
+struct UvalueOptions;
+
+// Steps of a worksheet run that the SAP 2005 and the SAP 2009/2012 worksheets share.
+
+// Clears the results a run starts from: the checklist failures and efficiencies, the range
+// cooker adjustment (-1: none), the micro-CHP results, the heating-system figures, the Box,
+// HBoxes and ZCBoxes arrays, the zero-carbon flags, the renewables, cost and emission totals and
+// the element and glazing summaries.
+void ClearWorksheetResults(TSAP_V98_Dwelling& d);
+
+// Gives every element of the dwelling linked to a U-value construction of the open project that
+// construction's combined-method U-value, rounded to two decimals; elements linked to a name the
+// project does not hold keep theirs.
+void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options);

@@ -1,0 +1,355 @@
+#include "core/Common.h"
+#include "sap2012/Sap2012Globals.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/imports/QuorvModel.h"
+#include "sap2012/imports/QuorvModelFiles.h"
+#include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// How elements of one construction are joined after an import.
+enum class QuorvConsolidation { None = 0, WithinRooms = 1, WithinDwelling = 2 };
+
+// Storey slots of zFloorAreaV98 and zRoomHeightV98 that the rooms of storeys 0 to 3 fill.
+constexpr int kGroundFloorSlot = 2;
+constexpr int kFirstFloorSlot = 5;
+constexpr int kSecondFloorSlot = 6;
+constexpr int kThirdFloorSlot = 7;
+// Rooms lower than this (m) count as no storey area.
+constexpr double kMinimumStoreyHeight = 1.5;
+
+// The floor of a room, that the room below it lies under.
+bool IsFloorSurface(const TQuorvRoomElementRecord& Surface) {
+    const QString type = Surface.getElementType();
+    return type == QStringLiteral("floor") || type == QStringLiteral("F");
+}
+
+// One storey's summed floor area and volume.
+struct StoreySum {
+    double Area = 0;
+    double Volume = 0;
+};
+
+// Imports one checked model into a dwelling; nothing here can fail.
+class QuorvDwellingImport {
+public:
+    QuorvDwellingImport(TSAP_V99_Dwelling& Dwelling, QuorvModel& Model, const QString& RoomGroup,
+                        QuorvConsolidation Consolidation)
+        : d(Dwelling), m(Model), group(RoomGroup), consolidation(Consolidation) {}
+
+    // The steps in order.
+    void Run(bool RefreshData) {
+        if (RefreshData)
+            d.ClearElements();
+        if (m.IsXMLModel || m.HasOrientation)
+            d.BuildingFaces = m.BuildingFaces;
+        for (QuorvModelRoom& room : m.Rooms)
+            if (room.Group == group)
+                dwellingRooms.push_back(&room);
+        ImportSurfaces();
+        PlaceOpenings();
+        FindRoomsBelowAndPartyRooms();
+        AssignStoreys();
+        SumStoreys();
+        SetRelativeStoreys();
+        Consolidate();
+        d.NeedsRecalc = true;
+    }
+
+private:
+    // Elements and openings of every dwelling room in the calculation; the living area.
+    void ImportSurfaces() {
+        for (const QuorvModelRoom* room : dwellingRooms) {
+            if (!room->Record->IncludeInSAP())
+                continue;
+            if (room->Record->IsLivingArea())
+                livingArea += room->Record->getFloorArea();
+            for (const auto& surface : room->Surfaces)
+                ImportSurface(*room, *surface);
+        }
+    }
+
+    void ImportSurface(const QuorvModelRoom& Room, const TQuorvRoomElementRecord& Surface) {
+        ElementTypes type = ElementTypes::id_UndefinedElementType;
+        if (Surface.isOpaqueInternal())
+            type = Surface.getKivoInternalElemetType();
+        else if (Surface.isOpaqueParty())
+            type = Surface.getKivoPartElemetType();
+        else if (Surface.isOpaqueExposed())
+            type = Surface.getKivoElemetType();
+        else if (Surface.isGlassExposed()) {
+            ImportOpening(Room, Surface);
+            return;
+        } else
+            return;
+        const QuorvConstruction c = m.opaqueConstruction(Surface.getElementID());
+        auto element = std::make_unique<TElement>(
+            type, c.Uvalue, Surface.getArea(), 0, 0,
+            c.Description + QStringLiteral(", ") + Room.Record->getUserRoomName(), 0, QString(), 0,
+            0, 0, d.ElementAreasAreGross, false, QString(), m.IsXMLModel ? c.HeatCap : 0, 0, 0,
+            QString(), QString());
+        element->QuorvAdjCondition = Surface.getAdjCondition();
+        element->QuorvAzimuth = Surface.getAzimuth();
+        element->QuorvSlope = Surface.getSlope();
+        element->QuorvRoomID = Room.Name;
+        element->Quorv_DFAFileElementID = Surface.getElementID();
+        const QString key = ElementSortKey(element->ElementType, element->GUID);
+        d.ElementCollection->add(key, std::move(element));
+    }
+
+    void ImportOpening(const QuorvModelRoom& Room, const TQuorvRoomElementRecord& Surface) {
+        const WindowRooflightDoorElements kind = Surface.getKivoGlassElemetType();
+        QuorvConstruction c;
+        if (kind == WindowRooflightDoorElements::id_SolidDoor) {
+            c = m.opaqueConstruction(Surface.getElementID());
+            c.Glass = GlassElementTypesNew::id_NewzUndefinedGlassElementType;
+        } else
+            c = m.glazedConstruction(Surface.getElementID());
+        const double area = Surface.getArea();
+        const int side = static_cast<int>(std::trunc(std::sqrt(std::max(area, 0.0) * 1000)));
+        auto opening = std::make_unique<TGlassElementV98>(
+            c.Glass, c.Uvalue, area, 1,
+            static_cast<NewBuildingOrientations>(Surface.getKivoOrientation()), c.Frame, c.Gap,
+            c.Description + QStringLiteral(", ") + Room.Record->getUserRoomName(), c.GapDescription,
+            0, 0, side, side, 2, SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue,
+            kind, 0, 0, 0, 0, 0, 0, false, 0, 30);
+        opening->QuorvAdjCondition = Surface.getAdjCondition();
+        opening->QuorvRoomID = Room.Name;
+        opening->zQuorvAzimuth = Surface.getAzimuth();
+        opening->QuorvSlope = Surface.getSlope();
+        openings.push_back(std::move(opening));
+    }
+
+    // Each opening on the first element of its azimuth, slope, adjacency and room, else on a
+    // container wall of its own.
+    void PlaceOpenings() {
+        for (auto& opening : openings) {
+            TElement* host = nullptr;
+            for (int i = 0; i < d.ElementCollection->count() && !host; ++i) {
+                TElement* e = d.ElementCollection->object(i);
+                if (e->QuorvAzimuth == opening->zQuorvAzimuth &&
+                    e->QuorvSlope == opening->QuorvSlope &&
+                    e->QuorvAdjCondition == opening->QuorvAdjCondition &&
+                    e->QuorvRoomID == opening->QuorvRoomID)
+                    host = e;
+            }
+            if (!host) {
+                auto wall = std::make_unique<TElement>(
+                    ElementTypes::id_ExposedWall, 0, 0, 0, 0,
+                    QStringLiteral("Container wall for %1").arg(opening->Description), 0, QString(),
+                    0, 0, 0, d.ElementAreasAreGross, false, QString(), 0, 0, 0, QString(),
+                    QString());
+                // The wall takes the opening's place, so that further openings there join it.
+                wall->QuorvAdjCondition = opening->QuorvAdjCondition;
+                wall->QuorvAzimuth = opening->zQuorvAzimuth;
+                wall->QuorvSlope = opening->QuorvSlope;
+                wall->QuorvRoomID = opening->QuorvRoomID;
+                host = wall.get();
+                const QString key = ElementSortKey(wall->ElementType, wall->GUID);
+                d.ElementCollection->add(key, std::move(wall));
+            }
+            const QString key = GlassElementSortKey(opening->NewGlassElementType,
+                                                    opening->WindowRooflightDoorElement);
+            host->AddGlassElement(key, opening.release());
+        }
+        openings.clear();
+    }
+
+    void FindRoomsBelowAndPartyRooms() {
+        for (QuorvModelRoom& room : m.Rooms) {
+            if (!room.Record->IncludeInSAP())
+                continue;
+            for (const auto& surface : room.Surfaces) {
+                if (surface->isExposed())
+                    continue;
+                const QuorvModelRoom* other = m.roomNamed(surface->getAdjCondition());
+                if (!other)
+                    continue;
+                if (IsFloorSurface(*surface))
+                    room.RoomsBelow.push_back(other);
+                if (other->Group != group)
+                    room.IsPartyRoom = true;
+            }
+        }
+    }
+
+    // Text model: the depth of a room's deepest chain of rooms below; a chain that comes back
+    // to a room on it ends there.
+    int Depth(const QuorvModelRoom* Room, std::vector<const QuorvModelRoom*>& Chain) {
+        int deepest = 0;
+        Chain.push_back(Room);
+        for (const QuorvModelRoom* below : Room->RoomsBelow)
+            if (std::find(Chain.begin(), Chain.end(), below) == Chain.end())
+                deepest = std::max(deepest, 1 + Depth(below, Chain));
+        Chain.pop_back();
+        return deepest;
+    }
+
+    void AssignStoreys() {
+        int highest = 0;
+        for (QuorvModelRoom* room : dwellingRooms) {
+            if (!room->Record->IncludeInSAP())
+                continue;
+            if (!m.IsXMLModel) {
+                std::vector<const QuorvModelRoom*> chain;
+                room->Storey = Depth(room, chain);
+            }
+            highest = std::max(highest, room->Storey);
+        }
+        d.NumberOfStoreys = highest + 1;
+    }
+
+    // Storey areas, heights and party floors of the rooms tall enough to count.
+    void SumStoreys() {
+        d.zFloorAreaV98.fill(0);
+        d.zRoomHeightV98.fill(0);
+        StoreySum ground, first, second, third, higher;
+        for (const QuorvModelRoom* room : dwellingRooms) {
+            const TQuorvRoomRecord& r = *room->Record;
+            if (!(r.getRoomVolume() > 0 && r.getFloorArea() > 0 &&
+                  r.getRoomHeight() > kMinimumStoreyHeight))
+                continue;
+            StoreySum* sum = nullptr;
+            int partyFlag = -1;
+            switch (room->Storey) {
+            case 0:
+                sum = &ground, partyFlag = BoolValue::GroundFloorPartyFloor;
+                break;
+            case 1:
+                sum = &first, partyFlag = BoolValue::FirstFloorPartyFloor;
+                break;
+            case 2:
+                sum = &second, partyFlag = BoolValue::SecondFloorPartyFloor;
+                break;
+            case 3:
+                sum = &third, partyFlag = BoolValue::ThirdFloorPartyFloor;
+                break;
+            default:
+                if (room->Storey >= 4) {
+                    sum = &higher, partyFlag = BoolValue::HigherPartyFloor;
+                    if (room->IsPartyRoom)
+                        d.SetAI(IntValue::FourthOrHigherPartyFloorStorey, room->Storey);
+                }
+            }
+            if (!sum)
+                continue;
+            sum->Area += r.getFloorArea();
+            sum->Volume += r.getRoomVolume();
+            if (room->IsPartyRoom)
+                d.SetAB(partyFlag, true);
+        }
+        d.LivingArea = livingArea;
+        const auto put = [this](int Slot, const StoreySum& Sum) {
+            d.zFloorAreaV98[Slot] = Sum.Area;
+            d.zRoomHeightV98[Slot] = Over(Sum.Volume, Sum.Area);
+        };
+        put(kGroundFloorSlot, ground);
+        put(kFirstFloorSlot, first);
+        put(kSecondFloorSlot, second);
+        put(kThirdFloorSlot, third);
+        d.SetAR(RealValue::FourthStoreyFloorArea, higher.Area);
+        d.SetAR(RealValue::FourthStoreyHeight, Over(higher.Volume, higher.Area));
+    }
+
+    void SetRelativeStoreys() {
+        for (int i = 0; i < d.ElementCollection->count(); ++i) {
+            TElement* e = d.ElementCollection->object(i);
+            if (e->ElementType != ElementTypes::id_PartyFloor &&
+                e->ElementType != ElementTypes::id_PartyCeiling)
+                continue;
+            if (const QuorvModelRoom* room = m.roomNamed(e->QuorvRoomID))
+                e->RelativeStory = room->Storey;
+        }
+    }
+
+    // Joins every later element of the same construction into the first one.
+    void Consolidate() {
+        if (consolidation == QuorvConsolidation::None)
+            return;
+        ElementList& list = *d.ElementCollection;
+        for (int i = 0; i < list.count(); ++i) {
+            TElement* e = list.object(i);
+            for (int j = i + 1; j < list.count();) {
+                const TElement* f = list.object(j);
+                const bool matches = f->Quorv_DFAFileElementID == e->Quorv_DFAFileElementID &&
+                                     f->PartyWallTypeID == e->PartyWallTypeID &&
+                                     (consolidation == QuorvConsolidation::WithinDwelling ||
+                                      f->Description == e->Description) &&
+                                     (!f->GlassCollection || f->GlassCollection->isEmpty());
+                if (!matches) {
+                    ++j;
+                    continue;
+                }
+                // F has no openings, so its net area is all of it; E keeps its own openings
+                // out of its entered area when that is gross.
+                e->SetArea(e->getUserEnteredArea() + f->getNetArea());
+                list.removeAt(j);
+            }
+        }
+    }
+
+    TSAP_V99_Dwelling& d;
+    QuorvModel& m;
+    const QString group;
+    const QuorvConsolidation consolidation;
+    std::vector<QuorvModelRoom*> dwellingRooms;
+    std::vector<std::unique_ptr<TGlassElementV98>> openings;
+    double livingArea = 0;
+};
+
+QuorvConsolidation ConsolidationOf(int Option) {
+    switch (Option) {
+    case 1:
+        return QuorvConsolidation::WithinRooms;
+    case 2:
+        return QuorvConsolidation::WithinDwelling;
+    default:
+        return QuorvConsolidation::None;
+    }
+}
+
+// Imports a model that was read whole and checked; sets the project's changed flag.
+int ImportCheckedModel(TSAP_V99_Dwelling& Dwelling, QuorvModel& Model, const QString& RoomGroup,
+                       bool RefreshData) {
+    if (!Dwelling.ElementCollection)
+        Dwelling.ElementCollection =
+            std::make_unique<ElementList>(true, StringListDuplicates::Accept);
+    QuorvDwellingImport(Dwelling, Model, RoomGroup,
+                        ConsolidationOf(gSap2012.GlobalQuorvConsolidation))
+        .Run(RefreshData);
+    GlobalProject().SetDirtyBit(true);
+    return 0;
+}
+
+} // namespace
+
+int TSAP_V99_Dwelling::loadQuorvMITorXMLFile(const QString& FileToLoad, const QString& RoomGroup,
+                                             bool RefreshData) {
+    if (IsQuorvXMLModelName(FileToLoad))
+        return zloadQuorvXMLFile(FileToLoad, RoomGroup, RefreshData);
+    return zloadQuorvMITFile(FileToLoad, RoomGroup, RefreshData);
+}
+
+int TSAP_V99_Dwelling::zloadQuorvXMLFile(const QString& FileToLoad, const QString& RoomGroup,
+                                         bool RefreshData) {
+    QuorvModel model;
+    if (!model.readXML(FileToLoad))
+        return model.Error;
+    return ImportCheckedModel(*this, model, RoomGroup, RefreshData);
+}
+
+int TSAP_V99_Dwelling::zloadQuorvMITFile(const QString& FileToLoad, const QString& RoomGroup,
+                                         bool RefreshData) {
+    QuorvModel model;
+    if (!model.readRooms(FindQuorvTextModelFile(FileToLoad, QStringLiteral(".DER"))) ||
+        !model.readConstructions(FindQuorvTextModelFile(FileToLoad, QStringLiteral(".DFA"))))
+        return model.Error;
+    return ImportCheckedModel(*this, model, RoomGroup, RefreshData);
+}

@@ -1,0 +1,288 @@
+// The frame of a SAP 2009/2012 worksheet run: its entry, the working copies, start values and
+// resets, the program-wide limits, the nested run of main system 2, the early stop, the order of
+// the stages and the tail.
+
+#include "sap2012/worksheet/Sap2012Worksheet.h"
+
+#include "core/CoreGlobals.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
+#include "sap2012/DwellingResolution.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/SapCountryLookups.h"
+#include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/community/HeatSourceRows.h"
+
+#include <array>
+
+namespace {
+
+using Kind = V98SAPTypes;
+
+// The six limiting U-values (W/m2K) of a run by country and version: area-weighted walls, roofs,
+// floors, windows (with roof windows and doors) and curtain walls, and each single curtain wall.
+struct LimitingUvalues {
+    double Wall, Roof, Floor, Window, CurtainWall, SingleCurtainWall;
+};
+constexpr LimitingUvalues kScotland992Limits{0.22, 0.15, 0.18, 1.6, 1.6, 3.3};
+constexpr LimitingUvalues kScotland2009Limits{0.25, 0.18, 0.20, 1.8, 1.8, 3.3};
+constexpr LimitingUvalues kWalesLimits{0.21, 0.15, 0.18, 1.6, 2.2, 2.2};
+constexpr LimitingUvalues kOtherCountryLimits{0.30, 0.20, 0.25, 2.0, 2.2, 2.2};
+
+constexpr int kFirstSAP2012Version = 992;
+// The separator of the rows of a stored list.
+constexpr QChar kRowSeparator = QChar(0x00AC); // "¬"
+
+// Rows of the stored text, each brought to the current layout by Upgrade, in order into List.
+void RebuildList(StringList<>& List, const QString& Stored, QString (*Upgrade)(const QString&)) {
+    List.clear();
+    const QStringList rows = Stored.split(kRowSeparator, Qt::SkipEmptyParts);
+    for (const QString& row : rows)
+        List.add(Upgrade(row));
+}
+
+} // namespace
+
+Sap2012RunOptions Sap2012RunOptions::FromProgramState() {
+    Sap2012RunOptions options;
+    options.SuppressMessages = gCore.GlobalSuppressMessages;
+    options.StartupComplete = gCore.GlobalStartupComplete;
+    options.Uvalue = UvalueOptions::FromProgramState();
+    return options;
+}
+
+void TSAP_V99_Dwelling::RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite,
+                                  bool ForRHI, bool RatingsOnly, bool ForNIBenchmark,
+                                  double PassedEmissionFactor) {
+    const Sap2012RunOptions options = Sap2012RunOptions::FromProgramState();
+    const Sap2012RunFlags flags{First,       PassedPriceForEPC, SupressLELOverWrite, ForRHI,
+                                RatingsOnly, ForNIBenchmark,    PassedEmissionFactor};
+    RunProblems problems;
+    Sap2012Worksheet(*this, flags, options, problems).Run();
+    LastRunProblems = std::move(problems);
+}
+
+Sap2012Worksheet::Sap2012Worksheet(TSAP_V99_Dwelling& Dwelling, const Sap2012RunFlags& Flags,
+                                   const Sap2012RunOptions& Options, RunProblems& Problems)
+    : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems) {}
+
+bool Sap2012Worksheet::isKind(V98SAPTypes Kind) const {
+    return d.V98SAPType == Kind;
+}
+
+int Sap2012Worksheet::version() const {
+    return d.getSAPVersion();
+}
+
+void Sap2012Worksheet::addProblem(const QString& What) {
+    m_problems.push_back(RunProblem{d.V98SAPType, What});
+}
+
+void Sap2012Worksheet::RunSubDwelling(TSAP_V99_Dwelling& Sub, const Sap2012RunFlags& Flags) {
+    const std::size_t first = m_problems.size();
+    Sap2012Worksheet(Sub, Flags, m_options, m_problems).Run();
+    Sub.LastRunProblems.assign(m_problems.begin() + static_cast<std::ptrdiff_t>(first),
+                               m_problems.end());
+}
+
+void Sap2012Worksheet::Run() {
+    WorkingCopies();
+    PostcodeClimate();
+    StartValues();
+    SecondMainSystemPreRun();
+    Resets();
+    RebuildLists();
+    SetLimitingUvalues();
+    CopyToSubDwellings();
+    MechanicalVentilationDefaults();
+    ElementAndGlazingSummaries();
+    if (StopsEarly()) {
+        Tail();
+        return;
+    }
+    PrepareHeatingSystems();
+    Dimensions();
+    Ventilation();
+    FabricHeatLoss();
+    HotWaterDwellings();
+    OccupancyAndHotWaterDemand();
+    HeatPumpsAndMicroCHP();
+    WaterHeating();
+    GainsAndMeanInternalTemperature();
+    SpaceHeatingAndCooling();
+    EnergyRequirements();
+    PumpsFansAndGeneration();
+    FuelCostsAndRating();
+    EmissionsAndPrimaryEnergy();
+    ComplianceChecks();
+    NotionalAndSubDwellingRuns();
+    Tail();
+}
+
+// Stage 1: the stages below may replace the store's volume and loss factor; the entered values
+// stay.
+void Sap2012Worksheet::WorkingCopies() {
+    d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
+    d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
+        d.ManuDeclaredHotWaterTankLossFactorUserEntered;
+}
+
+// Stage 2: the heat demand and EPC-figure dwellings of SAP 2012 use the climate of the postcode.
+void Sap2012Worksheet::PostcodeClimate() {
+    if (!(isKind(Kind::HeatDemand_V98_SAPTypes) ||
+          isKind(Kind::EPCCostEmmAndPrimEnergy_V98_SAPType) ||
+          isKind(Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType)) ||
+        version() < kFirstSAP2012Version)
+        return;
+    const QString& postcode = d.BuildingProjectStrs[5];
+    d.ATable171PostcodeRegion2012 = FindPostcodeRegion2012(postcode);
+    // Without the row these figures are worked out at 0 degrees and without sun: they look valid
+    // but are not.
+    if (!d.ATable171PostcodeRegion2012)
+        addProblem(QStringLiteral("no climate data for the postcode \"%1\"").arg(postcode));
+}
+
+// Stage 3.
+void Sap2012Worksheet::StartValues() {
+    d.CSHStandardCaseCO2Emmisions = 0;
+    d.CSHActualCaseCO2Emmisions = 0;
+    d.zLowOrZeroCarbonEnergySources.clear();
+    d.SeparateDHWTestsStr.clear();
+    d.SecondMainHeatingSystemHeatsMostOfHouse = false;
+    gSapModel.GlobalRegionalClimate = m_flags.ForRHI;
+    d.SetAS(StringValue::CSHReductionText, QString());
+    d.SetAS(StringValue::CSHLevelText, QString());
+    d.SetAI(IntValue::CSHLevel, -1);
+    if (d.HotWaterSource == HotWaterSources::id_HotWaterCombiBoiler)
+        d.zCylinderStat = true;
+    if (d.isHeatPumpFromDatabase() && d.HeatPump2009 && d.HeatPump2009->HWVessel == 1 &&
+        d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump) {
+        d.zCylinderStat = true;
+        d.SeperateTimerForDHW = true;
+    }
+}
+
+// Stage 4: main system 2 of an actual dwelling is calculated first; the later stages read its
+// heating system, pump gains and control type.
+void Sap2012Worksheet::SecondMainSystemPreRun() {
+    if (!isKind(Kind::ActualDER_V98SAPTypes) || !d.SecondMainHeatingSAP_V99_Dwelling)
+        return;
+    TSAP_V99_Dwelling& second = *d.SecondMainHeatingSAP_V99_Dwelling;
+    second.SetAI(IntValue::SAPVersion, version());
+    Sap2012RunFlags flags = m_flags;
+    flags.First = true;
+    flags.ForNIBenchmark = false;
+    flags.PassedEmissionFactor = 0;
+    RunSubDwelling(second, flags);
+}
+
+// Stage 5: every result a run writes starts from zero, so a run depends only on its inputs.
+void Sap2012Worksheet::Resets() {
+    d.OverheatingBuildingRegionz = d.LocationInCountry;
+    d.NeedsRecalc = false;
+    ClearWorksheetResults(d);
+
+    // What the SAP 2009/2012 run adds to the SAP 2005 results: the monthly arrays, the totals
+    // kept before the zero-carbon adjustments, the heating-system working values.
+    static_cast<Sap2012WorksheetState&>(d) = Sap2012WorksheetState{};
+
+    d.NI_Es = d.NI_Ew = d.NI_Epf = d.NI_El = d.NI_Csandw = d.NI_Cl = 0;
+    d.NITypicalNewBuild = 0;
+    d.FractionHeatFromCHP = 0;
+    d.FractionHeatFromCHP_DHW = 0;
+    d.HeatPumpSupplyingAllHotWater = false;
+    d.HeatPumpUnitPrice = 0;
+    d.DHWOnlyComunityHeatDistLoss = 0;
+    d.UseSecondCommunityBoiler = false;
+    d.ChecklistLELFail = d.LowEnergyLightingFraction < 0.75;
+    d.ChecklistPrimaryHeatingSystemAssessed = true;
+    d.ChecklistSecondaryHeatingSystemAssessed = true;
+    d.SetAR(RealValue::PV2AnnualSolarRadiation, 0);
+    d.SetAR(RealValue::PV2OvershadingFactor, 0);
+    d.SetAR(RealValue::PV3AnnualSolarRadiation, 0);
+    d.SetAR(RealValue::PV3OvershadingFactor, 0);
+    d.WaterEffIncreasedByTable4c = false;
+    d.IncrementControlStar = false;
+    if (!d.getAB(BoolValue::TwoMainHeatingSystems))
+        d.SetAR(RealValue::MainSystem1Fraction, 1);
+}
+
+// Stage 6: the lists of the Appendix Q features and of the community heat sources, from their
+// stored texts, each row in the current layout.
+void Sap2012Worksheet::RebuildLists() {
+    d.AdditionalStandingChargesCollection.clear();
+    RebuildList(d.AppendixQCollection, d.getAS(StringValue::AppendixQRows), UpgradeAltTechRow);
+    RebuildList(d.CommunityHeatingHeatSourceCollection, d.getAS(StringValue::HeatNetworkSources),
+                UpgradeHeatSourceRow);
+    RebuildList(d.DHWOnlyCommunityHeatingHeatSourceCollection,
+                d.getAS(StringValue::DHWOnlyHeatNetworkSources), UpgradeHeatSourceRow);
+}
+
+// Stage 7: every run sets all six limits, so none is left from the dwelling calculated before.
+void Sap2012Worksheet::SetLimitingUvalues() {
+    const LimitingUvalues& limits =
+        d.Country == Countries::id_Scotland
+            ? (version() >= kFirstSAP2012Version ? kScotland992Limits : kScotland2009Limits)
+        : d.Country == Countries::id_Wales ? kWalesLimits
+                                           : kOtherCountryLimits;
+    gSapModel.GlobalAverageWallUvalueLimit = limits.Wall;
+    gSapModel.GlobalAverageRoofUvalueLimit = limits.Roof;
+    gSapModel.GlobalAverageFloorUvalueLimit = limits.Floor;
+    gSapModel.GlobalAverageWindowUvalueLimit = limits.Window;
+    gSapModel.CurtainWallUvalueLimit = limits.CurtainWall;
+    gSapModel.CurtainWallHighestUvalueLimit = limits.SingleCurtainWall;
+}
+
+// Stage 8.
+void Sap2012Worksheet::CopyToSubDwellings() {
+    if (!isKind(Kind::ActualDER_V98SAPTypes))
+        return;
+    for (int kind = 1; kind <= 10; ++kind)
+        if (TSAP_V99_Dwelling* sub = d.SubDwelling(kind))
+            sub->SAP_981 = d.SAP_981;
+    if (d.TargetSAP_V99_Dwelling2)
+        d.TargetSAP_V99_Dwelling2->SetSAPVersion(version());
+}
+
+// Stage 10: an actual dwelling without a main heating system, calculated after start-up and not
+// as a nested or quiet run, is not calculated; the tail's validation says what is missing.
+bool Sap2012Worksheet::StopsEarly() const {
+    return m_options.StartupComplete && !m_flags.First && !m_options.SuppressMessages &&
+           isKind(Kind::ActualDER_V98SAPTypes) &&
+           d.PrimeHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+}
+
+// Stage 15: the dwellings whose hot water and main system 2 the later stages calculate.
+void Sap2012Worksheet::HotWaterDwellings() {
+    TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(d);
+    d.SecondMainHeatingSystemObjectToUse = second;
+    const bool fromSecondSystem = d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
+                                  d.getAB(BoolValue::TwoMainHeatingSystems) &&
+                                  d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
+    d.ObjectToUseForHotwater = fromSecondSystem && second ? second : &d;
+}
+
+// Stage 24: reached by every run, an early stop included.
+void Sap2012Worksheet::Tail() {
+    RestoreSecondaryHeatingDescription();
+    if ((isKind(Kind::ActualDER_V98SAPTypes) || isKind(Kind::StandardCase_V98SAPTypes)) &&
+        !m_flags.RatingsOnly)
+        ClosingStage();
+}
+
+// ---- Stages that their own groups fill ----
+
+void Sap2012Worksheet::OccupancyAndHotWaterDemand() {}
+void Sap2012Worksheet::HeatPumpsAndMicroCHP() {}
+void Sap2012Worksheet::WaterHeating() {}
+void Sap2012Worksheet::GainsAndMeanInternalTemperature() {}
+void Sap2012Worksheet::SpaceHeatingAndCooling() {}
+void Sap2012Worksheet::EnergyRequirements() {}
+void Sap2012Worksheet::PumpsFansAndGeneration() {}
+void Sap2012Worksheet::FuelCostsAndRating() {}
+void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
+void Sap2012Worksheet::ComplianceChecks() {}
+void Sap2012Worksheet::NotionalAndSubDwellingRuns() {}
+// No stage changes the secondary heating description yet.
+void Sap2012Worksheet::RestoreSecondaryHeatingDescription() {}
+void Sap2012Worksheet::ClosingStage() {}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "uvalue/UvalueOptions.h"
+
+class TSAP_V99_Dwelling;
+
+// The caller's arguments of one SAP 2009/2012 worksheet run (RecalcV99), in its order.
+struct Sap2012RunFlags {
+    // Never stop early for want of a main heating system; every nested run passes it.
+    bool First = false;
+    // EPC fuel prices in every unit price look-up.
+    bool PassedPriceForEPC = false;
+    // Handed unchanged to every nested run.
+    bool SupressLELOverWrite = false;
+    // The regional climate (the program-wide switch is set from it at the start of every run).
+    bool ForRHI = false;
+    // No target or fabric-energy-efficiency dwelling and no closing stage.
+    bool RatingsOnly = false;
+    // Typical rather than reduced internal gains for kinds 0, 1, 3, 5 and 6.
+    bool ForNIBenchmark = false;
+    // Above 0 under 9.92: the emission factor of the main heating and water heating fuel.
+    double PassedEmissionFactor = 0;
+};
+
+// The program-wide values a run reads, read once at the entry of the run that the caller
+// started and handed to its nested runs.
+struct Sap2012RunOptions {
+    bool SuppressMessages = false;
+    // The main window has finished its first showing.
+    bool StartupComplete = false;
+    // The settings of the U-value engine for the linked constructions.
+    UvalueOptions Uvalue;
+
+    static Sap2012RunOptions FromProgramState();
+};
+
+// One run of the SAP 2009/2012 worksheet (versions 9.90, 9.91 and 9.92) over one dwelling: Run()
+// goes through the worksheet's stages in their order and leaves every result in the dwelling. A
+// run depends only on the dwelling with its sub-dwellings, the product database, the options and
+// the open project's U-value constructions; it reaches other dwellings through the dwelling's
+// own sub-dwelling and parent links (sap2012/DwellingResolution.h), never through the project
+// tree's selection. Problems found are added to Problems, the list of the dwelling that started
+// the run.
+class Sap2012Worksheet {
+public:
+    Sap2012Worksheet(TSAP_V99_Dwelling& Dwelling, const Sap2012RunFlags& Flags,
+                     const Sap2012RunOptions& Options, RunProblems& Problems);
+
+    void Run();
+
+private:
+    bool isKind(V98SAPTypes Kind) const;
+    int version() const;
+    void addProblem(const QString& What);
+    // Runs the worksheet on Sub with Flags, its problems added to this run's list and kept as
+    // Sub's own.
+    void RunSubDwelling(TSAP_V99_Dwelling& Sub, const Sap2012RunFlags& Flags);
+
+    // ---- The frame (Sap2012Worksheet.cpp) ----
+    void WorkingCopies();          // 1
+    void PostcodeClimate();        // 2
+    void StartValues();            // 3
+    void SecondMainSystemPreRun(); // 4
+    void Resets();                 // 5
+    void RebuildLists();           // 6
+    void SetLimitingUvalues();     // 7
+    void CopyToSubDwellings();     // 8
+    bool StopsEarly() const;       // 10
+    void HotWaterDwellings();      // 15
+    void Tail();                   // 24
+
+    // ---- Heating-system preparation (HeatingSystemPreparation.cpp), stage 11 ----
+    void PrepareHeatingSystems();
+    void FuelIds();
+    void HeatingControls();
+    void BoilerEfficiencies();
+    void SecondaryFraction();
+    void DeclaredRoomHeaterSEDBUK();
+    void Emitters();
+    void FabricEnergyEfficiencyKinds();
+    void SEDBUK2009Offsets();
+    void DatabaseHeatPumpStore();
+    void SecondMainSystemHotWater();
+    void FlueGasHeatRecoveryStore();
+    void MicroCHPStore();
+    void DeclaredLossFactor();
+    void StoreHeatingResults();
+    void ScottishPackage();
+    void CombinedEfficiencies();
+
+    // ---- Stages filled by their own groups ----
+    void MechanicalVentilationDefaults(); // 9
+    void ElementAndGlazingSummaries();    // 9
+    void GlazingSummaries();
+    void Dimensions();  // 12
+    void Ventilation(); // 13
+    void WindSpeeds();
+    double HeatRecoveryEfficiency() const;
+    void AppendixQAirChangeRates();
+    void MechanicalVentilationChecklist();
+    void FabricHeatLoss();                     // 14
+    void OccupancyAndHotWaterDemand();         // 15
+    void HeatPumpsAndMicroCHP();               // 16
+    void WaterHeating();                       // 17
+    void GainsAndMeanInternalTemperature();    // 18
+    void SpaceHeatingAndCooling();             // 19
+    void EnergyRequirements();                 // 20
+    void PumpsFansAndGeneration();             // 20
+    void FuelCostsAndRating();                 // 20
+    void EmissionsAndPrimaryEnergy();          // 21
+    void ComplianceChecks();                   // 22
+    void NotionalAndSubDwellingRuns();         // 23
+    void RestoreSecondaryHeatingDescription(); // 24
+    void ClosingStage();                       // 24
+
+    TSAP_V99_Dwelling& d;
+    const Sap2012RunFlags m_flags;
+    const Sap2012RunOptions& m_options;
+    RunProblems& m_problems;
+};

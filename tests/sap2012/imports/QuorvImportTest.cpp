@@ -1,0 +1,396 @@
+#include "sap2012/Sap2012Globals.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/imports/QuorvModel.h"
+#include "sap2012/imports/QuorvModelFiles.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/support/ScriptedUserInteraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kQuorvFixtures = QStringLiteral(CALVIX_TEST_FIXTURES "/quorv");
+const QString kXMLModel = kQuorvFixtures + QStringLiteral("/xml/terrace.kivo");
+const QString kTextModel = kQuorvFixtures + QStringLiteral("/text/house.MIT");
+
+std::unique_ptr<TSAP_V99_Dwelling> NewDwelling() {
+    return std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::TargetTER_V98_SAPTypes);
+}
+
+// The elements of a dwelling whose description is Description.
+std::vector<TElement*> ElementsDescribed(const TSAP_V99_Dwelling& d, const QString& Description) {
+    std::vector<TElement*> found;
+    for (int i = 0; i < d.ElementCollection->count(); ++i)
+        if (d.ElementCollection->object(i)->Description == Description)
+            found.push_back(d.ElementCollection->object(i));
+    return found;
+}
+
+TElement* OnlyElement(const TSAP_V99_Dwelling& d, const QString& Description) {
+    const auto found = ElementsDescribed(d, Description);
+    EXPECT_EQ(found.size(), 1u) << Description.toStdString();
+    return found.empty() ? nullptr : found.front();
+}
+
+TGlassElementV98* OpeningOf(const TElement& e, int i) {
+    return e.GlassCollection->object(i)->v98();
+}
+
+void WriteFile(const QString& Path, const QByteArray& Bytes) {
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes);
+}
+
+QByteArray ReadFile(const QString& Path) {
+    QFile file(Path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// A copy of the text model in a temporary folder whose first ".DER" or ".DFA" line is replaced.
+class TextModelCopy {
+public:
+    TextModelCopy() {
+        QDir(dir.path()).mkpath(QStringLiteral("velmar"));
+        der = dir.filePath(QStringLiteral("velmar/house.DER"));
+        dfa = dir.filePath(QStringLiteral("velmar/house.DFA"));
+        WriteFile(der, ReadFile(kQuorvFixtures + QStringLiteral("/text/VelMar/house.Der")));
+        WriteFile(dfa, ReadFile(kQuorvFixtures + QStringLiteral("/text/VelMar/HOUSE.dfa")));
+    }
+    QString model() const { return dir.filePath(QStringLiteral("house.MIT")); }
+    void setFirstLine(const QString& Path, const QByteArray& Line) {
+        QByteArray bytes = ReadFile(Path);
+        WriteFile(Path, Line + bytes.mid(bytes.indexOf('\n')));
+    }
+    QTemporaryDir dir;
+    QString der, dfa;
+};
+
+class QuorvImport : public ::testing::Test {
+protected:
+    void SetUp() override { SetUserInteraction(&ui); }
+    void TearDown() override { SetUserInteraction(nullptr); }
+    ScriptedUserInteraction ui;
+};
+
+} // namespace
+
+TEST(QuorvCodeMaps, OrientationOfAnAngle) {
+    const struct {
+        double angle;
+        Orientations expected;
+    } rows[] = {
+        {0, Orientations::id_N},     {22.5, Orientations::id_N},   {22.6, Orientations::id_NE},
+        {67.5, Orientations::id_NE}, {90, Orientations::id_E},     {157.5, Orientations::id_SE},
+        {180, Orientations::id_S},   {247.5, Orientations::id_SW}, {270, Orientations::id_W},
+        {300, Orientations::id_NW},  {337.5, Orientations::id_NW}, {359, Orientations::id_N},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(AngleToOrientation(r.angle), r.expected) << r.angle;
+}
+
+TEST(QuorvCodeMaps, FramesGlazingAndGaps) {
+    EXPECT_EQ(QuorvFrameOfCode(0), NewSAPWindowFrames::id_Wood);
+    EXPECT_EQ(QuorvFrameOfCode(1), NewSAPWindowFrames::id_Wood);
+    EXPECT_EQ(QuorvFrameOfCode(2), NewSAPWindowFrames::id_MetalNoBreak);
+    EXPECT_EQ(QuorvFrameOfCode(3), NewSAPWindowFrames::id_MetalNoBreak);
+    EXPECT_EQ(QuorvFrameOfCode(4), NewSAPWindowFrames::id_PVCU);
+    EXPECT_EQ(QuorvFrameOfCode(5), NewSAPWindowFrames::id_MetalNoBreak);
+    EXPECT_EQ(QuorvFrameOfCode(6), NewSAPWindowFrames::id_UndefinedWindowFrame);
+
+    EXPECT_EQ(QuorvXMLGlassOfCode(1), GlassElementTypesNew::id_DblAir);
+    EXPECT_EQ(QuorvXMLGlassOfCode(6), GlassElementTypesNew::id_TrpAirLowESoft);
+    EXPECT_EQ(QuorvXMLGlassOfCode(7), GlassElementTypesNew::id_zSng);
+    EXPECT_EQ(QuorvTextGlassOfCode(3, true), GlassElementTypesNew::id_DblArgonLowESoft);
+    EXPECT_EQ(QuorvTextGlassOfCode(6, true), GlassElementTypesNew::id_TrpArgonLowESoftz);
+    EXPECT_EQ(QuorvTextGlassOfCode(0, true), GlassElementTypesNew::id_zSng);
+
+    EXPECT_EQ(QuorvGapOfWidth(4.9), GlassSpaces::id_UndefinedGlasSpace);
+    EXPECT_EQ(QuorvGapOfWidth(5), GlassSpaces::id_6mm);
+    EXPECT_EQ(QuorvGapOfWidth(9), GlassSpaces::id_12mm);
+    EXPECT_EQ(QuorvGapOfWidth(14), GlassSpaces::id_16mm);
+    EXPECT_EQ(QuorvGapOfWidth(20), GlassSpaces::id_OtherGlassSpace);
+}
+
+TEST_F(QuorvImport, DwellingGroupsOfBothModelForms) {
+    QString xml = kXMLModel;
+    EXPECT_EQ(ListQuorvDwellingGroups(xml), (QStringList{"Flat 1", "Flat 2"}));
+
+    // The companion files are found whatever the letter case of their names and folder.
+    QString text = kTextModel;
+    EXPECT_EQ(ListQuorvDwellingGroups(text), (QStringList{"House A", "House B"}));
+    EXPECT_EQ(text, kTextModel);
+
+    // A ".MIT" file beside an XML model of the same name is replaced by the XML model.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("REGS/uk dwellings"));
+    WriteFile(dir.filePath(QStringLiteral("REGS/uk dwellings/terrace.KIVO")), ReadFile(kXMLModel));
+    QString mit = dir.filePath(QStringLiteral("terrace.MIT"));
+    EXPECT_EQ(ListQuorvDwellingGroups(mit), (QStringList{"Flat 1", "Flat 2"}));
+    EXPECT_EQ(mit, dir.filePath(QStringLiteral("REGS/uk dwellings/terrace.KIVO")));
+    EXPECT_TRUE(ui.messageTexts().isEmpty());
+}
+
+TEST_F(QuorvImport, RoomFileVersionDecidesTheGroupField) {
+    // Header line 4 with a group in field 31 and another in field 34, both schemes set.
+    QStringList fields(34, QStringLiteral("0"));
+    fields[28] = fields[31] = QStringLiteral("UK Dwellings");
+    fields[30] = QStringLiteral("Field 31");
+    fields[33] = QStringLiteral("Field 34");
+    const QByteArray room = "ROOM,1\nH1\nRoom\n" + fields.join(u',').toLatin1() + "\nH4\nH5\nH6\n";
+    const struct {
+        const char* version;
+        QStringList groups;
+    } rows[] = {
+        {"5", {"Field 34"}}, {"5.0", {"Field 34"}}, {"5.1", {"Field 31"}}, {"3", {"Field 31"}}};
+    for (const auto& r : rows) {
+        TextModelCopy copy;
+        WriteFile(copy.der, QByteArray("VERSION,") + r.version + "\n" + room);
+        QString model = copy.model();
+        EXPECT_EQ(ListQuorvDwellingGroups(model), r.groups) << r.version;
+    }
+    TextModelCopy old;
+    old.setFirstLine(old.der, "VERSION,2.5");
+    QString model = old.model();
+    EXPECT_TRUE(ListQuorvDwellingGroups(model).isEmpty());
+    EXPECT_EQ(
+        ui.messageTexts(),
+        QStringList{"DER File version 2.50 is not supported. File must be Version 3.0 or later."});
+}
+
+TEST_F(QuorvImport, XMLModelRoomsElementsAndOpenings) {
+    gSap2012.GlobalQuorvConsolidation = 0;
+    auto d = NewDwelling();
+    d->ElementAreasAreGross = false;
+    ASSERT_EQ(d->loadQuorvMITorXMLFile(kXMLModel, QStringLiteral("Flat 1"), true), 0);
+    EXPECT_TRUE(ui.messageTexts().isEmpty());
+    EXPECT_EQ(d->BuildingFaces, Orientations::id_S); // 200 degrees
+
+    // Every opaque surface of the three rooms of Flat 1, and one container wall.
+    EXPECT_EQ(d->ElementCollection->count(), 9);
+    TElement* wall = OnlyElement(*d, QStringLiteral("Cavity wall, Living"));
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->ElementType, ElementTypes::id_ExposedWall);
+    EXPECT_DOUBLE_EQ(wall->getUserEnteredArea(), 15);
+    EXPECT_DOUBLE_EQ(wall->getUvalue(), 0.28);
+    EXPECT_DOUBLE_EQ(wall->HeatCap, 60);
+    EXPECT_EQ(wall->Quorv_DFAFileElementID, QStringLiteral("CW1"));
+    EXPECT_EQ(wall->QuorvRoomID, QStringLiteral("Living"));
+    EXPECT_EQ(wall->QuorvAdjCondition, QStringLiteral("EXPOSED"));
+    EXPECT_EQ(wall->GlassCollection->count(), 0);
+    EXPECT_EQ(OnlyElement(*d, QStringLiteral("Ground slab, Living"))->ElementType,
+              ElementTypes::id_GroundFloor);
+    EXPECT_EQ(OnlyElement(*d, QStringLiteral("Stud partition, Living"))->ElementType,
+              ElementTypes::id_InternalWall);
+    EXPECT_EQ(OnlyElement(*d, QStringLiteral("Timber floor, Bedroom"))->ElementType,
+              ElementTypes::id_InternalFloor);
+    TElement* party = OnlyElement(*d, QStringLiteral("Party ceiling, Bedroom"));
+    EXPECT_EQ(party->ElementType, ElementTypes::id_PartyCeiling);
+    EXPECT_EQ(party->RelativeStory, 1);
+    // The low loft room still gives its wall.
+    EXPECT_TRUE(OnlyElement(*d, QStringLiteral("Cavity wall, Loft")));
+
+    // The window and the door of the back wall sit on it; the other window is off every wall's
+    // azimuth and gets a container wall.
+    TElement* back = OnlyElement(*d, QStringLiteral("Timber frame wall, Living"));
+    ASSERT_EQ(back->GlassCollection->count(), 2);
+    const TGlassElementV98* window = nullptr;
+    const TGlassElementV98* door = nullptr;
+    for (int i = 0; i < 2; ++i)
+        (OpeningOf(*back, i)->WindowRooflightDoorElement == WindowRooflightDoorElements::id_Window
+             ? window
+             : door) = OpeningOf(*back, i);
+    ASSERT_TRUE(window && door);
+    EXPECT_EQ(window->Description, QStringLiteral("Double glazed, Living"));
+    EXPECT_EQ(window->NewGlassElementType, GlassElementTypesNew::id_TrpAir); // frame_type 4
+    EXPECT_EQ(window->Frame, NewSAPWindowFrames::id_PVCU);
+    EXPECT_DOUBLE_EQ(window->GetGlassUvalue(false), 1.6);
+    EXPECT_DOUBLE_EQ(window->getGlassArea(), 2);
+    EXPECT_DOUBLE_EQ(window->getGlassUvalueFactor(), 1);
+    EXPECT_EQ(window->FaceOfBuilding, NewBuildingOrientations::id_Back); // azimuth pi: south, 5
+    EXPECT_EQ(window->getmmWindowWidth(false), 44);                      // sqrt(2 x 1000)
+    EXPECT_EQ(window->getmmWindowHeight(false), 44);
+    EXPECT_EQ(window->getSourceOfGlassUvalue(),
+              SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue);
+    EXPECT_EQ(window->Overshading, 2);
+    EXPECT_DOUBLE_EQ(window->RooflightPitch, 30);
+    EXPECT_EQ(window->QuorvRoomID, QStringLiteral("Living"));
+    EXPECT_EQ(door->NewGlassElementType, GlassElementTypesNew::id_NewzUndefinedGlassElementType);
+    EXPECT_EQ(door->Description, QStringLiteral("Insulated door, Living"));
+    EXPECT_DOUBLE_EQ(door->GetGlassUvalue(false), 1.2);
+    TElement* container =
+        OnlyElement(*d, QStringLiteral("Container wall for Double glazed, Living"));
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->ElementType, ElementTypes::id_ExposedWall);
+    EXPECT_DOUBLE_EQ(container->getUserEnteredArea(), 0);
+    ASSERT_EQ(container->GlassCollection->count(), 1);
+    EXPECT_DOUBLE_EQ(OpeningOf(*container, 0)->getGlassArea(), 1);
+
+    // Storeys: the living room on the ground floor, the bedroom (a party room) on the first; the
+    // loft, 1.4 m high, adds no floor area.
+    EXPECT_EQ(d->NumberOfStoreys, 2);
+    EXPECT_DOUBLE_EQ(d->LivingArea, 20);
+    EXPECT_DOUBLE_EQ(d->zFloorAreaV98[2], 20);
+    EXPECT_DOUBLE_EQ(d->zRoomHeightV98[2], 2.5);
+    EXPECT_DOUBLE_EQ(d->zFloorAreaV98[5], 12);
+    EXPECT_DOUBLE_EQ(d->zRoomHeightV98[5], 2.5);
+    EXPECT_TRUE(d->getAB(BoolValue::FirstFloorPartyFloor));
+    EXPECT_FALSE(d->getAB(BoolValue::GroundFloorPartyFloor));
+    EXPECT_TRUE(GlobalProject().getDirtyBit());
+}
+
+TEST_F(QuorvImport, ConsolidationJoinsOneConstructionsElements) {
+    // Exposed walls of construction CW1: 15 m2 in the living room, 12 in the bedroom, 4 in the
+    // loft, none with an opening.
+    const struct {
+        int option;
+        std::size_t cw1Walls;
+    } rows[] = {{0, 3}, {1, 3}, {2, 1}};
+    for (const auto& r : rows) {
+        gSap2012.GlobalQuorvConsolidation = r.option;
+        auto d = NewDwelling();
+        ASSERT_EQ(d->loadQuorvMITorXMLFile(kXMLModel, QStringLiteral("Flat 1"), true), 0);
+        std::size_t walls = 0;
+        double area = 0;
+        for (int i = 0; i < d->ElementCollection->count(); ++i) {
+            const TElement* e = d->ElementCollection->object(i);
+            if (e->Quorv_DFAFileElementID == QStringLiteral("CW1")) {
+                ++walls;
+                area += e->getNetArea();
+            }
+        }
+        EXPECT_EQ(walls, r.cw1Walls) << "option " << r.option;
+        EXPECT_DOUBLE_EQ(area, 31) << "option " << r.option;
+    }
+}
+
+TEST_F(QuorvImport, TextModelWithStoreysFromTheRoomChain) {
+    gSap2012.GlobalQuorvConsolidation = 0;
+    auto d = NewDwelling();
+    ASSERT_EQ(d->loadQuorvMITorXMLFile(kTextModel, QStringLiteral("House A"), true), 0);
+    EXPECT_TRUE(ui.messageTexts().isEmpty());
+    EXPECT_EQ(d->BuildingFaces, Orientations::id_S);
+    EXPECT_EQ(d->ElementCollection->count(), 7);
+
+    TElement* wall = OnlyElement(*d, QStringLiteral("Brick cavity wall, Lounge"));
+    ASSERT_TRUE(wall);
+    EXPECT_DOUBLE_EQ(wall->getUvalue(), 0.3);
+    EXPECT_DOUBLE_EQ(wall->HeatCap, 0);
+    ASSERT_EQ(wall->GlassCollection->count(), 1);
+    const TGlassElementV98* window = OpeningOf(*wall, 0);
+    EXPECT_EQ(window->Description, QStringLiteral("Double window, Lounge"));
+    EXPECT_DOUBLE_EQ(window->GetGlassUvalue(false), 1.8); // field 16 from version 10.4
+    EXPECT_EQ(window->NewGlassElementType, GlassElementTypesNew::id_DblArgonLowEHard);
+    EXPECT_EQ(window->Frame, NewSAPWindowFrames::id_PVCU);
+    EXPECT_EQ(window->getAirGapCode(), GlassSpaces::id_16mm);
+    EXPECT_EQ(OnlyElement(*d, QStringLiteral("Insulated roof, Bed"))->ElementType,
+              ElementTypes::id_PitchedRoofsInsuBetweenJoist);
+    EXPECT_EQ(OnlyElement(*d, QStringLiteral("Joisted floor, Bed"))->ElementType,
+              ElementTypes::id_InternalFloor);
+
+    // The bedroom lies over the lounge (storey 1) and next to the other house (a party room).
+    EXPECT_EQ(d->NumberOfStoreys, 2);
+    EXPECT_DOUBLE_EQ(d->LivingArea, 20);
+    EXPECT_DOUBLE_EQ(d->zFloorAreaV98[2], 20);
+    EXPECT_DOUBLE_EQ(d->zFloorAreaV98[5], 15);
+    EXPECT_DOUBLE_EQ(d->zRoomHeightV98[5], 2.4);
+    EXPECT_TRUE(d->getAB(BoolValue::FirstFloorPartyFloor));
+}
+
+TEST_F(QuorvImport, ConstructionFileVersions) {
+    const struct {
+        const char* line;
+        bool accepted;
+        const char* message;
+    } rows[] = {
+        {"DFA,11,0", true, ""},
+        {"DFA,10,1", true, ""},
+        {"DFA,10,0", false,
+         "DFA File version 10.0 is not supported. File must be Version 10.1 or later."},
+        {"DFA,9,5", false,
+         "DFA File version 9.5 is not supported. File must be Version 10.1 or later."},
+    };
+    for (const auto& r : rows) {
+        ScriptedUserInteraction rowUi;
+        SetUserInteraction(&rowUi);
+        TextModelCopy copy;
+        copy.setFirstLine(copy.dfa, r.line);
+        auto d = NewDwelling();
+        const int result = d->loadQuorvMITorXMLFile(copy.model(), QStringLiteral("House A"), true);
+        EXPECT_EQ(result == 0, r.accepted) << r.line;
+        EXPECT_EQ(rowUi.messageTexts(),
+                  r.accepted ? QStringList{} : QStringList{QString::fromLatin1(r.message)})
+            << r.line;
+        EXPECT_EQ(d->ElementCollection->count(), r.accepted ? 7 : 0) << r.line;
+    }
+    SetUserInteraction(&ui);
+}
+
+TEST_F(QuorvImport, ARefusedReimportLeavesTheDwellingAsItWas) {
+    auto d = NewDwelling();
+    ASSERT_EQ(d->loadQuorvMITorXMLFile(kXMLModel, QStringLiteral("Flat 1"), true), 0);
+    const int elements = d->ElementCollection->count();
+    const double livingArea = d->LivingArea;
+    GlobalProject().SetDirtyBit(false);
+
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.kivo"));
+    WriteFile(broken, ReadFile(kXMLModel).left(400));
+    const QString withDTD = dir.filePath(QStringLiteral("dtd.kivo"));
+    WriteFile(withDTD, "<?xml version=\"1.0\"?><!DOCTYPE model [<!ENTITY a \"aaaa\">]>"
+                       "<model><orient_angle>&a;</orient_angle></model>");
+    TextModelCopy oldRooms;
+    oldRooms.setFirstLine(oldRooms.der, "VERSION,2.0");
+    TextModelCopy noConstructions;
+    QFile::remove(noConstructions.dfa);
+
+    const struct {
+        QString file;
+        int result;
+        QString message;
+    } rows[] = {
+        {broken, kQuorvMalformedModel, {}},
+        {withDTD, kQuorvMalformedModel, {}},
+        {dir.filePath(QStringLiteral("missing.kivo")), QFileDevice::OpenError, {}},
+        {oldRooms.model(), kQuorvVersionRefused,
+         "DER File version 2.00 is not supported. File must be Version 3.0 or later."},
+        {noConstructions.model(), QFileDevice::OpenError,
+         "Error 5 loading Quorv .MIT file from disk. Calculation results will be unreliable."},
+    };
+    for (const auto& r : rows) {
+        ScriptedUserInteraction rowUi;
+        SetUserInteraction(&rowUi);
+        EXPECT_EQ(d->loadQuorvMITorXMLFile(r.file, QStringLiteral("Flat 1"), true), r.result)
+            << r.file.toStdString();
+        ASSERT_EQ(rowUi.messageTexts().size(), 1) << r.file.toStdString();
+        if (!r.message.isEmpty()) {
+            EXPECT_EQ(rowUi.messageTexts().front(), r.message);
+        }
+        EXPECT_EQ(d->ElementCollection->count(), elements);
+        EXPECT_DOUBLE_EQ(d->LivingArea, livingArea);
+        EXPECT_FALSE(GlobalProject().getDirtyBit());
+    }
+    SetUserInteraction(&ui);
+}
+
+TEST_F(QuorvImport, WithoutRefreshTheImportAddsToTheElements) {
+    gSap2012.GlobalQuorvConsolidation = 0;
+    auto d = NewDwelling();
+    GlobalProject().SetIsNewFile(true);
+    ASSERT_EQ(d->loadQuorvMITorXMLFile(kXMLModel, QStringLiteral("Flat 1"), true), 0);
+    ASSERT_EQ(d->loadQuorvMITorXMLFile(kXMLModel, QStringLiteral("Flat 1"), false), 0);
+    // Nine elements each time, but the second window off the walls joins the first import's
+    // container wall, which stands where it does.
+    EXPECT_EQ(d->ElementCollection->count(), 17);
+    EXPECT_TRUE(GlobalProject().getDirtyBit());
+    EXPECT_TRUE(GlobalProject().IsNewFile);
+}

@@ -1,0 +1,244 @@
+// Heating-system preparation of a SAP 2009/2012 worksheet run on variants of the shared SAP 2012
+// test dwelling, with the shipped heating and controls tables.
+
+#include "sap2012/HeatingEfficiencyV99.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/formulas/WorksheetResultFormulas.h"
+#include "sapmodel/lookups/SapHeatingLookups.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = V98SAPTypes;
+
+const QString kHeatingPreparationDataFolder =
+    QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
+
+class HeatingSystemPreparation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"heating2005.txt", "heating2012.txt", "controls2005.txt",
+                                 "controls2012.txt", "heating.txt", "controls.txt"})
+            if (!QFileInfo::exists(
+                    QDir(kHeatingPreparationDataFolder).filePath(QString::fromLatin1(file))))
+                GTEST_SKIP() << "shipped heating table " << file << " not present";
+        ASSERT_TRUE(LoadHeatingTables(kHeatingPreparationDataFolder).ok());
+    }
+
+    static void Recalc(TSAP_V99_Dwelling& d) {
+        d.RecalcV99(true, false, false, false, false, false, 0);
+    }
+
+    // The heating table row of the shared dwelling's main system under its version.
+    static HeatingSystemRecord MainRowOf(const TSAP_V99_Dwelling& d) {
+        HeatingSystemRecord row;
+        FindHeatingSystemRecordV98(row, d.PrimeHeatingGroup, d.PrimeSubGroupName, d.getSAPVersion(),
+                                   d.PrimeTypeName);
+        return row;
+    }
+};
+
+void MakeAirSourceHeatPump(TSAP_V99_Dwelling& d) {
+    d.PrimeSubGroupName = QStringLiteral("Heat pumps");
+    d.PrimeTypeName = QStringLiteral("Electric Air source heat pump in other cases");
+    d.PrimeFuelName = QStringLiteral("Standard tariff");
+}
+
+} // namespace
+
+TEST_F(HeatingSystemPreparation, SecondaryFractionOfAFuelBurningMainSystemIsATenth) {
+    auto gas = MakeSemiDetachedHouse2012();
+    Recalc(*gas);
+    EXPECT_EQ(gas->SecondFraction, 0.1);
+
+    // An electric heat pump keeps the Table 11 fraction of its row.
+    auto heatPump = MakeSemiDetachedHouse2012();
+    MakeAirSourceHeatPump(*heatPump);
+    Recalc(*heatPump);
+    const HeatingSystemRecord row = MainRowOf(*heatPump);
+    ASSERT_EQ(row.FuelGroup, FuelGroups::id_Electric);
+    const double table11 =
+        row.Table11Column1Group >= 1 ? SecondaryHeatingFraction(row.Table11Column1Group) : 0;
+    EXPECT_EQ(heatPump->SecondFraction, table11);
+
+    // No secondary system, no fraction.
+    gas->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    Recalc(*gas);
+    EXPECT_EQ(gas->SecondFraction, 0);
+}
+
+TEST_F(HeatingSystemPreparation, UnderfloorEmittersSetResponsivenessAndHeatingType) {
+    struct Row {
+        const char* what;
+        const char* subGroup;
+        const char* type;
+        WetHeatingEmitters emitter;
+        double responsiveness; // < 0: the row's own
+        int heatingType;
+    };
+    const char* gasSubGroup = "Gas boilers (including LPG) 1998 or later";
+    const char* gasType = "Condensing with automatic ignition";
+    const char* cpsuSubGroup = "Electric boilers";
+    const char* cpsuType = "Electric CPSU in heated space (radiators or underfloor)";
+    const Row rows[] = {
+        {"in concrete", gasSubGroup, gasType, WetHeatingEmitters::id_WetUnderConcrete, 0.25, 4},
+        {"in screed", gasSubGroup, gasType, WetHeatingEmitters::id_WetUnderScreed, 0.75, 2},
+        {"in chipboard", gasSubGroup, gasType, WetHeatingEmitters::id_WetUnderChipBoardz, -1, 0},
+        {"code 192 in concrete", cpsuSubGroup, cpsuType, WetHeatingEmitters::id_WetUnderConcrete,
+         -1, 0},
+    };
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->PrimeSubGroupName = QString::fromLatin1(row.subGroup);
+        d->PrimeTypeName = QString::fromLatin1(row.type);
+        d->WetHeatingEmitter = row.emitter;
+        Recalc(*d);
+        const HeatingSystemRecord table = MainRowOf(*d);
+        ASSERT_NE(table.XMLSystemCode, 0) << row.what;
+        EXPECT_EQ(d->PrimeResponc,
+                  row.responsiveness < 0 ? table.Responsiveness : row.responsiveness)
+            << row.what;
+        EXPECT_EQ(d->PrimTable4HeatingType,
+                  row.heatingType == 0 ? table.Table4HeatingType : row.heatingType)
+            << row.what;
+    }
+}
+
+TEST_F(HeatingSystemPreparation, FabricEnergyEfficiencyRunsUseAResponsiveSystemOfControlType2) {
+    TSAP_V99_Dwelling fee(Kind::zFabricEnergyEfficiency_V98SAPTypes);
+    FillSemiDetachedHouse2012(fee);
+    fee.WetHeatingEmitter = WetHeatingEmitters::id_WetUnderConcrete;
+    Recalc(fee);
+    EXPECT_EQ(fee.PrimeResponc, 1);
+    EXPECT_EQ(fee.PrimeControl, 2);
+    EXPECT_EQ(fee.MainAdjustments.MeanInternalTemperature, 0);
+    EXPECT_EQ(fee.GlobalPrimeHeatingSystem.TemperatureAdjustment, 0);
+}
+
+TEST_F(HeatingSystemPreparation, ADatabaseHeatPumpProvidesTheStoreOnlyWithAVessel) {
+    struct Row {
+        int vessel;
+        bool storeFromRecord, integral;
+    };
+    const Row rows[] = {{0, false, false}, {1, true, true}, {2, true, false}};
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        MakeAirSourceHeatPump(*d);
+        d->SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+        d->HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
+        d->ManuDeclaredHotWaterTankLossFactorUserEntered = 0;
+        d->HeatPump2009 = std::make_unique<THeatPump2009>();
+        d->HeatPump2009->HWVessel = row.vessel;
+        d->HeatPump2009->VesselVolume = 210;
+        d->HeatPump2009->VesselHeatLoss = 1.6;
+        d->HeatPump2009->VesselHeatExchangerArea = 2.5;
+        d->HeatPump2009->SeparateCirculator = 1;
+        Recalc(*d);
+        using namespace SemiDetachedHouse2012;
+        EXPECT_EQ(d->TankVolumeRealToUseInCalculation, row.storeFromRecord ? 210 : CylinderVolume)
+            << row.vessel;
+        EXPECT_EQ(d->ManuDeclaredHotWaterTankLossFactorToUseInCalculation,
+                  row.storeFromRecord ? 1.6 : 0)
+            << row.vessel;
+        EXPECT_EQ(d->getAR(RealValue::StoreHeatExchangerArea), row.storeFromRecord ? 2.5 : 0)
+            << row.vessel;
+        EXPECT_EQ(d->IntegralVessel, row.integral) << row.vessel;
+        EXPECT_EQ(d->CylinderInHeatedSpace, !row.integral) << row.vessel;
+        // A heat pump with its own circulator has no central heating pump of the system's.
+        EXPECT_EQ(d->PrimeNumberOfPumps, 0) << row.vessel;
+        // The entered store stays as entered.
+        EXPECT_EQ(d->TankVolumeRealUserEntered, CylinderVolume);
+    }
+}
+
+TEST_F(HeatingSystemPreparation, DeclaredStoreLossIsNeverUsedForARatedStorageCombi) {
+    struct Row {
+        const char* what;
+        HotWaterSources source;
+        CombiBoilerTypes combi;
+        SourceOfBoilerEffs efficiencySource;
+        double declared;
+        bool used;
+    };
+    const Row rows[] = {
+        {"cylinder", HotWaterSources::id_HotWaterTank,
+         CombiBoilerTypes::id_UndefinedCombiBoilerType,
+         SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK, 1.4, true},
+        {"cylinder, nothing declared", HotWaterSources::id_HotWaterTank,
+         CombiBoilerTypes::id_UndefinedCombiBoilerType,
+         SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK, 0, false},
+        {"SEDBUK storage combi", HotWaterSources::id_HotWaterCombiBoiler,
+         CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim,
+         SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK, 1.4, false},
+        {"database storage combi", HotWaterSources::id_HotWaterCombiBoiler,
+         CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond,
+         SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs, 1.4, false},
+    };
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->HotWaterSource = row.source;
+        d->CombiBoilerType = row.combi;
+        d->SourceOfBoilerEff = row.efficiencySource;
+        d->ManuDeclaredHotWaterTankLossFactorUserEntered = row.declared;
+        Recalc(*d);
+        EXPECT_EQ(d->UseManuDeclaredHotWaterTankLossFactor, row.used) << row.what;
+    }
+}
+
+TEST_F(HeatingSystemPreparation, SEDBUK2009OffsetsAndTheScottishTargetPackage) {
+    using namespace SemiDetachedHouse2012;
+    const SeasonalOffsets boiler =
+        SEDBUK2009SeasonalOffsets(V98FuelIDs::id_GasMains_V98FuelID,
+                                  CombiBoilerTypes::id_UndefinedCombiBoilerType, true, false);
+    // A regular modulating gas boiler: the second row of the offset table.
+    EXPECT_EQ(boiler.Winter, 1);
+    EXPECT_EQ(boiler.Summer, -9.7);
+
+    struct Row {
+        const char* what;
+        Kind kind;
+        Countries country;
+        int version;
+        bool packageAdjusts;
+    };
+    const Row rows[] = {
+        {"actual", Kind::ActualDER_V98SAPTypes, Countries::id_Scotland, 991, false},
+        {"Scottish target of 9.91", Kind::TargetTER_V98_SAPTypes, Countries::id_Scotland, 991,
+         true},
+        {"Scottish target of 9.92", Kind::TargetTER_V98_SAPTypes, Countries::id_Scotland, 992,
+         false},
+        {"English target of 9.91", Kind::TargetTER_V98_SAPTypes, Countries::id_England, 991, false},
+    };
+    for (const Row& row : rows) {
+        TSAP_V99_Dwelling d(row.kind);
+        FillSemiDetachedHouse2012(d);
+        d.Country = row.country;
+        d.SetSAPVersion(row.version);
+        // The main fuel is mains gas, whose package (1) sets the gas offsets.
+        d.SetAI(IntValue::MainBoilerSEDBUKEdition, 1);
+        Recalc(d);
+        EXPECT_EQ(d.ScotishPackage, 1) << row.what;
+        EXPECT_EQ(d.ScottishTargetAdjustment, row.packageAdjusts) << row.what;
+        EXPECT_EQ(d.WinterSeasonalOffset, row.packageAdjusts ? 1.0 : 0) << row.what;
+        EXPECT_EQ(d.SummerSeasonalOffset, row.packageAdjusts ? -9.7 : 0) << row.what;
+        const bool scottishRun = row.country == Countries::id_Scotland;
+        EXPECT_EQ(d.PackageSource,
+                  scottishRun ? ScottishPackageSource::MainFuel : ScottishPackageSource::None)
+            << row.what;
+    }
+
+    // The shared dwelling's SEDBUK 2009 boiler takes the offsets of its kind.
+    auto d = MakeSemiDetachedHouse2012();
+    Recalc(*d);
+    EXPECT_EQ(d->WinterSeasonalOffset, boiler.Winter);
+    EXPECT_EQ(d->SummerSeasonalOffset, boiler.Summer);
+    EXPECT_EQ(d->MainSpaceHeatingEfficiency,
+              d->GlobalPrimeHeatingSystem.SpaceEfficiency * d->PrimSpaceEffPercentAdj / 100 +
+                  d->MainAdjustments.Space + boiler.Winter);
+}

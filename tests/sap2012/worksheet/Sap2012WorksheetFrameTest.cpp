@@ -1,0 +1,269 @@
+// The frame of a SAP 2009/2012 worksheet run over the shared SAP 2012 test dwelling: limits,
+// start values and resets, the early stop, the nested run of main system 2, the rebuilt lists,
+// the postcode climate and a run's independence from what was calculated before.
+
+#include "core/CoreGlobals.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/community/HeatSourceRows.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/support/ScriptedUserInteraction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = V98SAPTypes;
+
+// A run as the result getters start it: every argument false or 0.
+void Recalc(TSAP_V99_Dwelling& d, bool First = false, bool ForRHI = false) {
+    d.RecalcV99(First, false, false, ForRHI, false, false, 0);
+}
+
+// The results a run leaves, compared as a whole.
+struct RunResults {
+    IndexedArray<double, 7, 409> Box;
+    Sap2012MonthlyBoxes Monthly;
+    double SecondFraction, PrimeResponc, MainSpaceHeatingEfficiency, PrimeWaterEff, SecondWaterEff;
+    double WinterSeasonalOffset, SummerSeasonalOffset, TankVolume, LossFactor;
+    int PrimeControl, SecondControl, PrimTable4HeatingType, ScotishPackage;
+    V98FuelIDs MainFuelId;
+    bool UseDeclaredLoss, ChecklistLELFail, EffIncreasedByTable4c;
+    double Limits[6];
+
+    bool operator==(const RunResults&) const = default;
+};
+
+RunResults ResultsOf(const TSAP_V99_Dwelling& d) {
+    return {d.Box,
+            d.Monthly,
+            d.SecondFraction,
+            d.PrimeResponc,
+            d.MainSpaceHeatingEfficiency,
+            d.PrimeWaterEff,
+            d.SecondWaterEff,
+            d.WinterSeasonalOffset,
+            d.SummerSeasonalOffset,
+            d.TankVolumeRealToUseInCalculation,
+            d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation,
+            d.PrimeControl,
+            d.SecondControl,
+            d.PrimTable4HeatingType,
+            d.ScotishPackage,
+            d.MainFuelId,
+            d.UseManuDeclaredHotWaterTankLossFactor,
+            d.ChecklistLELFail,
+            d.EffIncreasedByTable4c,
+            {gSapModel.GlobalAverageWallUvalueLimit, gSapModel.GlobalAverageRoofUvalueLimit,
+             gSapModel.GlobalAverageFloorUvalueLimit, gSapModel.GlobalAverageWindowUvalueLimit,
+             gSapModel.CurtainWallUvalueLimit, gSapModel.CurtainWallHighestUvalueLimit}};
+}
+
+// Values a previous run could have left behind.
+void LeaveStaleResults(TSAP_V99_Dwelling& d) {
+    d.Box.fill(7);
+    d.Monthly.BoxG10.fill(3);
+    d.Monthly.ExtTemperatures.fill(-2);
+    d.SecondFraction = 0.5;
+    d.NeedsRecalc = true;
+    d.MainFuelId = V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID;
+}
+
+} // namespace
+
+TEST(Sap2012WorksheetFrame, LimitingUvaluesFollowTheCountryAndVersionOfEachRun) {
+    struct Row {
+        Countries country;
+        int version;
+        double wall, roof, floor, window, curtainWall, singleCurtainWall;
+    };
+    // Scotland first, so that each later row shows nothing is kept from the run before.
+    const Row rows[] = {
+        {Countries::id_Scotland, 992, 0.22, 0.15, 0.18, 1.6, 1.6, 3.3},
+        {Countries::id_England, 992, 0.30, 0.20, 0.25, 2.0, 2.2, 2.2},
+        {Countries::id_Scotland, 991, 0.25, 0.18, 0.20, 1.8, 1.8, 3.3},
+        {Countries::id_Wales, 992, 0.21, 0.15, 0.18, 1.6, 2.2, 2.2},
+        {Countries::id_Scotland, 990, 0.25, 0.18, 0.20, 1.8, 1.8, 3.3},
+        {Countries::id_NortherIreland, 990, 0.30, 0.20, 0.25, 2.0, 2.2, 2.2},
+    };
+    auto d = MakeSemiDetachedHouse2012();
+    for (const Row& row : rows) {
+        d->Country = row.country;
+        d->SetSAPVersion(row.version);
+        Recalc(*d);
+        const auto where = testing::Message()
+                           << static_cast<int>(row.country) << " " << row.version;
+        EXPECT_EQ(gSapModel.GlobalAverageWallUvalueLimit, row.wall) << where;
+        EXPECT_EQ(gSapModel.GlobalAverageRoofUvalueLimit, row.roof) << where;
+        EXPECT_EQ(gSapModel.GlobalAverageFloorUvalueLimit, row.floor) << where;
+        EXPECT_EQ(gSapModel.GlobalAverageWindowUvalueLimit, row.window) << where;
+        EXPECT_EQ(gSapModel.CurtainWallUvalueLimit, row.curtainWall) << where;
+        EXPECT_EQ(gSapModel.CurtainWallHighestUvalueLimit, row.singleCurtainWall) << where;
+    }
+}
+
+TEST(Sap2012WorksheetFrame, EarlyStopOnlyForAnActualDwellingWithoutHeatingAfterStartUp) {
+    struct Row {
+        const char* what;
+        bool startupComplete, first, suppressed, actual, heating, stops;
+    };
+    const Row rows[] = {
+        {"after start-up, no heating", true, false, false, true, false, true},
+        {"during start-up", false, false, false, true, false, false},
+        {"as a first run", true, true, false, true, false, false},
+        {"with messages suppressed", true, false, true, true, false, false},
+        {"a ratings dwelling", true, false, false, false, false, false},
+        {"with heating", true, false, false, true, true, false},
+    };
+    for (const Row& row : rows) {
+        gCore.GlobalStartupComplete = row.startupComplete;
+        TSAP_V99_Dwelling d(row.actual ? Kind::ActualDER_V98SAPTypes : Kind::Ratings_V98SAPTypes);
+        FillSemiDetachedHouse2012(d);
+        if (!row.heating)
+            d.PrimeHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+        LeaveStaleResults(d);
+        {
+            SuppressMessagesGuard guard(row.suppressed);
+            Recalc(d, row.first);
+        }
+        // The heating preparation names the main fuel; a stopped run leaves it cleared.
+        const V98FuelIDs calculatedFuel = V98FuelIDs::id_GasMains_V98FuelID;
+        EXPECT_EQ(d.MainFuelId == calculatedFuel, !row.stops) << row.what;
+        // A stopped run leaves only the cleared results; a full one fills the boxes.
+        EXPECT_EQ(d.Box == (IndexedArray<double, 7, 409>{}), row.stops) << row.what;
+        EXPECT_EQ(d.Monthly == Sap2012MonthlyBoxes{}, row.stops) << row.what;
+        EXPECT_FALSE(d.NeedsRecalc) << row.what;
+        // The stop is silent: the validation reports the missing heating.
+        EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
+    }
+}
+
+TEST(Sap2012WorksheetFrame, TheRegionalClimateSwitchFollowsEachRun) {
+    auto d = MakeSemiDetachedHouse2012();
+    for (bool forRHI : {true, false, true}) {
+        Recalc(*d, false, forRHI);
+        EXPECT_EQ(gSapModel.GlobalRegionalClimate, forRHI);
+    }
+}
+
+TEST(Sap2012WorksheetFrame, MainSystemTwoIsCalculatedFirstAndNeverStoppedEarly) {
+    gCore.GlobalStartupComplete = true;
+    auto d = MakeSemiDetachedHouse2012();
+    d->SetSAPVersion(991);
+    TSAP_V99_Dwelling& second = *d->SecondMainHeatingSAP_V99_Dwelling;
+    second.PrimeFuelName = QStringLiteral("Heating oil");
+    second.NeedsRecalc = true;
+    Recalc(*d);
+    EXPECT_EQ(second.getSAPVersion(), 991);
+    EXPECT_FALSE(second.NeedsRecalc);
+    EXPECT_EQ(second.MainFuelId, V98FuelIDs::id_HeatingOil_V98FuelID);
+}
+
+TEST(Sap2012WorksheetFrame, StartValuesAndResets) {
+    auto d = MakeSemiDetachedHouse2012();
+    LeaveStaleResults(*d);
+    d->SetAR(RealValue::MainSystem1Fraction, 0.6);
+    d->SetAR(RealValue::PV2AnnualSolarRadiation, 950);
+    d->SetAI(IntValue::CSHLevel, 4);
+    d->OverheatingBuildingRegionz = 3;
+    d->LowEnergyLightingFraction = 0.74;
+    d->HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    d->zCylinderStat = false;
+    Recalc(*d);
+    EXPECT_EQ(d->getAR(RealValue::MainSystem1Fraction), 1); // one main system
+    EXPECT_EQ(d->getAR(RealValue::PV2AnnualSolarRadiation), 0);
+    EXPECT_EQ(d->getAI(IntValue::CSHLevel), -1);
+    EXPECT_EQ(d->OverheatingBuildingRegionz, d->LocationInCountry);
+    EXPECT_TRUE(d->ChecklistLELFail);
+    EXPECT_TRUE(d->zCylinderStat); // a combi counts as having a cylinder thermostat
+
+    d->SetAB(BoolValue::TwoMainHeatingSystems, true);
+    d->SetAR(RealValue::MainSystem1Fraction, 0.6);
+    d->LowEnergyLightingFraction = 0.75;
+    Recalc(*d);
+    EXPECT_EQ(d->getAR(RealValue::MainSystem1Fraction), 0.6);
+    EXPECT_FALSE(d->ChecklistLELFail);
+}
+
+TEST(Sap2012WorksheetFrame, AnActualDwellingHandsItsFlagAndVersionToItsSubDwellings) {
+    auto d = MakeSemiDetachedHouse2012();
+    d->SAP_981 = true;
+    d->SetSAPVersion(991);
+    Recalc(*d);
+    for (int kind = 1; kind <= 10; ++kind)
+        EXPECT_TRUE(d->SubDwelling(kind)->SAP_981) << kind;
+    EXPECT_EQ(d->TargetSAP_V99_Dwelling2->getSAPVersion(), 991);
+}
+
+TEST(Sap2012WorksheetFrame, ListsAreRebuiltFromTheirStoredRowsInTheCurrentLayout) {
+    auto d = MakeSemiDetachedHouse2012();
+    // A technology row and a heat-source row of older projects, and one of the current layout.
+    const QString oldTechnology = QStringLiteral("Heat recovery|120|1|0|1");
+    const QString oldSource = QStringLiteral("0.0000|85.0000|1.0000|2|1");
+    const QString source = QStringLiteral("0.0000|90.0000|0.5000|2|1|0.0000|0.0000|");
+    d->SetAS(StringValue::AppendixQRows, oldTechnology);
+    d->SetAS(StringValue::HeatNetworkSources, oldSource + QChar(0x00AC) + source);
+    d->SetAS(StringValue::DHWOnlyHeatNetworkSources, QString());
+    d->AdditionalStandingChargesCollection.add(QStringLiteral("Off-peak tariff"));
+    for (int run = 0; run < 2; ++run) {
+        Recalc(*d);
+        ASSERT_EQ(d->AppendixQCollection.count(), 1);
+        EXPECT_EQ(d->AppendixQCollection.key(0), UpgradeAltTechRow(oldTechnology));
+        ASSERT_EQ(d->CommunityHeatingHeatSourceCollection.count(), 2) << run;
+        EXPECT_TRUE(
+            d->CommunityHeatingHeatSourceCollection.contains(UpgradeHeatSourceRow(oldSource)));
+        EXPECT_TRUE(d->CommunityHeatingHeatSourceCollection.contains(source));
+        EXPECT_EQ(d->DHWOnlyCommunityHeatingHeatSourceCollection.count(), 0);
+        EXPECT_EQ(d->AdditionalStandingChargesCollection.count(), 0);
+    }
+}
+
+TEST(Sap2012WorksheetFrame, AHeatDemandRunOfSAP2012WithoutAPostcodeRowIsAProblem) {
+    struct Row {
+        Kind kind;
+        int version;
+        bool problem;
+    };
+    const Row rows[] = {
+        {Kind::HeatDemand_V98_SAPTypes, 992, true},
+        {Kind::EPCCostEmmAndPrimEnergy_V98_SAPType, 992, true},
+        {Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType, 992, true},
+        {Kind::HeatDemand_V98_SAPTypes, 991, false},
+        {Kind::Ratings_V98SAPTypes, 992, false},
+    };
+    // No product database is loaded, so no postcode has a climate row.
+    for (const Row& row : rows) {
+        TSAP_V99_Dwelling d(row.kind);
+        FillSemiDetachedHouse2012(d);
+        d.SetSAPVersion(row.version);
+        Recalc(d);
+        const RunProblems& problems = d.getRunProblems();
+        ASSERT_EQ(problems.size(), row.problem ? 1u : 0u) << static_cast<int>(row.kind);
+        if (row.problem) {
+            EXPECT_EQ(problems[0].DwellingKind, row.kind);
+            EXPECT_TRUE(problems[0].What.contains(QStringLiteral("HM4 2QT")))
+                << problems[0].What.toStdString();
+        }
+        EXPECT_EQ(d.ATable171PostcodeRegion2012, nullptr);
+    }
+}
+
+TEST(Sap2012WorksheetFrame, ARunDependsOnlyOnItsDwelling) {
+    auto d = MakeSemiDetachedHouse2012();
+    Recalc(*d);
+    const RunResults first = ResultsOf(*d);
+    Recalc(*d);
+    EXPECT_EQ(ResultsOf(*d), first);
+
+    // A Scottish dwelling of another version with a combi, calculated in between.
+    auto other = MakeSemiDetachedHouse2012();
+    other->Country = Countries::id_Scotland;
+    other->SetSAPVersion(990);
+    other->HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    other->CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    Recalc(*other, false, true);
+    LeaveStaleResults(*d);
+    Recalc(*d);
+    EXPECT_EQ(ResultsOf(*d), first);
+}
