@@ -120,6 +120,14 @@ public:
     // is not above 0.
     void getSolarValuesV98(double SolarPannelAreaToUse, double TankVolume, double& Box50value,
                            double HotWaterUsage, bool isSAP981);
+    // Fixed terms of the worksheet, the same for every dwelling, kind and version: the extra
+    // energy of box 96 (kWh a year) and its price (p/kWh), both 0; the CO2 emission factor
+    // (kg/kWh) and primary energy factor of electricity displaced from the grid, those of fuel 28
+    // of the fuel table.
+    double getExtraEnergyForBox96() const;
+    double getExtraEnergyPriceForBox96() const;
+    double getDisplacedElectricityEmissionFactor() const;
+    double getDisplacedElectricityPrimaryFactor() const;
     // The problems of the last run started on this dwelling, its nested runs' included.
     const RunProblems& getRunProblems() const { return LastRunProblems; }
     // False when the last run found a problem in this dwelling's own figures: it then has no SAP

@@ -160,25 +160,40 @@ void Sap2005Worksheet::LookUpSystems() {
     m_secondSpaceAdjustment = second.SpaceAdjustment;
     m_controlTemperatureAdjustment = main.TemperatureAdjustment;
 
-    // One message for the run, whichever system was not found; the run goes on with the empty
-    // row.
-    if ((!m_mainSystemFound || !m_secondSystemFound) && !m_options.SuppressMessages)
-        ShowInformation(kSystemMessage);
+    // One message for each system not found; the run goes on with the empty row.
+    for (bool found : {m_mainSystemFound, m_secondSystemFound})
+        if (!found && !m_options.SuppressMessages)
+            ShowInformation(kSystemMessage);
 }
 
 bool Sap2005Worksheet::HeatingRowsAllowRun() {
-    // Rows that were not found have had their message (or, for the secondary controls, need
-    // none); only found rows of a system the dwelling has are checked.
     const bool hasMain = d.PrimeHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     const bool hasSecond =
         d.SecondHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    const int version = d.getSAPVersion();
+
+    // A row that was not found has had its message and the run goes on with the empty row, but
+    // its zero efficiencies would give figures that look valid: the dwelling has no rating. The
+    // secondary controls are not needed for that (the Scottish panel heaters have none).
+    const HeatingRowsForRating missing[] = {
+        {{hasMain && !m_mainSystemFound, nullptr, d.PrimeTypeName}, {}, {}, {}},
+        {{}, {hasMain && !m_mainControlsFound, nullptr, d.PrimeControlsName}, {}, {}},
+        {{}, {}, {hasSecond && !m_secondSystemFound, nullptr, d.SecondTypeName}, {}},
+    };
+    for (const HeatingRowsForRating& rows : missing) {
+        const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version);
+        if (!check.CanRate)
+            addProblem(check.Refusal);
+    }
+
+    // The rows found must be backed for the version, or the run stops here.
     HeatingRowsForRating rows;
     rows.MainSystem = {hasMain && m_mainSystemFound, &m_mainSystem, d.PrimeTypeName};
     rows.MainControls = {hasMain && m_mainControlsFound, &m_mainControls, d.PrimeControlsName};
     rows.SecondarySystem = {hasSecond && m_secondSystemFound, &m_secondSystem, d.SecondTypeName};
     rows.SecondaryControls = {hasSecond && m_secondControlsFound, &m_secondControls,
                               d.SecondControlsName};
-    const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, d.getSAPVersion());
+    const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version);
     if (check.CanRate)
         return true;
     addProblem(check.Refusal);

@@ -391,3 +391,17 @@ TEST(Sap2005SummerOverheating, OpeningsOfTheHouse) {
     EXPECT_NE(inCurtainWall, ordinary);
     EXPECT_DOUBLE_EQ(house->TotalGSummerSolar, inCurtainWall);
 }
+
+TEST(Sap2005FixedWorksheetTerms, SameForEveryDwelling) {
+    // SAP 2005 Table 12: electricity displaced from the grid, 0.568 kg CO2/kWh and primary
+    // energy factor 2.8.
+    for (V98SAPTypes kind :
+         {V98SAPTypes::ActualDER_V98SAPTypes, V98SAPTypes::Ratings_V98SAPTypes}) {
+        TSAP_V98_Dwelling d(kind);
+        d.SAP_981 = kind == V98SAPTypes::Ratings_V98SAPTypes;
+        EXPECT_DOUBLE_EQ(d.getExtraEnergyForBox96(), 0);
+        EXPECT_DOUBLE_EQ(d.getExtraEnergyPriceForBox96(), 0);
+        EXPECT_DOUBLE_EQ(d.getDisplacedElectricityEmissionFactor(), 0.568);
+        EXPECT_DOUBLE_EQ(d.getDisplacedElectricityPrimaryFactor(), 2.8);
+    }
+}

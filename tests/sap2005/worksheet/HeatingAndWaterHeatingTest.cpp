@@ -191,32 +191,48 @@ TEST(Sap2005HeatingAndWaterHeating, DeclaredEfficiencies) {
 }
 
 TEST(Sap2005HeatingAndWaterHeating, LookUpMessages) {
+    // The controls message for the main controls only; the system message once for each system
+    // not found.
+    const char* noSuch = "No such row";
     const struct {
         const char* controls;
-        const char* type;
+        const char* mainType;
+        const char* secondType;
         bool suppressed;
         QStringList messages;
+        int problems; // each row not found takes the rating away
     } rows[] = {
-        {"No such controls", MainType, false, {kControlsMessage}},
-        {"No such controls", MainType, true, {}},
-        {MainControls, "No such boiler", false, {kSystemMessage}},
-        {"No such controls", "No such boiler", false, {kControlsMessage, kSystemMessage}},
-        {MainControls, "No such boiler", true, {}},
+        {noSuch, MainType, SecondType, false, {kControlsMessage}, 1},
+        {noSuch, MainType, SecondType, true, {}, 1},
+        {MainControls, noSuch, SecondType, false, {kSystemMessage}, 1},
+        {MainControls, MainType, noSuch, false, {kSystemMessage}, 1},
+        {noSuch, noSuch, noSuch, false, {kControlsMessage, kSystemMessage, kSystemMessage}, 3},
+        {noSuch, noSuch, noSuch, true, {}, 3},
+        {MainControls, MainType, SecondType, false, {}, 0},
     };
     for (const auto& row : rows) {
         TestUser().clear();
         gCore.GlobalSuppressMessages = row.suppressed;
         const auto house = MakeHeatedTwoStoreyHouse();
         house->PrimeControlsName = QString::fromLatin1(row.controls);
-        house->PrimeTypeName = QString::fromLatin1(row.type);
-        // The secondary system is missing with the main one: still one system message.
-        if (QLatin1String(row.type) != QLatin1String(MainType))
-            house->SecondTypeName = QStringLiteral("No such fire");
+        house->PrimeTypeName = QString::fromLatin1(row.mainType);
+        house->SecondTypeName = QString::fromLatin1(row.secondType);
         house->RecalcV98(false, false, false);
-        EXPECT_EQ(TestUser().messageTexts(), row.messages) << row.controls << " " << row.type;
+        EXPECT_EQ(TestUser().messageTexts(), row.messages)
+            << row.controls << " / " << row.mainType << " / " << row.secondType;
         EXPECT_GT(house->Box[39], 0) << "the run goes on";
-        EXPECT_TRUE(house->HasSAPRating());
+        EXPECT_EQ(house->getRunProblems().size(), static_cast<std::size_t>(row.problems));
+        EXPECT_EQ(house->HasSAPRating(), row.problems == 0);
     }
+
+    // The problem names the row.
+    const auto house = MakeHeatedTwoStoreyHouse();
+    house->PrimeTypeName = QStringLiteral("Steam engine");
+    house->RecalcV98(true, false, false);
+    ASSERT_EQ(house->getRunProblems().size(), 1u);
+    EXPECT_EQ(house->getNoSAPRatingReason(),
+              QStringLiteral("The main heating system \"Steam engine\" cannot be found in the "
+                             "heating tables of SAP 9.80, so no SAP rating can be calculated."));
 }
 
 TEST(Sap2005HeatingAndWaterHeating, ARowNotBackedForTheVersionStopsTheRun) {

@@ -105,8 +105,7 @@ TEST(Sap2005WorksheetFrame, SubDwellingsNeverShowTheMessage) {
 }
 
 TEST(Sap2005WorksheetFrame, ARunWithoutTheRecalculationMarkRunsInFull) {
-    const auto house = MakeTwoStoreyHouse();
-    house->PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
+    const auto house = MakeHeatedTwoStoreyHouse();
     house->NeedsRecalc = false;
     house->Box[7] = 99;
     house->Box[400] = 5;
@@ -211,8 +210,7 @@ TEST(Sap2005WorksheetFrame, LinkedElementsTakeTheirConstructionsRoundedUvalue) {
 }
 
 TEST(Sap2005WorksheetFrame, UndefinedVentilationTypeTakesTheRatingAway) {
-    const auto house = MakeTwoStoreyHouse();
-    house->PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
+    const auto house = MakeHeatedTwoStoreyHouse();
     house->VentType = BuildingVentilationsV98::id_V98UndefinedBuildingVentilation;
     house->RecalcV98(false, false, false);
     EXPECT_DOUBLE_EQ(house->Box[25], -1) << "every figure is still computed";
