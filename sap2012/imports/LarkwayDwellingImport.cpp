@@ -9,7 +9,9 @@
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -476,7 +478,10 @@ void Apply(TSAP_V99_Dwelling& d, const LarkwayValues& v) {
     }
     d.NumberOfFans = v.I(68);
     d.SetAI(IntValue::PassiveStackVentilators, v.I(69));
-    const int outlets = v.I(70) + v.I(71);
+    // The sum kept within the int range: the counts come from the file.
+    const int outlets = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(v.I(70)) + v.I(71),
+                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     d.SetAI(IntValue::FixedLightingOutlets, outlets);
     d.SetAI(IntValue::LowEnergyLightingOutlets, v.I(71));
     d.LowEnergyLightingFraction = RoundTo2(Over(v.I(71), outlets));
@@ -545,9 +550,10 @@ void Apply(TSAP_V99_Dwelling& d, const LarkwayValues& v) {
         d.VentType == BuildingVentilationsV98::id_PositiveInputFromOutside)
         d.SourceOfMechVentParams = 1;
     const bool photovoltaics = v.I(95) != 0;
-    const int pvPitch = v.I(96) + 1;
-    d.PVPitch = pvPitch >= 1 && pvPitch <= 5 ? static_cast<SolarPannelPitchs>(pvPitch)
-                                             : SolarPannelPitchs::id_UndefinedSolarPannelPitch;
+    const int pvPitchCode = v.I(96);
+    d.PVPitch = pvPitchCode >= 0 && pvPitchCode <= 4
+                    ? static_cast<SolarPannelPitchs>(pvPitchCode + 1)
+                    : SolarPannelPitchs::id_UndefinedSolarPannelPitch;
     d.PVDirection = SolarDirectionOfCode(v.I(97));
     d.WindTurbines_NumberOfTurbines = v.I(98);
     d.WindTurbines_m_TurbineRotorDiameter = v.R(99);

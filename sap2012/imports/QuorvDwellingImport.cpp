@@ -8,8 +8,11 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -113,7 +116,10 @@ private:
         } else
             c = m.glazedConstruction(Surface.getElementID());
         const double area = Surface.getArea();
-        const int side = static_cast<int>(std::trunc(std::sqrt(std::max(area, 0.0) * 1000)));
+        // Kept within the int range: a model may give any area.
+        const double root = area > 0 ? std::trunc(std::sqrt(area * 1000)) : 0;
+        const int side = root < std::numeric_limits<int>::max() ? static_cast<int>(root)
+                                                                : std::numeric_limits<int>::max();
         auto opening = std::make_unique<TGlassElementV98>(
             c.Glass, c.Uvalue, area, 1,
             static_cast<NewBuildingOrientations>(Surface.getKivoOrientation()), c.Frame, c.Gap,
@@ -181,14 +187,18 @@ private:
     }
 
     // Text model: the depth of a room's deepest chain of rooms below; a chain that comes back
-    // to a room on it ends there.
+    // to a room on it ends there. Depths once found are kept, so a model with many paths
+    // between its rooms takes no longer than its surfaces.
     int Depth(const QuorvModelRoom* Room, std::vector<const QuorvModelRoom*>& Chain) {
+        if (const auto known = depths.find(Room); known != depths.end())
+            return known->second;
         int deepest = 0;
         Chain.push_back(Room);
         for (const QuorvModelRoom* below : Room->RoomsBelow)
             if (std::find(Chain.begin(), Chain.end(), below) == Chain.end())
                 deepest = std::max(deepest, 1 + Depth(below, Chain));
         Chain.pop_back();
+        depths.emplace(Room, deepest);
         return deepest;
     }
 
@@ -301,6 +311,7 @@ private:
     const QuorvConsolidation consolidation;
     std::vector<QuorvModelRoom*> dwellingRooms;
     std::vector<std::unique_ptr<TGlassElementV98>> openings;
+    std::unordered_map<const QuorvModelRoom*, int> depths;
     double livingArea = 0;
 };
 

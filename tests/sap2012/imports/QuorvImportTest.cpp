@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -393,4 +394,25 @@ TEST_F(QuorvImport, WithoutRefreshTheImportAddsToTheElements) {
     EXPECT_EQ(d->ElementCollection->count(), 17);
     EXPECT_TRUE(GlobalProject().getDirtyBit());
     EXPECT_TRUE(GlobalProject().IsNewFile);
+}
+
+TEST_F(QuorvImport, AnOpeningOfAnyAreaKeepsItsSizeWithinRange) {
+    // A window of about 2.4e22 m2 (a fuzzing finding): its width and height stop at the int range.
+    auto d = NewDwelling();
+    ASSERT_EQ(d->loadQuorvMITorXMLFile(kQuorvFixtures + QStringLiteral("/huge-window/huge.MIT"),
+                                       QStringLiteral("House A"), true),
+              0);
+    int huge = 0;
+    for (int i = 0; i < d->ElementCollection->count(); ++i) {
+        const TElement* e = d->ElementCollection->object(i);
+        for (int g = 0; g < e->GlassCollection->count(); ++g) {
+            const TGlassElementV98* o = OpeningOf(*e, g);
+            if (o->getGlassArea() > 1e21) {
+                EXPECT_EQ(o->getmmWindowWidth(false), std::numeric_limits<int>::max());
+                EXPECT_EQ(o->getmmWindowHeight(false), std::numeric_limits<int>::max());
+                ++huge;
+            }
+        }
+    }
+    EXPECT_EQ(huge, 1);
 }
