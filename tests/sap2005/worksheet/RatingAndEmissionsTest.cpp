@@ -179,6 +179,17 @@ TEST(Sap2005RatingAndEmissions, SapRatingOfTheTotalCost) {
     EXPECT_NEAR(SapValue(3.4), 52.54, 5e-3);
 }
 
+TEST(Sap2005RatingAndEmissions, BoxOneHundredOfADwellingWithoutARating) {
+    // A problem of the run takes the rating away; box 100 shows the getter's -1 while the SAP
+    // value is still worked out.
+    const auto house = MakeHeatedTwoStoreyHouse();
+    house->VentType = BuildingVentilationsV98::id_V98UndefinedBuildingVentilation;
+    house->RecalcV98(true, false, false);
+    ASSERT_FALSE(house->HasSAPRating());
+    EXPECT_DOUBLE_EQ(house->Box[100], -1);
+    ExpectClose(house->getV98SAPvalue(), SapValue(house->Box[99]), "SAP value");
+}
+
 TEST(Sap2005RatingAndEmissions, EnvironmentalImpactOfTheEmissions) {
     // Main space heating fuel (kWh of gas) of 100 m2, whose CO2 per 145 m2 picks the formula.
     const struct { double gas; } rows[] = {{0}, {10000}, {28.3 * 145 / kGasCo2}, {30000}, {200000}};
