@@ -132,8 +132,8 @@ void Sap2005Worksheet::IndividualSystemEmissions() {
     Fuel waterFuel = Fuel::id_UnidentifiedV98FuelID;
     if (!IsInstantHotWaterAtPointOfUse(water)) {
         const bool multiPoint = water == Source::id_HotWaterMultiPoint;
-        // The store volume of the test is 0; the cylinder counts as its second volume.
-        if ((HasNoHotWaterStorage(water, d.CombiBoilerType, 0, V) &&
+        // The cylinder's volume is the tank volume; the second volume of the test is 0 here.
+        if ((HasNoHotWaterStorage(water, d.CombiBoilerType, V, 0) &&
              water != Source::id_HotWaterCommunityDHWOnly) ||
             (multiPoint && V > 0))
             waterFuel = multiPoint && V == 0 ? Fuel::id_GasMains_V98FuelID : mainOff;

@@ -204,6 +204,114 @@ TEST(Sap2005RatingAndEmissions, EnvironmentalImpactOfTheEmissions) {
     }
 }
 
+TEST(Sap2005RatingAndEmissions, WaterHeatingFuelOfAnIndividualSystem) {
+    using Source = HotWaterSources;
+    using Heater = HotWaterHeatings;
+    constexpr double kLpgCo2 = 0.234;
+    constexpr double kLpgPrimary = 1.1;
+    // An oil boiler, so that the main fuel shows; the cylinder as in the house unless said.
+    const struct {
+        const char* name;
+        Source source;
+        Heater heater;
+        double volume;
+        InstHotWaterFuels instant;
+        double co2, primary; // CO2emmFactors[2] and [11]
+    } rows[] = {
+        {"cylinder fed by the boiler",
+         Source::id_HotWaterTank,
+         Heater::id_BoilerFeedz,
+         CylinderVolume,
+         {},
+         kOilCo2,
+         kOilPrimary},
+        {"cylinder with an immersion",
+         Source::id_HotWaterTank,
+         Heater::id_SingleElecImmersion,
+         CylinderVolume,
+         {},
+         kElectricityCo2,
+         kElectricityPrimary},
+        {"cylinder heater not given",
+         Source::id_HotWaterTank,
+         Heater::id_UndefinedHotWaterHeating,
+         CylinderVolume,
+         {},
+         kElectricityCo2,
+         kElectricityPrimary},
+        {"gas water-heating-only boiler",
+         Source::id_HotWaterTank,
+         Heater::id_HotWaterOnlyBoiler,
+         CylinderVolume,
+         {},
+         kGasCo2,
+         kGasPrimary},
+        {"combination boiler",
+         Source::id_HotWaterCombiBoiler,
+         Heater::id_SingleElecImmersion,
+         0,
+         {},
+         kOilCo2,
+         kOilPrimary},
+        {"combination boiler, a cylinder volume left over",
+         Source::id_HotWaterCombiBoiler,
+         Heater::id_SingleElecImmersion,
+         CylinderVolume,
+         {},
+         kOilCo2,
+         kOilPrimary},
+        {"multi-point heater without a store",
+         Source::id_HotWaterMultiPoint,
+         Heater::id_SingleElecImmersion,
+         0,
+         {},
+         kGasCo2,
+         kGasPrimary},
+        {"multi-point heater with a store",
+         Source::id_HotWaterMultiPoint,
+         Heater::id_SingleElecImmersion,
+         CylinderVolume,
+         {},
+         kOilCo2,
+         kOilPrimary},
+        {"gas heaters at the point of use", Source::id_HotWaterInstantAtPointOfUse,
+         Heater::id_BoilerFeedz, 0, InstHotWaterFuels::id_MainsGasInstHotWaterFuel, kGasCo2,
+         kGasPrimary},
+        {"LPG heaters at the point of use", Source::id_HotWaterInstantAtPointOfUse,
+         Heater::id_BoilerFeedz, 0, InstHotWaterFuels::id_LPGInstHotWaterFuel, kLpgCo2,
+         kLpgPrimary},
+        {"electric heaters at the point of use", Source::id_HotWaterInstantAtPointOfUse,
+         Heater::id_BoilerFeedz, 0, InstHotWaterFuels::id_StdTarrifElecInstHotWaterFuel,
+         kElectricityCo2, kElectricityPrimary},
+        {"heaters of no fuel at the point of use", Source::id_HotWaterInstantAtPointOfUse,
+         Heater::id_BoilerFeedz, 0, InstHotWaterFuels::id_UndefinedInstHotWaterFuel, 0, 0},
+        {"hot water only from a gas scheme",
+         Source::id_HotWaterCommunityDHWOnly,
+         Heater::id_BoilerFeedz,
+         CylinderVolume,
+         {},
+         kGasCo2,
+         kGasPrimary},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto d = StageDwelling(100);
+        d->PrimeFuelName = QStringLiteral("Heating oil");
+        d->HotWaterSource = row.source;
+        d->TankHeater = row.heater;
+        d->TankVolumeRealToUseInCalculation = row.volume;
+        d->InstWaterHeaterFuel = row.instant;
+        d->HotWaterOnlyBoilerFuel_id = 0; // gas
+        d->DHWOnlyComunityHeatFuelz = QString::fromLatin1(GasFuel);
+        d->DHWOnlyComunityHeatEfficiencyz = 100;
+        d->Box[131] = 2000;
+        Sap2005WorksheetStages::RatingEmissionsAndPrimaryEnergy(*d);
+        EXPECT_DOUBLE_EQ(d->CO2emmFactors[2], row.co2);
+        EXPECT_DOUBLE_EQ(d->CO2emmFactors[11], row.primary);
+        ExpectClose(d->Box[103], 2000 * row.co2, "box 103");
+    }
+}
+
 TEST(Sap2005RatingAndEmissions, HotWaterOnlyFromAChpScheme) {
     const struct {
         double efficiency, ratio;
