@@ -96,15 +96,17 @@ QString TSAP_V98_Dwelling::getDCERAsStr() {
 }
 
 double TSAP_V98_Dwelling::getCSHReduction(bool ShowNegValues, bool truncate) {
-    // Without a TER above 0 there is nothing to measure the reduction against.
-    const double ter = getTCER();
-    if (ter <= 0)
-        return 0;
     TSAP_V98_Dwelling* rated =
         Country == Countries::id_Scotland ? this : RattingsSAP_V98_Dwelling.get();
     if (!rated)
         return 0;
-    double reduction = (1 - Over(rated->getDCER(), ter)) * 100;
+    // The DER first: in Scotland it calculates this dwelling, and with it the TER, when needed.
+    const double der = rated->getDCER();
+    // Without a TER above 0 there is nothing to measure the reduction against.
+    const double ter = getTCER();
+    if (ter <= 0)
+        return 0;
+    double reduction = (1 - Over(der, ter)) * 100;
     if (truncate)
         reduction = std::trunc(reduction);
     if (reduction < 0 && !ShowNegValues)
