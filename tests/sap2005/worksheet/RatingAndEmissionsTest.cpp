@@ -190,6 +190,27 @@ TEST(Sap2005RatingAndEmissions, BoxOneHundredOfADwellingWithoutARating) {
     ExpectClose(house->getV98SAPvalue(), SapValue(house->Box[99]), "SAP value");
 }
 
+TEST(Sap2005RatingAndEmissions, BoxOneHundredOfASubDwellingReadsItsOwnRun) {
+    const auto house = MakeHeatedTwoStoreyHouse();
+    TSAP_V98_Dwelling& ratings = *house->RattingsSAP_V98_Dwelling;
+    FillTwoStoreyHouse(ratings);
+    FillTwoStoreyHouseHeating(ratings);
+    const struct {
+        bool ventilationGiven;
+        bool rated;
+    } runs[] = {{false, false}, {true, true}, {false, false}};
+    for (const auto& run : runs) {
+        ratings.VentType = run.ventilationGiven
+                               ? BuildingVentilationsV98::id_V98NaturalWithIntermittentExtractFans
+                               : BuildingVentilationsV98::id_V98UndefinedBuildingVentilation;
+        Sap2005WorksheetStages::RunSubDwelling(*house, ratings);
+        EXPECT_EQ(ratings.HasSAPRating(), run.rated);
+        EXPECT_DOUBLE_EQ(ratings.Box[100],
+                         run.rated ? std::nearbyint(std::max(0.0, ratings.getV98SAPvalue())) : -1)
+            << "box 100 knows this run's problems, and only this run's";
+    }
+}
+
 TEST(Sap2005RatingAndEmissions, EnvironmentalImpactOfTheEmissions) {
     // Main space heating fuel (kWh of gas) of 100 m2, whose CO2 per 145 m2 picks the formula.
     const struct { double gas; } rows[] = {{0}, {10000}, {28.3 * 145 / kGasCo2}, {30000}, {200000}};

@@ -18,6 +18,11 @@ struct Sap2005WorksheetStages {
         RunProblems problems;
         Sap2005Worksheet(Dwelling, {}, Sap2005RunOptions{}, problems).SummerOverheating();
     }
+    // Runs Sub, a sub-dwelling of Actual, as the target and ratings stage of Actual's run does.
+    static void RunSubDwelling(TSAP_V98_Dwelling& Actual, TSAP_V98_Dwelling& Sub) {
+        RunProblems problems;
+        Sap2005Worksheet(Actual, {}, Sap2005RunOptions{}, problems).RunSubDwelling(Sub);
+    }
     static void ZeroCarbonTest(TSAP_V98_Dwelling& Dwelling) {
         Dwelling.NeedsRecalc = false;
         RunProblems problems;
