@@ -333,6 +333,64 @@ TEST(Sap2005RatingAndEmissions, WaterHeatingFuelOfAnIndividualSystem) {
     }
 }
 
+TEST(Sap2005RatingAndEmissions, RenewablesAlternativeTechnologyAndMicroChpLines) {
+    // 1000 kWh of photovoltaic output, 500 kWh of oil saved, 200 kWh of electricity used, a wind
+    // turbine and micro-CHP electricity sold back, on both paths.
+    const auto fill = [](TSAP_V98_Dwelling& d) {
+        d.Box[95] = 1000;
+        d.AltTechEnergySaved = 500;
+        d.AltTechFuelTypeSaved = V98FuelIDs::id_HeatingOil_V98FuelID;
+        d.AltTechEnergyUsed = 200;
+        d.AltTechFuelTypeUsed = V98FuelIDs::id_StandardTarriff_V98FuelID;
+        d.EWindEmmissions = 50;
+        d.EWindPrimEnergyFactorPerYear = 300;
+        d.MicroCHPFuelSoldBackEmmPerYear = -20;
+        d.MicroCHPFuelSoldBackPrimePerYear = -100;
+    };
+    const double savedCo2 = -500 * kOilCo2;
+    const double usedCo2 = 200 * kElectricityCo2;
+
+    // An individual system with nothing else to count.
+    const auto d = StageDwelling(100);
+    fill(*d);
+    d->microCHPWinterEmmisions = 7;
+    d->microCHPSummerEmmisions = 3;
+    d->microCHPWinterPrime = 40;
+    d->microCHPSummerPrime = 20;
+    Sap2005WorksheetStages::RatingEmissionsAndPrimaryEnergy(*d);
+    const auto& box = d->Box;
+    EXPECT_DOUBLE_EQ(box[107], 10) << "the micro-CHP emissions";
+    ExpectClose(box[110], -1000 * kGridCo2, "box 110");
+    ExpectClose(box[111], savedCo2, "box 111");
+    ExpectClose(box[167], usedCo2, "box 167");
+    ExpectClose(box[112], 10 - 1000 * kGridCo2 + savedCo2 + usedCo2 - 20 - 50, "box 112");
+    EXPECT_DOUBLE_EQ(d->CO2Energys[5], -1000);
+    EXPECT_DOUBLE_EQ(d->CO2Energys[6], -500);
+    EXPECT_DOUBLE_EQ(d->CO2Energys[8], 200);
+    EXPECT_DOUBLE_EQ(d->CO2emmFactors[15], kOilPrimary);
+    EXPECT_DOUBLE_EQ(d->CO2emmFactors[17], kElectricityPrimary);
+    ExpectClose(d->TotalPrimaryEnergy,
+                -1000 * kGridPrimary - 500 * kOilPrimary + 200 * kElectricityPrimary - 100 + 60 -
+                    300,
+                "primary energy");
+    ExpectClose(d->TotalSpaceHeatingAndWater, 60, "space and water: the micro-CHP part");
+
+    // A CHP scheme: the same lines in its own boxes.
+    auto chp = MakeCommunityHeatedTwoStoreyHouse(CommunityScheme::ChpAndBoilers);
+    chp->RecalcV98(true, false, false);
+    fill(*chp);
+    Sap2005WorksheetStages::RatingEmissionsAndPrimaryEnergy(*chp);
+    const auto& c = chp->Box;
+    ExpectClose(c[117], 1000 * kGridCo2, "box 117");
+    ExpectClose(c[163], 1000 * kGridPrimary, "box 163");
+    ExpectClose(c[168], savedCo2, "box 168");
+    ExpectClose(c[170], -500 * kOilPrimary, "box 170");
+    ExpectClose(c[169], usedCo2, "box 169");
+    ExpectClose(c[171], 200 * kElectricityPrimary, "box 171");
+    ExpectClose(c[119], c[115] + c[116] - c[117] + savedCo2 + usedCo2 - 50, "box 119");
+    ExpectClose(c[165], c[161] + c[162] - c[163] - 100 + c[170] + c[171] - 300, "box 165");
+}
+
 TEST(Sap2005RatingAndEmissions, HotWaterOnlyFromAChpScheme) {
     const struct {
         double efficiency, ratio;
