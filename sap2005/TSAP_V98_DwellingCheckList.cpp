@@ -239,26 +239,23 @@ bool TSAP_V98_Dwelling::getCheckListSectionLines(int SectionToReturn,
             return Name + QStringLiteral(" U-value ") + CheckFixed2(Uvalue) +
                    QStringLiteral(" W/m²K");
         };
+        // The texts are sorted, so elements and openings may be visited one after the other.
         const int elementCount = ElementCollection ? ElementCollection->count() : 0;
         for (int i = 0; i < elementCount; ++i) {
             const TElement& element = *ElementCollection->object(i);
             if (element.IsChecklistKeyFeature())
                 fabric.add(
                     uvalueText(ElementTypeName(element.ElementType), element.getFactoredUvalue()));
-            if (!element.GlassCollection)
-                continue;
-            for (int g = 0; g < element.GlassCollection->count(); ++g) {
-                const TGlassElementV98* opening = element.GlassCollection->object(g)->v98();
-                if (!opening || !opening->IsChecklistKeyFeature())
-                    continue;
-                const QString name =
-                    opening->NewGlassElementType !=
-                            GlassElementTypesNew::id_NewzUndefinedGlassElementType
-                        ? opening->getzGlassElementName(false, false, BuildingFaces)
-                        : opening->getGlassElementTypeName();
-                fabric.add(uvalueText(name, opening->getGlassFactoredUvalue(false)));
-            }
         }
+        ForEachOpening(*this, [&](const TGlassElementV98& opening, const TElement&) {
+            if (!opening.IsChecklistKeyFeature())
+                return;
+            const QString name = opening.NewGlassElementType !=
+                                         GlassElementTypesNew::id_NewzUndefinedGlassElementType
+                                     ? opening.getzGlassElementName(false, false, BuildingFaces)
+                                     : opening.getGlassElementTypeName();
+            fabric.add(uvalueText(name, opening.getGlassFactoredUvalue(false)));
+        });
         features << fabric.texts();
 
         Box[34] = getEffectOfNonReopeatingThermalBridges(Box[32]);
