@@ -323,6 +323,13 @@ TEST(Sap2005CheckList, TerAndDerByCountry) {
                       C({"Dwelling Carbon Dioxide Emission Rate", "", "", row.der, "", "Fail"})}))
             << static_cast<int>(row.country);
     }
+
+    // A dwelling without a ratings dwelling of its own (a sub-dwelling) reports its own DER.
+    const auto house = CheckedHouse();
+    TSAP_V98_Dwelling& ratings = *house->RattingsSAP_V98_Dwelling;
+    ASSERT_EQ(ratings.RattingsSAP_V98_Dwelling, nullptr);
+    EXPECT_TRUE(HasRun(Section(ratings, 1), {C({"Dwelling Carbon Dioxide Emission Rate", "", "",
+                                                "DER = 16.50", "", "OK"})}));
 }
 
 // The printed average limits are this dwelling's, by its country, whichever dwelling the
