@@ -3,6 +3,7 @@
 #include "sap2005/TCheckListLine.h"
 #include "sap2005/TInputDataLine.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,12 @@ inline std::string Row(std::initializer_list<const char*> Columns, std::size_t C
     return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
-// True when Part appears in Whole as consecutive rows.
-inline bool HasRun(const std::vector<std::string>& Whole, const std::vector<std::string>& Part) {
-    if (Part.size() > Whole.size())
+// True when Sought appears in Rows as consecutive rows.
+inline bool HasRun(const std::vector<std::string>& Rows, const std::vector<std::string>& Sought) {
+    if (Sought.size() > Rows.size())
         return false;
-    for (std::size_t i = 0; i + Part.size() <= Whole.size(); ++i)
-        if (std::equal(Part.begin(), Part.end(), Whole.begin() + static_cast<std::ptrdiff_t>(i)))
+    for (std::size_t i = 0; i + Sought.size() <= Rows.size(); ++i)
+        if (std::equal(Sought.begin(), Sought.end(), Rows.begin() + static_cast<std::ptrdiff_t>(i)))
             return true;
     return false;
 }
