@@ -11,7 +11,6 @@
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
-#include "sapmodel/SapChecklistSections.h"
 #include "sapmodel/SapDwellingLists.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapFabricLists.h"
@@ -114,34 +113,42 @@ constexpr std::array<BuilderSection, 8> kBuilderSections = {{
 }};
 
 // One element group of the fabric U-values table: the area-weighted and the highest U-value with
-// the limits printed beside them (a limit of -1 is the country's, given by the caller), and the
-// two failure flags of the group.
+// the limits printed beside them, and the two failure flags of the group. The average limit of
+// walls and roofs is the dwelling's country's (CountryLimit), the others are fixed texts.
 struct FabricRow {
     const char* Group;
     double TSAP_V98_DwellingState::*Average;
     const char* AverageLimit;
+    double Sap2005UvalueLimits::*CountryLimit;
     double TSAP_V98_DwellingState::*Highest;
     const char* HighestLimit;
     bool TSAP_V98_DwellingState::*HighestFailed;
     bool TSAP_V98_DwellingState::*AverageFailed;
 };
 using CheckState = TSAP_V98_DwellingState;
+using CountryLimits = Sap2005UvalueLimits;
+// clang-format off
 constexpr std::array<FabricRow, 6> kFabricRows = {{
-    {"Wall", &CheckState::WallsAreaWeightedUvalue, nullptr, &CheckState::WallsWorstUvalue, "0.70",
+    {"Wall", &CheckState::WallsAreaWeightedUvalue, nullptr, &CountryLimits::Wall,
+     &CheckState::WallsWorstUvalue, "0.70",
      &CheckState::ChecklistWallToHighV98, &CheckState::ChecklistAverageWallToHighV98},
-    {"Party Wall", &CheckState::PartyWallsAreaWeightedUvalue, "0.20",
-     &CheckState::zPartyWallsWorstUvalue, "0.20", &CheckState::ChecklistPartyWallToHighV98,
-     &CheckState::ChecklistAveragePartyWallToHighV98},
-    {"Curtain Wall", &CheckState::CurtainWallsAreaWeightedUvalue, "2.2",
-     &CheckState::CurtainWallsWorstUvalue, "2.2", &CheckState::ChecklistCurtainWallToHighV98,
-     &CheckState::ChecklistAverageCurtainWallToHighV98},
-    {"Floor", &CheckState::FloorsAreaWeightedUvalue, "0.25", &CheckState::FloorsWorstUvalue, "0.70",
+    {"Party Wall", &CheckState::PartyWallsAreaWeightedUvalue, "0.20", nullptr,
+     &CheckState::zPartyWallsWorstUvalue, "0.20",
+     &CheckState::ChecklistPartyWallToHighV98, &CheckState::ChecklistAveragePartyWallToHighV98},
+    {"Curtain Wall", &CheckState::CurtainWallsAreaWeightedUvalue, "2.2", nullptr,
+     &CheckState::CurtainWallsWorstUvalue, "2.2",
+     &CheckState::ChecklistCurtainWallToHighV98, &CheckState::ChecklistAverageCurtainWallToHighV98},
+    {"Floor", &CheckState::FloorsAreaWeightedUvalue, "0.25", nullptr,
+     &CheckState::FloorsWorstUvalue, "0.70",
      &CheckState::ChecklistFloorToHighV98, &CheckState::ChecklistAverageFloorToHighV98},
-    {"Roof", &CheckState::RoofsAreaWeightedUvalue, nullptr, &CheckState::RoofsWorstUvalue, "0.35",
+    {"Roof", &CheckState::RoofsAreaWeightedUvalue, nullptr, &CountryLimits::Roof,
+     &CheckState::RoofsWorstUvalue, "0.35",
      &CheckState::ChecklistRoofToHighV98, &CheckState::ChecklistAverageRoofToHighV98},
-    {"Openings", &CheckState::WindowsAreaWeightedUvalue, "2.20", &CheckState::HighestWindowUvalue,
-     "3.30", &CheckState::ChecklistGlassToHighV98, &CheckState::ChecklistAverageGlassToHighV98},
+    {"Openings", &CheckState::WindowsAreaWeightedUvalue, "2.20", nullptr,
+     &CheckState::HighestWindowUvalue, "3.30",
+     &CheckState::ChecklistGlassToHighV98, &CheckState::ChecklistAverageGlassToHighV98},
 }};
+// clang-format on
 
 QString WithLimit(double Value, const QString& Limit) {
     return CheckFixed2(Value) + QStringLiteral(" (max. ") + Limit + QLatin1Char(')');
@@ -357,10 +364,8 @@ bool TSAP_V98_Dwelling::getCheckListSectionLines(int SectionToReturn,
         const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(Country);
         const TSAP_V98_DwellingState& state = *this;
         for (const FabricRow& row : kFabricRows) {
-            QString averageLimit = row.AverageLimit ? QString::fromLatin1(row.AverageLimit)
-                                   : row.Average == &CheckState::WallsAreaWeightedUvalue
-                                       ? CheckFixed2(limits.Wall)
-                                       : CheckFixed2(limits.Roof);
+            const QString averageLimit = row.CountryLimit ? CheckFixed2(limits.*row.CountryLimit)
+                                                          : QString::fromLatin1(row.AverageLimit);
             rows.add({.C1 = QString::fromLatin1(row.Group),
                       .C2 = WithLimit(state.*row.Average, averageLimit),
                       .C3 = WithLimit(state.*row.Highest, QString::fromLatin1(row.HighestLimit)),
