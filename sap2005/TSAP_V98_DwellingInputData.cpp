@@ -106,7 +106,7 @@ void DeclaredEfficiencyRows(InputDataRows& Rows, const QString& Caption, const Q
                TableText(TableEntry(SolidFuelApplianceStandards, TestMethod)));
 }
 
-// The fuel row of a fuel name: its group decides the solid-fuel questions.
+// The fuel group of a fuel name (an on-peak tariff read as its off-peak one).
 FuelGroups FuelGroupOfName(const QString& FuelName) {
     return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).FuelGroup;
 }
