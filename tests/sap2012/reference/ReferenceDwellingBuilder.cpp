@@ -1,0 +1,57 @@
+#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+
+#include "sapmodel/SapDwellingLists.h"
+#include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/lookups/SapDescriptiveLookups.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+
+#include <cmath>
+#include <memory>
+
+int ListedRegion(QStringView Name) {
+    for (std::size_t i = 1; i < SAPRegionNames.size(); ++i)
+        if (SAPRegionNames[i] == Name)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void SetListedStorey(TSAP_V99_Dwelling& Dwelling, int Index, double Area, double Height) {
+    Dwelling.zFloorAreaV98[Index] = Area;
+    Dwelling.zRoomHeightV98[Index] = Height;
+}
+
+TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, double Uvalue,
+                           double Area, double HeatCap, const char* Name) {
+    const QString guid = QStringLiteral("{5A900000-0000-0000-0000-%1}")
+                             .arg(Dwelling.ElementCollection->count() + 1, 12, 10, QChar(u'0'));
+    auto element = std::make_unique<TElement>(
+        Type, Uvalue, Area, /*NewUvalueFactor (Ru)*/ 0, /*NewPerimeter*/ 0, QString::fromUtf8(Name),
+        /*NewCostPer*/ 0, /*NewUvalueFileName*/ QString(),
+        /*NewDateStamp*/ 0, /*Dummy*/ 0, /*NewSortFall_id*/ -1, /*NewElementAreasAreGross*/ true,
+        /*NewCurtainWall*/ false, /*NewElementHeatCapConstruction*/ QString(), HeatCap,
+        /*NewPartyWallTypeID*/ 0, /*NewRelativeStory*/ 0, guid, /*NewLinkedGUID*/ QString());
+    TElement& added = *element;
+    Dwelling.ElementCollection->add(ElementSortKey(Type, added.GUID), std::move(element));
+    return added;
+}
+
+void AddListedOpening(const TSAP_V99_Dwelling& Dwelling, TElement& Element,
+                      const ListedOpening& Opening) {
+    const NewBuildingOrientations face =
+        Opening.Compass == Orientations::id_UndefinedOrientation
+            ? NewBuildingOrientations::id_Front
+            : RelativeOrientation(Opening.Compass, Dwelling.BuildingFaces);
+    const int mmWidth = static_cast<int>(std::lround(Opening.Width * 1000));
+    const int mmHeight = static_cast<int>(std::lround(Opening.Height * 1000));
+    auto* opening = new TGlassElementV98(
+        Opening.Glazing, Opening.Uvalue, Opening.Width * Opening.Height, /*NewUvalueFactor*/ 1.0,
+        face, NewSAPWindowFrames::id_PVCU, GlassSpaces::id_16mm, QStringLiteral("Listed opening"),
+        /*NewAirGapDescription*/ QString(), /*NewCostPer*/ 0, /*NewWindowSize*/ 0, mmWidth,
+        mmHeight, Opening.Overshading, Opening.Source, Opening.Kind, Opening.gValue,
+        /*NewmmOverhangDepth*/ 0, /*NewmmOverhangWidth*/ 0,
+        /*NewOverheatingBlindsCurtainsAndShutters*/ 0,
+        /*NewOverheatingFractionOfDaylightHoursClosed*/ 0, /*NewSortFall_id*/ -1,
+        /*NewUseUserdefinedFrameFactor*/ Opening.FrameFactor > 0, Opening.FrameFactor,
+        Opening.Pitch);
+    Element.AddGlassElement(GlassElementSortKey(Opening.Glazing, Opening.Kind), opening);
+}
