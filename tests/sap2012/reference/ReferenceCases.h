@@ -20,4 +20,7 @@ std::span<const ReferenceCase> ReferenceCases();
 bool FillReferenceEW1a(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW1c(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW2a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW2b(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW2f(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW2m(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW3a(TSAP_V99_Dwelling& Dwelling);

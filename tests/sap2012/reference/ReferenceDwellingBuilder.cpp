@@ -35,6 +35,15 @@ TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, doubl
     return added;
 }
 
+void SetListedJunctions(TSAP_V99_Dwelling& Dwelling, std::span<const ListedJunction> Junctions) {
+    double heatLoss = 0;
+    for (const ListedJunction& junction : Junctions)
+        heatLoss += junction.Length * junction.Psi;
+    Dwelling.UserSpecifiedHtb = true;
+    Dwelling.UserSpecifiedHtbValue = heatLoss;
+    Dwelling.EnterThermalBridgingYvalue = false;
+}
+
 void AddListedOpening(const TSAP_V99_Dwelling& Dwelling, TElement& Element,
                       const ListedOpening& Opening) {
     const NewBuildingOrientations face =

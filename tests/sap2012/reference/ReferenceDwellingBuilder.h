@@ -3,6 +3,8 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/fabric/TElement.h"
 
+#include <span>
+
 // Small steps for transcribing the input listing of a reference print-out into a SAP 2009
 // dwelling: storeys, elements with their net or gross areas, and openings given as the listing
 // gives them (width and height in metres, compass orientation).
@@ -28,6 +30,16 @@ void SetListedStorey(TSAP_V99_Dwelling& Dwelling, int Index, double Area, double
 // (1)"); each element gets a GUID of its own.
 TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, double Uvalue,
                            double Area, double HeatCap, const char* Name);
+
+// One junction of a listed thermal-bridge schedule.
+struct ListedJunction {
+    double Length; // m
+    double Psi;    // W/mK
+};
+
+// Thermal bridging by the listed junctions: their heat loss, the sum of length x psi, entered as
+// the dwelling's own.
+void SetListedJunctions(TSAP_V99_Dwelling& Dwelling, std::span<const ListedJunction> Junctions);
 
 // One opening type of the listing with one of its openings.
 struct ListedOpening {
