@@ -3,7 +3,7 @@
 #include <array>
 
 std::span<const ReferenceCase> ReferenceCases() {
-    static constexpr std::array<ReferenceCase, 7> cases{{
+    static constexpr std::array<ReferenceCase, 11> cases{{
         {"EW-1a", FillReferenceEW1a, false},
         {"EW-1c", FillReferenceEW1c, true},
         {"EW-2a", FillReferenceEW2a, true},
@@ -11,6 +11,10 @@ std::span<const ReferenceCase> ReferenceCases() {
         {"EW-2f", FillReferenceEW2f, true},
         {"EW-2m", FillReferenceEW2m, true},
         {"EW-3a", FillReferenceEW3a, true},
+        {"EW-3b", FillReferenceEW3b, true},
+        {"EW-3e", FillReferenceEW3e, true},
+        {"EW-3i", FillReferenceEW3i, true},
+        {"EW-3m", FillReferenceEW3m, true},
     }};
     return cases;
 }

@@ -24,3 +24,7 @@ bool FillReferenceEW2b(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW2f(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW2m(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW3a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW3b(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW3e(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW3i(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW3m(TSAP_V99_Dwelling& Dwelling);

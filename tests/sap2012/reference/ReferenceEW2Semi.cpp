@@ -1,8 +1,8 @@
-// The input listings of reference dwellings EW-2a, EW-2b, EW-2f and EW-2m: a semi-detached house
-// in the East Pennines with an exposed floor and two kinds of wall. EW-2a and EW-2b have one
-// front window and a wall of 68.40 m2; EW-2f and EW-2m nine windows on the front and back, a
-// longer wall and their thermal bridges as a list of junctions. Their ventilation, heating and
-// hot water differ in each case.
+// The input listings of reference dwellings EW-2a, EW-2b, EW-2f, EW-2m and EW-3m: a
+// semi-detached house in the East Pennines with an exposed floor and two kinds of wall. EW-2a and
+// EW-2b have one front window and a wall of 68.40 m2; EW-2f, EW-2m and EW-3m nine windows on the
+// front and back and a longer wall, EW-2f and EW-2m their thermal bridges as a list of junctions.
+// Their ventilation, heating and hot water differ in each case.
 
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -330,5 +330,33 @@ bool FillReferenceEW2m(TSAP_V99_Dwelling& d) {
     d.SetAI(IntValue::PV2Pitch, static_cast<int>(SolarPannelPitchs::id_60SolarPannelPitch));
     d.SetAI(IntValue::PV2Overshading, 1);
     d.SetAS(StringValue::ElectricityTariff, QStringLiteral("10-hour tariff (off-peak)"));
+    return found;
+}
+
+bool FillReferenceEW3m(TSAP_V99_Dwelling& d) {
+    FillSemiProject(d);
+    FillSemiFabric(d, NineWindowSemi(80));
+    SetYvalue(d, 0.040, "Thermal bridging set 3.xls");
+    // One extract fan and two passive stacks; the dwelling's own pressure test.
+    FillNaturalVentilation(d, 0, 1, 2, 5.00, true);
+    // Database boiler 008088, a combi with an untimed keep-hot facility on the main fuel, load
+    // compensator; split-system cooling of the whole floor area, class C, on/off compressor; flue
+    // gas heat recovery 060001; waste water heat recovery 080002 in the one room with a bath or
+    // shower.
+    bool found = SetDatabaseGasBoiler(d, 8088, "Condensing combi with automatic ignition");
+    d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotUnTimed;
+    d.SEDBUKKeepHotFuel = SEDBUKKeepHotFuels::id_KeepHotMainFuel;
+    d.CombiWithLoadCompensator = true;
+    d.DwellingHasFixedAirConditioning = true;
+    d.SetAI(IntValue::CoolingSystemType, 1);
+    d.SetAI(IntValue::CoolingEnergyLabelClass, 3);
+    d.SetAI(IntValue::CoolingCompressorControl, 1);
+    d.SetAR(RealValue::CooledFraction, 1.000);
+    d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    d.SetAB(BoolValue::FGHRSPresent, true);
+    found = getFGRHFromIndex(60001, d, ProductLookupMessages::Quiet) && found;
+    found = SetWasteWaterHeatRecovery(d, 1, 80002, 0) && found;
+    d.SetAS(StringValue::ElectricityTariff, QStringLiteral("7-hour tariff (off-peak)"));
     return found;
 }
