@@ -3,7 +3,7 @@
 #include <array>
 
 std::span<const ReferenceCase> ReferenceCases() {
-    static constexpr std::array<ReferenceCase, 11> cases{{
+    static constexpr std::array<ReferenceCase, 14> cases{{
         {"EW-1a", FillReferenceEW1a, false},
         {"EW-1c", FillReferenceEW1c, true},
         {"EW-2a", FillReferenceEW2a, true},
@@ -15,6 +15,9 @@ std::span<const ReferenceCase> ReferenceCases() {
         {"EW-3e", FillReferenceEW3e, true},
         {"EW-3i", FillReferenceEW3i, true},
         {"EW-3m", FillReferenceEW3m, true},
+        {"EW-4a", FillReferenceEW4a, true},
+        {"EW-4b", FillReferenceEW4b, true},
+        {"EW-4k", FillReferenceEW4k, false},
     }};
     return cases;
 }

@@ -28,3 +28,6 @@ bool FillReferenceEW3b(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW3e(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW3i(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW3m(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW4a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW4b(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW4k(TSAP_V99_Dwelling& Dwelling);

@@ -35,6 +35,13 @@ TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, doubl
     return added;
 }
 
+void SetListedYvalue(TSAP_V99_Dwelling& Dwelling, double Yvalue, const char* Reference) {
+    Dwelling.UserSpecifiedHtb = false;
+    Dwelling.EnterThermalBridgingYvalue = true;
+    Dwelling.ThermalBridgingYvalue = Yvalue;
+    Dwelling.UserDefinedYCalcRef = QString::fromLatin1(Reference);
+}
+
 void SetListedJunctions(TSAP_V99_Dwelling& Dwelling, std::span<const ListedJunction> Junctions) {
     double heatLoss = 0;
     for (const ListedJunction& junction : Junctions)

@@ -31,6 +31,9 @@ void SetListedStorey(TSAP_V99_Dwelling& Dwelling, int Index, double Area, double
 TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, double Uvalue,
                            double Area, double HeatCap, const char* Name);
 
+// Thermal bridging by a user-defined y-value (W/m2K) with the reference of its calculation.
+void SetListedYvalue(TSAP_V99_Dwelling& Dwelling, double Yvalue, const char* Reference);
+
 // One junction of a listed thermal-bridge schedule.
 struct ListedJunction {
     double Length; // m
