@@ -3,7 +3,7 @@
 #include <array>
 
 std::span<const ReferenceCase> ReferenceCases() {
-    static constexpr std::array<ReferenceCase, 14> cases{{
+    static constexpr std::array<ReferenceCase, 17> cases{{
         {"EW-1a", FillReferenceEW1a, false},
         {"EW-1c", FillReferenceEW1c, true},
         {"EW-2a", FillReferenceEW2a, true},
@@ -18,6 +18,9 @@ std::span<const ReferenceCase> ReferenceCases() {
         {"EW-4a", FillReferenceEW4a, true},
         {"EW-4b", FillReferenceEW4b, true},
         {"EW-4k", FillReferenceEW4k, false},
+        {"EW-4n", FillReferenceEW4n, false},
+        {"EW-6b", FillReferenceEW6b, true},
+        {"EW-7a", FillReferenceEW7a, true},
     }};
     return cases;
 }

@@ -31,3 +31,6 @@ bool FillReferenceEW3m(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW4a(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW4b(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW4k(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW4n(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW6b(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW7a(TSAP_V99_Dwelling& Dwelling);

@@ -53,10 +53,11 @@ void SetListedJunctions(TSAP_V99_Dwelling& Dwelling, std::span<const ListedJunct
 
 void AddListedOpening(const TSAP_V99_Dwelling& Dwelling, TElement& Element,
                       const ListedOpening& Opening) {
-    const NewBuildingOrientations face =
-        Opening.Compass == Orientations::id_UndefinedOrientation
-            ? NewBuildingOrientations::id_Front
-            : RelativeOrientation(Opening.Compass, Dwelling.BuildingFaces);
+    NewBuildingOrientations face = NewBuildingOrientations::id_Front;
+    if (Opening.Compass == Orientations::id_Horizontal)
+        face = NewBuildingOrientations::id_Top;
+    else if (Opening.Compass != Orientations::id_UndefinedOrientation)
+        face = RelativeOrientation(Opening.Compass, Dwelling.BuildingFaces);
     const int mmWidth = static_cast<int>(std::lround(Opening.Width * 1000));
     const int mmHeight = static_cast<int>(std::lround(Opening.Height * 1000));
     auto* opening = new TGlassElementV98(

@@ -54,7 +54,8 @@ struct ListedOpening {
     double FrameFactor = 0; // declared frame factor, 0 when the listing gives none
     double Width = 0;       // m
     double Height = 0;      // m
-    // Compass orientation; undefined for "n/a" (a door), which is taken as the front.
+    // Compass orientation, horizontal for a horizontal roof window; undefined for "n/a" (a
+    // door), which is taken as the front.
     Orientations Compass = Orientations::id_UndefinedOrientation;
     int Overshading = 2; // 0 heavy, 1 more than average, 2 average or unknown, 3 very little
     double Pitch = 90;   // degrees
