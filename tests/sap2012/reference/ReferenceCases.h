@@ -34,3 +34,7 @@ bool FillReferenceEW4k(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW4n(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW6b(TSAP_V99_Dwelling& Dwelling);
 bool FillReferenceEW7a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW8a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW9a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW10a(TSAP_V99_Dwelling& Dwelling);
+bool FillReferenceEW10r(TSAP_V99_Dwelling& Dwelling);

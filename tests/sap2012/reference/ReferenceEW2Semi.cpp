@@ -1,8 +1,9 @@
-// The input listings of reference dwellings EW-2a, EW-2b, EW-2f, EW-2m and EW-3m: a
+// The input listings of reference dwellings EW-2a, EW-2b, EW-2f, EW-2m, EW-3m and EW-8a: a
 // semi-detached house in the East Pennines with an exposed floor and two kinds of wall. EW-2a and
-// EW-2b have one front window and a wall of 68.40 m2; EW-2f, EW-2m and EW-3m nine windows on the
-// front and back and a longer wall, EW-2f and EW-2m their thermal bridges as a list of junctions.
-// Their ventilation, heating and hot water differ in each case.
+// EW-2b have one front window and a wall of 68.40 m2; EW-2f, EW-2m, EW-3m and EW-8a nine windows
+// on the front and back and a longer wall, EW-2f, EW-2m and EW-8a their thermal bridges as a list
+// of junctions, EW-8a better U-values and triple glazing. Their ventilation, heating and hot
+// water differ in each case.
 
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -10,6 +11,7 @@
 #include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
 
+#include <iterator>
 #include <span>
 
 namespace {
@@ -40,6 +42,9 @@ ListedOpening SemiDoor(double Width, double Height) {
 
 // What the listings give differently for the fabric.
 struct SemiFabric {
+    double GroundFloorU;
+    double WallU1;
+    double WallU2;
     double GroundFloorHeatCap;
     double WallArea; // gross, of Walls (1)
     double PartyWallArea;
@@ -54,12 +59,12 @@ void FillSemiFabric(TSAP_V99_Dwelling& d, const SemiFabric& Fabric) {
     d.NumberOfStoreys = 2;
     d.LivingArea = 18.60;
 
-    AddListedElement(d, ElementTypes::id_GroundFloor, 0.18, 22.00, Fabric.GroundFloorHeatCap,
-                     "Ground floor");
+    AddListedElement(d, ElementTypes::id_GroundFloor, Fabric.GroundFloorU, 22.00,
+                     Fabric.GroundFloorHeatCap, "Ground floor");
     AddListedElement(d, ElementTypes::id_ExposedFloor, 0.12, 18.00, 0, "Exposed floor");
-    TElement& walls =
-        AddListedElement(d, ElementTypes::id_ExposedWall, 0.18, Fabric.WallArea, 60, "Walls (1)");
-    AddListedElement(d, ElementTypes::id_ExposedWall, 0.20, 21.60, 70, "Walls (2)");
+    TElement& walls = AddListedElement(d, ElementTypes::id_ExposedWall, Fabric.WallU1,
+                                       Fabric.WallArea, 60, "Walls (1)");
+    AddListedElement(d, ElementTypes::id_ExposedWall, Fabric.WallU2, 21.60, 70, "Walls (2)");
     AddListedElement(d, ElementTypes::id_PitchedRoofsInsuBetweenJoist, 0.13, 40.00, 9, "Roof (1)");
     AddListedElement(d, ElementTypes::id_PartyWall, 0.20, Fabric.PartyWallArea, 70, "Party wall");
     AddListedElement(d, ElementTypes::id_InternalWall, 0, 150.00, 75, "Internal wall (1)");
@@ -73,7 +78,8 @@ void FillSemiFabric(TSAP_V99_Dwelling& d, const SemiFabric& Fabric) {
 }
 
 const ListedOpening kOneFrontWindow[] = {SemiWindow(11.50, 1.00, Orientations::id_E)};
-const SemiFabric kOneWindowSemi{80, 68.40, 50.00, SemiDoor(4.00, 1.00), kOneFrontWindow};
+const SemiFabric kOneWindowSemi{0.18,           0.18, 0.20, 80, 68.40, 50.00, SemiDoor(4.00, 1.00),
+                                kOneFrontWindow};
 
 const ListedOpening kNineWindows[] = {
     SemiWindow(1.20, 0.90, Orientations::id_E), SemiWindow(1.60, 0.90, Orientations::id_E),
@@ -83,7 +89,7 @@ const ListedOpening kNineWindows[] = {
     SemiWindow(0.90, 0.90, Orientations::id_W),
 };
 SemiFabric NineWindowSemi(double GroundFloorHeatCap) {
-    return {GroundFloorHeatCap, 81.45, 40.00, SemiDoor(0.90, 2.00), kNineWindows};
+    return {0.18, 0.18, 0.20, GroundFloorHeatCap, 81.45, 40.00, SemiDoor(0.90, 2.00), kNineWindows};
 }
 
 // The junctions of EW-2f (default psi values of Table K1) and EW-2m (accredited details, the gable
@@ -357,6 +363,83 @@ bool FillReferenceEW3m(TSAP_V99_Dwelling& d) {
     d.SetAB(BoolValue::FGHRSPresent, true);
     found = getFGRHFromIndex(60001, d, ProductLookupMessages::Quiet) && found;
     found = SetWasteWaterHeatRecovery(d, 1, 80002, 0) && found;
+    d.SetAS(StringValue::ElectricityTariff, QStringLiteral("7-hour tariff (off-peak)"));
+    return found;
+}
+
+namespace {
+
+// EW-8a: the nine-window semi with manufacturer's triple glazing (U 1.40, g 0.57) and a door of
+// U 1.40, better floor and wall U-values.
+ListedOpening TripleSemiWindow(const ListedOpening& Double) {
+    ListedOpening window = Double;
+    window.Glazing = GlassElementTypesNew::id_TrpAirLowESoft;
+    window.Uvalue = 1.40;
+    window.gValue = 0.57;
+    return window;
+}
+
+const ListedJunction kJunctionsEW8a[] = {
+    {13.00, 0.070}, {13.00, 0.020}, {23.30, 0.030}, {18.00, 0.320}, {18.00, 0.140}, {10.00, 0.060},
+    {8.00, 0.240},  {10.00, 0.090}, {10.00, 0.060}, {8.00, 0.080},  {8.00, 0.120},
+};
+
+// A database regular gas boiler heating radiators with its own controls, boiler interlock.
+bool SetDatabaseRegularBoiler(TSAP_V99_Dwelling& d, int Index, const char* Controls) {
+    const bool found = SetDatabaseGasBoiler(d, Index, "Condensing with automatic ignition");
+    d.PrimeControlsName = QString::fromLatin1(Controls);
+    return found;
+}
+
+} // namespace
+
+bool FillReferenceEW8a(TSAP_V99_Dwelling& d) {
+    FillSemiProject(d);
+    ListedOpening windows[std::size(kNineWindows)];
+    for (std::size_t i = 0; i < std::size(kNineWindows); ++i) {
+        windows[i] = TripleSemiWindow(kNineWindows[i]);
+        // Very little overshading (the emission worksheet assumes average).
+        windows[i].Overshading = 3;
+    }
+    ListedOpening door = SemiDoor(0.90, 2.00);
+    door.Uvalue = 1.40;
+    FillSemiFabric(d, {0.11, 0.13, 0.14, 80, 81.45, 40.00, door, windows});
+    SetListedJunctions(d, kJunctionsEW8a);
+    // Balanced ventilation with heat recovery, database product 500108, kitchen and five other
+    // wet rooms, rigid insulated ductwork, no approved installation scheme; q50 3.00 measured.
+    FillNaturalVentilation(d, 0, 0, 0, 3.00, true);
+    d.VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
+    d.SourceOfMechVentParams = 2;
+    d.MechVentNumberOfWetRooms = 5;
+    d.zMechVentDuctType = 1;
+    d.MechVentInsulatedDuct = true;
+    d.SetAB(BoolValue::ApprovedVentilationInstallation, false);
+    bool found = getCentralMEVMVHRFromIndex(500108, d, ProductLookupMessages::Quiet);
+    // Two main systems heating separate parts of the house: database boiler 010385 for 0.60 of
+    // the heat with programmer, room thermostat and TRVs (2106), database boiler 010378 for 0.40
+    // with programmer and room thermostat (2104); hot water from the second (914): cylinder of
+    // 160 litres, factory insulated 50 mm, separately timed, insulated primary pipework, cylinder
+    // thermostat; waste water heat recovery 080002 in the one room with a bath or shower.
+    found = SetDatabaseRegularBoiler(d, 10385, "Programmer + roomstat + TRVs") && found;
+    d.SetAB(BoolValue::TwoMainHeatingSystems, true);
+    d.SetAR(RealValue::MainSystem1Fraction, 0.60);
+    d.SetAB(BoolValue::BothMainSystemsHeatWholeHouse, false);
+    d.SetAB(BoolValue::HotWaterFromSecondMainSystem, true);
+    if (TSAP_V99_Dwelling* second = d.SecondMainHeatingSAP_V99_Dwelling.get()) {
+        FillSemiProject(*second);
+        found = SetDatabaseRegularBoiler(*second, 10378, "Programmer and room thermostat") && found;
+    }
+    SetCylinder(d, HotWaterHeatings::id_BoilerFeedz, 160, 0, 50);
+    d.SeperateTimerForDHW = true;
+    d.InsulatedPrimary = true;
+    d.SetAI(IntValue::PrimaryPipeworkInsulation, 1);
+    d.zCylinderStat = true;
+    found = SetWasteWaterHeatRecovery(d, 1, 80002, 0) && found;
+    // Photovoltaics: 0.50 kWp, horizontal, very little overshading.
+    d.PhotovoltaicsPeakkW = 0.50;
+    d.PVPitch = SolarPannelPitchs::id_HorizontalSolarPannelPitch;
+    d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
+    d.PVOvershading = 3;
     d.SetAS(StringValue::ElectricityTariff, QStringLiteral("7-hour tariff (off-peak)"));
     return found;
 }
