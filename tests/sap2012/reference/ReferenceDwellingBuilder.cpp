@@ -35,6 +35,15 @@ TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, doubl
     return added;
 }
 
+void AddListedInternalFloor(TSAP_V99_Dwelling& Dwelling, double AreaFromBelow,
+                            double HeatCapFromBelow, double AreaFromAbove,
+                            double HeatCapFromAbove) {
+    AddListedElement(Dwelling, ElementTypes::id_InternalCeiling, 0, AreaFromBelow, HeatCapFromBelow,
+                     "Internal floor level 1 from below");
+    AddListedElement(Dwelling, ElementTypes::id_InternalFloor, 0, AreaFromAbove, HeatCapFromAbove,
+                     "Internal floor level 1 from above");
+}
+
 void SetListedYvalue(TSAP_V99_Dwelling& Dwelling, double Yvalue, const char* Reference) {
     Dwelling.UserSpecifiedHtb = false;
     Dwelling.EnterThermalBridgingYvalue = true;
@@ -49,6 +58,31 @@ void SetListedJunctions(TSAP_V99_Dwelling& Dwelling, std::span<const ListedJunct
     Dwelling.UserSpecifiedHtb = true;
     Dwelling.UserSpecifiedHtbValue = heatLoss;
     Dwelling.EnterThermalBridgingYvalue = false;
+}
+
+ListedOpening ListedDoor(SourcesOfGlassUvalue Source, double Uvalue, double Width, double Height) {
+    ListedOpening door;
+    door.Kind = WindowRooflightDoorElements::id_SolidDoor;
+    door.Source = Source;
+    door.Uvalue = Uvalue;
+    door.Width = Width;
+    door.Height = Height;
+    return door;
+}
+
+ListedOpening ListedWindow(GlassElementTypesNew Glazing, SourcesOfGlassUvalue Source, double Uvalue,
+                           double gValue, double FrameFactor, double Width, double Height,
+                           Orientations Compass) {
+    ListedOpening window;
+    window.Glazing = Glazing;
+    window.Source = Source;
+    window.Uvalue = Uvalue;
+    window.gValue = gValue;
+    window.FrameFactor = FrameFactor;
+    window.Width = Width;
+    window.Height = Height;
+    window.Compass = Compass;
+    return window;
 }
 
 void AddListedOpening(const TSAP_V99_Dwelling& Dwelling, TElement& Element,

@@ -31,6 +31,11 @@ void SetListedStorey(TSAP_V99_Dwelling& Dwelling, int Index, double Area, double
 TElement& AddListedElement(TSAP_V99_Dwelling& Dwelling, ElementTypes Type, double Uvalue,
                            double Area, double HeatCap, const char* Name);
 
+// Adds the internal floor between the ground and first floors as the listing gives it: from below
+// (a ceiling) and from above, each with its area (m2) and heat capacity k (kJ/m2K).
+void AddListedInternalFloor(TSAP_V99_Dwelling& Dwelling, double AreaFromBelow,
+                            double HeatCapFromBelow, double AreaFromAbove, double HeatCapFromAbove);
+
 // Thermal bridging by a user-defined y-value (W/m2K) with the reference of its calculation.
 void SetListedYvalue(TSAP_V99_Dwelling& Dwelling, double Yvalue, const char* Reference);
 
@@ -60,6 +65,13 @@ struct ListedOpening {
     int Overshading = 2; // 0 heavy, 1 more than average, 2 average or unknown, 3 very little
     double Pitch = 90;   // degrees
 };
+
+// The listing's usual opening types: a door, and a window of declared g-value and frame factor
+// (a manufacturer's) or of the SAP tables (the frame factor only).
+ListedOpening ListedDoor(SourcesOfGlassUvalue Source, double Uvalue, double Width, double Height);
+ListedOpening ListedWindow(GlassElementTypesNew Glazing, SourcesOfGlassUvalue Source, double Uvalue,
+                           double gValue, double FrameFactor, double Width, double Height,
+                           Orientations Compass);
 
 // Adds Opening to Element of Dwelling (whose front orientation is already set).
 void AddListedOpening(const TSAP_V99_Dwelling& Dwelling, TElement& Element,

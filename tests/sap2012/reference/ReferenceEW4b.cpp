@@ -1,12 +1,11 @@
-// The input listing of reference dwelling EW-4b: a ground-floor flat in the Midlands with a SAP
-// double window and secondary glazing, positive input ventilation from the loft, an assumed
-// q50, a database combi with a secondary store heating underfloor, a HETAS open fire, horizontal
-// photovoltaics and a new technology.
+// The input listing of reference dwelling EW-4b: a ground-floor flat in the Midlands as designed,
+// with a SAP double window and secondary glazing, positive input ventilation from the loft, an
+// assumed q50, a database combi with a secondary store heating underfloor, a HETAS open fire,
+// horizontal photovoltaics and a new technology.
 
-#include "sap2012/ProductLookups.h"
-#include "sap2012/WorksheetValueNumbers.h"
 #include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
 
 namespace {
 
@@ -22,115 +21,64 @@ void FillFabricEW4b(TSAP_V99_Dwelling& d) {
     d.NumberOfStoreys = 1;
     d.LivingArea = 18.00;
 
-    AddListedElement(d, ElementTypes::id_GroundFloor, 0.22, 60.00, 110, "Ground floor");
-    TElement& walls1 =
-        AddListedElement(d, ElementTypes::id_ExposedWall, 0.16, 52.80, 70, "Walls (1)");
-    TElement& walls2 =
-        AddListedElement(d, ElementTypes::id_ExposedWall, 0.18, 24.00, 70, "Walls (2)");
-    AddListedElement(d, ElementTypes::id_PartyCeiling, 0, 60.00, 30, "Party ceiling");
-    AddListedElement(d, ElementTypes::id_InternalWall, 0, 55.00, 9, "Internal wall (1)");
+    using E = ElementTypes;
+    AddListedElement(d, E::id_GroundFloor, 0.22, 60.00, 110, "Ground floor");
+    TElement& walls1 = AddListedElement(d, E::id_ExposedWall, 0.16, 52.80, 70, "Walls (1)");
+    TElement& walls2 = AddListedElement(d, E::id_ExposedWall, 0.18, 24.00, 70, "Walls (2)");
+    AddListedElement(d, E::id_PartyCeiling, 0, 60.00, 30, "Party ceiling");
+    AddListedElement(d, E::id_InternalWall, 0, 55.00, 9, "Internal wall (1)");
 
-    ListedOpening door;
-    door.Kind = WindowRooflightDoorElements::id_SolidDoor;
-    door.Source = SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue;
-    door.Uvalue = 1.50;
-    door.Width = 0.90;
-    door.Height = 2.00;
-    AddListedOpening(d, walls2, door);
-    // "Windows (1)": SAP double, low-E soft coat (0.10), air, 12 mm gap, PVC-U frame.
-    ListedOpening doubleWindow;
-    doubleWindow.Glazing = GlassElementTypesNew::id_DblAirLowESoftEn05;
-    doubleWindow.Uvalue = 2.10;
-    doubleWindow.FrameFactor = 0.70;
-    doubleWindow.Width = 1.20;
-    doubleWindow.Height = 1.20;
-    doubleWindow.Compass = Orientations::id_N;
-    AddListedOpening(d, walls1, doubleWindow);
-    // "Windows (2)": SAP secondary glazing, wood frame, four of them facing south.
-    ListedOpening secondary;
-    secondary.Glazing = GlassElementTypesNew::id_SecondaryGlazing;
-    secondary.Uvalue = 2.40;
-    secondary.FrameFactor = 0.70;
-    secondary.Width = 1.20;
-    secondary.Height = 1.20;
-    secondary.Compass = Orientations::id_S;
+    constexpr auto table = SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue;
+    AddListedOpening(d, walls2,
+                     ListedDoor(SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue,
+                                1.50, 0.90, 2.00));
+    // "Windows (1)": SAP double, low-E soft coat (0.10), air, 12 mm gap, PVC-U frame; "Windows
+    // (2)": SAP secondary glazing, wood frame, four of them facing south.
+    AddListedOpening(d, walls1,
+                     ListedWindow(GlassElementTypesNew::id_DblAirLowESoftEn05, table, 2.10, 0, 0.70,
+                                  1.20, 1.20, Orientations::id_N));
     for (int i = 0; i < 4; ++i)
-        AddListedOpening(d, walls1, secondary);
+        AddListedOpening(d, walls1,
+                         ListedWindow(GlassElementTypesNew::id_SecondaryGlazing, table, 2.40, 0,
+                                      0.70, 1.20, 1.20, Orientations::id_S));
     SetListedJunctions(d, kJunctionsEW4b);
-}
-
-// Positive input ventilation from the loft; one chimney, of the secondary heating; two extract
-// fans; q50 assumed at 15.00, no pressure test.
-void FillVentilationEW4b(TSAP_V99_Dwelling& d) {
-    d.VentType = BuildingVentilationsV98::id_PositiveInputFromLoft;
-    d.NumberOfChimneys = 0;
-    d.SetAI(IntValue::SecondaryHeatingChimneys, 1);
-    d.NumberOfFlues = 0;
-    d.NumberOfFans = 2;
-    d.NumberOfFluelessGasFires = 0;
-    d.SetAI(IntValue::PassiveStackVentilators, 0);
-    d.NumberOfShelteredSides = 2;
-    d.PressTest = PressTestsV98::id_AssumedSourceOfQ50;
-    d.SetAB(BoolValue::NotPressureTested, true);
-    d.L50Value = 15.00;
-    d.FirstPressureTestQ50Value = 15.00;
-}
-
-// Database boiler 005983, a combi with a secondary store of 82 litres, factory insulated 35 mm;
-// underfloor heating in a timber floor, programmer and at least two room thermostats (2105),
-// boiler interlock; an open fire in a grate (631, HETAS approved) on wood logs as secondary
-// heating.
-bool FillHeatingEW4b(TSAP_V99_Dwelling& d) {
-    d.PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
-    d.PrimeSubGroupName = QStringLiteral("Gas boilers (including LPG) 1998 or later");
-    d.PrimeTypeName = QStringLiteral("Condensing combi with automatic ignition");
-    d.PrimeFuelName = QStringLiteral("Gas (mains)");
-    d.PrimeControlsName = QStringLiteral("Programmer + at least 2 room thermostats");
-    d.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
-    const bool found = getBoilerFromIndex(5983, d) == 0;
-    d.SetAB(BoolValue::TwoMainHeatingSystems, false);
-    d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond;
-    d.WetHeatingEmitter = WetHeatingEmitters::id_WetUnderChipBoardz;
-    d.PumpInHeatedSpace = true;
-    d.BoilerInterlock = true;
-    d.SecondHeatingGroup = HeatingSystemGroups::id_Room;
-    d.SecondSubGroupName = QStringLiteral("Solid fuel");
-    d.SecondTypeName = QStringLiteral("Open fire in grate");
-    d.SecondFuelName = QStringLiteral("Wood logs");
-    d.isHETASSecondSolidFuelRoomHeater = true;
-
-    d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
-    d.TankVolumeRealUserEntered = 82;
-    d.HotWaterTankInsulationType = Jackets::id_Foam;
-    d.HotWaterTankInsulationThickness = 35;
-    d.SolarPannelArea = 0;
-    d.SetAB(BoolValue::LowWaterUse, true);
-    d.SetAS(StringValue::ElectricityTariff, QStringLiteral("Standard tariff"));
-    return found;
 }
 
 } // namespace
 
 bool FillReferenceEW4b(TSAP_V99_Dwelling& d) {
-    d.SetSAPVersion(SAPVersions::SAP2009);
-    d.Country = Countries::id_England;
-    d.LocationInCountry = ListedRegion(u"Midlands");
-    d.HouseType = QStringLiteral("Ground-floor flat");
-    d.IsNewBuilding = true;
-    d.AsDesigned = true;
-    d.BuildingFaces = Orientations::id_E;
+    SetListedAssessment(d, {u"Midlands", Orientations::id_E, true, "Ground-floor flat", 0, 10, 6,
+                            true, "Standard tariff"});
     FillFabricEW4b(d);
-    FillVentilationEW4b(d);
-    const bool found = FillHeatingEW4b(d);
+    // Positive input ventilation from the loft; one chimney, of the secondary heating; two
+    // extract fans; q50 assumed at 15.00, no pressure test.
+    SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_PositiveInputFromLoft,
+                             .SecondaryChimneys = 1,
+                             .Fans = 2,
+                             .q50 = 15.00,
+                             .Source = ListedQ50::Assumed});
+    // Database boiler 005983, a combi with a secondary store of 82 litres, factory insulated 35
+    // mm; underfloor heating in a timber floor, programmer and at least two room thermostats
+    // (2105); an open fire in a grate (631, HETAS approved) on wood logs as secondary heating.
+    const bool found =
+        SetListedMainHeating(d, {.SubGroup = "Gas boilers (including LPG) 1998 or later",
+                                 .Type = "Condensing combi with automatic ignition",
+                                 .Fuel = "Gas (mains)",
+                                 .Controls = "Programmer + at least 2 room thermostats",
+                                 .Emitter = WetHeatingEmitters::id_WetUnderChipBoardz,
+                                 .DatabaseBoiler = 5983});
+    d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond;
+    SetListedSecondaryHeating(d, "Solid fuel", "Open fire in grate", "Wood logs");
+    d.isHETASSecondSolidFuelRoomHeater = true;
+    d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    d.TankVolumeRealUserEntered = 82;
+    d.HotWaterTankInsulationType = Jackets::id_Foam;
+    d.HotWaterTankInsulationThickness = 35;
     // Photovoltaics: 2.00 kWp, horizontal, very little overshading.
     d.PhotovoltaicsPeakkW = 2.00;
     d.PVPitch = SolarPannelPitchs::id_HorizontalSolarPannelPitch;
     d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
     d.PVOvershading = 3;
-    d.WindTurbineTerrainType = 0; // dense urban
-    d.SetAI(IntValue::FixedLightingOutlets, 10);
-    d.SetAI(IntValue::LowEnergyLightingOutlets, 6);
-    d.LowEnergyLightingFraction = 6.0 / 10;
     // New technology: 500 kWh of electricity saved or generated, none used.
     d.AltTechDescription = QStringLiteral("new technology");
     d.AltTechEnergySaved = 500;

@@ -3,10 +3,9 @@
 // balanced ventilation with heat recovery from the database and community heating by three
 // boiler plants.
 
-#include "sap2012/ProductLookups.h"
-#include "sap2012/WorksheetValueNumbers.h"
 #include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
 
 namespace {
 
@@ -63,8 +62,7 @@ void FillFabricEW6b(TSAP_V99_Dwelling& d) {
     AddListedElement(d, E::id_PitchedRoofsInsuBetweenJoist, 0.16, 60.00, 9, "Roof (2)");
     AddListedElement(d, E::id_PitchedRoofsInsuBetweenJoist, 0.12, 40.00, 9, "Roof (3)");
     AddListedElement(d, E::id_InternalWall, 0, 450.00, 75, "Internal wall (1)");
-    AddListedElement(d, E::id_InternalCeiling, 0, 200.00, 18, "Internal floor level 1 from below");
-    AddListedElement(d, E::id_InternalFloor, 0, 200.00, 9, "Internal floor level 1 from above");
+    AddListedInternalFloor(d, 200.00, 18, 200.00, 9);
 
     using T = OpeningTypeEW6b;
     using O = Orientations;
@@ -108,69 +106,32 @@ void FillFabricEW6b(TSAP_V99_Dwelling& d) {
     SetListedYvalue(d, 0.040, "Thermal bridging set 6.xls");
 }
 
-// Database product 500025, kitchen and seven other wet rooms, rigid insulated ductwork, approved
-// installation scheme; q50 2.00 measured.
-bool FillVentilationEW6b(TSAP_V99_Dwelling& d) {
-    d.VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
-    d.SourceOfMechVentParams = 2;
-    d.MechVentNumberOfWetRooms = 7;
-    d.zMechVentDuctType = 1;
-    d.MechVentInsulatedDuct = true;
-    d.SetAB(BoolValue::ApprovedVentilationInstallation, true);
-    const bool found = getCentralMEVMVHRFromIndex(500025, d, ProductLookupMessages::Quiet);
-    d.NumberOfChimneys = 0;
-    d.NumberOfFlues = 0;
-    d.NumberOfFans = 0;
-    d.NumberOfFluelessGasFires = 0;
-    d.SetAI(IntValue::PassiveStackVentilators, 0);
-    d.NumberOfShelteredSides = 2;
-    d.PressTest = PressTestsV98::id_PressTestSourceOfQ50;
-    d.SetAB(BoolValue::NotPressureTested, false);
-    d.L50Value = 2.00;
-    d.FirstPressureTestQ50Value = 2.00;
-    return found;
-}
-
-// Community heating by three boiler plants on mains gas (heat fractions 0.50, 0.30 and 0.20,
-// efficiencies 86.0, 88.0 and 90.0 %), distribution loss factor unknown (1.50); charging linked to
-// use, TRVs (2310); electric panel heaters (691) as secondary heating. Hot water from the scheme,
-// no cylinder in the dwelling. Not transcribed yet: the three plants as rows of the scheme's
-// heat-source list, which the community heating stages read.
-void FillHeatingEW6b(TSAP_V99_Dwelling& d) {
-    d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
-    d.PrimeSubGroupName = QStringLiteral("All");
-    d.PrimeControlsName =
-        QStringLiteral("Charging system linked to use of community heating, TRVs");
-    d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
-    d.SetAB(BoolValue::TwoMainHeatingSystems, false);
-    d.SecondHeatingGroup = HeatingSystemGroups::id_Room;
-    d.SecondSubGroupName = QStringLiteral("Electric (direct acting)");
-    d.SecondTypeName = QStringLiteral("Panel, convector or radiant heaters");
-    d.SecondFuelName = QStringLiteral("7-hour tariff (on-peak)");
-
-    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
-    d.ComunityHeatHotWaterCylInHousez = false;
-    d.SolarPannelArea = 0;
-    d.SetAB(BoolValue::LowWaterUse, false);
-    d.SetAS(StringValue::ElectricityTariff, QStringLiteral("7-hour tariff (off-peak)"));
-}
-
 } // namespace
 
 bool FillReferenceEW6b(TSAP_V99_Dwelling& d) {
-    d.SetSAPVersion(SAPVersions::SAP2009);
-    d.Country = Countries::id_England;
-    d.LocationInCountry = ListedRegion(u"East Pennines");
-    d.HouseType = QStringLiteral("Detached house");
-    d.IsNewBuilding = true;
-    d.AsDesigned = false;
-    d.BuildingFaces = Orientations::id_E;
+    SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Detached house", 2, 30, 9,
+                            false, "7-hour tariff (off-peak)"});
     FillFabricEW6b(d);
-    const bool found = FillVentilationEW6b(d);
-    FillHeatingEW6b(d);
-    d.WindTurbineTerrainType = 2; // rural
-    d.SetAI(IntValue::FixedLightingOutlets, 30);
-    d.SetAI(IntValue::LowEnergyLightingOutlets, 9);
-    d.LowEnergyLightingFraction = 9.0 / 30;
+    // Database product 500025, kitchen and seven other wet rooms, rigid insulated ductwork,
+    // approved installation scheme; q50 2.00 measured.
+    SetListedVentilation(
+        d, {.Type = BuildingVentilationsV98::id_V98BalancedMechWithRecover, .q50 = 2.00});
+    const bool found = SetListedVentilationUnit(d, {.ProductIndex = 500025,
+                                                    .WetRooms = 7,
+                                                    .InsulatedDucts = true,
+                                                    .ApprovedInstallation = true});
+    // Community heating by three boiler plants on mains gas (heat fractions 0.50, 0.30 and 0.20,
+    // efficiencies 86.0, 88.0 and 90.0 %), distribution loss factor unknown (1.50); charging linked
+    // to use, TRVs (2310); electric panel heaters (691) as secondary heating. Hot water from the
+    // scheme, no cylinder in the dwelling. Not transcribed yet: the three plants as rows of the
+    // scheme's heat-source list, which the community heating stages read.
+    SetListedMainHeating(d,
+                         {.Group = HeatingSystemGroups::id_zCommunityHeatingscheme,
+                          .SubGroup = "All",
+                          .Controls = "Charging system linked to use of community heating, TRVs"});
+    SetListedSecondaryHeating(d, "Electric (direct acting)", "Panel, convector or radiant heaters",
+                              "7-hour tariff (on-peak)");
+    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+    d.ComunityHeatHotWaterCylInHousez = false;
     return found;
 }
