@@ -264,4 +264,12 @@ TEST(Sap2009ReferenceDwellings, EveryPrintedBoxMatchesToItsPrecision) {
               << " matching in every box\n";
     for (const std::string& line : firstDifferences)
         std::cout << "  " << line << '\n';
+    // Print-outs of the folder that no fixture transcribes yet.
+    for (const QString& file : folder.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
+        bool transcribed = false;
+        for (const ReferenceCase& c : ReferenceCases())
+            transcribed = transcribed || PrintoutFileOf(folder, c.Name) == folder.filePath(file);
+        if (!transcribed)
+            std::cout << "  not transcribed: " << file.toStdString() << '\n';
+    }
 }
