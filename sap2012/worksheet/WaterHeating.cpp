@@ -4,6 +4,7 @@
 #include "sap2012/worksheet/Sap2012Worksheet.h"
 
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
 
 #include <cmath>
 
@@ -27,4 +28,7 @@ void Sap2012Worksheet::OccupancyAndHotWaterDemand() {
     d.AssumedOccupancy = AssumedOccupants(d.TotalFloorArea);
     d.Box[42] = d.AssumedOccupancy;
     d.Box[43] = 25 * d.AssumedOccupancy + 36;
+    // A dwelling designed for at most 125 litres a person a day uses 5 % less, outside Scotland.
+    if (d.getAB(BoolValue::LowWaterUse) && d.Country != Countries::id_Scotland)
+        d.Box[43] *= 0.95;
 }
