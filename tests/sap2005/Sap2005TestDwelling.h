@@ -118,3 +118,49 @@ public:
     Version990Dwelling() : TSAP_V98_Dwelling(V98SAPTypes::ActualDER_V98SAPTypes) {}
     int getSAPVersion() const override { return 990; }
 };
+
+// ---- Variants of the heated house for the energy and cost stages ----
+// Each changes a few inputs of a house made by MakeHeatedTwoStoreyHouse (its rows installed) and
+// adds the heating rows it needs; the figures of those rows are fixture values.
+namespace HouseVariants {
+inline constexpr const char* OilFuel = "Heating oil";
+inline constexpr const char* OilSubGroup = "Oil boilers";
+inline constexpr const char* OilType = "Condensing";
+inline constexpr double OilTableEfficiency = 83;
+inline constexpr const char* NoThermostatControls = "Programmer, no room thermostat";
+
+inline constexpr const char* TenHourTariff = "10-hour tariff (on-peak)";
+inline constexpr const char* CpsuSubGroup = "Electric boilers";
+inline constexpr const char* CpsuType = "Electric CPSU in heated space";
+
+inline constexpr const char* SevenHourTariff = "7-hour tariff (on-peak)";
+inline constexpr const char* HeatPumpSubGroup = "Heat pumps";
+inline constexpr const char* HeatPumpType = "Ground-to-water heat pump (electric)";
+// The heat pump's system code and its seasonal performance (percent).
+inline constexpr int HeatPumpSystemCode = 2;
+inline constexpr double HeatPumpEfficiency = 300;
+inline constexpr const char* HeatPumpControls = "Programmer and room thermostat";
+
+inline constexpr const char* CombiType = "Condensing combi with automatic ignition";
+
+inline constexpr double PvPeakPower = 2; // kWp
+inline constexpr int TurbineTerrain = 1; // low rise urban or suburban
+inline constexpr double TurbineHeight = 3;
+inline constexpr double TurbineDiameter = 2;
+} // namespace HouseVariants
+
+// A condensing oil boiler with a programmer but no room thermostat, and no boiler interlock.
+void AsOilBoilerWithoutThermostat(TSAP_V98_Dwelling& House);
+// An electric CPSU on the 10-hour tariff heating the radiators and the hot water.
+void AsElectricCpsu(TSAP_V98_Dwelling& House);
+// A ground-to-water heat pump on the 7-hour tariff feeding the cylinder, topped up by an
+// immersion heater.
+void AsSevenHourHeatPump(TSAP_V98_Dwelling& House);
+// A condensing storage combination boiler (primary store) in place of boiler and cylinder.
+void AsStorageCombi(TSAP_V98_Dwelling& House);
+// The cylinder is heated by an immersion heater in summer.
+void WithSummerImmersion(TSAP_V98_Dwelling& House);
+// A SAP 9.81 house with 2 kWp of photovoltaics facing south at 30 degrees, not overshaded.
+void WithPhotovoltaics(TSAP_V98_Dwelling& House);
+// A SAP 9.81 house with one turbine of 2 m rotor 3 m above the ridge in a suburb.
+void WithWindTurbine(TSAP_V98_Dwelling& House);
