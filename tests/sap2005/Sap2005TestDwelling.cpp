@@ -331,6 +331,32 @@ void AsStorageCombi(TSAP_V98_Dwelling& House) {
     House.TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
 }
 
+void AsMicroChp(TSAP_V98_Dwelling& House) {
+    using namespace HouseVariants;
+    SetMainSystem(House, MicroChpSubGroup,
+                  WetSystemRow(11, 1, MicroChpType, ChpHeatingSeasonEfficiency, FuelGroups::id_Gas),
+                  TwoStoreyHouse::GasFuel);
+    House.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    House.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
+    House.TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
+    auto chp = std::make_unique<TBoiler2005>();
+    chp->CogenPackagePowerTop = 1;
+    chp->CogenDHWService = ChpHotWaterService;
+    double ratio = 0.2;
+    for (TCogenPlantSizeColumn& column : chp->CogenColumns.fill()) {
+        column.CogenPlantSizeRatio = ratio;
+        ratio += 0.4;
+        column.CogenAnnualHeatGeneratedForSpaceHeating = ChpSpaceHeat;
+        column.CogenAnnualHeatGeneratedForDHW = ChpWaterHeat;
+        column.CogenAuxHeatRequired = ChpAuxiliaryHeat;
+        column.CogenHeatingSeasonThermalEff = ChpHeatingSeasonEfficiency;
+        column.CogenSummerSeasonThermalEff = ChpSummerEfficiency;
+        column.CogenHeatingSeasonElecConsumed = ChpHeatingSeasonElectricity;
+        column.CogenSummerSeasonElecConsumed = ChpSummerElectricity;
+    }
+    House.Boiler = std::move(chp);
+}
+
 void WithSummerImmersion(TSAP_V98_Dwelling& House) {
     House.SummerImmersionHeater = true;
 }

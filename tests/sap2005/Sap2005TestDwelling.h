@@ -143,6 +143,21 @@ inline constexpr const char* HeatPumpControls = "Programmer and room thermostat"
 
 inline constexpr const char* CombiType = "Condensing combi with automatic ignition";
 
+// A micro-CHP product whose four plant size columns hold the same figures, so that the
+// interpolated results are these whatever the house's plant size ratio: heat (kWh a year) for
+// space and for water and the auxiliary heat, the seasons' thermal efficiencies (percent) and
+// electricity (kWh a year; negative: generated).
+inline constexpr const char* MicroChpSubGroup = "micro-CHP";
+inline constexpr const char* MicroChpType = "Micro-CHP";
+inline constexpr double ChpSpaceHeat = 8000;
+inline constexpr double ChpWaterHeat = 2000;
+inline constexpr double ChpAuxiliaryHeat = 500;
+inline constexpr double ChpHeatingSeasonEfficiency = 85;
+inline constexpr double ChpSummerEfficiency = 75;
+inline constexpr double ChpHeatingSeasonElectricity = -1500;
+inline constexpr double ChpSummerElectricity = -200;
+inline constexpr int ChpHotWaterService = 2;
+
 inline constexpr double PvPeakPower = 2; // kWp
 inline constexpr int TurbineTerrain = 1; // low rise urban or suburban
 inline constexpr double TurbineHeight = 3;
@@ -158,6 +173,9 @@ void AsElectricCpsu(TSAP_V98_Dwelling& House);
 void AsSevenHourHeatPump(TSAP_V98_Dwelling& House);
 // A condensing storage combination boiler (primary store) in place of boiler and cylinder.
 void AsStorageCombi(TSAP_V98_Dwelling& House);
+// Gas micro-CHP (the product above) heating the radiators and, through its own store, the hot
+// water.
+void AsMicroChp(TSAP_V98_Dwelling& House);
 // The cylinder is heated by an immersion heater in summer.
 void WithSummerImmersion(TSAP_V98_Dwelling& House);
 // A SAP 9.81 house with 2 kWp of photovoltaics facing south at 30 degrees, not overshaded.

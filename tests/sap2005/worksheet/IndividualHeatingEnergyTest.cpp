@@ -57,6 +57,7 @@ void ExpectTotals(const TSAP_V98_Dwelling& h) {
                     hotWater + box[93] + box[135] + box[136] + h.MicroCHPFuelSoldBackCostPerYear -
                     h.EWindCost,
                 1e-9);
+    EXPECT_GT(box[97], 0);
 }
 
 } // namespace
@@ -335,6 +336,54 @@ TEST(Sap2005IndividualHeatingEnergy, SummerImmersionHeaterHeatsTheSummerWater) {
     EXPECT_NEAR(h->WaterHeatingCostBoiler, kGas / 100 * h->WaterHeatingFuelBoiler, 1e-9);
     EXPECT_DOUBLE_EQ(h->Box[134], 0);
     ExpectTotals(*h);
+}
+
+TEST(Sap2005IndividualHeatingEnergy, MicroChpFuelElectricityAndCosts) {
+    constexpr double kSoldToGrid = 3; // SAP 9.80
+    constexpr double kGasEmissions = 0.194;
+    constexpr double kGasPrimary = 1.15;
+    for (bool summerImmersion : {false, true}) {
+        const auto h = RunHouse([&](TSAP_V98_Dwelling& d) {
+            AsMicroChp(d);
+            d.MicroCHPHasSummerImmersion = summerImmersion;
+        });
+        const auto& box = h->Box;
+        const double fraction = ChpAuxiliaryHeat / (ChpSpaceHeat + ChpAuxiliaryHeat);
+        EXPECT_NEAR(h->SecondFraction, fraction, 1e-12);
+        EXPECT_NEAR(box[82], fraction, 1e-12);
+        EXPECT_DOUBLE_EQ(box[83], ChpHeatingSeasonEfficiency);
+        const double summerEfficiency = summerImmersion ? 100 : ChpSummerEfficiency;
+        EXPECT_DOUBLE_EQ(h->MicroCHPSummerSeasonThermEff, summerEfficiency);
+
+        const double winter = h->microCHRWinterWaterHeatingOutput;
+        const double summer = h->microCHRSummerWaterHeatingOutput;
+        ASSERT_GT(winter, 0);
+        const double winterFuel = winter / (ChpHeatingSeasonEfficiency / 100);
+        const double summerFuel = summer / (summerEfficiency / 100);
+        EXPECT_NEAR(h->microCHRWinterWaterHeatingFuel, winterFuel, 1e-9);
+        EXPECT_NEAR(h->microCHRSummerWaterHeatingFuel, summerFuel, 1e-9);
+        EXPECT_NEAR(h->microCHRWinterWaterHeatingFuelCost, kGas * winterFuel / 100, 1e-9);
+        EXPECT_NEAR(h->microCHRSummerWaterHeatingFuelCost,
+                    (summerImmersion ? kStandard : kGas) * summerFuel / 100, 1e-9);
+
+        // Electricity generated (negative) is worth a mix of the import and export prices.
+        const double generated = ((winter + summer) * 0.66 + box[81] * (1 - fraction)) /
+                                     (ChpWaterHeat * 0.66 + ChpSpaceHeat) *
+                                     ChpHeatingSeasonElectricity +
+                                 (winter + summer) * ChpSummerElectricity / ChpWaterHeat;
+        EXPECT_NEAR(h->MicroCHPFuelSoldBack, generated, 1e-9);
+        const double unit = 0.4 * kStandard + 0.6 * kSoldToGrid;
+        EXPECT_NEAR(h->MicroCHPFuelSoldBackUnitCost, unit, 1e-12);
+        EXPECT_NEAR(h->MicroCHPFuelSoldBackCostPerYear, generated * unit / 100, 1e-9);
+        EXPECT_NEAR(h->MicroCHPFuelSoldBackEmmPerYear, generated * 0.568, 1e-9);
+        EXPECT_NEAR(h->MicroCHPFuelSoldBackPrimePerYear, generated * 2.8, 1e-9);
+        EXPECT_DOUBLE_EQ(h->microCHPWinterEmmFactor, kGasEmissions);
+        EXPECT_NEAR(h->microCHPSummerEmmisions, summerFuel * kGasEmissions, 1e-9);
+        EXPECT_NEAR(h->microCHPWinterPrime, winterFuel * kGasPrimary, 1e-9);
+        // Its hot water costs are the micro-CHP fields, not box 134.
+        EXPECT_DOUBLE_EQ(box[134], 0);
+        ExpectTotals(*h);
+    }
 }
 
 TEST(Sap2005IndividualHeatingEnergy, AFuelWithoutPriceTakesTheRatingAway) {
