@@ -6,6 +6,7 @@
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
 #include "core/Common.h"
+#include "sap2005/MechVentInUseFactors.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
@@ -26,7 +27,7 @@ using Source = HotWaterSources;
 // Heating table sub-groups of the main system.
 constexpr int kElectricBoilerSubGroup = 7;
 constexpr int kElectricCpsuSystem = 5;
-constexpr int kHeatPumpSubGroup = 8;
+constexpr int kWetHeatPumpSubGroup = 8;
 constexpr int kMicroChpSubGroup = 11;
 constexpr int kWarmAirHeatPumpSubGroup = 5;
 
@@ -101,11 +102,6 @@ bool IsOffPeakOf7Or10HourTariff(Fuel F) {
 bool IsOnPeakOf7Or10HourTariff(Fuel F) {
     return F == Fuel::id_7HourTarriffOnPeak_V98FuelID ||
            F == Fuel::id_10HourTarriffOnPeak_V98FuelID;
-}
-
-bool IsBalancedVentilation(BuildingVentilationsV98 Type) {
-    return Type == BuildingVentilationsV98::id_V98BalancedMechNoRecover ||
-           Type == BuildingVentilationsV98::id_V98BalancedMechWithRecover;
 }
 
 bool IsMechanicalVentilation(BuildingVentilationsV98 Type) {
@@ -294,7 +290,7 @@ void Sap2005Worksheet::PumpsAndFans() {
 void Sap2005Worksheet::WaterHeatingEfficiency() {
     const double V = d.TankVolumeRealToUseInCalculation;
     const bool heatPumpMain =
-        (d.PrimeHeatingGroup == Group::id_Wet && m_mainSystem.SubGroupCode == kHeatPumpSubGroup) ||
+        (d.PrimeHeatingGroup == Group::id_Wet && m_mainSystem.SubGroupCode == kWetHeatPumpSubGroup) ||
         (d.PrimeHeatingGroup == Group::id_WarmAir &&
          m_mainSystem.SubGroupCode == kWarmAirHeatPumpSubGroup);
     const bool noStorage = HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
@@ -355,7 +351,7 @@ void Sap2005Worksheet::SpaceHeatingCosts() {
     const QString system = SystemCodes(m_mainSystem);
     const int subGroup = m_mainSystem.SubGroupCode;
     const bool onPeakShare =
-        (d.PrimeHeatingGroup == Group::id_Wet && subGroup == kHeatPumpSubGroup) ||
+        (d.PrimeHeatingGroup == Group::id_Wet && subGroup == kWetHeatPumpSubGroup) ||
         (d.PrimeHeatingGroup == Group::id_WarmAir && subGroup == kWarmAirHeatPumpSubGroup) ||
         d.PrimeHeatingGroup == Group::id_ElectricUnderfloorHeating ||
         system == QLatin1String("2|1|8") || system == QLatin1String("1|7|6");
@@ -378,6 +374,9 @@ void Sap2005Worksheet::WaterHeatingCosts() {
     const Fuel mainOn = fuelOn(d.PrimeFuelName);
     const Fuel mainOff = fuelOff(d.PrimeFuelName);
     const bool noStorage = HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
+    const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
+    // A boiler on an off-peak tariff feeds the store partly on-peak, as an immersion does.
+    const bool offPeakBoilerFeed = boilerFed && IsOffPeakOf7Or10HourTariff(mainOff);
 
     if (d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse) {
         const Fuel heater = InstWaterHeaterFuelID(d.InstWaterHeaterFuel, mainOn, mainOff);
@@ -399,9 +398,8 @@ void Sap2005Worksheet::WaterHeatingCosts() {
         box[134] = box[131] * unitPrice / 100;
     } else if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         box[134] = fuel * price(HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id), fuel) / 100;
-    } else if (d.TankHeater != HotWaterHeatings::id_BoilerFeedz ||
-               IsOffPeakOf7Or10HourTariff(mainOff) || d.isHeatPump()) {
-        if (d.OffPeakElecImmers || IsOffPeakOf7Or10HourTariff(mainOff) || d.isHeatPump()) {
+    } else if (!boilerFed || offPeakBoilerFeed || d.isHeatPump()) {
+        if (d.OffPeakElecImmers || offPeakBoilerFeed || d.isHeatPump()) {
             OffPeakWaterHeatingCosts();
         } else if (mainOff == Fuel::id_24HourHeatingTarriff_V98FuelID) {
             box[134] = fuel * price(mainOff, fuel) / 100;
@@ -455,6 +453,11 @@ void Sap2005Worksheet::OffPeakWaterHeatingCosts() {
     if (heatPump && IsOnPeakOf7Or10HourTariff(mainOn)) {
         onPeak = mainOn;
         offPeak = OffPeakFuelID(mainOn);
+    } else if (!heatPump && !m_electricCpsu && mainOn == mainOff) {
+        // A main fuel of one rate (gas, oil, the standard tariff) has no off-peak rate: the
+        // off-peak immersion is on the 7-hour tariff, whose standing charge box 94 adds.
+        onPeak = Fuel::id_7HourTarriffOnPeak_V98FuelID;
+        offPeak = Fuel::id_7HourTarriffOffPeak_V98FuelID;
     }
     d.OnPeakElecCost = price(onPeak, onPeakFuel, d.PrimeFuelName);
     d.OffPeakElecCost = price(offPeak, offPeakFuel, d.PrimeFuelName);

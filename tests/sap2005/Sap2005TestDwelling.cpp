@@ -262,7 +262,7 @@ HeatingSystemRecord WetSystemRow(int SubGroup, int SystemCode, const char* Name,
     return row;
 }
 
-HeatingControlsRecord ControlsRow(int Group, const char* Name, bool Thermostat) {
+HeatingControlsRecord HouseControlsRow(int Group, const char* Name, bool Thermostat) {
     HeatingControlsRecord row;
     row.GroupCode = Group;
     row.OrderCode = 2;
@@ -290,7 +290,7 @@ void SetMainSystem(TSAP_V98_Dwelling& House, const char* SubGroup, const Heating
 
 void AsOilBoilerWithoutThermostat(TSAP_V98_Dwelling& House) {
     using namespace HouseVariants;
-    const HeatingControlsRecord controls = ControlsRow(1, NoThermostatControls, false);
+    const HeatingControlsRecord controls = HouseControlsRow(1, NoThermostatControls, false);
     SetMainSystem(House, OilSubGroup,
                   WetSystemRow(5, 127, OilType, OilTableEfficiency, FuelGroups::id_Oil), OilFuel,
                   &controls);
@@ -310,7 +310,7 @@ void AsElectricCpsu(TSAP_V98_Dwelling& House) {
 void AsSevenHourHeatPump(TSAP_V98_Dwelling& House) {
     using namespace HouseVariants;
     // Heat pumps in the boiler group take their controls from group 8.
-    const HeatingControlsRecord controls = ControlsRow(8, HeatPumpControls, true);
+    const HeatingControlsRecord controls = HouseControlsRow(8, HeatPumpControls, true);
     SetMainSystem(House, HeatPumpSubGroup,
                   WetSystemRow(8, HeatPumpSystemCode, HeatPumpType, HeatPumpEfficiency,
                                FuelGroups::id_Electric),
@@ -375,4 +375,12 @@ void WithWindTurbine(TSAP_V98_Dwelling& House) {
     House.WindTurbineTerrainType = HouseVariants::TurbineTerrain;
     House.WindTurbines_m_TurbineAboveRidge = HouseVariants::TurbineHeight;
     House.WindTurbines_m_TurbineRotorDiameter = HouseVariants::TurbineDiameter;
+}
+
+std::unique_ptr<TSAP_V98_Dwelling> RunHeatedHouse(const HouseVariant& Change, bool PriceForEPC) {
+    auto house = MakeHeatedTwoStoreyHouse();
+    if (Change)
+        Change(*house);
+    house->RecalcV98(false, PriceForEPC, false);
+    return house;
 }

@@ -2,6 +2,7 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include <functional>
 #include <memory>
 
 // The shared SAP 2005 test dwelling: a semi-detached two-storey house in England, 7.5 m wide and
@@ -163,6 +164,33 @@ inline constexpr int TurbineTerrain = 1; // low rise urban or suburban
 inline constexpr double TurbineHeight = 3;
 inline constexpr double TurbineDiameter = 2;
 } // namespace HouseVariants
+
+// Figures of the SAP 2005 fuel table that the cost tests work with: unit prices (p/kWh, the
+// same for SAP 9.80 and 9.81 unless named), standing charges (pounds a year), emission (kg/kWh)
+// and primary energy factors.
+namespace Sap2005FuelFigures {
+inline constexpr double GasPrice = 1.63;
+inline constexpr double OilPrice = 2.17;
+inline constexpr double StandardTariffPrice = 7.12;
+inline constexpr double SevenHourOnPrice = 7.65;
+inline constexpr double SevenHourOffPrice = 2.94;
+inline constexpr double TenHourOnPrice = 7.83;
+inline constexpr double TenHourOffPrice = 4.29;
+inline constexpr double SoldToGridPrice980 = 3;
+inline constexpr double SoldToGridPrice981 = 5.7;
+inline constexpr double GasCharge = 34;
+inline constexpr double SevenHourOffCharge = 20;
+inline constexpr double TenHourOffCharge = 17;
+inline constexpr double GasEmissions = 0.194;
+inline constexpr double GasPrimary = 1.15;
+inline constexpr double DisplacedEmissions = 0.568;
+inline constexpr double DisplacedPrimary = 2.8;
+} // namespace Sap2005FuelFigures
+
+using HouseVariant = std::function<void(TSAP_V98_Dwelling&)>;
+// MakeHeatedTwoStoreyHouse with Change applied (when given), calculated once.
+std::unique_ptr<TSAP_V98_Dwelling> RunHeatedHouse(const HouseVariant& Change = {},
+                                                  bool PriceForEPC = false);
 
 // A condensing oil boiler with a programmer but no room thermostat, and no boiler interlock.
 void AsOilBoilerWithoutThermostat(TSAP_V98_Dwelling& House);

@@ -12,48 +12,34 @@
 namespace {
 
 using namespace HouseVariants;
-
-// SAP 2005 prices (p/kWh) of the standard tariff and of electricity sold to the grid (9.81 and
-// 9.80), and the figures of electricity displaced from the grid.
-constexpr double kStandard = 7.12;
-constexpr double kSoldToGrid981 = 5.7;
-constexpr double kSoldToGrid980 = 3;
-constexpr double kDisplacedEmissions = 0.568;
-constexpr double kDisplacedPrimary = 2.8;
-
-std::unique_ptr<TSAP_V98_Dwelling> RunHouse(const std::function<void(TSAP_V98_Dwelling&)>& Change) {
-    auto house = MakeHeatedTwoStoreyHouse();
-    Change(*house);
-    house->RecalcV98(false, false, false);
-    return house;
-}
+using namespace Sap2005FuelFigures;
 
 } // namespace
 
 TEST(Sap2005Renewables, PhotovoltaicsFacingSouth) {
-    const auto h = RunHouse(WithPhotovoltaics);
+    const auto h = RunHeatedHouse(WithPhotovoltaics);
     const auto& box = h->Box;
     EXPECT_DOUBLE_EQ(h->HBoxes5ForPV, 1042);
     EXPECT_DOUBLE_EQ(h->HBoxes6ForPV, 1.0);
     EXPECT_NEAR(box[95], 2 * 1042 * 1.0 * 0.8, 1e-9);
     EXPECT_NEAR(box[95], 1667.2, 1e-9);
     // Half used in the house, half sold.
-    const double price = 0.5 * kStandard + 0.5 * kSoldToGrid981;
+    const double price = 0.5 * StandardTariffPrice + 0.5 * SoldToGridPrice981;
     EXPECT_NEAR(box[135], -price * 1667.2 / 100, 1e-9);
     EXPECT_NEAR(h->PVCostSaved, price * 1667.2 / 100, 1e-9);
     EXPECT_DOUBLE_EQ(box[96], 0);
     EXPECT_DOUBLE_EQ(box[136], 0);
 
     // The same array on a SAP 9.80 house: 0.75 of the output, 30 % used in the house.
-    const auto old = RunHouse([](TSAP_V98_Dwelling& d) {
+    const auto old = RunHeatedHouse([](TSAP_V98_Dwelling& d) {
         WithPhotovoltaics(d);
         d.SAP_981 = false;
     });
     EXPECT_NEAR(old->Box[95], 2 * 1042 * 0.75, 1e-9);
-    EXPECT_NEAR(old->Box[135], -(0.3 * kStandard + 0.7 * kSoldToGrid980) * old->Box[95] / 100,
-                1e-9);
+    EXPECT_NEAR(old->Box[135],
+                -(0.3 * StandardTariffPrice + 0.7 * SoldToGridPrice980) * old->Box[95] / 100, 1e-9);
     // The photovoltaic value lowers the total cost by its amount.
-    const auto none = RunHouse([](TSAP_V98_Dwelling& d) { d.SAP_981 = true; });
+    const auto none = RunHeatedHouse([](TSAP_V98_Dwelling& d) { d.SAP_981 = true; });
     EXPECT_NEAR(h->Box[97], none->Box[97] + box[135], 1e-9);
 }
 
@@ -76,7 +62,7 @@ TEST(Sap2005Renewables, PhotovoltaicRadiationAndOvershading) {
          SolarTankDirections::id_SouthSolarTankDirection, 3, 0, 1.0},
     };
     for (const auto& row : rows) {
-        const auto h = RunHouse([&](TSAP_V98_Dwelling& d) {
+        const auto h = RunHeatedHouse([&](TSAP_V98_Dwelling& d) {
             WithPhotovoltaics(d);
             d.PVPitch = row.pitch;
             d.PVDirection = row.direction;
@@ -100,7 +86,7 @@ TEST(Sap2005Renewables, WindTurbineByTerrainAndHeight) {
         {0, 12, 10, 0.56}, {5, 3, 3, 0}, // no such terrain: no wind
     };
     for (const auto& row : rows) {
-        const auto h = RunHouse([&](TSAP_V98_Dwelling& d) {
+        const auto h = RunHeatedHouse([&](TSAP_V98_Dwelling& d) {
             WithWindTurbine(d);
             d.WindTurbineTerrainType = row.terrain;
             d.WindTurbines_m_TurbineAboveRidge = row.height;
@@ -113,22 +99,22 @@ TEST(Sap2005Renewables, WindTurbineByTerrainAndHeight) {
         EXPECT_NEAR(h->Pwind, power, 1e-9);
         const double energy = power * 1.9 * 8766 / 1000;
         EXPECT_NEAR(h->EWind, energy, 1e-9);
-        const double price = 0.7 * kStandard + 0.3 * kSoldToGrid981;
+        const double price = 0.7 * StandardTariffPrice + 0.3 * SoldToGridPrice981;
         EXPECT_NEAR(h->EWindPrice, price, 1e-12);
         EXPECT_NEAR(h->EWindCost, price * energy / 100, 1e-9);
-        EXPECT_NEAR(h->EWindEmmissions, energy * kDisplacedEmissions, 1e-9);
-        EXPECT_DOUBLE_EQ(h->EWindPrimEnergyFactor, kDisplacedPrimary);
-        EXPECT_NEAR(h->EWindPrimEnergyFactorPerYear, energy * kDisplacedPrimary, 1e-9);
+        EXPECT_NEAR(h->EWindEmmissions, energy * DisplacedEmissions, 1e-9);
+        EXPECT_DOUBLE_EQ(h->EWindPrimEnergyFactor, DisplacedPrimary);
+        EXPECT_NEAR(h->EWindPrimEnergyFactorPerYear, energy * DisplacedPrimary, 1e-9);
     }
     // The turbine's value lowers the total cost.
-    const auto turbine = RunHouse(WithWindTurbine);
-    const auto none = RunHouse([](TSAP_V98_Dwelling& d) { d.SAP_981 = true; });
+    const auto turbine = RunHeatedHouse(WithWindTurbine);
+    const auto none = RunHeatedHouse([](TSAP_V98_Dwelling& d) { d.SAP_981 = true; });
     ASSERT_GT(turbine->EWindCost, 0);
     EXPECT_NEAR(turbine->Box[97], none->Box[97] - turbine->EWindCost, 1e-9);
 }
 
 TEST(Sap2005Renewables, ASap980HouseHasNoWindOutput) {
-    const auto h = RunHouse([](TSAP_V98_Dwelling& d) {
+    const auto h = RunHeatedHouse([](TSAP_V98_Dwelling& d) {
         WithWindTurbine(d);
         d.SAP_981 = false;
         d.WindTurbines_m_TurbineAboveRidge = 8;
@@ -140,15 +126,15 @@ TEST(Sap2005Renewables, ASap980HouseHasNoWindOutput) {
 }
 
 TEST(Sap2005Renewables, SpecialTechnologySavingAndUse) {
-    const auto h = RunHouse([](TSAP_V98_Dwelling& d) {
+    const auto h = RunHeatedHouse([](TSAP_V98_Dwelling& d) {
         d.AltTechEnergySaved = 400;
         d.AltTechFuelTypeSaved = V98FuelIDs::id_StandardTarriff_V98FuelID;
         d.AltTechEnergyUsed = 100;
         d.AltTechFuelTypeUsed = V98FuelIDs::id_GasMains_V98FuelID;
     });
-    EXPECT_NEAR(h->AltTechTotalEnergySaved, -0.01 * kStandard * 400, 1e-12);
+    EXPECT_NEAR(h->AltTechTotalEnergySaved, -0.01 * StandardTariffPrice * 400, 1e-12);
     EXPECT_NEAR(h->AltTechTotalEnergyUsed, 0.01 * 1.63 * 100, 1e-12);
-    const auto none = RunHouse([](TSAP_V98_Dwelling&) {});
+    const auto none = RunHeatedHouse([](TSAP_V98_Dwelling&) {});
     EXPECT_NEAR(h->Box[97], none->Box[97] + h->AltTechTotalEnergySaved + h->AltTechTotalEnergyUsed,
                 1e-9);
 }
