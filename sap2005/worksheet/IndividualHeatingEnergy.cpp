@@ -8,6 +8,7 @@
 #include "core/Common.h"
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/Sap2005EnergyTerms.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
@@ -168,7 +169,7 @@ void Sap2005Worksheet::ElectricCpsu() {
     d.SecondFraction = Over(onPeakHeat, box[81] + box[39]);
     box[90] = d.SecondFraction * 100;
 
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
     Fuel onPeak = Fuel::id_StandardTarriff_V98FuelID;
     if (mainOn == Fuel::id_7HourTarriffOnPeak_V98FuelID ||
         mainOn == Fuel::id_7HourTarriffOffPeak_V98FuelID)
@@ -201,7 +202,7 @@ void Sap2005Worksheet::MicroChpFuelAndCosts() {
         Over(d.microCHRWinterWaterHeatingOutput, d.MicroCHPHeatingSeasonThermEff / 100);
     d.microCHRSummerWaterHeatingFuel =
         Over(d.microCHRSummerWaterHeatingOutput, d.MicroCHPSummerSeasonThermEff / 100);
-    const Fuel mainOff = fuelOff(d.PrimeFuelName);
+    const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     const double winterFuel = d.microCHRWinterWaterHeatingFuel;
     const double summerFuel = d.microCHRSummerWaterHeatingFuel;
     d.microCHRWinterWaterHeatingFuelCost =
@@ -257,7 +258,7 @@ void Sap2005Worksheet::SpaceHeatingFuel() {
 void Sap2005Worksheet::PumpsAndFans() {
     auto& box = d.Box;
     const bool wet = d.PrimeHeatingGroup == Group::id_Wet;
-    const bool oil = FuelRecordByFuelID(fuelOff(d.PrimeFuelName)).Table12Type ==
+    const bool oil = FuelRecordByFuelID(FuelOffOfName(d.PrimeFuelName)).Table12Type ==
                      Table12V98Types::id_Table12V98Type_Oil;
     const double f =
         wet && !m_mainControls.HasThermostat && !d.BoilerInterlock ? kNoThermostatPumpFactor : 1.0;
@@ -289,10 +290,10 @@ void Sap2005Worksheet::PumpsAndFans() {
 
 void Sap2005Worksheet::WaterHeatingEfficiency() {
     const double V = d.TankVolumeRealToUseInCalculation;
-    const bool heatPumpMain =
-        (d.PrimeHeatingGroup == Group::id_Wet && m_mainSystem.SubGroupCode == kWetHeatPumpSubGroup) ||
-        (d.PrimeHeatingGroup == Group::id_WarmAir &&
-         m_mainSystem.SubGroupCode == kWarmAirHeatPumpSubGroup);
+    const bool heatPumpMain = (d.PrimeHeatingGroup == Group::id_Wet &&
+                               m_mainSystem.SubGroupCode == kWetHeatPumpSubGroup) ||
+                              (d.PrimeHeatingGroup == Group::id_WarmAir &&
+                               m_mainSystem.SubGroupCode == kWarmAirHeatPumpSubGroup);
     const bool noStorage = HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
     const bool multiPoint = d.HotWaterSource == Source::id_HotWaterMultiPoint;
 
@@ -343,8 +344,8 @@ void Sap2005Worksheet::WaterHeatingFuel() {
 
 void Sap2005Worksheet::SpaceHeatingCosts() {
     auto& box = d.Box;
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
-    const Fuel mainOff = fuelOff(d.PrimeFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
+    const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     box[88] = box[85] * price(mainOff, box[85], d.PrimeFuelName) / 100;
 
     // Electric systems buy a share of their heat at the on-peak rate.
@@ -363,7 +364,7 @@ void Sap2005Worksheet::SpaceHeatingCosts() {
         box[88] = d.HeatPumpUnitPrice / 100 * box[85];
     }
 
-    box[89] = price(fuelOn(d.SecondFuelName), box[130], d.SecondFuelName) * box[130] / 100;
+    box[89] = price(FuelOnOfName(d.SecondFuelName), box[130], d.SecondFuelName) * box[130] / 100;
 }
 
 void Sap2005Worksheet::WaterHeatingCosts() {
@@ -371,8 +372,8 @@ void Sap2005Worksheet::WaterHeatingCosts() {
     const double V = d.TankVolumeRealToUseInCalculation;
     const double eff = d.WaterHeatingEff;
     const double fuel = Over(box[51], eff);
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
-    const Fuel mainOff = fuelOff(d.PrimeFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
+    const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     const bool noStorage = HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
     const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
     // A boiler on an off-peak tariff feeds the store partly on-peak, as an immersion does.
@@ -394,7 +395,8 @@ void Sap2005Worksheet::WaterHeatingCosts() {
         const double unitPrice =
             d.DHWOnlyComunityHeatIsCHPz
                 ? (m_flags.PriceForEPC ? price(Fuel::id_HeatFromCHP_V98FuelID, box[131]) : 1.39)
-                : price(fuelOff(d.DHWOnlyComunityHeatFuelz), box[131], d.DHWOnlyComunityHeatFuelz);
+                : price(FuelOffOfName(d.DHWOnlyComunityHeatFuelz), box[131],
+                        d.DHWOnlyComunityHeatFuelz);
         box[134] = box[131] * unitPrice / 100;
     } else if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         box[134] = fuel * price(HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id), fuel) / 100;
@@ -427,8 +429,8 @@ void Sap2005Worksheet::WaterHeatingCosts() {
 // 132 and 133).
 void Sap2005Worksheet::OffPeakWaterHeatingCosts() {
     auto& box = d.Box;
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
-    const Fuel mainOff = fuelOff(d.PrimeFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
+    const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     const bool heatPump = d.isHeatPump();
     const double fuel = Over(box[51], d.WaterHeatingEff);
 
@@ -472,7 +474,7 @@ void Sap2005Worksheet::OffPeakWaterHeatingCosts() {
 
 void Sap2005Worksheet::PumpsAndFansCost() {
     auto& box = d.Box;
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
     const bool heatPump = d.isHeatPump();
     if (!heatPump) {
         const Fuel pumps =
@@ -490,10 +492,10 @@ void Sap2005Worksheet::PumpsAndFansCost() {
 
 void Sap2005Worksheet::StandingCharges() {
     const double V = d.TankVolumeRealToUseInCalculation;
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
-    const Fuel mainOff = fuelOff(d.PrimeFuelName);
-    const Fuel secondOn = fuelOn(d.SecondFuelName);
-    const Fuel secondOff = fuelOff(d.SecondFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
+    const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
+    const Fuel secondOn = FuelOnOfName(d.SecondFuelName);
+    const Fuel secondOff = FuelOffOfName(d.SecondFuelName);
     const bool instant = d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse;
     const bool storage = !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
 
@@ -518,12 +520,13 @@ void Sap2005Worksheet::StandingCharges() {
     }
     if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly)
         charges +=
-            standingCharge(fuelOff(d.DHWOnlyComunityHeatFuelz), d.DHWOnlyComunityHeatFuelz) / 2;
+            standingCharge(FuelOffOfName(d.DHWOnlyComunityHeatFuelz), d.DHWOnlyComunityHeatFuelz) /
+            2;
     d.Box[94] = charges;
 }
 
 void Sap2005Worksheet::LightingCost() {
-    const Fuel lighting = fuelOff(d.PrimeFuelName) == Fuel::id_7HourTarriffOffPeak_V98FuelID
+    const Fuel lighting = FuelOffOfName(d.PrimeFuelName) == Fuel::id_7HourTarriffOffPeak_V98FuelID
                               ? Fuel::id_7HourTarriffOnPeak_V98FuelID
                               : Fuel::id_StandardTarriff_V98FuelID;
     d.UnitCostOfLightingElectric = price(lighting, d.El);

@@ -6,6 +6,7 @@
 
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/Sap2005EnergyTerms.h"
 #include "sap2005/worksheet/SolarCollectorFactors.h"
 #include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
@@ -101,7 +102,7 @@ void Sap2005Worksheet::WindTurbine() {
 void Sap2005Worksheet::PhotovoltaicOutputAndValue() {
     auto& box = d.Box;
     box[95] = PVAnnualOutput(isSap981(), d.HBoxes5ForPV, d.HBoxes6ForPV, d.PhotovoltaicsPeakkW);
-    const Fuel mainOn = fuelOn(d.PrimeFuelName);
+    const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
     const Fuel bought = mainOn == Fuel::id_7HourTarriffOnPeak_V98FuelID ||
                                 mainOn == Fuel::id_7HourTarriffOffPeak_V98FuelID
                             ? Fuel::id_7HourTarriffOnPeak_V98FuelID

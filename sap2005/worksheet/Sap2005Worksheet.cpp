@@ -3,6 +3,7 @@
 
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
+#include "sap2005/worksheet/Sap2005UvalueLimits.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 
 #include "core/CoreGlobals.h"
@@ -52,18 +53,6 @@ private:
     QString m_subGroup, m_type, m_fuel, m_controls;
 };
 
-namespace {
-
-// The limiting area-weighted U-values of the compliance check (W/m2K).
-constexpr double kFloorUvalueLimit = 0.25;
-constexpr double kWindowUvalueLimit = 2.2;
-constexpr double kWallUvalueLimit = 0.35;
-constexpr double kScottishWallUvalueLimit = 0.30;
-constexpr double kRoofUvalueLimit = 0.25;
-constexpr double kScottishRoofUvalueLimit = 0.20;
-
-} // namespace
-
 Sap2005RunOptions Sap2005RunOptions::FromProgramState() {
     Sap2005RunOptions options;
     options.SuppressMessages = gCore.GlobalSuppressMessages;
@@ -85,7 +74,12 @@ bool Sap2005Worksheet::isSap981() const {
 }
 
 void Sap2005Worksheet::addProblem(const QString& What) {
-    m_problems.push_back(RunProblem{d.V98SAPType, What});
+    const RunProblem problem{d.V98SAPType, What};
+    m_problems.push_back(problem);
+    // A sub-dwelling's own list holds its problems of this run as they are found too, so that
+    // its rating read during the run (box 100) knows them.
+    if (&m_problems != &d.LastRunProblems)
+        d.LastRunProblems.push_back(problem);
 }
 
 void Sap2005Worksheet::Run() {
@@ -123,6 +117,10 @@ void Sap2005Worksheet::Run() {
         TargetAndRatingsRuns();
     }
     Exit(secondary);
+    // Only a run that went through has calculated the ratings dwelling the test reads; after an
+    // early exit the zero carbon boxes and flags stay as the entry reset them.
+    if (isActual())
+        ZeroCarbonTest();
 }
 
 void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
@@ -138,6 +136,8 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
     d.Box107BeforeZeroing = 0;
     d.DHWOnlyComunityHeatDistLoss = 0;
     d.UseSecondCommunityBoiler = false;
+    // Not written by a community scheme with CHP: 0 there rather than an earlier run's figures.
+    d.zCl_value = d.Ch_value = d.TotalSpaceHeatingAndWater = 0;
 
     if (isActual() && d.Country == Countries::id_Scotland &&
         d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup)
@@ -160,14 +160,15 @@ void Sap2005Worksheet::ResetResults() {
 }
 
 void Sap2005Worksheet::SetFloorAndWindowLimits() {
-    gSapModel.GlobalAverageFloorUvalueLimit = kFloorUvalueLimit;
-    gSapModel.GlobalAverageWindowUvalueLimit = kWindowUvalueLimit;
+    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
+    gSapModel.GlobalAverageFloorUvalueLimit = limits.Floor;
+    gSapModel.GlobalAverageWindowUvalueLimit = limits.Window;
 }
 
 void Sap2005Worksheet::SetWallAndRoofLimits() {
-    const bool scotland = d.Country == Countries::id_Scotland;
-    gSapModel.GlobalAverageWallUvalueLimit = scotland ? kScottishWallUvalueLimit : kWallUvalueLimit;
-    gSapModel.GlobalAverageRoofUvalueLimit = scotland ? kScottishRoofUvalueLimit : kRoofUvalueLimit;
+    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
+    gSapModel.GlobalAverageWallUvalueLimit = limits.Wall;
+    gSapModel.GlobalAverageRoofUvalueLimit = limits.Roof;
 }
 
 bool Sap2005Worksheet::HeatingSystemCheck() {
@@ -183,6 +184,7 @@ bool Sap2005Worksheet::HeatingSystemCheck() {
 
 void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
     const std::size_t first = m_problems.size();
+    Sub.LastRunProblems.clear();
     Sap2005Worksheet(Sub, {true, m_flags.PriceForEPC, false}, m_options, m_problems).Run();
     Sub.LastRunProblems.assign(m_problems.begin() + static_cast<std::ptrdiff_t>(first),
                                m_problems.end());
@@ -190,6 +192,4 @@ void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
 
 void Sap2005Worksheet::Exit(ScottishSecondaryHeating& Secondary) {
     Secondary.Restore();
-    if (isActual())
-        ZeroCarbonTest();
 }

@@ -1,31 +1,21 @@
-// The fuel identities, unit prices and standing charges that the cost stages of the SAP 2005
+// The unit prices and standing charges that the cost stages of the SAP 2005
 // worksheet read, with the problem a price the tables do not hold makes.
 
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
 #include "sap2005/TSAP_V98_Dwelling.h"
-#include "sapmodel/lookups/SapFuelLookups.h"
-#include "sapmodel/lookups/SapFuelPrices.h"
-#include "sapmodel/lookups/SapFuelSearches.h"
+#include "sap2005/worksheet/Sap2005EnergyTerms.h"
 
 #include <algorithm>
 
-V98FuelIDs Sap2005Worksheet::fuelOn(const QString& FuelName) {
-    return FuelIDFromName(FuelName, false);
-}
-
-V98FuelIDs Sap2005Worksheet::fuelOff(const QString& FuelName) {
-    return FuelIDFromName(FuelName, true);
-}
-
 double Sap2005Worksheet::price(V98FuelIDs Fuel, double Quantity, const QString& GivenName) {
-    return checkedPrice(FuelUnitPriceByIdV98(Fuel, isSap981(), m_flags.PriceForEPC), Quantity, Fuel,
-                        GivenName, "price");
+    const Sap2005Prices prices{isSap981(), m_flags.PriceForEPC};
+    return checkedPrice(prices.Unit(Fuel), Quantity, Fuel, GivenName, "price");
 }
 
 double Sap2005Worksheet::standingCharge(V98FuelIDs Fuel, const QString& GivenName) {
-    const double charge =
-        FuelStandingChargeV98(FuelRecordByFuelID(Fuel), isSap981(), m_flags.PriceForEPC);
+    const Sap2005Prices prices{isSap981(), m_flags.PriceForEPC};
+    const double charge = prices.StandingCharge(Fuel);
     // A charge is always paid once it is added: its quantity is the year.
     return checkedPrice(charge, 1, Fuel, GivenName, "standing charge");
 }
