@@ -18,6 +18,18 @@ constexpr std::array<std::array<int, 5>, 5> SolarRadiationV98 = {{
     {724, 684, 565, 427, 360},
 }};
 
+constexpr std::array<std::array<int, 4>, 3> WindHeightsByTerrain = {{
+    {0, 2, 5, 10},
+    {0, 2, 4, 6},
+    {0, 2, 7, 12},
+}};
+
+constexpr std::array<std::array<double, 4>, 3> WindFactorsByTerrain = {{
+    {0.28, 0.40, 0.51, 0.56},
+    {0.39, 0.53, 0.61, 0.67},
+    {0.82, 0.86, 0.94, 1.0},
+}};
+
 constexpr std::array<double, 9> SummerTemperatureByRegion = {15.5, 17.0, 16.0, 15.5, 14.0,
                                                             14.0, 13.0, 12.0, 11.0};
 

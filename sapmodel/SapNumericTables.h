@@ -17,6 +17,12 @@ extern const std::array<std::array<int, 5>, 5> SolarRadiationV99;
 // Also the radiation on a photovoltaic array.
 extern const std::array<std::array<int, 5>, 5> SolarRadiationV98;
 
+// SAP 2005 wind turbines: the heights above the roof ridge (m) and the wind speed factors at
+// them, [terrain][k], terrains 0 dense urban, 1 low rise urban or suburban, 2 rural; the factor
+// is interpolated between the two heights that bracket the turbine's.
+extern const std::array<std::array<int, 4>, 3> WindHeightsByTerrain;
+extern const std::array<std::array<double, 4>, 3> WindFactorsByTerrain;
+
 // SAP 2005 mean summer external temperature (degrees C) of the overheating check by the
 // region index 0 to 8 of OverheatingBuildingRegionz.
 extern const std::array<double, 9> SummerTemperatureByRegion;
