@@ -99,11 +99,13 @@ private:
     double HeatRecoveryEfficiency() const;
     void AppendixQAirChangeRates();
     void MechanicalVentilationChecklist();
-    void FabricHeatLoss();                     // 14
-    void OccupancyAndHotWaterDemand();         // 15
-    void HeatPumpsAndMicroCHP();               // 16
-    void WaterHeating();                       // 17
-    void GainsAndMeanInternalTemperature();    // 18
+    void FabricHeatLoss();             // 14
+    void OccupancyAndHotWaterDemand(); // 15
+    void HeatPumpsAndMicroCHP();       // 16
+    void DatabaseHeatPump();
+    void DatabaseMicroCHP();
+    void WaterHeating(); // 17
+    void GainsAndMeanInternalTemperature(); // 18
     void SpaceHeatingAndCooling();             // 19
     void EnergyRequirements();                 // 20
     void PumpsFansAndGeneration();             // 20
