@@ -138,3 +138,16 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options) {
         element.SetUvalue(RoundUvalue(false, construction->getCombinedMethodUvalue()));
     }
 }
+
+CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d) {
+    CylinderInsulationInputs cylinder;
+    cylinder.InsulationType = d.HotWaterTankInsulationType;
+    cylinder.CombiBoilerType = d.CombiBoilerType;
+    cylinder.ThermalStoreType = d.ThermalStoreType;
+    cylinder.MainFuelName = d.PrimeFuelName;
+    cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
+    cylinder.OffPeakImmersion = d.OffPeakElecImmers;
+    cylinder.HotWaterSource = d.HotWaterSource;
+    cylinder.Thickness = d.HotWaterTankInsulationThickness;
+    return cylinder;
+}

@@ -5,6 +5,7 @@
 
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/formulas/StorageFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
@@ -119,16 +120,7 @@ void Sap2005Worksheet::StorageLoss(bool DeclaredLoss) {
         box[46] = box[42];
         return;
     }
-    CylinderInsulationInputs cylinder;
-    cylinder.InsulationType = d.HotWaterTankInsulationType;
-    cylinder.CombiBoilerType = d.CombiBoilerType;
-    cylinder.ThermalStoreType = d.ThermalStoreType;
-    cylinder.MainFuelName = d.PrimeFuelName;
-    cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-    cylinder.OffPeakImmersion = d.OffPeakElecImmers;
-    cylinder.HotWaterSource = d.HotWaterSource;
-    cylinder.Thickness = d.HotWaterTankInsulationThickness;
-    box[44] = CylinderLossFactorV98(cylinder);
+    box[44] = CylinderLossFactorV98(CylinderInsulationInputsOf(d));
     box[128] = CylinderVolumeFactor(V);
     box[129] = TemperatureFactorV98(store, false, m_mainSystem);
     box[45] = box[43] * box[44] * box[128] * box[129] * kDaysInYear;

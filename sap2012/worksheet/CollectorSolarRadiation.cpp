@@ -97,3 +97,16 @@ double CollectorOvershadingFactor(int OvershadingCode) {
 int DaysOfMonth(int Month) {
     return TableEntry(DaysInMonthV99, Month - 1);
 }
+
+void SpreadOverMonths(double Annual, int PitchCode, int DirectionCode, bool Sap2012,
+                      const TTable171PostcodeRegion2012* Region, V98SAPTypes Kind,
+                      MonthlyBox& Out) {
+    const double radiation =
+        Sap2012 ? SolarRadiationOnSurface(PitchCode, DirectionCode, Region, Kind) : 0;
+    for (int month = 1; month <= 12; ++month) {
+        const double share =
+            Sap2012 ? MonthlySolarFraction(PitchCode, month, radiation, Region, Kind, DirectionCode)
+                    : MonthlySolarFactorV99(PitchCode, month);
+        Out[static_cast<std::size_t>(month - 1)] = Annual * share * DaysOfMonth(month) / 365;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sap2012/worksheet/Sap2012WorksheetState.h"
 #include "sapmodel/SapEnumerations.h"
 
 class TTable171PostcodeRegion2012;
@@ -42,3 +43,9 @@ double CollectorOvershadingFactor(int OvershadingCode);
 
 // The days of Month 1-12.
 int DaysOfMonth(int Month);
+
+// Spreads an annual amount over the months of Out by the collector's pitch and direction: the
+// SAP 2012 monthly shares of SolarRadiationOnSurface (Sap2012), else the SAP 2009 distribution
+// factors of the pitch, each month weighted by its days over 365.
+void SpreadOverMonths(double Annual, int PitchCode, int DirectionCode, bool Sap2012,
+                      const TTable171PostcodeRegion2012* Region, V98SAPTypes Kind, MonthlyBox& Out);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -36,10 +35,6 @@ double StoreVolumeFactor(double V) {
     if (V <= 15)
         return 1;
     return 1.1925 - 0.77 * V / 60;
-}
-
-double Sum(const MonthlyBox& Months) {
-    return std::accumulate(Months.begin(), Months.end(), 0.0);
 }
 
 } // namespace
@@ -107,8 +102,8 @@ void TSAP_V99_Dwelling::CalcFGHRValues(bool FittedToFirstMainHeatingSystem) {
     G[3] = CollectorOvershadingFactor(getAI(IntValue::FGHRSPVOvershading));
     G[4] = R.CableLoss;
     G[5] = kModuleYield * G[1] * G[2] * G[3] * (1 - G[4]);
-    const double sum45 = Sum(m.Box45);
-    G[6] = SolarPannelArea > 0 ? Over(G[5], sum45 + Sum(m.Box63)) : Over(G[5], sum45);
+    const double sum45 = SumOfMonths(m.Box45);
+    G[6] = SolarPannelArea > 0 ? Over(G[5], sum45 + SumOfMonths(m.Box63)) : Over(G[5], sum45);
     G[7] = G[6] > 0 ? 1 - std::exp(Over(-1, G[6])) : 0;
     G[8] = TankVolumeRealToUseInCalculation;
     G[9] = kModuleEffectiveVolume * G[8];
@@ -120,15 +115,6 @@ void TSAP_V99_Dwelling::CalcFGHRValues(bool FittedToFirstMainHeatingSystem) {
 
     if (pitch <= 0)
         return;
-    const double annual =
-        sap2012 ? SolarRadiationOnSurface(pitch, direction, ATable171PostcodeRegion2012, V98SAPType)
-                : 0;
-    for (int month = 1; month <= 12; ++month) {
-        const double share =
-            sap2012 ? MonthlySolarFraction(pitch, month, annual, ATable171PostcodeRegion2012,
-                                           V98SAPType, direction)
-                    : MonthlySolarFactorV99(pitch, month);
-        m.Box63FGHRS[static_cast<std::size_t>(month - 1)] =
-            G[13] * share * DaysOfMonth(month) / 365;
-    }
+    SpreadOverMonths(G[13], pitch, direction, sap2012, ATable171PostcodeRegion2012, V98SAPType,
+                     m.Box63FGHRS);
 }

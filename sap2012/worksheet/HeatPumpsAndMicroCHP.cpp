@@ -292,6 +292,10 @@ void Sap2012Worksheet::DatabaseMicroCHP() {
     const auto& efficiencies = unit.CogenSpaceHeatingEffs;
     const auto& electricity = unit.CogenNetSpecificEllecConsumedSpaceHeating;
     const std::size_t rowCount = std::min({ratios.size(), efficiencies.size(), electricity.size()});
+    d.Bot_CogenPlantSizeRatio = d.Top_CogenPlantSizeRatio = 0;
+    d.Bot_CogenSpaceHeatingEffs = d.Top_CogenSpaceHeatingEffs = 0;
+    d.Bot_CogenNetSpecificEllecConsumedSpaceHeating = 0;
+    d.Top_CogenNetSpecificEllecConsumedSpaceHeating = 0;
     if (unit.NumberOfPlantSizes >= 1 && rowCount > 1) {
         const std::vector<double> scanned(ratios.begin(),
                                           ratios.begin() + static_cast<std::ptrdiff_t>(rowCount));

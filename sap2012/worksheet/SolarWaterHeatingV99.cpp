@@ -111,14 +111,6 @@ void TSAP_V99_Dwelling::getSolarValuesV99(
 
     if (pitch == 0)
         return;
-    const double annual =
-        sap2012 ? SolarRadiationOnSurface(pitch, direction, ATable171PostcodeRegion2012, V98SapType)
-                : 0;
-    for (int month = 1; month <= 12; ++month) {
-        const double share =
-            sap2012 ? MonthlySolarFraction(pitch, month, annual, ATable171PostcodeRegion2012,
-                                           V98SapType, direction)
-                    : MonthlySolarFactorV99(pitch, month);
-        Box63values[static_cast<std::size_t>(month - 1)] = H[17] * share * DaysOfMonth(month) / 365;
-    }
+    SpreadOverMonths(H[17], pitch, direction, sap2012, ATable171PostcodeRegion2012, V98SapType,
+                     Box63values);
 }
