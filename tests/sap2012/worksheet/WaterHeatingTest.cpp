@@ -313,3 +313,25 @@ TEST(Sap2012WaterHeating, IntegralVesselHasNoPrimaryLossBefore992) {
             EXPECT_DOUBLE_EQ(d->Monthly.Box59[i], 0) << version;
     }
 }
+
+TEST(Sap2012WaterHeating, WasteWaterHeatRecoveryReducesTheOutput) {
+    auto d = MakeSemiDetachedHouse2012();
+    d->SetAB(BoolValue::WWHRSPresent, true);
+    d->WWHRSystem1->WWHRInstantaneousOrStorage = 1;
+    d->WWHRSystem1->MixerShowerEfficiency = 60;
+    d->WWHRSystem1->MixerShowerUtilisationFactor = 0.98;
+    d->WWHRSystem1->WWHRWasteWaterFraction = 0.9;
+    d->SetAI(IntValue::WWHRSRoomsWithBathOrShower, 1);
+    d->SetAI(IntValue::WWHRSSystem1ShowersWithoutBath, 1);
+    Recalc(*d);
+    const auto& m = d->Monthly;
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_LT(m.BoxG10[i], 0);
+        EXPECT_NEAR(m.Box64[i], m.Box62[i] + m.Box63[i] + m.BoxG10[i], 1e-9);
+    }
+    // Without the switch the systems' saving stays out of the output.
+    d->SetAB(BoolValue::WWHRSPresent, false);
+    Recalc(*d);
+    EXPECT_DOUBLE_EQ(d->Monthly.BoxG10[0], 0);
+    EXPECT_NEAR(d->Monthly.Box64[0], d->Monthly.Box62[0], 1e-9);
+}
