@@ -151,3 +151,18 @@ CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d) 
     cylinder.Thickness = d.HotWaterTankInsulationThickness;
     return cylinder;
 }
+
+StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d) {
+    StorageTemperatureInputsV98 store;
+    store.HotWaterSource = d.HotWaterSource;
+    store.TankVolumeRealToUseInCalculation = d.TankVolumeRealToUseInCalculation;
+    store.zCylinderStat = d.zCylinderStat;
+    store.SeperateTimerForDHW = d.SeperateTimerForDHW;
+    store.TankHeater = d.TankHeater;
+    store.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore =
+        d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore;
+    store.ThermalStoreOrCPSUInAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
+    store.CPSUOpTemp = d.CPSUOpTemp;
+    store.CombiBoilerType = d.CombiBoilerType;
+    return store;
+}

@@ -21,3 +21,7 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options);
 // What the cylinder loss factor reads of the dwelling: its cylinder insulation, combi and
 // thermal store types, main fuel, airing cupboard and off-peak immersion, hot water source.
 CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d);
+
+// What the temperature factor of the store loss reads of the dwelling, its working store volume
+// included.
+StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d);

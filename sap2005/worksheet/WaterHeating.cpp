@@ -100,17 +100,7 @@ void Sap2005Worksheet::WaterHeating() {
 void Sap2005Worksheet::StorageLoss(bool DeclaredLoss) {
     auto& box = d.Box;
     const double V = d.TankVolumeRealToUseInCalculation;
-    StorageTemperatureInputsV98 store;
-    store.HotWaterSource = d.HotWaterSource;
-    store.TankVolumeRealToUseInCalculation = V;
-    store.zCylinderStat = d.zCylinderStat;
-    store.SeperateTimerForDHW = d.SeperateTimerForDHW;
-    store.TankHeater = d.TankHeater;
-    store.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore =
-        d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore;
-    store.ThermalStoreOrCPSUInAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-    store.CPSUOpTemp = d.CPSUOpTemp;
-    store.CombiBoilerType = d.CombiBoilerType;
+    const StorageTemperatureInputsV98 store = StorageTemperatureInputsV98Of(d);
 
     box[43] = V;
     if (DeclaredLoss) {
