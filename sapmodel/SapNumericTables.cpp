@@ -45,6 +45,12 @@ constexpr std::array<double, 4> CollectorOvershadingFactors = {0.5, 0.65, 0.8, 1
 
 constexpr std::array<double, 12> MonthlyFactorsV99 = {1, 1, 0.94, 0.7, 0.45, 0.44, 0.44, 0.48, 0.76, 0.94, 1, 1};
 
+constexpr std::array<int, 12> DaysInMonthV99 = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr std::array<double, 12> HotWaterUseFactorsV99 = {1.10, 1.06, 1.02, 0.98, 0.94, 0.90, 0.90, 0.94, 0.98, 1.02, 1.06, 1.10};
+
+constexpr std::array<double, 12> HotWaterTemperatureRiseV99 = {41.2, 41.4, 40.1, 37.6, 36.4, 33.9, 30.4, 33.4, 33.5, 36.3, 39.4, 39.9};
+
 constexpr std::array<std::array<int, 2>, 12> MonthlyIntegerPairsV99 = {{
     {9, 22},
     {9, 22},

@@ -38,6 +38,15 @@ extern const std::array<double, 4> CollectorOvershadingFactors;
 // Monthly factors of the SAP 2009/2012 worksheet and its report, January to December.
 extern const std::array<double, 12> MonthlyFactorsV99;
 
+// The days of each month, January first (a year of 365 days).
+extern const std::array<int, 12> DaysInMonthV99;
+
+// Monthly factors of the daily hot water use (SAP Table 1c), January to December.
+extern const std::array<double, 12> HotWaterUseFactorsV99;
+
+// Monthly temperature rise of the hot water, K (SAP Table 1d), January to December.
+extern const std::array<double, 12> HotWaterTemperatureRiseV99;
+
 // Pairs of integers read by row number 1 to 12 (row = number - 1); the worksheet uses 9 and
 // 22 for a negative row number without reading the table.
 extern const std::array<std::array<int, 2>, 12> MonthlyIntegerPairsV99;
