@@ -112,6 +112,7 @@ void Sap2012Worksheet::Run() {
     SpaceHeatingAndCooling();
     EnergyRequirements();
     PumpsFansAndGeneration();
+    DeliveredEnergyTotal();
     FuelCostsAndRating();
     EmissionsAndPrimaryEnergy();
     ComplianceChecks();
@@ -275,8 +276,8 @@ void Sap2012Worksheet::Tail() {
 void Sap2012Worksheet::HeatPumpsAndMicroCHP() {}
 void Sap2012Worksheet::WaterHeating() {}
 void Sap2012Worksheet::GainsAndMeanInternalTemperature() {}
-void Sap2012Worksheet::SpaceHeatingAndCooling() {}
-void Sap2012Worksheet::EnergyRequirements() {}
+// The flue gas heat recovery sub-calculation: savings (G6)m stay 0 until it is filled.
+void Sap2012Worksheet::CalcFGHRValues(bool) {}
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
 void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}

@@ -114,6 +114,32 @@ private:
     void RestoreSecondaryHeatingDescription(); // 24
     void ClosingStage();                       // 24
 
+    // ---- Space heating and cooling requirement (SpaceHeatingAndCooling.cpp), stage 19 ----
+    void RangeCookerFactor();
+    void SpaceHeatingRequirement();
+    void SummerHeatingRequirement();
+    void SpaceCoolingRequirement();
+
+    // ---- Energy requirements (EnergyRequirements.cpp, CommunityHeatingEnergy.cpp,
+    // IndividualHeatingEnergy.cpp), stage 20 ----
+    void CommunitySchemeFactors();
+    void DHWOnlySchemeEnergies();
+    void CoolingElectricity();
+    void CommunityHeatingEnergies();
+    void IndividualHeatingFractions();
+    void DatabaseMicroCHPOrHeatPump();
+    void IndividualHeatingEfficiencies();
+    void WaterHeaterEfficiency();
+    void IndividualHeatingEnergies();
+    void ElectricCPSUSplit();
+    void IndividualAnnualTotals();
+    // (238) or (338), after the pump, fan and generation figures.
+    void DeliveredEnergyTotal();
+    // Appendix G: the flue gas heat recovery savings (G6)m and (G10)m.
+    void CalcFGHRValues(bool FittedToFirstMainHeatingSystem);
+    // Tests run single stages on dwellings whose inputs they set themselves.
+    friend struct Sap2012WorksheetTestAccess;
+
     TSAP_V99_Dwelling& d;
     const Sap2012RunFlags m_flags;
     const Sap2012RunOptions& m_options;
