@@ -11,6 +11,7 @@
 #include "sapmodel/community/HeatSourcePasses.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/lookups/SapHeatingLookups.h"
 
 #include <array>
 
@@ -88,18 +89,6 @@ double SumOfWaterHeatingEnergies(const StringList<>& Sources) {
     return sum;
 }
 
-double AnnualSum(const MonthlyBox& Months) {
-    double sum = 0;
-    for (double value : Months)
-        sum += value;
-    return sum;
-}
-
-bool IsImmersion(HotWaterHeatings Heater) {
-    return Heater == HotWaterHeatings::id_SingleElecImmersion ||
-           Heater == HotWaterHeatings::id_DualElecImmersion;
-}
-
 } // namespace
 
 // The fuel, loss and charging factors of the schemes and the community fractions (301), (302).
@@ -163,7 +152,7 @@ void Sap2012Worksheet::DHWOnlySchemeEnergies() {
     in.SpaceChargingFactor = d.Box[305];
     in.WaterChargingFactor = d.Box[BoxSlot::Box305a];
     in.LossFactor = d.DHWOnlyBox306;
-    in.WaterRequirement = AnnualSum(d.Monthly.Box64);
+    in.WaterRequirement = AnnualTotal(d.Monthly.Box64);
     AddHeatSourceEnergies(d.DHWOnlyCommunityHeatingHeatSourceCollection, true, in);
     d.DHWOnlyBox313 =
         d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly
@@ -183,9 +172,9 @@ void Sap2012Worksheet::CommunityHeatingEnergies() {
 
     const bool waterOnlyScheme = d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly;
     const bool schemeHeatsWater =
-        !IsImmersion(d.TankHeater) &&
+        !IsImmersionHeater(d.TankHeater) &&
         d.HotWaterSource != HotWaterSources::id_HotWaterInstantAtPointOfUse;
-    const double waterRequirement = AnnualSum(d.Monthly.Box64);
+    const double waterRequirement = AnnualTotal(d.Monthly.Box64);
     HeatSourceEnergyInputs in;
     in.SpaceRequirement = box[98];
     in.CommunityFraction = box[302];
@@ -208,7 +197,8 @@ void Sap2012Worksheet::CommunityHeatingEnergies() {
             d.InstWaterHeaterFuel == InstHotWaterFuels::id_StdTarrifElecInstHotWaterFuel
                 ? kElectricWaterHeaterEfficiency
                 : kInstantFuelHeaterEfficiency;
-    else if (d.HotWaterSource == HotWaterSources::id_HotWaterTank && IsImmersion(d.TankHeater))
+    else if (d.HotWaterSource == HotWaterSources::id_HotWaterTank &&
+             IsImmersionHeater(d.TankHeater))
         d.WaterHeatingEff = kElectricWaterHeaterEfficiency;
     if (d.WaterHeatingEff > 0) {
         box[311] = d.WaterHeatingEff;
@@ -217,4 +207,28 @@ void Sap2012Worksheet::CommunityHeatingEnergies() {
         box[311] = 0;
         box[312] = 0;
     }
+}
+
+// (330a) to (338): the pump and fan electricity, the lighting and the heat of the schemes.
+void Sap2012Worksheet::CommunityDeliveredEnergy() {
+    IndexedArray<double, 7, 409>& box = d.Box;
+    box[BoxSlot::Box330a] = box[BoxSlot::Box230a];
+    box[BoxSlot::Box330b] = box[BoxSlot::Box230b];
+    box[BoxSlot::Box330g] = box[BoxSlot::Box230g];
+    box[BoxSlot::Box330h] = box[BoxSlot::Box230h];
+    box[331] = box[BoxSlot::Box330a] + box[BoxSlot::Box330b] + box[BoxSlot::Box330g] +
+               box[BoxSlot::Box330h];
+    box[332] = d.El;
+    double total = SumOfSpaceHeatingEnergies(d.CommunityHeatingHeatSourceCollection);
+    if (d.HotWaterSource == HotWaterSources::id_HotWaterCommunityHeating)
+        total += SumOfWaterHeatingEnergies(d.CommunityHeatingHeatSourceCollection);
+    if (d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly)
+        total += SumOfWaterHeatingEnergies(d.DHWOnlyCommunityHeatingHeatSourceCollection);
+    total += box[312] + box[331] + box[332] + box[309];
+    // The distribution electricity of a database network is the network's own figure.
+    if (!IsDatabaseNetwork(d.HeatNetwork))
+        total += box[313];
+    if (!IsDatabaseNetwork(d.DHWOnlyHeatNetwork))
+        total += d.DHWOnlyBox313;
+    box[338] = total - d.CreditedPVGeneration;
 }

@@ -7,7 +7,6 @@
 #include "core/Common.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/SapNumericTables.h"
 #include "sapmodel/community/HeatSourceRows.h"
 
@@ -85,31 +84,7 @@ void Sap2012Worksheet::CoolingElectricity() {
 void Sap2012Worksheet::DeliveredEnergyTotal() {
     IndexedArray<double, 7, 409>& box = d.Box;
     if (d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme) {
-        box[BoxSlot::Box330a] = box[BoxSlot::Box230a];
-        box[BoxSlot::Box330b] = box[BoxSlot::Box230b];
-        box[BoxSlot::Box330g] = box[BoxSlot::Box230g];
-        box[BoxSlot::Box330h] = box[BoxSlot::Box230h];
-        box[331] = box[BoxSlot::Box330a] + box[BoxSlot::Box330b] + box[BoxSlot::Box330g] +
-                   box[BoxSlot::Box330h];
-        box[332] = d.El;
-        double total = 0;
-        const StringList<>& main = d.CommunityHeatingHeatSourceCollection;
-        for (int i = 0; i < main.count(); ++i) {
-            total += HeatSourceSpaceHeatingEnergy(main.key(i));
-            if (d.HotWaterSource == HotWaterSources::id_HotWaterCommunityHeating)
-                total += HeatSourceWaterHeatingEnergy(main.key(i));
-        }
-        if (d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly) {
-            const StringList<>& waterOnly = d.DHWOnlyCommunityHeatingHeatSourceCollection;
-            for (int i = 0; i < waterOnly.count(); ++i)
-                total += HeatSourceWaterHeatingEnergy(waterOnly.key(i));
-        }
-        total += box[312] + box[331] + box[332] + box[309];
-        if (!(d.HeatNetwork && d.HeatNetwork->Index > 0))
-            total += box[313];
-        if (!(d.DHWOnlyHeatNetwork && d.DHWOnlyHeatNetwork->Index > 0))
-            total += d.DHWOnlyBox313;
-        box[338] = total - d.CreditedPVGeneration;
+        CommunityDeliveredEnergy();
         return;
     }
 
@@ -117,7 +92,7 @@ void Sap2012Worksheet::DeliveredEnergyTotal() {
                    box[221] + box[231] + d.El - d.CreditedPVGeneration - d.EWind +
                    d.MicroCHPFuelSoldBack - d.getAR(RealValue::HydroElectricGeneration) -
                    d.AltTechEnergySaved + d.AltTechEnergyUsed;
-    // Appendix Q features that save energy count what they use as well.
+    // An Appendix Q feature whose saving is entered negative adds it and the energy it uses.
     const StringList<>& features = d.AppendixQCollection;
     for (int i = 0; i < features.count(); ++i)
         if (AltTechEnergySaved(features.key(i)) < 0)

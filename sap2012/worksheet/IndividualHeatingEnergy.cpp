@@ -55,11 +55,6 @@ constexpr int kServiceAllYearSeparate = 4;
 // A heat pump record whose vessel is inside the unit.
 constexpr int kIntegralVesselCode = 1;
 
-bool IsHotWaterImmersion(HotWaterHeatings Heater) {
-    return Heater == HotWaterHeatings::id_SingleElecImmersion ||
-           Heater == HotWaterHeatings::id_DualElecImmersion;
-}
-
 // The combined efficiency (217)m of a water heater that also gives the space heat s x (98)m at
 // the space efficiency SpaceEff; WaterEff when it gives neither heat in the month.
 double CombinedWaterHeaterEfficiency(double SpaceHeat, double WaterHeat, double SpaceEff,
@@ -67,13 +62,6 @@ double CombinedWaterHeaterEfficiency(double SpaceHeat, double WaterHeat, double 
     if (SpaceHeat == 0 && WaterHeat == 0)
         return WaterEff;
     return Over(SpaceHeat + WaterHeat, Over(SpaceHeat, SpaceEff) + Over(WaterHeat, WaterEff));
-}
-
-double MonthsSum(const MonthlyBox& Months) {
-    double sum = 0;
-    for (double value : Months)
-        sum += value;
-    return sum;
 }
 
 } // namespace
@@ -155,7 +143,7 @@ void Sap2012Worksheet::WaterHeaterEfficiency() {
     bool fixed = (d.isHeatPump() && d.TankHeater == HotWaterHeatings::id_BoilerFeedz) ||
                  (d.isHeatPumpFromDatabase() &&
                   source == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump) ||
-                 IsHotWaterImmersion(d.TankHeater) ||
+                 IsImmersionHeater(d.TankHeater) ||
                  d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler;
     const bool heatPumpMainSystem = (d.PrimeHeatingGroup == HeatingSystemGroups::id_Wet &&
                                      mainRow.SubGroupCode == kWetHeatPumpSubGroup) ||
@@ -367,12 +355,12 @@ void Sap2012Worksheet::ElectricCPSUSplit() {
 void Sap2012Worksheet::IndividualAnnualTotals() {
     IndexedArray<double, 7, 409>& box = d.Box;
     const Sap2012MonthlyBoxes& mb = d.Monthly;
-    box[211] = MonthsSum(mb.Box211);
-    box[213] = MonthsSum(mb.Box213);
-    box[215] = MonthsSum(mb.Box215);
-    box[219] = MonthsSum(mb.Box219);
-    d.SummerImmersionWaterHeating = MonthsSum(mb.Box64SummerImmersion);
-    box[221] = d.DwellingHasFixedAirConditioning ? MonthsSum(mb.Box221) : 0;
+    box[211] = AnnualTotal(mb.Box211);
+    box[213] = AnnualTotal(mb.Box213);
+    box[215] = AnnualTotal(mb.Box215);
+    box[219] = AnnualTotal(mb.Box219);
+    d.SummerImmersionWaterHeating = AnnualTotal(mb.Box64SummerImmersion);
+    box[221] = d.DwellingHasFixedAirConditioning ? AnnualTotal(mb.Box221) : 0;
     if (d.SummerImmersionHeater ||
         (d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump &&
          d.MicroCHPHasSummerImmersion)) {

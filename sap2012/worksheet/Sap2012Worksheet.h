@@ -126,6 +126,7 @@ private:
     void DHWOnlySchemeEnergies();
     void CoolingElectricity();
     void CommunityHeatingEnergies();
+    void CommunityDeliveredEnergy();
     void IndividualHeatingFractions();
     void DatabaseMicroCHPOrHeatPump();
     void IndividualHeatingEfficiencies();

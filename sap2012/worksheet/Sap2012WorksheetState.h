@@ -13,6 +13,14 @@ class TSAP_V99_Dwelling;
 // Twelve monthly values of a worksheet box, January first.
 using MonthlyBox = std::array<double, 12>;
 
+// The sum of the twelve months, the annual value of a monthly box.
+inline double AnnualTotal(const MonthlyBox& Months) {
+    double sum = 0;
+    for (double value : Months)
+        sum += value;
+    return sum;
+}
+
 // The monthly worksheet arrays of a SAP 2009/2012 run. The run clears them all at its start, so
 // a month a stage leaves unwritten reads 0 and never the previous run's value.
 struct Sap2012MonthlyBoxes {
