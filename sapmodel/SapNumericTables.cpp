@@ -33,6 +33,8 @@ constexpr std::array<double, 4> CollectorOvershadingFactors = {0.5, 0.65, 0.8, 1
 
 constexpr std::array<double, 12> MonthlyFactorsV99 = {1, 1, 0.94, 0.7, 0.45, 0.44, 0.44, 0.48, 0.76, 0.94, 1, 1};
 
+constexpr std::array<int, 12> DaysInMonthV99 = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 constexpr std::array<std::array<int, 2>, 12> MonthlyIntegerPairsV99 = {{
     {9, 22},
     {9, 22},

@@ -32,6 +32,9 @@ extern const std::array<double, 4> CollectorOvershadingFactors;
 // Monthly factors of the SAP 2009/2012 worksheet and its report, January to December.
 extern const std::array<double, 12> MonthlyFactorsV99;
 
+// The days of each month, January first (a year of 365 days).
+extern const std::array<int, 12> DaysInMonthV99;
+
 // Pairs of integers read by row number 1 to 12 (row = number - 1); the worksheet uses 9 and
 // 22 for a negative row number without reading the table.
 extern const std::array<std::array<int, 2>, 12> MonthlyIntegerPairsV99;

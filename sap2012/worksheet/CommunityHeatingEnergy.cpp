@@ -152,7 +152,7 @@ void Sap2012Worksheet::DHWOnlySchemeEnergies() {
     in.SpaceChargingFactor = d.Box[305];
     in.WaterChargingFactor = d.Box[BoxSlot::Box305a];
     in.LossFactor = d.DHWOnlyBox306;
-    in.WaterRequirement = AnnualTotal(d.Monthly.Box64);
+    in.WaterRequirement = SumOfMonths(d.Monthly.Box64);
     AddHeatSourceEnergies(d.DHWOnlyCommunityHeatingHeatSourceCollection, true, in);
     d.DHWOnlyBox313 =
         d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly
@@ -174,7 +174,7 @@ void Sap2012Worksheet::CommunityHeatingEnergies() {
     const bool schemeHeatsWater =
         !IsImmersionHeater(d.TankHeater) &&
         d.HotWaterSource != HotWaterSources::id_HotWaterInstantAtPointOfUse;
-    const double waterRequirement = AnnualTotal(d.Monthly.Box64);
+    const double waterRequirement = SumOfMonths(d.Monthly.Box64);
     HeatSourceEnergyInputs in;
     in.SpaceRequirement = box[98];
     in.CommunityFraction = box[302];

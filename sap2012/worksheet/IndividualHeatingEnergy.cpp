@@ -11,7 +11,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapMonthArrays.h"
+#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -266,7 +266,7 @@ void Sap2012Worksheet::IndividualHeatingEnergies() {
 
     for (std::size_t m = 0; m < 12; ++m) {
         const int month = static_cast<int>(m) + 1;
-        const double days = MonthLengths[m];
+        const double days = DaysInMonthV99[m];
         const double space = mb.Box98[m];
         mb.Box211[m] = Over((space * box[204] + mb.Box210[m]) * 100, box[206]);
         mb.Box213[m] = Over((space * box[203] + mb.Box212[m]) * 100, box[207]) * box[202];
@@ -320,7 +320,7 @@ void Sap2012Worksheet::ElectricCPSUSplit() {
     const bool eighteenHourTariff = d.MainFuelId == V98FuelIDs::id_18HourTarriffOffPeak_V98FuelID;
     for (std::size_t m = 0; m < 12; ++m) {
         const int month = static_cast<int>(m) + 1;
-        const double days = MonthLengths[m];
+        const double days = DaysInMonthV99[m];
         const double h = mb.Box39[m];
         mb.TminMonthly[m] =
             Over(mb.Box45[m] * 1000 / (24 * days) + h * mb.Box93[m] - d.Cmax - mb.Box95[m], h);
@@ -355,12 +355,12 @@ void Sap2012Worksheet::ElectricCPSUSplit() {
 void Sap2012Worksheet::IndividualAnnualTotals() {
     IndexedArray<double, 7, 409>& box = d.Box;
     const Sap2012MonthlyBoxes& mb = d.Monthly;
-    box[211] = AnnualTotal(mb.Box211);
-    box[213] = AnnualTotal(mb.Box213);
-    box[215] = AnnualTotal(mb.Box215);
-    box[219] = AnnualTotal(mb.Box219);
-    d.SummerImmersionWaterHeating = AnnualTotal(mb.Box64SummerImmersion);
-    box[221] = d.DwellingHasFixedAirConditioning ? AnnualTotal(mb.Box221) : 0;
+    box[211] = SumOfMonths(mb.Box211);
+    box[213] = SumOfMonths(mb.Box213);
+    box[215] = SumOfMonths(mb.Box215);
+    box[219] = SumOfMonths(mb.Box219);
+    d.SummerImmersionWaterHeating = SumOfMonths(mb.Box64SummerImmersion);
+    box[221] = d.DwellingHasFixedAirConditioning ? SumOfMonths(mb.Box221) : 0;
     if (d.SummerImmersionHeater ||
         (d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump &&
          d.MicroCHPHasSummerImmersion)) {

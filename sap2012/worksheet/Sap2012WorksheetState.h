@@ -13,11 +13,11 @@ class TSAP_V99_Dwelling;
 // Twelve monthly values of a worksheet box, January first.
 using MonthlyBox = std::array<double, 12>;
 
-// The sum of the twelve months, the annual value of a monthly box.
-inline double AnnualTotal(const MonthlyBox& Months) {
+// The sum of the twelve months.
+inline double SumOfMonths(const MonthlyBox& Months) {
     double sum = 0;
-    for (double value : Months)
-        sum += value;
+    for (double month : Months)
+        sum += month;
     return sum;
 }
 

@@ -9,7 +9,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapMonthArrays.h"
+#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
@@ -131,7 +131,7 @@ void Sap2012Worksheet::SpaceHeatingRequirement() {
             mb.Box97a[m] = HeatingSeasonFraction(mb.yForMonth, mb.yLimit[m], m);
         else
             mb.Box97a[m] = IsHeatingSeasonMonth(month) ? 1 : 0;
-        mb.Box98[m] = 0.024 * (mb.Box97[m] - mb.Box95[m]) * MonthLengths[m] * mb.Box97a[m];
+        mb.Box98[m] = 0.024 * (mb.Box97[m] - mb.Box95[m]) * DaysInMonthV99[m] * mb.Box97a[m];
         if (rangeCooker) {
             mb.Box98PreRangeCookerAdj[m] = mb.Box98[m];
             mb.Box98[m] *= d.RangeCookerAdj;
@@ -186,7 +186,7 @@ void Sap2012Worksheet::SummerHeatingRequirement() {
         mb.Box97Cool[m] = (mb.Box93Cool[m] - te2009) * mb.Box39[m];
         mb.Box97aCool[m] = 1;
         mb.Box98Cool[m] =
-            0.024 * (mb.Box97Cool[m] - mb.Box95Cool[m]) * MonthLengths[m] * mb.Box97aCool[m];
+            0.024 * (mb.Box97Cool[m] - mb.Box95Cool[m]) * DaysInMonthV99[m] * mb.Box97aCool[m];
         if (d.RangeCookerAdj > -1)
             mb.Box98Cool[m] *= d.RangeCookerAdj;
     }
@@ -218,7 +218,7 @@ void Sap2012Worksheet::SpaceCoolingRequirement() {
         mb.Box103[m] = mb.Box84Cool[m];
         mb.Box101[m] = LossUtilisationFactor(Over(mb.Box103[m], mb.Box100[m]), mb.alpha[m]);
         mb.Box102[m] = mb.Box100[m] * mb.Box101[m];
-        mb.Box104[m] = 0.024 * (mb.Box103[m] - mb.Box102[m]) * MonthLengths[m];
+        mb.Box104[m] = 0.024 * (mb.Box103[m] - mb.Box102[m]) * DaysInMonthV99[m];
         // SAP 2009 counts no cooling in a month that needs three times as much heating.
         if (sapVersion < SAPVersions::SAP2012 && mb.Box104[m] < 3 * mb.Box98Cool[m])
             mb.Box104[m] = 0;

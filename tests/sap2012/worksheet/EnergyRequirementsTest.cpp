@@ -6,7 +6,6 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/SapMonthArrays.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"

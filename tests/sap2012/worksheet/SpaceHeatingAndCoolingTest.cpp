@@ -3,7 +3,7 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/SapMonthArrays.h"
+#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "tests/sap2012/worksheet/WorksheetStageAccess.h"
@@ -64,7 +64,7 @@ double WholeMonthRequirement(const TSAP_V99_Dwelling& d, std::size_t m) {
     double y = 0;
     const double useful = Eta(d, m, y) * d.Monthly.Box84[m];
     const double loss = (d.Monthly.Box93[m] - d.Monthly.Box96[m]) * d.Monthly.Box39[m];
-    return 0.024 * (loss - useful) * MonthLengths[m];
+    return 0.024 * (loss - useful) * DaysInMonthV99[m];
 }
 
 bool HeatingMonth(std::size_t m) {
@@ -298,7 +298,7 @@ TEST(Sap2012SpaceCooling, CooledDwellingsAndFabricKindsCalculateCooling) {
             const double r = kCoolGains / loss;
             const double eta = (1 - std::pow(r, -kA)) / (1 - std::pow(r, -(kA + 1)));
             EXPECT_NEAR(mb.Box101[m], eta, 1e-12) << m;
-            const double cooling = 0.024 * (kCoolGains - loss * eta) * MonthLengths[m];
+            const double cooling = 0.024 * (kCoolGains - loss * eta) * DaysInMonthV99[m];
             EXPECT_NEAR(mb.Box104[m], cooling, 1e-9) << m;
             EXPECT_EQ(mb.Box106[m], 0.25) << m;
             EXPECT_NEAR(mb.Box107[m], cooling * 0.5 * 0.25, 1e-9) << m;
