@@ -112,6 +112,7 @@ void Sap2012Worksheet::Run() {
     SpaceHeatingAndCooling();
     EnergyRequirements();
     PumpsFansAndGeneration();
+    DeliveredEnergyTotal();
     FuelCostsAndRating();
     EmissionsAndPrimaryEnergy();
     ComplianceChecks();
@@ -272,8 +273,6 @@ void Sap2012Worksheet::Tail() {
 
 // ---- Stages that their own groups fill ----
 
-void Sap2012Worksheet::SpaceHeatingAndCooling() {}
-void Sap2012Worksheet::EnergyRequirements() {}
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
 void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}

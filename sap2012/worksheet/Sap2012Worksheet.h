@@ -128,6 +128,31 @@ private:
     void RestoreSecondaryHeatingDescription(); // 24
     void ClosingStage();                       // 24
 
+    // ---- Space heating and cooling requirement (SpaceHeatingAndCooling.cpp), stage 19 ----
+    void RangeCookerFactor();
+    void SpaceHeatingRequirement();
+    void SummerHeatingRequirement();
+    void SpaceCoolingRequirement();
+
+    // ---- Energy requirements (EnergyRequirements.cpp, CommunityHeatingEnergy.cpp,
+    // IndividualHeatingEnergy.cpp), stage 20 ----
+    void CommunitySchemeFactors();
+    void DHWOnlySchemeEnergies();
+    void CoolingElectricity();
+    void CommunityHeatingEnergies();
+    void CommunityDeliveredEnergy();
+    void IndividualHeatingFractions();
+    void DatabaseMicroCHPOrHeatPump();
+    void IndividualHeatingEfficiencies();
+    void WaterHeaterEfficiency();
+    void IndividualHeatingEnergies();
+    void ElectricCPSUSplit();
+    void IndividualAnnualTotals();
+    // (238) or (338), after the pump, fan and generation figures.
+    void DeliveredEnergyTotal();
+    // Tests run single stages on dwellings whose inputs they set themselves.
+    friend struct Sap2012WorksheetTestAccess;
+
     TSAP_V99_Dwelling& d;
     const Sap2012RunFlags m_flags;
     const Sap2012RunOptions& m_options;

@@ -158,9 +158,60 @@ struct Sap2012MonthlyBoxes {
     // The heating temperature of the rest of the dwelling of a database heat pump or micro-CHP
     // unit: 21 - 0.5 HLP for control type 1, else 21 - HLP + k HLP^2, HLP not capped.
     MonthlyBox MicroCogenTh{};
-    // The space heating requirement (98)m, kWh, that the flue gas heat recovery reads (written by
-    // the space heating stage).
+
+    // ---- Space heating and cooling requirement, energy requirements ----
+    // Space heating: utilisation factor (94)m, useful gains (95)m, heat loss rate (97)m, fraction
+    // of the month in the heating season (97a)m and requirement (98)m, with (98)m before the
+    // range-cooker factor and the summer months' (98)m before they are set to zero.
+    MonthlyBox Box94{};
+    MonthlyBox Box95{};
+    MonthlyBox Box97{};
+    MonthlyBox Box97a{};
     MonthlyBox Box98{};
+    MonthlyBox Box98PreRangeCookerAdj{};
+    MonthlyBox Box98HeatingSummerNotZeroed{};
+    // The heating requirement of June to August with the cooling-side gains and temperatures.
+    MonthlyBox Box94Cool{};
+    MonthlyBox Box95Cool{};
+    MonthlyBox Box97Cool{};
+    MonthlyBox Box97aCool{};
+    MonthlyBox Box98Cool{};
+    // Space cooling, June to August: external temperature, heat loss rate at 24 degrees (100)m,
+    // utilisation factor for loss (101)m, useful loss (102)m, gains (103)m, requirement before
+    // the cooled fraction (104)m, intermittency factor (106)m and requirement (107)m.
+    MonthlyBox ExternalSummerTemperatures{};
+    MonthlyBox Box100{};
+    MonthlyBox Box101{};
+    MonthlyBox Box102{};
+    MonthlyBox Box103{};
+    MonthlyBox Box104{};
+    MonthlyBox Box106{};
+    MonthlyBox Box107{};
+    // Individual systems: fuel of main system 1 (211)m, main system 2 (213)m and the secondary
+    // system (215)m, the water heater's efficiency (217)m (%) and fuel (219)m, the cooling
+    // electricity (221)m, and the Appendix Q savings (210)m, (212)m, (214)m, (218)m.
+    MonthlyBox Box210{};
+    MonthlyBox Box211{};
+    MonthlyBox Box212{};
+    MonthlyBox Box213{};
+    MonthlyBox Box214{};
+    MonthlyBox Box215{};
+    MonthlyBox Box217{};
+    MonthlyBox Box218{};
+    MonthlyBox Box219{};
+    MonthlyBox Box221{};
+    // The water heating requirement less what an electric keep-hot provides, and that part.
+    MonthlyBox WaterheatingReqLessElecKeephot{};
+    MonthlyBox LessProvidedByElectricKeepHot{};
+    // Electric CPSU: minimum store temperature, on-peak energy, high-rate fraction and the space
+    // and water heating units at the high and low rate.
+    MonthlyBox TminMonthly{};
+    MonthlyBox Eonpeak{};
+    MonthlyBox ElecCPSUHighRateFraction{};
+    MonthlyBox ElecCPSUHighRateUnits{};
+    MonthlyBox ElecCPSULowRateUnits{};
+    MonthlyBox ElectricCPSUWaterHeatingHighRateUnits{};
+    MonthlyBox ElectricCPSUWaterHeatingLowRateUnits{};
 
     bool operator==(const Sap2012MonthlyBoxes&) const = default;
 };
@@ -295,4 +346,27 @@ struct Sap2012WorksheetState {
     TSAP_V99_Dwelling* ObjectToUseForHotwater = nullptr;
     // The dwelling of main system 2.
     TSAP_V99_Dwelling* SecondMainHeatingSystemObjectToUse = nullptr;
+
+    // ---- Space heating and cooling requirement, energy requirements ----
+    // The space heating requirement in whole kWh/year of the heat demand and EPC kinds; 0 in
+    // the others.
+    int SpaceHeatingDemand = 0;
+    // The space heating efficiency of this dwelling's main system (%), which the runs that
+    // stand for main system 2 leave for their owner's box (207).
+    double GlobalPrimeHeatEff = 0;
+    // The in-use factor of a database heat pump heating the water.
+    double HeatPumpWaterHeatingInUseFactor = 0;
+    // Electric CPSU: the heat its store holds above 48 degrees, kWh.
+    double Cmax = 0;
+    // The photovoltaic generation credited to the dwelling, kWh/year (pumps, fans and
+    // generation).
+    double CreditedPVGeneration = 0;
+    // Water heating of the summer immersion heater, kWh/year.
+    double SummerImmersionWaterHeating = 0;
+    // Every month of the water heater's efficiency (217)m is the fixed value (216).
+    bool WaterHeaterEfficiencyFixed = false;
+    // The hot-water-only community scheme: its distribution loss factor (306) and the
+    // electricity for its distribution (313), kWh/year.
+    double DHWOnlyBox306 = 0;
+    double DHWOnlyBox313 = 0;
 };

@@ -25,6 +25,13 @@ extern const std::array<std::array<double, 22>, 12> RegionalExternalTemperatures
 // The regional external temperature of Month 1-12 in ClimateRegion 0-21; 0 outside them.
 double RegionalExternalTemperature(int Month, int ClimateRegion);
 
+// SAP 2012 Table U1: external temperature (degrees C) by month (row 0 January) and climate
+// region 0 to 21, region 0 being the UK average.
+extern const std::array<std::array<double, 22>, 12> RegionalExternalTemperaturesSap2012;
+
+// The SAP 2012 external temperature of Month 1-12 in ClimateRegion 0-21; 0 outside them.
+double RegionalExternalTemperatureSap2012(int Month, int ClimateRegion);
+
 // Mean living-area temperature (degrees C, Table 8) of heating type 1-7 at the heat loss
 // parameter HLP (1.0 to 6.0 in steps of 0.5, held outside). Type 0 reads the HLP row itself;
 // any other type gives 0.

@@ -141,6 +141,11 @@ bool IsInstantHotWaterAtPointOfUse(HotWaterSources Source) {
     return Source == HotWaterSources::id_HotWaterInstantAtPointOfUse;
 }
 
+bool IsImmersionHeater(HotWaterHeatings Heater) {
+    return Heater == HotWaterHeatings::id_SingleElecImmersion ||
+           Heater == HotWaterHeatings::id_DualElecImmersion;
+}
+
 bool HasNoHotWaterStorage(HotWaterSources Source, CombiBoilerTypes CombiType, double TankVolume,
                           double SecondVolume) {
     using S = HotWaterSources;

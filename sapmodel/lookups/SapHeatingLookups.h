@@ -56,6 +56,8 @@ bool IsFluelessGasFire(const HeatingSystemRecord& Row);
 bool IsMultiPointHotWater(HotWaterSources Source);
 // Hot water from instantaneous heaters at the point of use.
 bool IsInstantHotWaterAtPointOfUse(HotWaterSources Source);
+// A cylinder heated by a single or dual electric immersion.
+bool IsImmersionHeater(HotWaterHeatings Heater);
 // No hot-water storage: SecondVolume (0 from the SAP 2005 worksheet) not above 0, and none of a
 // cylinder TankVolume above 0 with a source other than point-of-use heaters, a combination boiler
 // or a multi-point heater; a storage combination boiler (CombiType) as the source; a multi-point

@@ -93,6 +93,17 @@ TEST(ClimateFormulas, ExternalTemperatureTables) {
     EXPECT_DOUBLE_EQ(RegionalExternalTemperature(0, 3), 0);
     EXPECT_DOUBLE_EQ(RegionalExternalTemperature(13, 3), 0);
     EXPECT_DOUBLE_EQ(RegionalExternalTemperature(6, 22), 0);
+
+    // SAP 2012: region 0 is the UK average of every month; July in Thames, December in
+    // Shetland; months or regions outside the table read 0.
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_DOUBLE_EQ(RegionalExternalTemperatureSap2012(month, 0),
+                         AverageExternalTemperaturesSap2012[static_cast<std::size_t>(month - 1)])
+            << month;
+    EXPECT_DOUBLE_EQ(RegionalExternalTemperatureSap2012(7, 1), 17.9);
+    EXPECT_DOUBLE_EQ(RegionalExternalTemperatureSap2012(12, 20), 4.6);
+    EXPECT_DOUBLE_EQ(RegionalExternalTemperatureSap2012(0, 3), 0);
+    EXPECT_DOUBLE_EQ(RegionalExternalTemperatureSap2012(6, 22), 0);
 }
 
 } // namespace
