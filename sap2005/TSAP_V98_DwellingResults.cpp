@@ -4,10 +4,13 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include "core/Common.h"
 #include "core/NumberFormat.h"
+#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/project/SharedResultTexts.h"
 
 #include <array>
 #include <initializer_list>
@@ -164,6 +167,17 @@ QString TSAP_V98_Dwelling::getOverallCompliance() const {
 bool TSAP_V98_Dwelling::isValidForBuildingRegulations() const {
     return PressTest == PressTestsV98::id_PressTestSourceOfQ50 ||
            PressTest == PressTestsV98::id_AssumedSourceOfQ50;
+}
+
+QString TSAP_V98_Dwelling::getOKFailStrForElement(double AverageUvalueToUse,
+                                                  int ElementIDToUse) const {
+    if (ElementIDToUse < 1 || ElementIDToUse > static_cast<int>(ElementUvalueLimitsAverage.size()))
+        return OKFailStr(0);
+    const auto group = static_cast<std::size_t>(ElementIDToUse - 1);
+    const bool ok =
+        !IsGreaterThan(AverageUvalueToUse, ElementUvalueLimitsAverage[group]) &&
+        !IsGreaterThan(AchievedElementsV1[ElementIDToUse], ElementUvalueLimitsWorst[group]);
+    return OKFailStr(ok ? 1 : 0);
 }
 
 QString TSAP_V98_Dwelling::getSmokeyStatement() const {

@@ -115,6 +115,8 @@ TEST(Sap2005WorksheetFrame, ARunWithoutTheRecalculationMarkRunsInFull) {
     house->zCl_value = 3;
     house->Ch_value = 4;
     house->TotalSpaceHeatingAndWater = 5;
+    // (an as-built dwelling: the checks give one as designed its design figure)
+    house->AsDesigned = false;
     house->L50ToUseInCalculationSAP = 6;
     house->SAP_981 = true;
     house->RecalcV98(false, false, false);
@@ -214,7 +216,7 @@ TEST(Sap2005WorksheetFrame, UndefinedVentilationTypeTakesTheRatingAway) {
     house->VentType = BuildingVentilationsV98::id_V98UndefinedBuildingVentilation;
     house->RecalcV98(false, false, false);
     EXPECT_DOUBLE_EQ(house->Box[25], -1) << "every figure is still computed";
-    ASSERT_EQ(house->getRunProblems().size(), 1u);
+    ASSERT_EQ(OwnRunProblemCount(*house), 1u);
     EXPECT_EQ(house->getRunProblems()[0].What, QStringLiteral("ventilation type not given"));
     EXPECT_FALSE(house->HasSAPRating());
     EXPECT_EQ(house->getV98SAPrating(), -1);

@@ -181,6 +181,47 @@ void FillTwoStoreyHouseHeating(TSAP_V98_Dwelling& Dwelling) {
     Dwelling.LowEnergyLightingFraction = LowEnergyLightingFraction;
 }
 
+namespace {
+
+// A heating system row of the fixture tables, backed for every version.
+HeatingSystemRecord SystemRow(int Group, int SubGroup, int Code, const char* Name, FuelGroups Fuel,
+                              double Efficiency) {
+    HeatingSystemRecord row;
+    row.GroupCode = Group;
+    row.SubGroupCode = SubGroup;
+    row.SystemCode = Code;
+    row.XMLSystemCode = Code;
+    row.zSystemName = QString::fromLatin1(Name);
+    row.FuelGroup = Fuel;
+    row.SpaceEfficiency = Efficiency;
+    row.HETASSpaceEfficiency = Efficiency;
+    row.Table4HeatingType = Group == 4 ? 3 : 1;
+    row.Responsiveness = 1;
+    row.NumberOfPumps = Group == 1 ? 1 : 0;
+    row.NumberOfBoilers = Group == 1 ? 1 : 0;
+    row.Table11Column1Group = 2;
+    row.BackedVersions = SapVersionSet::all();
+    return row;
+}
+
+// A controls row of the fixture tables with a thermostat, passing the checklist.
+HeatingControlsRecord ControlsRow(int Group, int Order, const char* Name, int Code,
+                                  int ControlType) {
+    HeatingControlsRecord row;
+    row.GroupCode = Group;
+    row.OrderCode = Order;
+    row.ControlsName = QString::fromLatin1(Name);
+    row.XMLSystemCode = Code;
+    row.ControlCode = ControlType;
+    row.HasThermostat = true;
+    row.ChecklistControlsSmallPass = row.ChecklistControlsMediumPass =
+        row.ChecklistControlsLargePass = row.ChecklistControlsHeatPumpPass = true;
+    row.BackedVersions = SapVersionSet::all();
+    return row;
+}
+
+} // namespace
+
 void InstallTwoStoreyHouseHeatingRows() {
     HeatingSystemRecord boiler;
     boiler.GroupCode = 1;
@@ -229,8 +270,26 @@ void InstallTwoStoreyHouseHeatingRows() {
     thermostats.TempAdj = SecondControlTempAdj;
     thermostats.BackedVersions = SapVersionSet::all();
 
-    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009 = {boiler, fire};
-    gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009 = {controls, thermostats};
+    using F = FuelGroups;
+    using namespace ReferenceHeating;
+    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009 = {
+        boiler,
+        fire,
+        SystemRow(1, 1, 2, CondensingGasBoiler, F::id_Gas, CondensingGasBoilerEfficiency),
+        SystemRow(1, 5, 4, CondensingOilBoiler, F::id_Oil, CondensingOilBoilerEfficiency),
+        SystemRow(1, 8, 4, AirToWaterHeatPump, F::id_Electric, HeatPumpEfficiency),
+        SystemRow(1, 6, 10, WoodPelletBoiler, F::id_Solid, WoodPelletBoilerEfficiency),
+        SystemRow(1, 6, 3, AutoFeedBoiler, F::id_Solid, AutoFeedBoilerEfficiency),
+        SystemRow(1, 9, 2, SingleBurnerRangeCooker, F::id_Gas, RangeCookerEfficiency),
+        SystemRow(4, 3, 1, PanelHeaters, F::id_Electric, PanelHeaterEfficiency),
+        SystemRow(4, 2, 3, ClosedRoomHeater, F::id_Solid, ClosedRoomHeaterEfficiency),
+    };
+    gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009 = {
+        controls,
+        thermostats,
+        ControlsRow(1, 5, RoomstatAndTrvs, 2106, MainControlType),
+        ControlsRow(8, 2, HeatPumpRoomThermostat, 2207, MainControlType),
+    };
 }
 
 std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse() {
@@ -238,4 +297,12 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse() {
     FillTwoStoreyHouseHeating(*dwelling);
     InstallTwoStoreyHouseHeatingRows();
     return dwelling;
+}
+
+std::size_t OwnRunProblemCount(const TSAP_V98_Dwelling& Dwelling) {
+    std::size_t count = 0;
+    for (const RunProblem& problem : Dwelling.getRunProblems())
+        if (problem.DwellingKind == Dwelling.V98SAPType)
+            ++count;
+    return count;
 }
