@@ -4,8 +4,8 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/Common.h"
 #include "core/NumberFormat.h"
+#include "sap2005/worksheet/ComplianceChecks.h"
 #include "sapmodel/SapNumericTables.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
@@ -175,8 +175,8 @@ QString TSAP_V98_Dwelling::getOKFailStrForElement(double AverageUvalueToUse,
         return OKFailStr(0);
     const auto group = static_cast<std::size_t>(ElementIDToUse - 1);
     const bool ok =
-        !IsGreaterThan(AverageUvalueToUse, ElementUvalueLimitsAverage[group]) &&
-        !IsGreaterThan(AchievedElementsV1[ElementIDToUse], ElementUvalueLimitsWorst[group]);
+        !ExceedsUvalueLimit(AverageUvalueToUse, ElementUvalueLimitsAverage[group]) &&
+        !ExceedsUvalueLimit(AchievedElementsV1[ElementIDToUse], ElementUvalueLimitsWorst[group]);
     return OKFailStr(ok ? 1 : 0);
 }
 

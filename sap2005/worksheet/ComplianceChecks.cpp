@@ -29,17 +29,6 @@ constexpr double kWorstCurtainWallUvalue = 2.2;
 constexpr double kWorstFloorUvalue = 0.7;
 constexpr double kWorstOpeningUvalue = 3.3;
 
-// A U-value fails when it is above its limit by more than half a hundredth.
-constexpr double kUvalueTolerance = 0.005;
-// What is left of binary arithmetic in a difference that is exact on paper.
-constexpr double kBinaryResidue = 1e-9;
-
-// U above Limit by more than the tolerance, the two read as written: 0.705 against 0.7 and 3.305
-// against 3.3 pass, although in binary their differences come out a hair above 0.005.
-bool AboveLimit(double U, double Limit) {
-    return U - Limit > kUvalueTolerance + kBinaryResidue;
-}
-
 // Hot water cylinder insulation below which the store fails (mm).
 constexpr double kMinFactoryFoam = 35;
 constexpr double kMinJacket = 112;
@@ -126,19 +115,20 @@ void CheckElementUvalues(TSAP_V98_Dwelling& d) {
         if (!group)
             continue;
         d.*group->TooHigh =
-            d.*group->TooHigh || AboveLimit(element.getFactoredUvalue(), group->Limit);
+            d.*group->TooHigh || ExceedsUvalueLimit(element.getFactoredUvalue(), group->Limit);
         d.*group->Area += element.getNetArea();
         d.*group->UA += element.getFactoredUA();
     }
     ForEachOpening(d, [&d](const TGlassElementV98& opening, const TElement&) {
-        d.ChecklistGlassToHighV98 = d.ChecklistGlassToHighV98 ||
-                                    AboveLimit(opening.GetGlassUvalue(false), kWorstOpeningUvalue);
+        d.ChecklistGlassToHighV98 =
+            d.ChecklistGlassToHighV98 ||
+            ExceedsUvalueLimit(opening.GetGlassUvalue(false), kWorstOpeningUvalue);
         d.TotalGlassAreaForMaxUvalue += opening.getGlassArea();
         d.TotalGlassUAForMaxUvalue += opening.getGlassUA(false);
     });
 
     const auto averageAbove = [](double UA, double Area, double Limit) {
-        return AboveLimit(Over(UA, Area), Limit);
+        return ExceedsUvalueLimit(Over(UA, Area), Limit);
     };
     d.ChecklistAverageWallToHighV98 =
         averageAbove(d.TotalWallUAForMaxUvalue, d.TotalWallAreaForMaxUvalue,
@@ -462,6 +452,13 @@ void SetScottishPackage(TSAP_V98_Dwelling& d) {
 }
 
 } // namespace
+
+bool ExceedsUvalueLimit(double U, double Limit) {
+    // Half a hundredth, and what binary arithmetic leaves of a difference exact on paper.
+    constexpr double kTolerance = 0.005;
+    constexpr double kBinaryResidue = 1e-9;
+    return U - Limit > kTolerance + kBinaryResidue;
+}
 
 bool IsElectricCpsu(const TSAP_V98_Dwelling& d, const HeatingSystemRecord& MainSystem) {
     constexpr int kElectricBoilerSubGroup = 7;

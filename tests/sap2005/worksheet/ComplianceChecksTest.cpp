@@ -676,3 +676,24 @@ TEST(Sap2005ComplianceChecks, OnlyTheActualDwellingIsChecked) {
         EXPECT_DOUBLE_EQ(sub->ChecklistPrimeMinBoilerEff, 0);
     }
 }
+
+TEST(Sap2005ComplianceChecks, OKFailOfAnElementGroup) {
+    // Average and worst-element limits of groups 1 to 10, each allowing half a hundredth.
+    const struct {
+        int group;
+        double average, worst;
+        const char* result;
+    } rows[] = {
+        {1, 0.165, 0.355, "OK"}, {1, 0.166, 0.2, "Fail"}, {1, 0.16, 0.356, "Fail"},
+        {2, 0.305, 0.705, "OK"}, {2, 0.306, 0.7, "Fail"}, {2, 0.3, 0.706, "Fail"},
+        {3, 0.22, 0.7, "OK"},    {4, 0.225, 0.7, "OK"},   {5, 0.16, 0.35, "OK"},
+        {8, 1.805, 3.305, "OK"}, {8, 1.8, 3.306, "Fail"}, {9, -0.995, -0.995, "OK"},
+        {9, 0, 0, "Fail"},       {10, 0.16, 0.35, "OK"},
+    };
+    for (const auto& row : rows) {
+        auto house = MakeTwoStoreyHouse();
+        house->AchievedElementsV1[row.group] = row.worst;
+        EXPECT_EQ(house->getOKFailStrForElement(row.average, row.group), QLatin1String(row.result))
+            << row.group << " " << row.average << " " << row.worst;
+    }
+}

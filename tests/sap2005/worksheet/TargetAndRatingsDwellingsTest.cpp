@@ -445,3 +445,37 @@ TEST(Sap2005TargetAndRatings, ActualInputsUnchangedAndRunsRepeatable) {
         EXPECT_EQ(house->getOverallCompliance(), compliance) << variant.Name;
     }
 }
+
+TEST(Sap2005TargetDwelling, ScottishTargetsOfEveryPackageFindTheirRows) {
+    // The actual dwelling keeps its gas boiler and names the main fuel of each package; the
+    // target's silent run finds the rows of the Scottish simplified heating.
+    const struct {
+        const char* fuel;
+        int package;
+        const char* main;
+        const char* second;
+    } rows[] = {
+        {"Gas (mains)", 1, ReferenceHeating::CondensingGasBoiler, ReferenceHeating::PanelHeaters},
+        {"Bulk LPG", 2, ReferenceHeating::CondensingGasBoiler, ReferenceHeating::ClosedRoomHeater},
+        {"Heating oil", 3, ReferenceHeating::CondensingOilBoiler,
+         ReferenceHeating::ClosedRoomHeater},
+        {"Standard tariff", 4, ReferenceHeating::AirToWaterHeatPump,
+         ReferenceHeating::PanelHeaters},
+        {"Wood logs", 5, ReferenceHeating::WoodPelletBoiler, ReferenceHeating::PanelHeaters},
+        {"Anthracite", 6, ReferenceHeating::AutoFeedBoiler, ReferenceHeating::PanelHeaters},
+    };
+    for (const auto& row : rows) {
+        TestUser().clear();
+        auto house = MakeHouseVariant(HouseVariant::Heated);
+        house->Country = Countries::id_Scotland;
+        house->PrimeFuelName = QString::fromLatin1(row.fuel);
+        house->RecalcV98(false, false, false);
+        ASSERT_EQ(house->ScotishPackage, row.package) << row.fuel;
+        const TSAP_V98_Dwelling& t = *house->TargetSAP_V98_Dwelling2;
+        EXPECT_TRUE(t.getRunProblems().empty()) << row.fuel;
+        EXPECT_EQ(t.GlobalPrimeHeatingSystem.zSystemName, QLatin1String(row.main));
+        EXPECT_EQ(t.GlobalSecondSystem.zSystemName, QLatin1String(row.second));
+        EXPECT_FALSE(t.GlobalPrimHeatingControl.ControlsName.isEmpty());
+        EXPECT_TRUE(TestUser().messages().empty());
+    }
+}
