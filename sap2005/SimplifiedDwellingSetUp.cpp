@@ -92,15 +92,6 @@ double HeatLossFloorArea(const TSAP_V98_Dwelling& d) {
     return area;
 }
 
-// The U-value (W/m2K) of the Scottish reference openings for a fuel choice, and their glazing.
-double ScottishOpeningUvalue(int Choice) {
-    if (IsChoice(Choice, ScottishMainFuel::Oil))
-        return 1.7;
-    if (IsChoice(Choice, ScottishMainFuel::Anthracite))
-        return 1.5;
-    return 1.8;
-}
-
 } // namespace
 
 TGlassElementV98* NewReferenceOpening(WindowRooflightDoorElements Kind,
@@ -118,6 +109,45 @@ TGlassElementV98* NewReferenceOpening(WindowRooflightDoorElements Kind,
         /*NewOverheatingFractionOfDaylightHoursClosed*/ 1.0, SortFallId,
         /*NewUseUserdefinedFrameFactor*/ false, /*NewUserdefinedFrameFactor*/ 0,
         /*NewRooflightPitch*/ 0);
+}
+
+double ScottishReferenceOpeningUvalue(int MainFuelChoice) {
+    if (IsChoice(MainFuelChoice, ScottishMainFuel::Oil))
+        return 1.7;
+    if (IsChoice(MainFuelChoice, ScottishMainFuel::Anthracite))
+        return 1.5;
+    return 1.8;
+}
+
+GlassElementTypesNew ScottishReferenceGlazing(double Uvalue) {
+    return Uvalue >= 1.699 ? GlassElementTypesNew::id_DblAirLowEHard
+                           : GlassElementTypesNew::id_DblAirLowESoft;
+}
+
+HotWaterHeatings ScottishReferenceTankHeater(int MainFuelChoice) {
+    if (IsChoice(MainFuelChoice, ScottishMainFuel::HeatPump))
+        return HotWaterHeatings::id_SingleElecImmersion;
+    if (IsChoice(MainFuelChoice, ScottishMainFuel::Anthracite))
+        return HotWaterHeatings::id_DualElecImmersion;
+    return HotWaterHeatings::id_BoilerFeedz;
+}
+
+void SetScottishReferenceSolarWaterHeating(int MainFuelChoice, TSAP_V98_Dwelling& Dwelling) {
+    TSAP_V98_Dwelling& d = Dwelling;
+    if (!IsChoice(MainFuelChoice, ScottishMainFuel::Anthracite)) {
+        d.SolarPannelArea = 0;
+        return;
+    }
+    d.SolarPannelArea = 4.0;
+    d.SolarTankDirection = SolarTankDirections::id_SESWSolarTankDirection;
+    d.SolarPannelPitch = SolarPannelPitchs::id_45SolarPannelPitch;
+    d.SolarPannelsOvershading = 3;
+    d.SolarTankVolume = 75;
+    d.SeparateSolarCylinder = false;
+    d.SolarPoweredPump = false;
+    d.SolarCollectorType = SolarCollectorTypes::id_EvacTubeSolarCollectorType;
+    d.SolarZeroLossEff = 0.6;
+    d.SolarCollectorHeatLossCoef = 3.0;
 }
 
 void AddOpening(TElement& Element, TGlassElementV98* Opening) {
@@ -202,29 +232,13 @@ void ApplyScottishSimplifiedApproach(TSAP_V98_Dwelling& Dwelling) {
     d.SeperateTimerForDHW = true;
     d.HotWaterSource = HotWaterSources::id_HotWaterTank;
 
-    if (anthracite) {
-        d.SolarPannelArea = 4.0;
-        d.SolarTankDirection = SolarTankDirections::id_SESWSolarTankDirection;
-        d.SolarPannelPitch = SolarPannelPitchs::id_45SolarPannelPitch;
-        d.SolarPannelsOvershading = 3;
-        d.SolarTankVolume = 75;
-        d.SeparateSolarCylinder = false;
-        d.SolarPoweredPump = false;
-        d.SolarCollectorType = SolarCollectorTypes::id_EvacTubeSolarCollectorType;
-        d.SolarZeroLossEff = 0.6;
-        d.SolarCollectorHeatLossCoef = 3.0;
-    } else {
-        d.SolarPannelArea = 0;
-    }
+    SetScottishReferenceSolarWaterHeating(F, d);
 
     d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore = false;
     d.TankVolumeRealUserEntered = 150;
     d.HotWaterTankInsulationThickness = 50;
     d.HotWaterTankInsulationType = Jackets::id_Foam;
-    d.TankHeater = IsChoice(F, ScottishMainFuel::HeatPump)
-                       ? HotWaterHeatings::id_SingleElecImmersion
-                   : anthracite ? HotWaterHeatings::id_DualElecImmersion
-                                : HotWaterHeatings::id_BoilerFeedz;
+    d.TankHeater = ScottishReferenceTankHeater(F);
     d.InsulatedPrimary = true;
     d.PrimaryNoMoreThan1500mmlong = true;
     d.LowEnergyLightingFraction = 0.5;
@@ -248,10 +262,8 @@ void ApplyScottishSimplifiedApproach(TSAP_V98_Dwelling& Dwelling) {
     const bool lowFloorU = IsChoice(F, ScottishMainFuel::Oil) || anthracite;
     AddElement(d, ElementTypes::id_GroundFloor, lowFloorU ? 0.2 : 0.22, heatLossFloorArea, -1);
 
-    const double Uw = ScottishOpeningUvalue(F);
-    const GlassElementTypesNew windowGlazing = Uw >= 1.699
-                                                   ? GlassElementTypesNew::id_DblAirLowEHard
-                                                   : GlassElementTypesNew::id_DblAirLowESoft;
+    const double Uw = ScottishReferenceOpeningUvalue(F);
+    const GlassElementTypesNew windowGlazing = ScottishReferenceGlazing(Uw);
     // The window takes the share of the floor area that the door leaves, none when the door
     // takes it all.
     AddOpening(wall, NewReferenceOpening(

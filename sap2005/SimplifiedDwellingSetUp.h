@@ -36,6 +36,16 @@ enum class ScottishMainFuel : int {
 // 1 to 6. The efficiency source becomes SEDBUK first; any other choice changes nothing else.
 void SetScottishSimplifiedHeating(int MainFuelChoice, TSAP_V98_Dwelling& Dwelling);
 
+// The Scottish reference of a main fuel choice (or fuel package) 1 to 6: the U-value (W/m2K) of
+// the reference window and door (1.7 for oil, 1.5 for anthracite, else 1.8) and the glazing of
+// such a U-value (low-E hard coat from 1.699 up, else soft coat); the cylinder heater (single
+// immersion for the heat pump, dual for anthracite, else the boiler); the solar water heating,
+// 4 m2 of evacuated tube collectors with a 75 litre store for anthracite and none for the others.
+double ScottishReferenceOpeningUvalue(int MainFuelChoice);
+GlassElementTypesNew ScottishReferenceGlazing(double Uvalue);
+HotWaterHeatings ScottishReferenceTankHeater(int MainFuelChoice);
+void SetScottishReferenceSolarWaterHeating(int MainFuelChoice, TSAP_V98_Dwelling& Dwelling);
+
 // Fills the whole dwelling from ScotishSimplifiedMainFuel, ScotishSimplifiedExposedWallArea,
 // ScotishSimplifiedExposedRoofArea and its storeys: fixed ventilation, water and heating inputs,
 // and new elements (a pitched roof, a wall with the reference window and door, a ground floor of

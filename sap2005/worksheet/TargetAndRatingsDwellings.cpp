@@ -95,23 +95,9 @@ void SetScottishTargetInputs(const TSAP_V98_Dwelling& a, TSAP_V98_Dwelling& t) {
     t.UserSpecifiedHtbValue = (solidFuel ? 0.06 : 0.08) * a.TotalExposedSurfaceArea;
     t.EnterThermalBridgingYvalue = false;
     t.ThermalBridgingYvalue = 0.08;
-    t.SolarPannelArea = solidFuel ? 4 : 0;
-    if (solidFuel) {
-        t.SolarTankDirection = SolarTankDirections::id_SESWSolarTankDirection;
-        t.SolarPannelPitch = SolarPannelPitchs::id_45SolarPannelPitch;
-        t.SolarPannelsOvershading = 3;
-        t.SolarTankVolume = 75;
-        t.SeparateSolarCylinder = false;
-        t.SolarPoweredPump = false;
-        t.SolarCollectorType = SolarCollectorTypes::id_EvacTubeSolarCollectorType;
-        t.SolarZeroLossEff = 0.6;
-        t.SolarCollectorHeatLossCoef = 3.0;
-    }
+    SetScottishReferenceSolarWaterHeating(P, t);
     t.HotWaterTankInsulationThickness = 50;
-    t.TankHeater = IsPackage(P, ScottishMainFuel::HeatPump)
-                       ? HotWaterHeatings::id_SingleElecImmersion
-                   : solidFuel ? HotWaterHeatings::id_DualElecImmersion
-                               : HotWaterHeatings::id_BoilerFeedz;
+    t.TankHeater = ScottishReferenceTankHeater(P);
     t.InsulatedPrimary = true;
     t.LowEnergyLightingFraction = 0.5;
     t.CombiWithLoadCompensator = false;
@@ -193,12 +179,8 @@ void AddReferenceOpenings(const TSAP_V98_Dwelling& a, TSAP_V98_Dwelling& t) {
     double U = 2.0;
     GlassElementTypesNew glazing = GlassElementTypesNew::id_DblAirLowEHard;
     if (a.Country == Countries::id_Scotland) {
-        const int P = a.ScotishPackage;
-        U = IsPackage(P, ScottishMainFuel::Oil)          ? 1.7
-            : IsPackage(P, ScottishMainFuel::Anthracite) ? 1.5
-                                                         : 1.8;
-        if (U < 1.699)
-            glazing = GlassElementTypesNew::id_DblAirLowESoft;
+        U = ScottishReferenceOpeningUvalue(a.ScotishPackage);
+        glazing = ScottishReferenceGlazing(U);
     }
     // The glazing has what the door leaves of G; with too little floor or wall area for a door
     // and glazing it has none (NewReferenceOpening takes a negative area as 0).

@@ -33,8 +33,8 @@ QString Number(double Value) {
     return QString::number(Value, 'f', 6);
 }
 
-template <class Boxes> void PrintBoxes(const QString& Prefix, const char* Name, const Boxes& b,
-                                       int First, int Last) {
+template <class Boxes>
+void PrintBoxes(const QString& Prefix, const char* Name, const Boxes& b, int First, int Last) {
     for (int n = First; n <= Last; ++n)
         if (b[n] != 0)
             Out() << Prefix << Name << '[' << n << "] " << Number(b[n]) << '\n';
