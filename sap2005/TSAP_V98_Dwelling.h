@@ -152,11 +152,30 @@ public:
     // getDCER with two decimals.
     QString getDCERAsStr();
 
+    // ---- Code for Sustainable Homes (the DER read runs the worksheet when needed) ----
+    // The CO2 reduction in percent, (1 - DER / TER) x 100 against the TER of the last
+    // calculation: the DER is this dwelling's in Scotland, else its ratings dwelling's. Cut toward
+    // zero to a whole number with truncate; a negative reduction is 0 unless ShowNegValues; at
+    // most 100. 0 when the TER is not above 0 (none calculated yet, or a country without one) or
+    // there is no ratings dwelling to read.
+    double getCSHReduction(bool ShowNegValues, bool truncate);
+    // getCSHReduction(ShowNegValues, false) with one decimal and "%" ("25.0%").
+    QString getCSHReductionStr(bool ShowNegValues);
+    // "(Level n)" of the reduction rounded away from zero to one decimal: 1 from 10, 2 from 18,
+    // 3 from 25, 4 from 44, 5 from 100, 6 from 100 for a zero carbon dwelling; empty below 10.
+    QString getCSHLevelStr();
+
     // ---- Results of the last calculation (none of these recalculates) ----
     // Target CO2 emission rate (TER, kg/m2 a year) by country; -1 for a country without one.
     double getTCER() const;
     // getTCER with two decimals.
     QString getTCERAsStr() const;
+    // The environmental impact value of the last calculation, unrounded.
+    double getEIValue() const;
+    // The environmental impact rating: the value rounded to the nearest whole number, at least 1.
+    int getEIRating() const;
+    // The band letter of the environmental impact rating.
+    QString getEIBand() const;
     // Factor raising the heating part of the TER for fuels other than mains gas, read from the
     // parent (actual) dwelling's heating and from this dwelling's hot-water-only fuels; -1
     // without a parent.

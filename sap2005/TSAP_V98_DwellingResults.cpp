@@ -10,8 +10,10 @@
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/SharedResultTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -112,6 +114,18 @@ double TSAP_V98_Dwelling::getTCER() const {
 
 QString TSAP_V98_Dwelling::getTCERAsStr() const {
     return FormatFixed(getTCER(), 2);
+}
+
+double TSAP_V98_Dwelling::getEIValue() const {
+    return EIValue;
+}
+
+int TSAP_V98_Dwelling::getEIRating() const {
+    return std::max(1, RoundToNearestInt(EIValue));
+}
+
+QString TSAP_V98_Dwelling::getEIBand() const {
+    return RatingToBandLetter(getEIRating());
 }
 
 double TSAP_V98_Dwelling::getFuelFactor() const {

@@ -85,7 +85,12 @@ bool Sap2005Worksheet::isSap981() const {
 }
 
 void Sap2005Worksheet::addProblem(const QString& What) {
-    m_problems.push_back(RunProblem{d.V98SAPType, What});
+    const RunProblem problem{d.V98SAPType, What};
+    m_problems.push_back(problem);
+    // A sub-dwelling's own list holds its problems of this run as they are found too, so that
+    // its rating read during the run (box 100) knows them.
+    if (&m_problems != &d.LastRunProblems)
+        d.LastRunProblems.push_back(problem);
 }
 
 void Sap2005Worksheet::Run() {
@@ -123,6 +128,10 @@ void Sap2005Worksheet::Run() {
         TargetAndRatingsRuns();
     }
     Exit(secondary);
+    // Only a run that went through has calculated the ratings dwelling the test reads; after an
+    // early exit the zero carbon boxes and flags stay as the entry reset them.
+    if (isActual())
+        ZeroCarbonTest();
 }
 
 void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
@@ -138,6 +147,8 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
     d.Box107BeforeZeroing = 0;
     d.DHWOnlyComunityHeatDistLoss = 0;
     d.UseSecondCommunityBoiler = false;
+    // Not written by a community scheme with CHP: 0 there rather than an earlier run's figures.
+    d.zCl_value = d.Ch_value = d.TotalSpaceHeatingAndWater = 0;
 
     if (isActual() && d.Country == Countries::id_Scotland &&
         d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup) {
@@ -185,6 +196,7 @@ bool Sap2005Worksheet::HeatingSystemCheck() {
 
 void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
     const std::size_t first = m_problems.size();
+    Sub.LastRunProblems.clear();
     Sap2005RunOptions silent = m_options;
     silent.SuppressMessages = true;
     Sap2005Worksheet(Sub, {true, m_flags.PriceForEPC, false}, silent, m_problems).Run();
@@ -194,6 +206,4 @@ void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
 
 void Sap2005Worksheet::Exit(ScottishSecondaryHeating& Secondary) {
     Secondary.Restore();
-    if (isActual())
-        ZeroCarbonTest();
 }

@@ -41,8 +41,10 @@ public:
 
     // The summer overheating step: Tthreshold and the summer fields from the summer solar gains
     // of the openings, box 55, box 35, DwellingVolume and the region's summer temperature. Only
-    // the worksheet's own stages call it, after the heat loss and gains of the same run.
+    // the worksheet's own stages call it, after the heat loss and gains of the same run. The
+    // second form works the gains out with the dwelling's front facing Faces.
     void CalcSummerOverheating();
+    void CalcSummerOverheating(Orientations Faces);
 
 private:
     bool isActual() const;
@@ -100,6 +102,23 @@ private:
     void ComplianceChecks();
     void TargetAndRatingsRuns();
     void ZeroCarbonTest();
+
+    // ---- Rating, emissions and primary energy (RatingAndEmissions.cpp) ----
+    // True when the main heating is a community scheme with CHP: its emissions are boxes 101 to
+    // 120 and 146 to 171 of the CHP lines, and its DER is box 120 (else box 113).
+    bool isCommunityWithChp() const;
+    void SapRating();
+    void IndividualSystemEmissions();
+    void CommunityBoilerEmissions();
+    // Boxes 146 to 153 and 177 to 183: the factors of hot water from a CHP scheme that supplies
+    // only hot water.
+    void HotWaterOnlyChpFactors();
+    void CommonEmissionLines();
+    void ChpEmissions();
+    void NorthernIrelandAndEnvironmentalImpact();
+
+    // Lets tests run single stages over inputs they put in place.
+    friend struct Sap2005WorksheetStages;
 
     TSAP_V98_Dwelling& d;
     const Sap2005RunFlags m_flags;

@@ -16,12 +16,32 @@ constexpr double kHeavyThermalMass = 10;
 
 } // namespace
 
-// The threshold temperature of the summer overheating check, with the dwelling as it faces.
+// The threshold temperature of the summer overheating check, with the dwelling as it faces. A
+// dwelling whose front faces east-west is tried facing each of the eight orientations in turn:
+// the first with the highest threshold is reported as the worst, and the results of the last one
+// tried (north-west) remain.
 void Sap2005Worksheet::SummerOverheating() {
-    CalcSummerOverheating();
+    if (d.BuildingFaces != Orientations::id_EW) {
+        CalcSummerOverheating();
+        return;
+    }
+    double worst = -999;
+    for (int o = static_cast<int>(Orientations::id_N); o <= static_cast<int>(Orientations::id_NW);
+         ++o) {
+        const auto faces = static_cast<Orientations>(o);
+        CalcSummerOverheating(faces);
+        if (d.Tthreshold > worst) {
+            worst = d.Tthreshold;
+            d.WorstCaseBuildingOrientationForSummerOverheating = faces;
+        }
+    }
 }
 
 void Sap2005Worksheet::CalcSummerOverheating() {
+    CalcSummerOverheating(d.BuildingFaces);
+}
+
+void Sap2005Worksheet::CalcSummerOverheating(Orientations Faces) {
     d.HvSummer = 0.33 * d.OverheatingEnterAirChangeValue * d.DwellingVolume;
     d.HeatLossEoefficientUnderSummerConditions = d.Box[35] + d.HvSummer;
 
@@ -30,7 +50,7 @@ void Sap2005Worksheet::CalcSummerOverheating() {
     ForEachOpening(d, [&](const TGlassElementV98& opening, const TElement& element) {
         d.TotalGSummerSolar += opening.getGSummerSolar(
             d.SAP_981, false, element.CurtainWall, d.V98SAPType, kSummerMonth, d.LocationInCountry,
-            d.BuildingFaces, version, nullptr, d.Country);
+            Faces, version, nullptr, d.Country);
     });
     d.TotalSummerGains = d.TotalGSummerSolar + d.Box[55];
     d.SummerGainLossRation = Over(d.TotalSummerGains, d.HeatLossEoefficientUnderSummerConditions);

@@ -9,4 +9,7 @@ struct Sap2005DwellingResultsAccess {
         Dwelling.ActualDCER = DCER;
         Dwelling.NeedsRecalc = false;
     }
+    static void SetEIValue(TSAP_V98_Dwelling& Dwelling, double EIValue) {
+        Dwelling.EIValue = EIValue;
+    }
 };

@@ -94,6 +94,35 @@ inline constexpr double SecondControlTempAdj = 0;
 inline constexpr double CylinderVolume = 150;       // litres
 inline constexpr double CylinderFoamThickness = 50; // mm
 inline constexpr double LowEnergyLightingFraction = 0.3;
+
+// Community heating (FillTwoStoreyHouseCommunityHeating) in place of the boiler: a scheme with
+// mains gas boilers of 80 % and, by variant, a gas CHP unit giving half the heat, a second
+// (oil) boiler giving 40 %, or waste heat from a power station; distribution system 0 (pipes of
+// 1990 or earlier, loss factor 1.2); charging linked to use with a programmer and TRVs. The
+// house's cylinder is fed from the scheme; no secondary heating. The row figures are fixture
+// values: the scheme's efficiency is 100 % and its controls adjust nothing, so box 82 is 100.
+inline constexpr const char* CommunitySubGroup = "All";
+inline constexpr const char* CommunityType = "Community CHP and boilers";
+inline constexpr int CommunitySapCode = 302;
+inline constexpr const char* CommunityControls =
+    "Charging system linked to use of community heating, programmer and TRVs";
+inline constexpr int CommunityControlsSapCode = 2306;
+inline constexpr double CommunityTableEfficiency = 100;
+inline constexpr const char* CommunityBoilerFuel = "Heat from boilers - mains gas";
+inline constexpr double CommunityBoilerEfficiency = 80; // percent
+inline constexpr int CommunityDistributionSystem = 0;
+inline constexpr double CommunityDistributionLossFactor = 1.2;
+inline constexpr double ChpFraction = 0.5;
+inline constexpr const char* ChpFuel = "Gas (mains)";
+inline constexpr double ChpElectricalEfficiency = 0.3;
+inline constexpr double ChpHeatEfficiency = 0.5;
+inline constexpr const char* SecondCommunityBoilerFuel = "Heat from boilers - oil";
+inline constexpr double SecondCommunityBoilerEfficiency = 75; // percent
+inline constexpr double FirstBoilerHeatFraction = 0.6;
+inline constexpr const char* WasteHeatFuel = "Waste heat from power stations";
+// Hot water only from a gas CHP scheme (the house keeps its own boiler for space heating).
+inline constexpr double HotWaterOnlySchemeEfficiency = 75; // percent
+inline constexpr double HotWaterOnlyHeatToPowerRatio = 2;
 } // namespace TwoStoreyHouse
 
 // Writes the house into Dwelling, a freshly created dwelling of any kind or class: its project
@@ -141,6 +170,26 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse();
 // The problems of the dwelling's last run found in its own figures (not in those of its target
 // and ratings dwellings, whose runs add theirs to the same list).
 std::size_t OwnRunProblemCount(const TSAP_V98_Dwelling& Dwelling);
+
+// The community heating variants of the house.
+enum class CommunityScheme {
+    ChpAndBoilers,       // CHP gives ChpFraction of the heat, the boilers the rest
+    BoilersOnly,         // no CHP
+    WithSecondBoiler,    // no CHP; the second boiler gives 1 - FirstBoilerHeatFraction
+    WasteHeatAndBoilers, // waste heat from a power station in place of the CHP unit
+};
+// Replaces the house's heating and hot water by the community scheme (the cylinder is fed from
+// it) and installs the scheme's rows with the house's own (InstallTwoStoreyHouseHeatingRows).
+void FillTwoStoreyHouseCommunityHeating(TSAP_V98_Dwelling& Dwelling, CommunityScheme Scheme);
+// A new actual dwelling holding the house heated by the scheme, the rows installed.
+std::unique_ptr<TSAP_V98_Dwelling> MakeCommunityHeatedTwoStoreyHouse(CommunityScheme Scheme);
+// The same, changed by Change (when given) and calculated without messages (First set).
+std::unique_ptr<TSAP_V98_Dwelling>
+RunCommunityHeatedTwoStoreyHouse(CommunityScheme Scheme,
+                                 void (*Change)(TSAP_V98_Dwelling&) = nullptr);
+// The house with its boiler for space heating and its hot water only from a gas CHP scheme into
+// its cylinder.
+std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouseWithHotWaterFromChp();
 
 // A dwelling class of a later generation as the SAP 2005 code sees it: it answers the version
 // 990 through the virtual call.

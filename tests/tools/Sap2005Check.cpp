@@ -49,7 +49,7 @@ void PrintDwelling(const QString& Prefix, TSAP_V98_Dwelling& d) {
     Out() << Prefix << "SAPRating " << d.getV98SAPrating() << '\n';
     Out() << Prefix << "DER " << Number(d.getDCER()) << '\n';
     Out() << Prefix << "TER " << Number(d.getTCER()) << '\n';
-    // EI
+    Out() << Prefix << "EI " << Number(d.getEIValue()) << '\n';
 
     Out() << Prefix << "OverallCompliance " << d.getOverallCompliance() << '\n';
 }

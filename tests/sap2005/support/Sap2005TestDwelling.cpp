@@ -270,11 +270,34 @@ void InstallTwoStoreyHouseHeatingRows() {
     thermostats.TempAdj = SecondControlTempAdj;
     thermostats.BackedVersions = SapVersionSet::all();
 
+    HeatingSystemRecord scheme;
+    scheme.GroupCode = static_cast<int>(HeatingSystemGroups::id_zCommunityHeatingscheme);
+    scheme.SubGroupCode = 1;
+    scheme.SystemCode = CommunitySapCode;
+    scheme.XMLSystemCode = CommunitySapCode;
+    scheme.zSystemName = QString::fromLatin1(CommunityType);
+    scheme.FuelGroup = FuelGroups::id_CHP;
+    scheme.SpaceEfficiency = CommunityTableEfficiency;
+    scheme.Table4HeatingType = 1;
+    scheme.Responsiveness = 1;
+    scheme.BackedVersions = SapVersionSet::all();
+
+    HeatingControlsRecord charging;
+    charging.GroupCode = static_cast<int>(HeatingSystemGroups::id_zCommunityHeatingscheme);
+    charging.OrderCode = 6;
+    charging.ControlsName = QString::fromLatin1(CommunityControls);
+    charging.XMLSystemCode = CommunityControlsSapCode;
+    charging.ControlCode = 2;
+    charging.TempAdj = 0;
+    charging.HasThermostat = true;
+    charging.BackedVersions = SapVersionSet::all();
+
     using F = FuelGroups;
     using namespace ReferenceHeating;
     gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009 = {
         boiler,
         fire,
+        scheme,
         SystemRow(1, 1, 2, CondensingGasBoiler, F::id_Gas, CondensingGasBoilerEfficiency),
         SystemRow(1, 5, 4, CondensingOilBoiler, F::id_Oil, CondensingOilBoilerEfficiency),
         SystemRow(1, 8, 4, AirToWaterHeatPump, F::id_Electric, HeatPumpEfficiency),
@@ -287,6 +310,7 @@ void InstallTwoStoreyHouseHeatingRows() {
     gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009 = {
         controls,
         thermostats,
+        charging,
         ControlsRow(1, 5, RoomstatAndTrvs, 2106, MainControlType),
         ControlsRow(8, 2, HeatPumpRoomThermostat, 2207, MainControlType),
     };
@@ -305,4 +329,77 @@ std::size_t OwnRunProblemCount(const TSAP_V98_Dwelling& Dwelling) {
         if (problem.DwellingKind == Dwelling.V98SAPType)
             ++count;
     return count;
+}
+
+void FillTwoStoreyHouseCommunityHeating(TSAP_V98_Dwelling& Dwelling, CommunityScheme Scheme) {
+    Dwelling.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    Dwelling.PrimeSubGroupName = QString::fromLatin1(CommunitySubGroup);
+    Dwelling.PrimeTypeName = QString::fromLatin1(CommunityType);
+    Dwelling.PrimeControlsName = QString::fromLatin1(CommunityControls);
+    Dwelling.PrimeFuelName = QString::fromLatin1(CommunityBoilerFuel);
+    Dwelling.SourceOfBoilerEff = SourceOfBoilerEffs::id_UndefinedSourceOfBoilerEffs;
+    Dwelling.CommunityHeatingsBoilerEfficiency = CommunityBoilerEfficiency;
+    Dwelling.ComunityHeatDistSystem = CommunityDistributionSystem;
+    Dwelling.FractionHeatFromCHP = 0;
+    Dwelling.CHPFuelName.clear();
+    Dwelling.ElecEffOfCHP = Dwelling.HeatEffOfCHP = 0;
+    Dwelling.PrimSpaceHeating2FuelName.clear();
+    Dwelling.CommunityHeatingsBoiler2Efficiency = 0;
+    Dwelling.Boiler1HeatFraction = 1;
+    switch (Scheme) {
+    case CommunityScheme::ChpAndBoilers:
+        Dwelling.FractionHeatFromCHP = ChpFraction;
+        Dwelling.CHPFuelName = QString::fromLatin1(ChpFuel);
+        Dwelling.ElecEffOfCHP = ChpElectricalEfficiency;
+        Dwelling.HeatEffOfCHP = ChpHeatEfficiency;
+        break;
+    case CommunityScheme::BoilersOnly:
+        break;
+    case CommunityScheme::WithSecondBoiler:
+        Dwelling.PrimSpaceHeating2FuelName = QString::fromLatin1(SecondCommunityBoilerFuel);
+        Dwelling.CommunityHeatingsBoiler2Efficiency = SecondCommunityBoilerEfficiency;
+        Dwelling.Boiler1HeatFraction = FirstBoilerHeatFraction;
+        break;
+    case CommunityScheme::WasteHeatAndBoilers:
+        Dwelling.FractionHeatFromCHP = ChpFraction;
+        Dwelling.CHPFuelName = QString::fromLatin1(WasteHeatFuel);
+        break;
+    }
+
+    Dwelling.SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    Dwelling.SecondSubGroupName.clear();
+    Dwelling.SecondTypeName.clear();
+    Dwelling.SecondControlsName.clear();
+    Dwelling.SecondFuelName.clear();
+
+    Dwelling.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+    Dwelling.TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    InstallTwoStoreyHouseHeatingRows();
+}
+
+std::unique_ptr<TSAP_V98_Dwelling> MakeCommunityHeatedTwoStoreyHouse(CommunityScheme Scheme) {
+    auto dwelling = MakeHeatedTwoStoreyHouse();
+    FillTwoStoreyHouseCommunityHeating(*dwelling, Scheme);
+    return dwelling;
+}
+
+std::unique_ptr<TSAP_V98_Dwelling>
+RunCommunityHeatedTwoStoreyHouse(CommunityScheme Scheme, void (*Change)(TSAP_V98_Dwelling&)) {
+    auto dwelling = MakeCommunityHeatedTwoStoreyHouse(Scheme);
+    if (Change)
+        Change(*dwelling);
+    dwelling->RecalcV98(true, false, false);
+    return dwelling;
+}
+
+std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouseWithHotWaterFromChp() {
+    auto dwelling = MakeHeatedTwoStoreyHouse();
+    dwelling->HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+    dwelling->TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    dwelling->DHWOnlyComunityHeatFuelz = QString::fromLatin1(GasFuel);
+    dwelling->DHWOnlyComunityHeatDistSystem = CommunityDistributionSystem;
+    dwelling->DHWOnlyComunityHeatIsCHPz = true;
+    dwelling->DHWOnlyComunityHeatEfficiencyz = HotWaterOnlySchemeEfficiency;
+    dwelling->DHWOnlyComunityHeatCHPHeatToPowerRationz = HotWaterOnlyHeatToPowerRatio;
+    return dwelling;
 }

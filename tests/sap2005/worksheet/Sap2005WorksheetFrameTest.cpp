@@ -1,6 +1,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/CoreGlobals.h"
+#include "sap2005/worksheet/TargetAndRatingsDwellings.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
@@ -111,24 +112,27 @@ TEST(Sap2005WorksheetFrame, ARunWithoutTheRecalculationMarkRunsInFull) {
     house->Box[400] = 5;
     house->ChecklistCIFail = true;
     house->ChecklistAveragePartyWallToHighV98 = true;
-    // Values a run deliberately leaves as they were.
+    // A value a run deliberately leaves as it was, and three the run now starts again.
+    house->L50ToUseInCalculationSAP = 6;
     house->zCl_value = 3;
     house->Ch_value = 4;
     house->TotalSpaceHeatingAndWater = 5;
     // (an as-built dwelling: the checks give one as designed its design figure)
     house->AsDesigned = false;
-    house->L50ToUseInCalculationSAP = 6;
     house->SAP_981 = true;
     house->RecalcV98(false, false, false);
     EXPECT_TRUE(house->TargetSAP_V98_Dwelling2->SAP_981) << "the sub-dwellings follow the edition";
     EXPECT_TRUE(house->RattingsSAP_V98_Dwelling->SAP_981);
-    EXPECT_EQ(house->zCl_value, 3);
-    EXPECT_EQ(house->Ch_value, 4);
-    EXPECT_EQ(house->TotalSpaceHeatingAndWater, 5);
     EXPECT_EQ(house->L50ToUseInCalculationSAP, 6);
+    EXPECT_DOUBLE_EQ(house->zCl_value, house->Box[109] / house->TotalFloorArea);
+    EXPECT_DOUBLE_EQ(house->Ch_value, (house->Box[112] - house->Box[109]) / house->TotalFloorArea);
+    EXPECT_NE(house->TotalSpaceHeatingAndWater, 5);
     EXPECT_DOUBLE_EQ(house->Box[7], 40);
     EXPECT_DOUBLE_EQ(house->Box[400], 0);
-    EXPECT_FALSE(house->ChecklistCIFail);
+    // The TER/DER check of this run, not the flag set before it.
+    EXPECT_EQ(
+        house->ChecklistCIFail,
+        PrintedDerAboveTer(house->getTCERAsStr(), house->RattingsSAP_V98_Dwelling->getDCERAsStr()));
     EXPECT_TRUE(house->ChecklistAveragePartyWallToHighV98) << "left as it was";
     EXPECT_DOUBLE_EQ(house->RangeCookerAdj, -1);
     EXPECT_FALSE(house->NeedsRecalc);
