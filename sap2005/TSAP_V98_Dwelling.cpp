@@ -60,11 +60,6 @@ TSAP_V98_Dwelling::~TSAP_V98_Dwelling() {
     DeCentralMEV.reset();
 }
 
-bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
-    SectionLines.clear();
-    return false;
-}
-
 int TSAP_V98_Dwelling::getSAPVersion() const {
     return SAP_981 ? 981 : 980;
 }

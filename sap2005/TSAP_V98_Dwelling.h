@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sap2005/Sap2005GroupMember.h"
+#include "sap2005/TCheckListLine.h"
 #include "sap2005/TInputDataLine.h"
 #include "sap2005/TSAP_V98_DwellingInputs.h"
 #include "sap2005/TSAP_V98_DwellingState.h"
@@ -42,7 +43,8 @@ public:
     // ---- Operations the SAP 2009/2012 dwelling overrides, in this order ----
     // One-line summary of the database boiler, with its efficiencies when IncEff.
     virtual QString getBoilerSummaryStr(bool IncEff) const;
-    // Fills SectionLines with the rows of the input-data report; true when it made them.
+    // Replaces the rows of SectionLines with those of the input-data report, built from the inputs
+    // and the last calculated state without recalculating; true when it made them.
     virtual bool getInputDataLines(InputDataLines& SectionLines) const;
     // Specific fan power of user-defined ventilation data corrected by its in-use factor.
     virtual double getSPFFromUserDefinedData() const;
@@ -196,6 +198,18 @@ public:
     // Heat loss of the non-repeating thermal bridges (W/K) of ExposedArea: the user's figure,
     // else ExposedArea times the user's y-value, 0.08 with accredited details or 0.15.
     double getEffectOfNonReopeatingThermalBridges(double ExposedArea) const;
+
+    // ---- Regulation compliance checklist (TSAP_V98_DwellingCheckList.cpp) ----
+    // The number printed before the heading of checklist section SectionToReturn (a key of the
+    // checklist: 0, 1, 21-27, 31, 41-47, 50, 51, 99) for this dwelling's country; England, Wales
+    // and Scotland share their numbers. An error text for any other country.
+    QString getCheckListSectionNumber(int SectionToReturn) const;
+    // Appends the rows of checklist section SectionToReturn to SectionLines (which it does not
+    // clear), each keyed by the section key in decimal; false, adding nothing, for a key that is
+    // not a section. The rows report the last calculation; the TER/DER and SAP rating rows read
+    // the rating getters (which calculate when NeedsRecalc is set) and the key features store
+    // their recomputed box 34.
+    bool getCheckListSectionLines(int SectionToReturn, CheckListLines& SectionLines);
 
     // Marks the dwelling for recalculation and frees every element with its openings; the
     // empty list stays. Nothing more when there is no list.

@@ -94,6 +94,18 @@ constexpr std::array<QStringView, 6> HeatEmitterNames = {
     u"Fan coil units",  // 5
 };
 
+constexpr std::array<QStringView, 9> VentilationSystemNames = {
+    u"",  // 0
+    u"Natural ventilation with intermittent extract fans",  // 1
+    u"Natural ventilation with passive stack ventilators",  // 2
+    u"Balanced whole house mechanical ventilation without heat recovery",  // 3
+    u"Balanced whole house mechanical ventilation with heat recovery",  // 4
+    u"Positive input ventilation from outside",  // 5
+    u"Positive input ventilation from loft",  // 6
+    u"Mechanical whole house extract ventilation",  // 7
+    u"Decentralised mechanical whole house extract ventilation",  // 8
+};
+
 constexpr std::array<QStringView, 5> SolidFuelApplianceStandards = {
     u"BS EN 13229",  // 0
     u"BS EN 13240",  // 1
@@ -195,6 +207,10 @@ static_assert(HotWaterSourceNames.size() ==
               static_cast<std::size_t>(HotWaterSources::id_HotWaterCommunityDHWOnly) + 2);
 static_assert(HeatEmitterNames.size() ==
               static_cast<std::size_t>(WetHeatingEmitters::id_FanCoilUnitsHeatEmmiters) + 1);
+static_assert(VentilationSystemNames.size() ==
+              static_cast<std::size_t>(
+                  BuildingVentilationsV98::id_V98DecentralizedWholeHouseExtracrVentilation) +
+                  1);
 static_assert(WaterFittingNames.size() ==
               static_cast<std::size_t>(PlumbingTypes::id_WaterSoftener_PlumbingType) + 1);
 static_assert(WaterFittingUnits.size() ==

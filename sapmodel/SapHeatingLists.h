@@ -37,6 +37,10 @@ extern const std::array<QStringView, 6> CommunityDistributionNames;
 // Heat emitters by WetHeatingEmitters; row 0 is empty.
 extern const std::array<QStringView, 6> HeatEmitterNames;
 
+// Ventilation systems by BuildingVentilationsV98 in the SAP 2005 input-data report; row 0 is
+// empty.
+extern const std::array<QStringView, 9> VentilationSystemNames;
+
 // Test standards of solid-fuel room heaters in the reports.
 extern const std::array<QStringView, 5> SolidFuelApplianceStandards;
 

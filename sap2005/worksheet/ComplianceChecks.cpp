@@ -5,8 +5,8 @@
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
+#include "sap2005/worksheet/Sap2005UvalueLimits.h"
 #include "sap2005/worksheet/Sap2005Worksheet.h"
-#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -127,24 +127,22 @@ void CheckElementUvalues(TSAP_V98_Dwelling& d) {
         d.TotalGlassUAForMaxUvalue += opening.getGlassUA(false);
     });
 
+    // The limits the run publishes program-wide, those of the dwelling's country.
+    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
     const auto averageAbove = [](double UA, double Area, double Limit) {
         return ExceedsUvalueLimit(Over(UA, Area), Limit);
     };
     d.ChecklistAverageWallToHighV98 =
-        averageAbove(d.TotalWallUAForMaxUvalue, d.TotalWallAreaForMaxUvalue,
-                     gSapModel.GlobalAverageWallUvalueLimit);
+        averageAbove(d.TotalWallUAForMaxUvalue, d.TotalWallAreaForMaxUvalue, limits.Wall);
     d.ChecklistAverageCurtainWallToHighV98 =
         averageAbove(d.TotalCurtainWallUAForMaxUvalue, d.TotalCurtainWallAreaForMaxUvalue,
                      kWorstCurtainWallUvalue);
     d.ChecklistAverageFloorToHighV98 =
-        averageAbove(d.TotalFloorUAForMaxUvalue, d.TotalFloorAreaForMaxUvalue,
-                     gSapModel.GlobalAverageFloorUvalueLimit);
+        averageAbove(d.TotalFloorUAForMaxUvalue, d.TotalFloorAreaForMaxUvalue, limits.Floor);
     d.ChecklistAverageRoofToHighV98 =
-        averageAbove(d.TotalRoofUAForMaxUvalue, d.TotalRoofAreaForMaxUvalue,
-                     gSapModel.GlobalAverageRoofUvalueLimit);
+        averageAbove(d.TotalRoofUAForMaxUvalue, d.TotalRoofAreaForMaxUvalue, limits.Roof);
     d.ChecklistAverageGlassToHighV98 =
-        averageAbove(d.TotalGlassUAForMaxUvalue, d.TotalGlassAreaForMaxUvalue,
-                     gSapModel.GlobalAverageWindowUvalueLimit);
+        averageAbove(d.TotalGlassUAForMaxUvalue, d.TotalGlassAreaForMaxUvalue, limits.Window);
 }
 
 // The dwelling stores hot water (the second volume of the test is 0 in SAP 2005).

@@ -3,6 +3,7 @@
 
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
+#include "sap2005/worksheet/Sap2005UvalueLimits.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 
 #include "core/CoreGlobals.h"
@@ -51,18 +52,6 @@ private:
     HeatingSystemGroups m_group = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     QString m_subGroup, m_type, m_fuel, m_controls;
 };
-
-namespace {
-
-// The limiting area-weighted U-values of the compliance check (W/m2K).
-constexpr double kFloorUvalueLimit = 0.25;
-constexpr double kWindowUvalueLimit = 2.2;
-constexpr double kWallUvalueLimit = 0.35;
-constexpr double kScottishWallUvalueLimit = 0.30;
-constexpr double kRoofUvalueLimit = 0.25;
-constexpr double kScottishRoofUvalueLimit = 0.20;
-
-} // namespace
 
 Sap2005RunOptions Sap2005RunOptions::FromProgramState() {
     Sap2005RunOptions options;
@@ -173,14 +162,15 @@ void Sap2005Worksheet::ResetResults() {
 }
 
 void Sap2005Worksheet::SetFloorAndWindowLimits() {
-    gSapModel.GlobalAverageFloorUvalueLimit = kFloorUvalueLimit;
-    gSapModel.GlobalAverageWindowUvalueLimit = kWindowUvalueLimit;
+    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
+    gSapModel.GlobalAverageFloorUvalueLimit = limits.Floor;
+    gSapModel.GlobalAverageWindowUvalueLimit = limits.Window;
 }
 
 void Sap2005Worksheet::SetWallAndRoofLimits() {
-    const bool scotland = d.Country == Countries::id_Scotland;
-    gSapModel.GlobalAverageWallUvalueLimit = scotland ? kScottishWallUvalueLimit : kWallUvalueLimit;
-    gSapModel.GlobalAverageRoofUvalueLimit = scotland ? kScottishRoofUvalueLimit : kRoofUvalueLimit;
+    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
+    gSapModel.GlobalAverageWallUvalueLimit = limits.Wall;
+    gSapModel.GlobalAverageRoofUvalueLimit = limits.Roof;
 }
 
 bool Sap2005Worksheet::HeatingSystemCheck() {

@@ -24,12 +24,13 @@ TEST(Sap2005DwellingVersion, TextFollowsADerivedClassesVersion) {
     EXPECT_EQ(base.getSAPVersionStr(), QStringLiteral("9.90"));
 }
 
-TEST(Sap2005DwellingVersion, OperationsNotYetFilledAnswerEmpty) {
+TEST(Sap2005DwellingVersion, NoOpeningSizesNeededAndInputRowsReplaceTheCallers) {
     TSAP_V98_Dwelling dwelling(V98SAPTypes::ActualDER_V98SAPTypes);
     EXPECT_FALSE(dwelling.GlassElementsHaveSizesMissing());
     InputDataLines lines;
     lines.add(QString(), std::make_unique<TInputDataLine>(QStringLiteral("old"), QString(),
                                                           QString(), QString()));
-    EXPECT_FALSE(dwelling.getInputDataLines(lines));
-    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(dwelling.getInputDataLines(lines));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_NE(lines.object(0)->Col0Text, QStringLiteral("old"));
 }
