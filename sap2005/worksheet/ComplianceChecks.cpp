@@ -458,15 +458,6 @@ bool ExceedsUvalueLimit(double U, double Limit) {
     return U - Limit > kTolerance + kBinaryResidue;
 }
 
-bool IsElectricCpsu(const TSAP_V98_Dwelling& d, const HeatingSystemRecord& MainSystem) {
-    constexpr int kElectricBoilerSubGroup = 7;
-    constexpr int kElectricCpsuCode = 5;
-    return d.PrimeHeatingGroup == HeatingSystemGroups::id_Wet &&
-           ((MainSystem.SubGroupCode == kElectricBoilerSubGroup &&
-             MainSystem.SystemCode == kElectricCpsuCode) ||
-            MainSystem.zSystemName.contains(QLatin1String("Electric CPSU")));
-}
-
 void CheckComplianceV98(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     CheckElementUvalues(d);
     CheckFurtherFailures(d, Run);
@@ -490,7 +481,7 @@ void Sap2005Worksheet::ComplianceChecks() {
     run.SecondSystem = m_secondSystem;
     run.MainSpaceEfficiency = m_mainSpaceEfficiency;
     run.SecondSpaceEfficiency = m_secondSpaceEfficiency;
-    run.ElectricCpsu = IsElectricCpsu(d, m_mainSystem);
+    run.ElectricCpsu = m_electricCpsu;
     run.DailyHotWaterUse = m_dailyHotWaterUse;
     CheckComplianceV98(d, run);
 }

@@ -32,7 +32,3 @@ void CheckComplianceV98(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run);
 // 0.705 against 0.7 and 3.305 against 3.3 are within, although in binary their differences come
 // out a hair above 0.005.
 bool ExceedsUvalueLimit(double U, double Limit);
-
-// The main heating system is an electric CPSU: a wet system whose record is sub-group 7 with
-// SAP code 5, or whose system name holds "Electric CPSU".
-bool IsElectricCpsu(const TSAP_V98_Dwelling& d, const HeatingSystemRecord& MainSystem);

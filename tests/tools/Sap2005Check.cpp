@@ -66,10 +66,10 @@ void CalculateAndPrint(const QString& Name, TSAP_V98_Dwelling& Actual) {
 }
 
 int Variant(const QString& Name) {
-    for (const HouseVariantName& variant : HouseVariantNames) {
+    for (const NamedVariantName& variant : NamedVariantNames) {
         if (Name != QLatin1String(variant.Name))
             continue;
-        const auto house = MakeHouseVariant(variant.Variant);
+        const auto house = MakeNamedVariant(variant.Variant);
         CalculateAndPrint(Name, *house);
         return 0;
     }
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (args.value(0) == QLatin1String("--list")) {
-        for (const HouseVariantName& variant : HouseVariantNames)
+        for (const NamedVariantName& variant : NamedVariantNames)
             Out() << variant.Name << '\n';
     } else if (args.isEmpty()) {
         result = Variant(QStringLiteral("heated"));

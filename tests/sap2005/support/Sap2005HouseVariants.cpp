@@ -5,16 +5,16 @@
 #include <QDate>
 #include <QTimeZone>
 
-const std::array<HouseVariantName, 9> HouseVariantNames = {{
-    {HouseVariant::Heated, "heated"},
-    {HouseVariant::OilBoilerBefore31March2007, "oil-before-31-march-2007"},
-    {HouseVariant::OilBoilerOn31March2007, "oil-on-31-march-2007"},
-    {HouseVariant::GasRangeCooker, "gas-range-cooker"},
-    {HouseVariant::ThermalStore, "thermal-store"},
-    {HouseVariant::SolarPanels, "solar-panels"},
-    {HouseVariant::AsBuiltSmallDevelopment, "as-built-small-development"},
-    {HouseVariant::Scotland, "scotland"},
-    {HouseVariant::NorthernIreland, "northern-ireland"},
+const std::array<NamedVariantName, 9> NamedVariantNames = {{
+    {NamedVariant::Heated, "heated"},
+    {NamedVariant::OilBoilerBefore31March2007, "oil-before-31-march-2007"},
+    {NamedVariant::OilBoilerOn31March2007, "oil-on-31-march-2007"},
+    {NamedVariant::GasRangeCooker, "gas-range-cooker"},
+    {NamedVariant::ThermalStore, "thermal-store"},
+    {NamedVariant::SolarPanels, "solar-panels"},
+    {NamedVariant::AsBuiltSmallDevelopment, "as-built-small-development"},
+    {NamedVariant::Scotland, "scotland"},
+    {NamedVariant::NorthernIreland, "northern-ireland"},
 }};
 
 namespace {
@@ -35,30 +35,30 @@ void OilBoilerWithCombiWater(TSAP_V98_Dwelling& d, const QDateTime& ApplicationD
 
 } // namespace
 
-std::unique_ptr<TSAP_V98_Dwelling> MakeHouseVariant(HouseVariant Variant) {
+std::unique_ptr<TSAP_V98_Dwelling> MakeNamedVariant(NamedVariant Variant) {
     auto house = MakeHeatedTwoStoreyHouse();
     TSAP_V98_Dwelling& d = *house;
     d.ApplicationDate = NoonOn(2008, 6, 2);
     switch (Variant) {
-    case HouseVariant::Heated:
+    case NamedVariant::Heated:
         break;
-    case HouseVariant::OilBoilerBefore31March2007:
+    case NamedVariant::OilBoilerBefore31March2007:
         OilBoilerWithCombiWater(d, NoonOn(2007, 3, 30));
         break;
-    case HouseVariant::OilBoilerOn31March2007:
+    case NamedVariant::OilBoilerOn31March2007:
         OilBoilerWithCombiWater(d, NoonOn(2007, 3, 31));
         break;
-    case HouseVariant::GasRangeCooker:
+    case NamedVariant::GasRangeCooker:
         d.PrimeSubGroupName = QStringLiteral("Range cooker boilers (mains gas and LPG)");
         d.PrimeTypeName = QString::fromLatin1(ReferenceHeating::SingleBurnerRangeCooker);
         d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
         d.DeclaredSEDBUK = 0;
         break;
-    case HouseVariant::ThermalStore:
+    case NamedVariant::ThermalStore:
         d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
         d.TankVolumeRealUserEntered = HouseVariants::ThermalStoreVolume;
         break;
-    case HouseVariant::SolarPanels:
+    case NamedVariant::SolarPanels:
         d.SolarPannelArea = HouseVariants::SolarPanelArea;
         d.SolarTankVolume = HouseVariants::SolarStoreVolume;
         d.SeparateSolarCylinder = false;
@@ -69,12 +69,12 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeHouseVariant(HouseVariant Variant) {
         d.SolarZeroLossEff = 0.6;
         d.SolarCollectorHeatLossCoef = 3.0;
         break;
-    case HouseVariant::AsBuiltSmallDevelopment:
+    case NamedVariant::AsBuiltSmallDevelopment:
         d.AsDesigned = false;
         d.SmallDevelopmentNoPressureTesting = true;
         d.L50Value = HouseVariants::AsBuiltQ50;
         break;
-    case HouseVariant::Scotland:
+    case NamedVariant::Scotland:
         d.Country = Countries::id_Scotland;
         d.PrimeSubGroupName = QStringLiteral("Solid fuel boilers");
         d.PrimeTypeName = QString::fromLatin1(ReferenceHeating::AutoFeedBoiler);
@@ -85,7 +85,7 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeHouseVariant(HouseVariant Variant) {
         d.SEDBUKFannedFlue = false;
         d.isHETASPrimSolidFuelRoomHeater = true;
         break;
-    case HouseVariant::NorthernIreland:
+    case NamedVariant::NorthernIreland:
         d.Country = Countries::id_NortherIreland;
         break;
     }

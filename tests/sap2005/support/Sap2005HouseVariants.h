@@ -7,11 +7,11 @@
 #include <array>
 #include <memory>
 
-// Variants of the heated two-storey house (tests/sap2005/Sap2005TestDwelling.h) for the
+// Named variants of the heated two-storey house (tests/sap2005/Sap2005TestDwelling.h) for the
 // compliance checks and the whole SAP 2005 rating: each changes what its name says and keeps the
 // rest of the house. The rows they name are in the fixture's heating tables
 // (InstallTwoStoreyHouseHeatingRows).
-enum class HouseVariant {
+enum class NamedVariant {
     // The heated house itself.
     Heated,
     // A condensing oil boiler (declared 84 %) with combination hot water, applied for on
@@ -43,11 +43,11 @@ inline constexpr double AsBuiltQ50 = 12;
 
 // The variants with the names the command-line check knows them by ("heated", "oil-before",
 // ...).
-struct HouseVariantName {
-    HouseVariant Variant;
+struct NamedVariantName {
+    NamedVariant Variant;
     const char* Name;
 };
-extern const std::array<HouseVariantName, 9> HouseVariantNames;
+extern const std::array<NamedVariantName, 9> NamedVariantNames;
 
 // A new actual dwelling holding the variant; the heating rows are installed.
-std::unique_ptr<TSAP_V98_Dwelling> MakeHouseVariant(HouseVariant Variant);
+std::unique_ptr<TSAP_V98_Dwelling> MakeNamedVariant(NamedVariant Variant);

@@ -39,8 +39,8 @@ TGlassElementV98& FirstOpening(TElement& Element) {
 }
 
 // The variant after a whole run.
-std::unique_ptr<TSAP_V98_Dwelling> CalculatedVariant(HouseVariant Variant) {
-    auto house = MakeHouseVariant(Variant);
+std::unique_ptr<TSAP_V98_Dwelling> CalculatedVariant(NamedVariant Variant) {
+    auto house = MakeNamedVariant(Variant);
     house->RecalcV98(false, false, false);
     return house;
 }
@@ -74,7 +74,7 @@ ComplianceRunValues GasBoilerRun(double Efficiency) {
 } // namespace
 
 TEST(Sap2005ComplianceChecks, TheHeatedHouse) {
-    const auto house = CalculatedVariant(HouseVariant::Heated);
+    const auto house = CalculatedVariant(NamedVariant::Heated);
     const TSAP_V98_Dwelling& d = *house;
     EXPECT_TRUE(TestUser().messages().empty());
 
@@ -150,7 +150,7 @@ TEST(Sap2005ComplianceChecks, WorstElementLimitsAllowHalfAHundredth) {
         {"Ground floor slab", 0.706, true},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         ElementNamed(*house, row.element).SetUvalue(row.u);
         house->RecalcV98(false, false, false);
         const bool flag = row.element[0] == 'F'   ? house->ChecklistWallToHighV98
@@ -160,7 +160,7 @@ TEST(Sap2005ComplianceChecks, WorstElementLimitsAllowHalfAHundredth) {
     }
     // Openings: 3.3 plus half a hundredth.
     for (const auto& [u, tooHigh] : {std::pair{3.305, false}, std::pair{3.306, true}}) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         FirstOpening(ElementNamed(*house, "Back wall")).SetGlassUvalue(u);
         house->RecalcV98(false, false, false);
         EXPECT_EQ(house->ChecklistGlassToHighV98, tooHigh) << u;
@@ -170,7 +170,7 @@ TEST(Sap2005ComplianceChecks, WorstElementLimitsAllowHalfAHundredth) {
 TEST(Sap2005ComplianceChecks, CurtainWallsAndWallsNextToUnheatedSpace) {
     // A curtain wall has its own limits (2.2 for the element and its average) and sums; a wall
     // next to an unheated space is checked by its factored U-value.
-    auto house = MakeHouseVariant(HouseVariant::Heated);
+    auto house = MakeNamedVariant(NamedVariant::Heated);
     TElement& side = ElementNamed(*house, "Side wall");
     side.CurtainWall = true;
     side.SetUvalue(2.205);
@@ -200,7 +200,7 @@ TEST(Sap2005ComplianceChecks, AverageLimitsFollowTheCountry) {
     // Walls of 0.32 pass the average of 0.35 and fail Scotland's 0.30; a roof of 0.22 passes
     // 0.25 and fails 0.20.
     for (const Countries country : {Countries::id_England, Countries::id_Scotland}) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->Country = country;
         for (const char* wall : {"Front wall", "Back wall", "Side wall"})
             ElementNamed(*house, wall).SetUvalue(0.32);
@@ -214,7 +214,7 @@ TEST(Sap2005ComplianceChecks, AverageLimitsFollowTheCountry) {
 }
 
 TEST(Sap2005ComplianceChecks, NoElementsNoFailures) {
-    auto house = MakeHouseVariant(HouseVariant::Heated);
+    auto house = MakeNamedVariant(NamedVariant::Heated);
     house->ClearElements();
     house->RecalcV98(false, false, false);
     for (const bool flag :
@@ -243,7 +243,7 @@ TEST(Sap2005ComplianceChecks, FurtherFailuresInTheirOrder) {
         {100, true, true, Jackets::id_Jacket, 112, QString()},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->PercentDraughtStripped = row.draughtStripped;
         house->zCylinderStat = row.cylinderStat;
         house->InsulatedPrimary = row.insulatedPrimary;
@@ -257,7 +257,7 @@ TEST(Sap2005ComplianceChecks, FurtherFailuresInTheirOrder) {
     }
 
     // Without storage (a combination boiler) the store phrases do not apply.
-    auto combi = MakeHouseVariant(HouseVariant::OilBoilerOn31March2007);
+    auto combi = MakeNamedVariant(NamedVariant::OilBoilerOn31March2007);
     combi->PercentDraughtStripped = 100;
     combi->zCylinderStat = false;
     combi->HotWaterTankInsulationThickness = 10;
@@ -291,7 +291,7 @@ TEST(Sap2005ComplianceChecks, UnacceptableControls) {
          QStringLiteral("primary heating unacceptable, secondary heating unacceptable, ")},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->PercentDraughtStripped = 100;
         house->SecondFraction = row.secondFraction;
         ComplianceRunValues run = GasBoilerRun(90);
@@ -309,20 +309,20 @@ TEST(Sap2005ComplianceChecks, UnacceptableControls) {
 
 TEST(Sap2005ComplianceChecks, MainHeatingOfTheVariants) {
     const struct {
-        HouseVariant variant;
+        NamedVariant variant;
         double efficiency, minimum;
         bool fail, fourPercentBetter, singleBurner;
     } rows[] = {
         // Oil before 31 March 2007 with combi hot water: 82; from that day 86.
-        {HouseVariant::OilBoilerBefore31March2007, HouseVariants::OilBoilerSEDBUK, 82, false, false,
+        {NamedVariant::OilBoilerBefore31March2007, HouseVariants::OilBoilerSEDBUK, 82, false, false,
          false},
-        {HouseVariant::OilBoilerOn31March2007, HouseVariants::OilBoilerSEDBUK, 86, true, false,
+        {NamedVariant::OilBoilerOn31March2007, HouseVariants::OilBoilerSEDBUK, 86, true, false,
          false},
         // "1|9|2": 75 and a single burner.
-        {HouseVariant::GasRangeCooker, ReferenceHeating::RangeCookerEfficiency, 75, true, false,
+        {NamedVariant::GasRangeCooker, ReferenceHeating::RangeCookerEfficiency, 75, true, false,
          true},
         // Anthracite auto feed "1|6|3": 70.
-        {HouseVariant::Scotland, ReferenceHeating::AutoFeedBoilerEfficiency, 70, true, false,
+        {NamedVariant::Scotland, ReferenceHeating::AutoFeedBoilerEfficiency, 70, true, false,
          false},
     };
     for (const auto& row : rows) {
@@ -387,7 +387,7 @@ TEST(Sap2005ComplianceChecks, MinimumEfficiencyRules) {
          HotWaterSources::id_HotWaterTank, on, kBox83},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->Country = row.country;
         house->HotWaterSource = row.water;
         house->ApplicationDate = row.date;
@@ -408,7 +408,7 @@ TEST(Sap2005ComplianceChecks, MinimumEfficiencyRules) {
 
 TEST(Sap2005ComplianceChecks, MicroChpAndHeatPumps) {
     // Micro-CHP: both efficiencies are box 83 and the boiler never fails.
-    auto chp = MakeHouseVariant(HouseVariant::Heated);
+    auto chp = MakeNamedVariant(NamedVariant::Heated);
     chp->PrimeSubGroupName = QStringLiteral("micro-CHP");
     chp->Box[83] = 60;
     CheckComplianceV98(*chp, GasBoilerRun(20));
@@ -417,7 +417,7 @@ TEST(Sap2005ComplianceChecks, MicroChpAndHeatPumps) {
     EXPECT_FALSE(chp->ChecklistPrimeBoilerFail);
 
     // A gas-fired heat pump takes the rules of the other fuels: no rule for gas.
-    auto heatPump = MakeHouseVariant(HouseVariant::Heated);
+    auto heatPump = MakeNamedVariant(NamedVariant::Heated);
     heatPump->PrimeSubGroupName = QStringLiteral("Heat pumps");
     heatPump->Box[83] = 120;
     CheckComplianceV98(*heatPump, GasBoilerRun(120));
@@ -442,7 +442,7 @@ TEST(Sap2005ComplianceChecks, SecondaryHeatingMinimums) {
         {4, 1, "Heating oil", true, 60},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->SecondFuelName = QString::fromLatin1(row.fuel);
         house->Country = row.scottishSimplified ? Countries::id_Scotland : Countries::id_England;
         house->UseScotishSimplified = row.scottishSimplified;
@@ -475,7 +475,7 @@ TEST(Sap2005ComplianceChecks, SmokeControl) {
         {"Anthracite", "Wood logs", 2, false},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->PrimeFuelName = QString::fromLatin1(row.mainFuel);
         house->SecondFuelName = QString::fromLatin1(row.secondFuel);
         house->IntSmokelessArea = row.smokelessArea;
@@ -503,7 +503,7 @@ TEST(Sap2005ComplianceChecks, AirPermeability) {
         {false, Countries::id_England, true, 15.5, true},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->AsDesigned = row.asDesigned;
         house->Country = row.country;
         house->SmallDevelopmentNoPressureTesting = row.smallDevelopment;
@@ -518,7 +518,7 @@ TEST(Sap2005ComplianceChecks, AirPermeability) {
         EXPECT_DOUBLE_EQ(house->L50ToUseInCalculationSAP, row.asDesigned ? row.q50 : 4);
     }
 
-    const auto asBuilt = CalculatedVariant(HouseVariant::AsBuiltSmallDevelopment);
+    const auto asBuilt = CalculatedVariant(NamedVariant::AsBuiltSmallDevelopment);
     EXPECT_FALSE(asBuilt->CheckListPressureTestFail); // 12 is not above 15
 }
 
@@ -557,7 +557,7 @@ TEST(Sap2005ComplianceChecks, CylinderLossPermitted) {
          FuelGroups::id_Gas, 150, 0},
     };
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->HotWaterSource = row.source;
         house->TankHeater = row.heater;
         house->CombiBoilerType = row.combi;
@@ -570,7 +570,7 @@ TEST(Sap2005ComplianceChecks, CylinderLossPermitted) {
     }
 
     // A declared loss replaces the worksheet's.
-    auto declared = MakeHouseVariant(HouseVariant::Heated);
+    auto declared = MakeNamedVariant(NamedVariant::Heated);
     declared->ManuDeclaredHotWaterTankLossFactorUserEntered = 3.5;
     declared->RecalcV98(false, false, false);
     EXPECT_DOUBLE_EQ(declared->ChecklistCylinderLoss, 3.5);
@@ -580,7 +580,7 @@ TEST(Sap2005ComplianceChecks, CylinderLossPermitted) {
 TEST(Sap2005ComplianceChecks, ThermalStore) {
     // A 120 litre store is permitted 2.8 kWh/day; without a declared loss its loss is the
     // worksheet's storage loss with the store factor of 1.22. It needs its own hot water timer.
-    auto store = MakeHouseVariant(HouseVariant::ThermalStore);
+    auto store = MakeNamedVariant(NamedVariant::ThermalStore);
     store->SeperateTimerForDHW = false;
     store->RecalcV98(false, false, false);
     EXPECT_NEAR(store->PermittedByDHCGCylinderLoss, 2.8, 1e-12);
@@ -591,7 +591,7 @@ TEST(Sap2005ComplianceChecks, ThermalStore) {
     EXPECT_TRUE(store->CheckListNoIndTimeerForDHWFail);
 
     // A cylinder heated by immersion needs no separate timer.
-    auto immersion = MakeHouseVariant(HouseVariant::Heated);
+    auto immersion = MakeNamedVariant(NamedVariant::Heated);
     immersion->TankHeater = HotWaterHeatings::id_DualElecImmersion;
     immersion->SeperateTimerForDHW = false;
     immersion->InsulatedPrimary = false;
@@ -606,7 +606,7 @@ TEST(Sap2005ComplianceChecks, ThermalStore) {
 TEST(Sap2005ComplianceChecks, SolarStore) {
     // 3 m2 need 25 x 3 = 75 litres, no more than 0.8 of the daily use: min(75, 80) = 75.
     for (const auto& [effective, fail] : {std::pair{74.9, true}, std::pair{75.0, false}}) {
-        auto house = MakeHouseVariant(HouseVariant::SolarPanels);
+        auto house = MakeNamedVariant(NamedVariant::SolarPanels);
         house->HBoxes[13] = effective;
         ComplianceRunValues run = GasBoilerRun(90);
         run.DailyHotWaterUse = 100;
@@ -615,14 +615,14 @@ TEST(Sap2005ComplianceChecks, SolarStore) {
         EXPECT_EQ(house->CheckListSolarHotWaterCylinderTooSmallFail, fail);
     }
     // With a smaller daily use the share of it is the limit.
-    auto small = MakeHouseVariant(HouseVariant::SolarPanels);
+    auto small = MakeNamedVariant(NamedVariant::SolarPanels);
     ComplianceRunValues run = GasBoilerRun(90);
     run.DailyHotWaterUse = 60;
     CheckComplianceV98(*small, run);
     EXPECT_DOUBLE_EQ(small->CheckListMinSolarHotWaterCylinderSize, 48);
 
     // The whole run: the daily use of the house's 90 m2.
-    const auto solar = CalculatedVariant(HouseVariant::SolarPanels);
+    const auto solar = CalculatedVariant(NamedVariant::SolarPanels);
     const double dailyUse = HotWaterEnergyV98(2 * House::StoreyArea).DailyHotWaterUse;
     const double minimum = std::min(25 * HouseVariants::SolarPanelArea, 0.8 * dailyUse);
     EXPECT_DOUBLE_EQ(solar->CheckListMinSolarHotWaterCylinderSize, minimum);
@@ -637,7 +637,7 @@ TEST(Sap2005ComplianceChecks, SummerOverheating) {
         bool fail;
     } rows[] = {{23.49, false, false}, {23.5, false, true}, {25, true, false}};
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->Tthreshold = row.threshold;
         house->Country = row.scottishSimplified ? Countries::id_Scotland : Countries::id_England;
         house->UseScotishSimplified = row.scottishSimplified;
@@ -652,13 +652,13 @@ TEST(Sap2005ComplianceChecks, ScottishPackageOfTheMainFuel) {
         int package;
     } rows[] = {{"Gas (mains)", 1}, {"Bulk LPG", 2}, {"Heating oil", 3}, {"Anthracite", 6}};
     for (const auto& row : rows) {
-        auto house = MakeHouseVariant(HouseVariant::Scotland);
+        auto house = MakeNamedVariant(NamedVariant::Scotland);
         house->PrimeFuelName = QString::fromLatin1(row.fuel);
         CheckComplianceV98(*house, GasBoilerRun(90));
         EXPECT_EQ(house->ScotishPackage, row.package) << row.fuel;
     }
     // Outside Scotland the package is left as it is.
-    auto english = MakeHouseVariant(HouseVariant::Heated);
+    auto english = MakeNamedVariant(NamedVariant::Heated);
     english->ScotishPackage = 3;
     CheckComplianceV98(*english, GasBoilerRun(90));
     EXPECT_EQ(english->ScotishPackage, 3);
@@ -666,7 +666,7 @@ TEST(Sap2005ComplianceChecks, ScottishPackageOfTheMainFuel) {
 
 TEST(Sap2005ComplianceChecks, OnlyTheActualDwellingIsChecked) {
     // The house fails its draught stripping; its target and ratings dwellings run no checks.
-    const auto house = CalculatedVariant(HouseVariant::Heated);
+    const auto house = CalculatedVariant(NamedVariant::Heated);
     ASSERT_TRUE(house->OtherFail);
     for (const TSAP_V98_Dwelling* sub :
          {house->TargetSAP_V98_Dwelling2.get(), house->RattingsSAP_V98_Dwelling.get()}) {

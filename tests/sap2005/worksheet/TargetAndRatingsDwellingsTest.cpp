@@ -206,7 +206,7 @@ TEST(Sap2005TargetDwelling, ReferenceUvaluesByCountryAndPackage) {
 }
 
 TEST(Sap2005TargetDwelling, EnglishTargetWhateverAnEarlierScottishRunLeft) {
-    const auto house = MakeHouseVariant(HouseVariant::Scotland);
+    const auto house = MakeNamedVariant(NamedVariant::Scotland);
     house->RecalcV98(false, false, false);
     house->Country = Countries::id_England;
     house->PrimeFuelName = QStringLiteral("Gas (mains)");
@@ -274,7 +274,7 @@ TEST(Sap2005TargetDwelling, EnglishTargetWhateverAnEarlierScottishRunLeft) {
 TEST(Sap2005TargetDwelling, ScottishPackageSix) {
     // An anthracite boiler: evacuated tube collectors of 4 m2 with a 75 litre store, a dual
     // immersion cylinder with 50 mm of foam, walls of 0.20 and windows of 1.5 with soft low-E.
-    const auto house = MakeHouseVariant(HouseVariant::Scotland);
+    const auto house = MakeNamedVariant(NamedVariant::Scotland);
     house->RecalcV98(false, false, false);
     ASSERT_EQ(house->ScotishPackage, 6);
     const TSAP_V98_Dwelling& t = *house->TargetSAP_V98_Dwelling2;
@@ -310,7 +310,7 @@ TEST(Sap2005TargetDwelling, ScottishPackageSix) {
 }
 
 TEST(Sap2005TargetDwelling, TargetFiguresComeBackToTheActualDwelling) {
-    const auto house = MakeHouseVariant(HouseVariant::Heated);
+    const auto house = MakeNamedVariant(NamedVariant::Heated);
     house->RecalcV98(false, false, false);
     const TSAP_V98_Dwelling& t = *house->TargetSAP_V98_Dwelling2;
     EXPECT_DOUBLE_EQ(house->zTarget_Cl, t.zCl_value);
@@ -340,7 +340,7 @@ TEST(Sap2005RatingsDwelling, CopyOfTheActualDwellingWithItsSubstitutions) {
          "", 0.45},
     };
     for (const auto& row : rows) {
-        const auto house = MakeHouseVariant(HouseVariant::Heated);
+        const auto house = MakeNamedVariant(NamedVariant::Heated);
         house->Country = row.country;
         house->LowEnergyLightingFraction = 0.45;
         if (!row.secondary) {
@@ -371,7 +371,7 @@ TEST(Sap2005RatingsDwelling, CopyOfTheActualDwellingWithItsSubstitutions) {
 }
 
 TEST(Sap2005RatingsDwelling, ScottishRunLeavesTheCopyWithoutSecondaryHeating) {
-    auto house = MakeHouseVariant(HouseVariant::Scotland);
+    auto house = MakeNamedVariant(NamedVariant::Scotland);
     house->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     house->SecondSubGroupName = QStringLiteral("own sub-group");
     house->RecalcV98(false, false, false);
@@ -399,8 +399,8 @@ TEST(Sap2005TargetAndRatings, TerAgainstDerAsPrinted) {
 }
 
 TEST(Sap2005TargetAndRatings, ActualInputsUnchangedAndRunsRepeatable) {
-    for (const auto& variant : HouseVariantNames) {
-        auto house = MakeHouseVariant(variant.Variant);
+    for (const auto& variant : NamedVariantNames) {
+        auto house = MakeNamedVariant(variant.Variant);
         const TSAP_V98_DwellingInputs before = *house;
         house->RecalcV98(false, false, false);
         TSAP_V98_DwellingInputs expected = before;
@@ -466,7 +466,7 @@ TEST(Sap2005TargetDwelling, ScottishTargetsOfEveryPackageFindTheirRows) {
     };
     for (const auto& row : rows) {
         TestUser().clear();
-        auto house = MakeHouseVariant(HouseVariant::Heated);
+        auto house = MakeNamedVariant(NamedVariant::Heated);
         house->Country = Countries::id_Scotland;
         house->PrimeFuelName = QString::fromLatin1(row.fuel);
         house->RecalcV98(false, false, false);

@@ -16,8 +16,8 @@
 
 namespace {
 
-std::unique_ptr<TSAP_V98_Dwelling> Rated(HouseVariant Variant) {
-    auto house = MakeHouseVariant(Variant);
+std::unique_ptr<TSAP_V98_Dwelling> Rated(NamedVariant Variant) {
+    auto house = MakeNamedVariant(Variant);
     house->RecalcV98(false, false, false);
     return house;
 }
@@ -29,7 +29,7 @@ bool HasTerDerFailure(const TSAP_V98_Dwelling& d) {
 } // namespace
 
 TEST(Sap2005WholeRating, EnglishHouseRatedAgainstItsTarget) {
-    const auto house = Rated(HouseVariant::Heated);
+    const auto house = Rated(NamedVariant::Heated);
     TSAP_V98_Dwelling& target = *house->TargetSAP_V98_Dwelling2;
     TSAP_V98_Dwelling& ratings = *house->RattingsSAP_V98_Dwelling;
     EXPECT_TRUE(TestUser().messages().empty());
@@ -60,7 +60,7 @@ TEST(Sap2005WholeRating, RatingsDwellingCarriesTheDer) {
     // With more low-energy lighting than the ratings dwelling's 30 % and no secondary heating,
     // the house's own emission rate is not its DER: the ratings dwelling has electric panel
     // heaters and 30 % low-energy lighting.
-    auto house = MakeHouseVariant(HouseVariant::Heated);
+    auto house = MakeNamedVariant(NamedVariant::Heated);
     house->LowEnergyLightingFraction = 1.0;
     house->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     house->SecondSubGroupName.clear();
@@ -77,7 +77,7 @@ TEST(Sap2005WholeRating, RatingsDwellingCarriesTheDer) {
 }
 
 TEST(Sap2005WholeRating, ScottishHouseIsItsOwnDer) {
-    const auto house = Rated(HouseVariant::Scotland);
+    const auto house = Rated(NamedVariant::Scotland);
     const TSAP_V98_Dwelling& target = *house->TargetSAP_V98_Dwelling2;
     EXPECT_EQ(house->ScotishPackage, 6);
     // Scotland: the target's emissions as they are.
@@ -89,7 +89,7 @@ TEST(Sap2005WholeRating, ScottishHouseIsItsOwnDer) {
 }
 
 TEST(Sap2005WholeRating, NorthernIrishHouse) {
-    const auto house = Rated(HouseVariant::NorthernIreland);
+    const auto house = Rated(NamedVariant::NorthernIreland);
     const TSAP_V98_Dwelling& target = *house->TargetSAP_V98_Dwelling2;
     // Mains gas: no extra factor.
     EXPECT_DOUBLE_EQ(house->getNI_XtraFuelFactor(), 1);
@@ -101,7 +101,7 @@ TEST(Sap2005WholeRating, NorthernIrishHouse) {
 
     // An oil boiler (with an oil-fired secondary heater, so that no gas is left) raises the
     // heating part by 1.17 and by the Northern Ireland factor 1.14.
-    const auto oil = MakeHouseVariant(HouseVariant::OilBoilerOn31March2007);
+    const auto oil = MakeNamedVariant(NamedVariant::OilBoilerOn31March2007);
     oil->Country = Countries::id_NortherIreland;
     oil->SecondFuelName = QStringLiteral("Heating oil");
     oil->RecalcV98(false, false, false);
