@@ -188,6 +188,10 @@ public:
     QString getOverallCompliance() const;
     // True when the air permeability comes from a pressure test or is assumed.
     bool isValidForBuildingRegulations() const;
+    // "OK" when AverageUvalueToUse is within 0.005 of the average limit of element group
+    // ElementIDToUse (1 to 10) and the group's highest U-value of the last run
+    // (AchievedElementsV1) within 0.005 of its worst-element limit, else "Fail".
+    QString getOKFailStrForElement(double AverageUvalueToUse, int ElementIDToUse) const;
     // The smoke control statements of the solid fuels of the heating, for a dwelling in a smoke
     // control area or one not saying; empty otherwise.
     QString getSmokeyStatement() const;

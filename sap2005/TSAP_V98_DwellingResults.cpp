@@ -5,6 +5,8 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/NumberFormat.h"
+#include "sap2005/worksheet/ComplianceChecks.h"
+#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -179,6 +181,17 @@ QString TSAP_V98_Dwelling::getOverallCompliance() const {
 bool TSAP_V98_Dwelling::isValidForBuildingRegulations() const {
     return PressTest == PressTestsV98::id_PressTestSourceOfQ50 ||
            PressTest == PressTestsV98::id_AssumedSourceOfQ50;
+}
+
+QString TSAP_V98_Dwelling::getOKFailStrForElement(double AverageUvalueToUse,
+                                                  int ElementIDToUse) const {
+    if (ElementIDToUse < 1 || ElementIDToUse > static_cast<int>(ElementUvalueLimitsAverage.size()))
+        return OKFailStr(0);
+    const auto group = static_cast<std::size_t>(ElementIDToUse - 1);
+    const bool ok =
+        !ExceedsUvalueLimit(AverageUvalueToUse, ElementUvalueLimitsAverage[group]) &&
+        !ExceedsUvalueLimit(AchievedElementsV1[ElementIDToUse], ElementUvalueLimitsWorst[group]);
+    return OKFailStr(ok ? 1 : 0);
 }
 
 QString TSAP_V98_Dwelling::getSmokeyStatement() const {

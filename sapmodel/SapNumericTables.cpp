@@ -33,6 +33,11 @@ constexpr std::array<std::array<double, 4>, 3> WindFactorsByTerrain = {{
 constexpr std::array<double, 9> SummerTemperatureByRegion = {15.5, 17.0, 16.0, 15.5, 14.0,
                                                             14.0, 13.0, 12.0, 11.0};
 
+constexpr std::array<double, 10> ElementUvalueLimitsAverage = {0.16, 0.30, 0.22, 0.22, 0.16,
+                                                               0.16, 0.16, 1.8,  -1,   0.16};
+constexpr std::array<double, 10> ElementUvalueLimitsWorst = {0.35, 0.70, 0.70, 0.70, 0.35,
+                                                             0.35, 0.35, 3.3,  -1,   0.35};
+
 constexpr std::array<std::array<double, 12>, 5> MonthlySolarFactorsV99 = {{
     {0.24, 0.5, 0.86, 1.37, 1.74, 1.84, 1.78, 1.5, 1.06, 0.63, 0.31, 0.19},
     {0.35, 0.63, 0.92, 1.3, 1.58, 1.68, 1.62, 1.39, 1.08, 0.74, 0.43, 0.29},

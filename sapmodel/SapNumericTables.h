@@ -77,6 +77,11 @@ extern const std::array<std::array<double, 4>, 23> RatioDistributionTable;
 // columns 2 to 5).
 extern const std::array<std::array<double, 5>, 18> HeatPumpPSRTable;
 
+// SAP 2005 limiting U-values (W/m2K) by element group 1 to 10 (index group - 1): the
+// area-weighted average and the worst element of the group; -1 for group 9, which has none.
+extern const std::array<double, 10> ElementUvalueLimitsAverage;
+extern const std::array<double, 10> ElementUvalueLimitsWorst;
+
 // Integer table of the SAP 2009/2012 worksheet.
 extern const std::array<std::array<int, 9>, 11> IntegerTable11x9;
 

@@ -1,10 +1,14 @@
 // One SAP 2005 worksheet run of an actual dwelling, as every display refresh and results getter
-// starts it: a detached house of twelve elements with twenty-four openings, messages off.
+// starts it: a detached house of twelve elements with twenty-four openings, messages off; and
+// the shared test house with its heating, a typical dwelling whose run calculates its target
+// and ratings dwellings too (no linked U-value constructions). The second must stay under 2 ms
+// on one core.
 
 #include "core/CoreGlobals.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "tests/sap2005/Sap2005TestDwelling.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,5 +60,16 @@ void RecalcV98(benchmark::State& state) {
     gCore.GlobalSuppressMessages = false;
 }
 BENCHMARK(RecalcV98);
+
+void RecalcV98OfTheTestHouse(benchmark::State& state) {
+    gCore.GlobalSuppressMessages = true;
+    const auto house = MakeHeatedTwoStoreyHouse();
+    for (auto _ : state) {
+        house->RecalcV98(false, false, false);
+        benchmark::DoNotOptimize(house->RattingsSAP_V98_Dwelling->Box[37]);
+    }
+    gCore.GlobalSuppressMessages = false;
+}
+BENCHMARK(RecalcV98OfTheTestHouse)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -140,8 +140,10 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
     d.zCl_value = d.Ch_value = d.TotalSpaceHeatingAndWater = 0;
 
     if (isActual() && d.Country == Countries::id_Scotland &&
-        d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup)
+        d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup) {
         Secondary.Substitute(d);
+        m_scottishSecondarySubstituted = true;
+    }
 
     d.NeedsRecalc = false;
     ResetResults();
@@ -185,7 +187,9 @@ bool Sap2005Worksheet::HeatingSystemCheck() {
 void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
     const std::size_t first = m_problems.size();
     Sub.LastRunProblems.clear();
-    Sap2005Worksheet(Sub, {true, m_flags.PriceForEPC, false}, m_options, m_problems).Run();
+    Sap2005RunOptions silent = m_options;
+    silent.SuppressMessages = true;
+    Sap2005Worksheet(Sub, {true, m_flags.PriceForEPC, false}, silent, m_problems).Run();
     Sub.LastRunProblems.assign(m_problems.begin() + static_cast<std::ptrdiff_t>(first),
                                m_problems.end());
 }

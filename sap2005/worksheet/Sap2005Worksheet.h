@@ -72,8 +72,9 @@ private:
     void HeatLosses();
 
     // Runs the worksheet on a sub-dwelling of this actual dwelling as the target and ratings
-    // stage does: without messages, with this run's PriceForEPC, its problems added to this run's
-    // list and kept as the sub-dwelling's own.
+    // stage does: without messages (the look-up errors too: the problems list has them), with
+    // this run's PriceForEPC, its problems added to this run's list and kept as the
+    // sub-dwelling's own.
     void RunSubDwelling(TSAP_V98_Dwelling& Sub);
 
     // ---- Heating systems, water heating, gains and space heating ----
@@ -187,4 +188,8 @@ private:
     // Pumps of the main and the secondary system counted for box 145.
     int m_mainPumps = 0;
     int m_secondPumps = 0;
+
+    // ---- Working values of the compliance checks and the target and ratings runs ----
+    // The run put the Scottish default secondary heating in place of none.
+    bool m_scottishSecondarySubstituted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -135,11 +136,41 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeTwoStoreyHouse();
 
 // Writes the house's heating, hot water and lighting into Dwelling.
 void FillTwoStoreyHouseHeating(TSAP_V98_Dwelling& Dwelling);
-// The house's main and secondary heating and controls rows: puts them, and only them, into the
-// SAP 2005 heating and controls tables of gSapModel, backed for every version.
+// Rows of the heating and controls tables for the fixed heating names of the target dwelling,
+// the Scottish simplified heating and the house's variants (Sap2005HouseVariants.h). Their SAP
+// figures are fixture values; the codes are the positions in their sub-groups.
+namespace ReferenceHeating {
+inline constexpr const char* CondensingGasBoiler = "Condensing with automatic ignition";
+inline constexpr const char* CondensingOilBoiler = "Condensing boiler";
+inline constexpr const char* AirToWaterHeatPump = "Air-to-water heat pump";
+inline constexpr const char* WoodPelletBoiler = "Wood chip/pellet boiler";
+inline constexpr const char* AutoFeedBoiler =
+    "Auto (gravity) feed independent boiler in heated space";
+inline constexpr const char* SingleBurnerRangeCooker = "Single burner with automatic ignition";
+inline constexpr const char* PanelHeaters = "Panel, convector or radiant heaters";
+inline constexpr const char* ClosedRoomHeater = "Closed room heater";
+inline constexpr const char* RoomstatAndTrvs = "Programmer + roomstat + TRVs";
+inline constexpr const char* HeatPumpRoomThermostat = "Programmer + room thermostat";
+inline constexpr double CondensingGasBoilerEfficiency = 86;
+inline constexpr double CondensingOilBoilerEfficiency = 88;
+inline constexpr double HeatPumpEfficiency = 250;
+inline constexpr double WoodPelletBoilerEfficiency = 70;
+inline constexpr double AutoFeedBoilerEfficiency = 65;
+inline constexpr double RangeCookerEfficiency = 70;
+inline constexpr double PanelHeaterEfficiency = 100;
+inline constexpr double ClosedRoomHeaterEfficiency = 65;
+} // namespace ReferenceHeating
+
+// The house's main and secondary heating and controls rows with the reference rows above: puts
+// them, and only them, into the SAP 2005 heating and controls tables of gSapModel, backed for
+// every version.
 void InstallTwoStoreyHouseHeatingRows();
 // A new actual dwelling holding the house with its heating, the rows installed.
 std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse();
+
+// The problems of the dwelling's last run found in its own figures (not in those of its target
+// and ratings dwellings, whose runs add theirs to the same list).
+std::size_t OwnRunProblemCount(const TSAP_V98_Dwelling& Dwelling);
 
 // The community heating variants of the house.
 enum class CommunityScheme {

@@ -221,7 +221,7 @@ TEST(Sap2005HeatingAndWaterHeating, LookUpMessages) {
         EXPECT_EQ(TestUser().messageTexts(), row.messages)
             << row.controls << " / " << row.mainType << " / " << row.secondType;
         EXPECT_GT(house->Box[39], 0) << "the run goes on";
-        EXPECT_EQ(house->getRunProblems().size(), static_cast<std::size_t>(row.problems));
+        EXPECT_EQ(OwnRunProblemCount(*house), static_cast<std::size_t>(row.problems));
         EXPECT_EQ(house->HasSAPRating(), row.problems == 0);
     }
 
@@ -229,7 +229,7 @@ TEST(Sap2005HeatingAndWaterHeating, LookUpMessages) {
     const auto house = MakeHeatedTwoStoreyHouse();
     house->PrimeTypeName = QStringLiteral("Steam engine");
     house->RecalcV98(true, false, false);
-    ASSERT_EQ(house->getRunProblems().size(), 1u);
+    ASSERT_EQ(OwnRunProblemCount(*house), 1u);
     EXPECT_EQ(house->getNoSAPRatingReason(),
               QStringLiteral("The main heating system \"Steam engine\" cannot be found in the "
                              "heating tables of SAP 9.80, so no SAP rating can be calculated."));

@@ -1,6 +1,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/CoreGlobals.h"
+#include "sap2005/worksheet/TargetAndRatingsDwellings.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
@@ -116,6 +117,8 @@ TEST(Sap2005WorksheetFrame, ARunWithoutTheRecalculationMarkRunsInFull) {
     house->zCl_value = 3;
     house->Ch_value = 4;
     house->TotalSpaceHeatingAndWater = 5;
+    // (an as-built dwelling: the checks give one as designed its design figure)
+    house->AsDesigned = false;
     house->SAP_981 = true;
     house->RecalcV98(false, false, false);
     EXPECT_TRUE(house->TargetSAP_V98_Dwelling2->SAP_981) << "the sub-dwellings follow the edition";
@@ -126,7 +129,10 @@ TEST(Sap2005WorksheetFrame, ARunWithoutTheRecalculationMarkRunsInFull) {
     EXPECT_NE(house->TotalSpaceHeatingAndWater, 5);
     EXPECT_DOUBLE_EQ(house->Box[7], 40);
     EXPECT_DOUBLE_EQ(house->Box[400], 0);
-    EXPECT_FALSE(house->ChecklistCIFail);
+    // The TER/DER check of this run, not the flag set before it.
+    EXPECT_EQ(
+        house->ChecklistCIFail,
+        PrintedDerAboveTer(house->getTCERAsStr(), house->RattingsSAP_V98_Dwelling->getDCERAsStr()));
     EXPECT_TRUE(house->ChecklistAveragePartyWallToHighV98) << "left as it was";
     EXPECT_DOUBLE_EQ(house->RangeCookerAdj, -1);
     EXPECT_FALSE(house->NeedsRecalc);
@@ -214,7 +220,7 @@ TEST(Sap2005WorksheetFrame, UndefinedVentilationTypeTakesTheRatingAway) {
     house->VentType = BuildingVentilationsV98::id_V98UndefinedBuildingVentilation;
     house->RecalcV98(false, false, false);
     EXPECT_DOUBLE_EQ(house->Box[25], -1) << "every figure is still computed";
-    ASSERT_EQ(house->getRunProblems().size(), 1u);
+    ASSERT_EQ(OwnRunProblemCount(*house), 1u);
     EXPECT_EQ(house->getRunProblems()[0].What, QStringLiteral("ventilation type not given"));
     EXPECT_FALSE(house->HasSAPRating());
     EXPECT_EQ(house->getV98SAPrating(), -1);

@@ -181,6 +181,47 @@ void FillTwoStoreyHouseHeating(TSAP_V98_Dwelling& Dwelling) {
     Dwelling.LowEnergyLightingFraction = LowEnergyLightingFraction;
 }
 
+namespace {
+
+// A heating system row of the fixture tables, backed for every version.
+HeatingSystemRecord SystemRow(int Group, int SubGroup, int Code, const char* Name, FuelGroups Fuel,
+                              double Efficiency) {
+    HeatingSystemRecord row;
+    row.GroupCode = Group;
+    row.SubGroupCode = SubGroup;
+    row.SystemCode = Code;
+    row.XMLSystemCode = Code;
+    row.zSystemName = QString::fromLatin1(Name);
+    row.FuelGroup = Fuel;
+    row.SpaceEfficiency = Efficiency;
+    row.HETASSpaceEfficiency = Efficiency;
+    row.Table4HeatingType = Group == 4 ? 3 : 1;
+    row.Responsiveness = 1;
+    row.NumberOfPumps = Group == 1 ? 1 : 0;
+    row.NumberOfBoilers = Group == 1 ? 1 : 0;
+    row.Table11Column1Group = 2;
+    row.BackedVersions = SapVersionSet::all();
+    return row;
+}
+
+// A controls row of the fixture tables with a thermostat, passing the checklist.
+HeatingControlsRecord ControlsRow(int Group, int Order, const char* Name, int Code,
+                                  int ControlType) {
+    HeatingControlsRecord row;
+    row.GroupCode = Group;
+    row.OrderCode = Order;
+    row.ControlsName = QString::fromLatin1(Name);
+    row.XMLSystemCode = Code;
+    row.ControlCode = ControlType;
+    row.HasThermostat = true;
+    row.ChecklistControlsSmallPass = row.ChecklistControlsMediumPass =
+        row.ChecklistControlsLargePass = row.ChecklistControlsHeatPumpPass = true;
+    row.BackedVersions = SapVersionSet::all();
+    return row;
+}
+
+} // namespace
+
 void InstallTwoStoreyHouseHeatingRows() {
     HeatingSystemRecord boiler;
     boiler.GroupCode = 1;
@@ -251,8 +292,28 @@ void InstallTwoStoreyHouseHeatingRows() {
     charging.HasThermostat = true;
     charging.BackedVersions = SapVersionSet::all();
 
-    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009 = {boiler, fire, scheme};
-    gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009 = {controls, thermostats, charging};
+    using F = FuelGroups;
+    using namespace ReferenceHeating;
+    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009 = {
+        boiler,
+        fire,
+        scheme,
+        SystemRow(1, 1, 2, CondensingGasBoiler, F::id_Gas, CondensingGasBoilerEfficiency),
+        SystemRow(1, 5, 4, CondensingOilBoiler, F::id_Oil, CondensingOilBoilerEfficiency),
+        SystemRow(1, 8, 4, AirToWaterHeatPump, F::id_Electric, HeatPumpEfficiency),
+        SystemRow(1, 6, 10, WoodPelletBoiler, F::id_Solid, WoodPelletBoilerEfficiency),
+        SystemRow(1, 6, 3, AutoFeedBoiler, F::id_Solid, AutoFeedBoilerEfficiency),
+        SystemRow(1, 9, 2, SingleBurnerRangeCooker, F::id_Gas, RangeCookerEfficiency),
+        SystemRow(4, 3, 1, PanelHeaters, F::id_Electric, PanelHeaterEfficiency),
+        SystemRow(4, 2, 3, ClosedRoomHeater, F::id_Solid, ClosedRoomHeaterEfficiency),
+    };
+    gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009 = {
+        controls,
+        thermostats,
+        charging,
+        ControlsRow(1, 5, RoomstatAndTrvs, 2106, MainControlType),
+        ControlsRow(8, 2, HeatPumpRoomThermostat, 2207, MainControlType),
+    };
 }
 
 std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse() {
@@ -262,26 +323,20 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse() {
     return dwelling;
 }
 
+std::size_t OwnRunProblemCount(const TSAP_V98_Dwelling& Dwelling) {
+    std::size_t count = 0;
+    for (const RunProblem& problem : Dwelling.getRunProblems())
+        if (problem.DwellingKind == Dwelling.V98SAPType)
+            ++count;
+    return count;
+}
+
 namespace {
 
 // A wet system's row backed for every version, with one pump and one boiler.
 HeatingSystemRecord WetSystemRow(int SubGroup, int SystemCode, const char* Name, double Efficiency,
                                  FuelGroups Fuel) {
-    HeatingSystemRecord row;
-    row.GroupCode = 1;
-    row.SubGroupCode = SubGroup;
-    row.SystemCode = SystemCode;
-    row.XMLSystemCode = SystemCode;
-    row.zSystemName = QString::fromLatin1(Name);
-    row.FuelGroup = Fuel;
-    row.SpaceEfficiency = Efficiency;
-    row.Table4HeatingType = 1;
-    row.Responsiveness = 1;
-    row.NumberOfPumps = 1;
-    row.NumberOfBoilers = 1;
-    row.Table11Column1Group = 2;
-    row.BackedVersions = SapVersionSet::all();
-    return row;
+    return SystemRow(1, SubGroup, SystemCode, Name, Fuel, Efficiency);
 }
 
 HeatingControlsRecord HouseControlsRow(int Group, const char* Name, bool Thermostat) {

@@ -1,0 +1,32 @@
+# Runs sap2005_check (TOOL) twice on every variant it lists and fails when a run fails, prints no
+# results for the dwelling, its target or its ratings dwelling, or when the two runs differ.
+# Outputs go to OUT.<variant>.1 and .2.
+execute_process(COMMAND ${TOOL} --list OUTPUT_VARIABLE names RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR names STREQUAL "")
+    message(FATAL_ERROR "sap2005_check --list failed (${status})")
+endif()
+string(REPLACE "\n" ";" names "${names}")
+foreach(name IN LISTS names)
+    if(name STREQUAL "")
+        continue()
+    endif()
+    foreach(run 1 2)
+        execute_process(COMMAND ${TOOL} ${name} OUTPUT_FILE ${OUT}.${name}.${run}
+                        RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "sap2005_check ${name} failed (${status})")
+        endif()
+    endforeach()
+    file(READ ${OUT}.${name}.1 first)
+    file(READ ${OUT}.${name}.2 second)
+    if(NOT first STREQUAL second)
+        message(FATAL_ERROR "Two runs of ${name} differ: ${OUT}.${name}.1 and .2")
+    endif()
+    foreach(line "${name}.Box[" "${name}.target.Box[" "${name}.ratings.Box[" "${name}.TER "
+                 "${name}.ratings.DER " "${name}.OverallCompliance ")
+        string(FIND "${first}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "sap2005_check ${name} printed no line \"${line}\"")
+        endif()
+    endforeach()
+endforeach()
