@@ -93,3 +93,15 @@ bool HeatPumpUsesExhaustAir(const THeatPump2009* HeatPump) {
 bool TypeNameIsCombi(const QString& TypeName) {
     return TypeName.contains(QLatin1String("ombi"));
 }
+
+bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName) {
+    switch (FuelIDFromName(FuelName, true)) {
+    case V98FuelIDs::id_BiodieselFromBiomass_V98FuelID:
+    case V98FuelIDs::id_BiodieselCookingOil_V98FuelID:
+    case V98FuelIDs::id_RapeseedOil_V98FuelID:
+    case V98FuelIDs::id_BioethanolFromBiomass_V98FuelID:
+        return false;
+    default:
+        return true;
+    }
+}

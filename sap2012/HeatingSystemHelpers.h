@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/SapEnumerations.h"
+
 #include <QString>
 
 class TBoiler2009;
@@ -47,3 +49,7 @@ QString ThermalBridgeTypeToXML(const QString& JunctionCode);
 bool HeatPumpUsesExhaustAir(const THeatPump2009* HeatPump);
 // The heating type name is a combination boiler's: it holds "ombi".
 bool TypeNameIsCombi(const QString& TypeName);
+
+// The fuel of the name (an on-peak tariff read as its off-peak fuel) is none of the biodiesels
+// (fuel ids 7, 8, 9) and bioethanol (12).
+bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName);

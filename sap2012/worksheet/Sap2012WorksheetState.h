@@ -44,6 +44,21 @@ struct Sap2012MonthlyBoxes {
     MonthlyBox MicroCHP16HourDays{};
     MonthlyBox MicroCHP9HourDays{};
 
+    // ---- Compliance checks and summer overheating ----
+    // Read from the earlier stages: the output of the water heater (64)m, the pump and fan gains
+    // (70)m, the total internal gains (73)m and the space heating requirement (98)m.
+    MonthlyBox Box64{};
+    MonthlyBox Box70{};
+    MonthlyBox Box73{};
+    MonthlyBox Box98{};
+    // Appendix P, June to August (elements 5 to 7): the summer solar gains (P3), the total summer
+    // gains (P5), their ratio to the summer heat loss coefficient (P6) and the threshold
+    // temperature (P7).
+    MonthlyBox BoxP3{};
+    MonthlyBox BoxP5{};
+    MonthlyBox BoxP6{};
+    MonthlyBox BoxP7{};
+
     bool operator==(const Sap2012MonthlyBoxes&) const = default;
 };
 
