@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -594,21 +595,8 @@ double CombiStoreLossV99(const TSAP_V99_Dwelling& Dwelling, const HeatingSystemR
         if (!(ownSubsidiary || fghrs) || !Dwelling.getIsCloseCoupledHotWaterStore() ||
             !Dwelling.FGHRSystem)
             return 0;
-        StorageTemperatureInputsV99 in;
-        in.HotWaterSource = Dwelling.HotWaterSource;
-        in.TankVolumeRealToUseInCalculation = Dwelling.TankVolumeRealToUseInCalculation;
-        in.zCylinderStat = Dwelling.zCylinderStat;
-        in.SeperateTimerForDHW = Dwelling.SeperateTimerForDHW;
-        in.TankHeater = Dwelling.TankHeater;
-        in.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore =
-            Dwelling.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore;
-        in.ThermalStoreOrCPSUInAiringCupboard = Dwelling.ThermalStoreOrCPSUInAiringCupboard;
-        in.CPSUOpTemp = Dwelling.CPSUOpTemp;
-        in.CombiBoilerType = Dwelling.CombiBoilerType;
-        in.FlueGasHeatRecovery = Dwelling.getAB(BoolValue::FGHRSPresent);
-        in.PlateHeatExchanger = Dwelling.getAB(BoolValue::PlateHeatExchanger);
-        in.FGHR = Dwelling.FGHRSystem.get();
-        return TemperatureFactorV99(in, false, MainSystem, SAPVersion) *
+        return TemperatureFactorV99(StorageTemperatureInputsOf(Dwelling), false, MainSystem,
+                                    SAPVersion) *
                Dwelling.FGHRSystem->HeatStoreLossRate;
     };
     double loss = 0;
@@ -617,4 +605,13 @@ double CombiStoreLossV99(const TSAP_V99_Dwelling& Dwelling, const HeatingSystemR
     else if (tests == kTestedTwoSchedules || tests == kTestedThreeSchedules)
         loss = hasStore ? boiler->StorageLossFactorF2 : fghrsStoreLoss();
     return std::max(0.0, loss);
+}
+
+StorageTemperatureInputsV99 StorageTemperatureInputsOf(const TSAP_V99_Dwelling& Dwelling) {
+    StorageTemperatureInputsV99 in;
+    static_cast<StorageTemperatureInputsV98&>(in) = StorageTemperatureInputsV98Of(Dwelling);
+    in.FlueGasHeatRecovery = Dwelling.getAB(BoolValue::FGHRSPresent);
+    in.PlateHeatExchanger = Dwelling.getAB(BoolValue::PlateHeatExchanger);
+    in.FGHR = Dwelling.FGHRSystem.get();
+    return in;
 }

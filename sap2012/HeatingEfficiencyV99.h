@@ -2,6 +2,7 @@
 
 #include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/formulas/StorageFormulas.h"
 
 #include <QString>
 
@@ -76,3 +77,7 @@ double CombiLossV99(bool& ElectricKeepHot, int Days, TSAP_V99_Dwelling& Dwelling
 // dwelling tested to EN 13203-2; 0 otherwise. MainSystem is the main heating table row.
 double CombiStoreLossV99(const TSAP_V99_Dwelling& Dwelling, const HeatingSystemRecord& MainSystem,
                          int SAPVersion);
+
+// What the temperature factor of the store loss (TemperatureFactorV99) reads of Dwelling, its
+// working store volume included.
+StorageTemperatureInputsV99 StorageTemperatureInputsOf(const TSAP_V99_Dwelling& Dwelling);

@@ -5,6 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/HeatPumpRecord.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapJunctionLookups.h"
@@ -15,6 +16,19 @@ namespace {
 
 // Heat source codes of heat pumps drawing on exhaust air.
 constexpr int kLastNonExhaustAirSource = 3;
+
+// Vessel codes of a heat pump record.
+constexpr int kIntegralVessel = 1;
+constexpr int kSeparateSpecifiedVessel = 2;
+
+// The database heat pump that supplies the hot water from its vessel; none otherwise.
+const THeatPump2009* HotWaterHeatPump(HotWaterSources Source, SourceOfBoilerEffs EfficiencySource,
+                                      bool IsHeatPump, const THeatPump2009* HeatPump) {
+    if (!IsHeatPump || EfficiencySource != SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs ||
+        Source != HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump)
+        return nullptr;
+    return HeatPump;
+}
 
 // Lodgement codes of the distribution systems 0 to 5.
 constexpr std::array kDistributionSystemCodes{1, 2, 3, 4, 6, 5};
@@ -104,4 +118,19 @@ bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName) {
     default:
         return true;
     }
+}
+
+bool HeatPumpHotWaterVesselIsSpecified(HotWaterSources Source, SourceOfBoilerEffs EfficiencySource,
+                                       bool IsHeatPump, const THeatPump2009* HeatPump) {
+    const THeatPump2009* heatPump =
+        HotWaterHeatPump(Source, EfficiencySource, IsHeatPump, HeatPump);
+    return heatPump && (heatPump->HWVessel == kIntegralVessel ||
+                        heatPump->HWVessel == kSeparateSpecifiedVessel);
+}
+
+bool HeatPumpHotWaterVesselIsIntegral(HotWaterSources Source, SourceOfBoilerEffs EfficiencySource,
+                                      bool IsHeatPump, const THeatPump2009* HeatPump) {
+    const THeatPump2009* heatPump =
+        HotWaterHeatPump(Source, EfficiencySource, IsHeatPump, HeatPump);
+    return heatPump && heatPump->HWVessel == kIntegralVessel;
 }

@@ -53,3 +53,11 @@ bool TypeNameIsCombi(const QString& TypeName);
 // The fuel of the name (an on-peak tariff read as its off-peak fuel) is none of the biodiesels
 // (fuel ids 7, 8, 9) and bioethanol (12).
 bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName);
+
+// Hot water comes from the vessel of a database heat pump: IsHeatPump, the efficiency from the
+// database, HeatPump present, the hot water source id_HotWaterFromMicroCHPOrDBHeatPump and the
+// record's vessel code 1 (integral) or 2 (separate, specified); ...IsIntegral asks for code 1.
+bool HeatPumpHotWaterVesselIsSpecified(HotWaterSources Source, SourceOfBoilerEffs EfficiencySource,
+                                       bool IsHeatPump, const THeatPump2009* HeatPump);
+bool HeatPumpHotWaterVesselIsIntegral(HotWaterSources Source, SourceOfBoilerEffs EfficiencySource,
+                                      bool IsHeatPump, const THeatPump2009* HeatPump);

@@ -78,6 +78,28 @@ public:
     // The same as the dwelling faces.
     void CalcSummerOverheating() { CalcSummerOverheating(BuildingFaces); }
 
+    // ---- Solar water heating, flue gas and waste water heat recovery (sap2012/worksheet/) ----
+    // Savings are negative monthly values (kWh) that the water heater need not supply.
+    // Appendix H: fills HBoxes (H1 to H20) and Box63values, the monthly solar input (63)m, of the
+    // dwelling's collector for the daily hot water use Box43 (litres), the annual sums of (45)m
+    // and of BoxG10, the collector area that decides whether there is solar water heating, the
+    // cylinder volume (litres), the collector type, the kind and the postcode climate row (or
+    // none). The months stay 0 while the collector's pitch is undefined.
+    void getSolarValuesV99(double Box43, double SumBox45, double SumBoxG10,
+                           double SolarPannelAreaToUse, double TankVolume,
+                           SolarCollectorTypes SolarCollectorType, MonthlyBox& Box63values,
+                           V98SAPTypes V98SapType,
+                           const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012);
+    // Appendix G: the monthly saving of the flue gas heat recovery device BoxG6 with the label of
+    // its equation FGHRSEquStr, and its photovoltaic module's GBoxes and Box63FGHRS. Reads (45)m,
+    // (57)m, (59)m, (61)m, (63)m, BoxG10, (98)m and the fraction of heat from the main system the
+    // device is fitted to (box (204), or (205) for main system 2).
+    void CalcFGHRValues(bool FittedToFirstMainHeatingSystem);
+    // Appendix G: the monthly saving of the waste water heat recovery systems BoxG10 for the
+    // assumed occupancy. Under SAP 2012 a storage system beside a solar collector leaves BoxG10
+    // as it is; under SAP 2009 negative shower and bath counts are stored back as 0.
+    void CalcWWHRValues(double LocalAssumedOccupancy);
+
     // ---- Copying ----
     // Copying a SAP 2005 dwelling's data: the SAP 2005 dwelling's copy.
     using TSAP_V98_Dwelling::Clone;

@@ -18,6 +18,18 @@ constexpr std::array<std::array<int, 5>, 5> SolarRadiationV98 = {{
     {724, 684, 565, 427, 360},
 }};
 
+constexpr std::array<std::array<int, 4>, 3> WindHeightsByTerrain = {{
+    {0, 2, 5, 10},
+    {0, 2, 4, 6},
+    {0, 2, 7, 12},
+}};
+
+constexpr std::array<std::array<double, 4>, 3> WindFactorsByTerrain = {{
+    {0.28, 0.40, 0.51, 0.56},
+    {0.39, 0.53, 0.61, 0.67},
+    {0.82, 0.86, 0.94, 1.0},
+}};
+
 constexpr std::array<double, 9> SummerTemperatureByRegion = {15.5, 17.0, 16.0, 15.5, 14.0,
                                                             14.0, 13.0, 12.0, 11.0};
 
@@ -32,6 +44,12 @@ constexpr std::array<std::array<double, 12>, 5> MonthlySolarFactorsV99 = {{
 constexpr std::array<double, 4> CollectorOvershadingFactors = {0.5, 0.65, 0.8, 1.0};
 
 constexpr std::array<double, 12> MonthlyFactorsV99 = {1, 1, 0.94, 0.7, 0.45, 0.44, 0.44, 0.48, 0.76, 0.94, 1, 1};
+
+constexpr std::array<int, 12> DaysInMonthV99 = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr std::array<double, 12> HotWaterUseFactorsV99 = {1.10, 1.06, 1.02, 0.98, 0.94, 0.90, 0.90, 0.94, 0.98, 1.02, 1.06, 1.10};
+
+constexpr std::array<double, 12> HotWaterTemperatureRiseV99 = {41.2, 41.4, 40.1, 37.6, 36.4, 33.9, 30.4, 33.4, 33.5, 36.3, 39.4, 39.9};
 
 constexpr std::array<std::array<int, 2>, 12> MonthlyIntegerPairsV99 = {{
     {9, 22},

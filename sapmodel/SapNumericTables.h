@@ -17,6 +17,12 @@ extern const std::array<std::array<int, 5>, 5> SolarRadiationV99;
 // Also the radiation on a photovoltaic array.
 extern const std::array<std::array<int, 5>, 5> SolarRadiationV98;
 
+// SAP 2005 wind turbines: the heights above the roof ridge (m) and the wind speed factors at
+// them, [terrain][k], terrains 0 dense urban, 1 low rise urban or suburban, 2 rural; the factor
+// is interpolated between the two heights that bracket the turbine's.
+extern const std::array<std::array<int, 4>, 3> WindHeightsByTerrain;
+extern const std::array<std::array<double, 4>, 3> WindFactorsByTerrain;
+
 // SAP 2005 mean summer external temperature (degrees C) of the overheating check by the
 // region index 0 to 8 of OverheatingBuildingRegionz.
 extern const std::array<double, 9> SummerTemperatureByRegion;
@@ -31,6 +37,15 @@ extern const std::array<double, 4> CollectorOvershadingFactors;
 
 // Monthly factors of the SAP 2009/2012 worksheet and its report, January to December.
 extern const std::array<double, 12> MonthlyFactorsV99;
+
+// The days of each month, January first (a year of 365 days).
+extern const std::array<int, 12> DaysInMonthV99;
+
+// Monthly factors of the daily hot water use (SAP Table 1c), January to December.
+extern const std::array<double, 12> HotWaterUseFactorsV99;
+
+// Monthly temperature rise of the hot water, K (SAP Table 1d), January to December.
+extern const std::array<double, 12> HotWaterTemperatureRiseV99;
 
 // Pairs of integers read by row number 1 to 12 (row = number - 1); the worksheet uses 9 and
 // 22 for a negative row number without reading the table.

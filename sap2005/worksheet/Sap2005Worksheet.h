@@ -95,6 +95,8 @@ private:
     void SpaceHeatingRequirement();
     void IndividualHeatingEnergyAndCosts();
     void CommunityHeatingEnergyAndCosts();
+    // The photovoltaic, wind turbine and special technology lines, run by both cost stages
+    // after the heating and water costs.
     void Renewables();
     void RatingEmissionsAndPrimaryEnergy();
     void SummerOverheating();
@@ -118,6 +120,40 @@ private:
 
     // Lets tests run single stages over inputs they put in place.
     friend struct Sap2005WorksheetStages;
+
+    // ---- Fuel prices of the cost stages ----
+    // price(id) in p/kWh: the SAP 9.80 or 9.81 price, or with PriceForEPC on a 9.81 dwelling the
+    // product database's. Quantity is what the price multiplies: a price the tables do not hold
+    // (-1) that meets a quantity would enter the costs as a negative price, so it is a problem
+    // of the run, named after the fuel (GivenName, the dwelling's own name for it, when the
+    // table does not know the fuel).
+    double price(V98FuelIDs Fuel, double Quantity, const QString& GivenName = QString());
+    // The standing charge (pounds a year) of a fuel, from the same source as its price.
+    double standingCharge(V98FuelIDs Fuel, const QString& GivenName = QString());
+    // Price as looked up; a missing one (below 0) with a quantity is recorded, once a run.
+    double checkedPrice(double Price, double Quantity, V98FuelIDs Fuel, const QString& GivenName,
+                        const char* What);
+
+    // ---- Energy requirements and costs of individual systems ----
+    void SecondaryFraction();
+    void ElectricCpsu();
+    void MicroChpFuelAndCosts();
+    void SpaceHeatingFuel();
+    void PumpsAndFans();
+    void WaterHeatingEfficiency();
+    void WaterHeatingFuel();
+    void SpaceHeatingCosts();
+    void WaterHeatingCosts();
+    void OffPeakWaterHeatingCosts();
+    void PumpsAndFansCost();
+    void StandingCharges();
+    void LightingCost();
+    void TotalCosts();
+    // ---- Renewables ----
+    void PhotovoltaicRadiation();
+    void WindTurbine();
+    void PhotovoltaicOutputAndValue();
+    void AlternativeTechnology();
 
     TSAP_V98_Dwelling& d;
     const Sap2005RunFlags m_flags;
@@ -144,4 +180,11 @@ private:
     double m_controlTemperatureAdjustment = 0;
     // Litres a day.
     double m_dailyHotWaterUse = 0;
+
+    // ---- Working values of the energy and cost stage of individual systems ----
+    // The main system is an electric CPSU: its on-peak share is the secondary heating.
+    bool m_electricCpsu = false;
+    // Pumps of the main and the secondary system counted for box 145.
+    int m_mainPumps = 0;
+    int m_secondPumps = 0;
 };

@@ -138,3 +138,31 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options) {
         element.SetUvalue(RoundUvalue(false, construction->getCombinedMethodUvalue()));
     }
 }
+
+CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d) {
+    CylinderInsulationInputs cylinder;
+    cylinder.InsulationType = d.HotWaterTankInsulationType;
+    cylinder.CombiBoilerType = d.CombiBoilerType;
+    cylinder.ThermalStoreType = d.ThermalStoreType;
+    cylinder.MainFuelName = d.PrimeFuelName;
+    cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
+    cylinder.OffPeakImmersion = d.OffPeakElecImmers;
+    cylinder.HotWaterSource = d.HotWaterSource;
+    cylinder.Thickness = d.HotWaterTankInsulationThickness;
+    return cylinder;
+}
+
+StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d) {
+    StorageTemperatureInputsV98 store;
+    store.HotWaterSource = d.HotWaterSource;
+    store.TankVolumeRealToUseInCalculation = d.TankVolumeRealToUseInCalculation;
+    store.zCylinderStat = d.zCylinderStat;
+    store.SeperateTimerForDHW = d.SeperateTimerForDHW;
+    store.TankHeater = d.TankHeater;
+    store.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore =
+        d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore;
+    store.ThermalStoreOrCPSUInAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
+    store.CPSUOpTemp = d.CPSUOpTemp;
+    store.CombiBoilerType = d.CombiBoilerType;
+    return store;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/formulas/StorageFormulas.h"
+
 class TSAP_V98_Dwelling;
 struct UvalueOptions;
 
@@ -15,3 +17,11 @@ void ClearWorksheetResults(TSAP_V98_Dwelling& d);
 // construction's combined-method U-value, rounded to two decimals; elements linked to a name the
 // project does not hold keep theirs.
 void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options);
+
+// What the cylinder loss factor reads of the dwelling: its cylinder insulation, combi and
+// thermal store types, main fuel, airing cupboard and off-peak immersion, hot water source.
+CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d);
+
+// What the temperature factor of the store loss reads of the dwelling, its working store volume
+// included.
+StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d);

@@ -3,29 +3,12 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sap2005/worksheet/SolarCollectorFactors.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// H5 (kWh/m2 a year) of a collector's pitch and orientation; 0 when either is undefined.
-double CollectorRadiation(SolarPannelPitchs Pitch, SolarTankDirections Direction) {
-    const int row = static_cast<int>(Pitch);
-    const int column = static_cast<int>(Direction);
-    if (row < 1 || row > 5 || column < 1 || column > 5)
-        return 0;
-    return SolarRadiationV98[static_cast<std::size_t>(row - 1)]
-                            [static_cast<std::size_t>(column - 1)];
-}
-
-// H6 of an overshading code 0 (heavy) to 3 (none or very little); 0 for any other code.
-double CollectorOvershading(int Overshading) {
-    if (Overshading < 0 || Overshading > 3)
-        return 0;
-    return CollectorOvershadingFactors[static_cast<std::size_t>(Overshading)];
-}
 
 // H10, the collector performance factor of the performance ratio H4.
 double CollectorPerformanceFactor(double H4, bool isSAP981) {
@@ -53,8 +36,8 @@ void TSAP_V98_Dwelling::getSolarValuesV98(double SolarPannelAreaToUse, double Ta
     H[2] = SolarZeroLossEff;
     H[3] = SolarCollectorHeatLossCoef;
     H[4] = Over(H[3], H[2]);
-    H[5] = CollectorRadiation(SolarPannelPitch, SolarTankDirection);
-    H[6] = CollectorOvershading(SolarPannelsOvershading);
+    H[5] = PanelRadiationV98(SolarPannelPitch, SolarTankDirection);
+    H[6] = PanelOvershadingFactorV98(SolarPannelsOvershading);
     H[7] = H[1] * H[2] * H[5] * H[6];
     H[8] = Over(H[7], Box[39] + Box[40]);
     H[9] = H[8] > 0 ? 1 - std::exp(Over(-1, H[8])) : 0;

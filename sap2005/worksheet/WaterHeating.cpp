@@ -5,6 +5,7 @@
 
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/formulas/StorageFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
@@ -99,17 +100,7 @@ void Sap2005Worksheet::WaterHeating() {
 void Sap2005Worksheet::StorageLoss(bool DeclaredLoss) {
     auto& box = d.Box;
     const double V = d.TankVolumeRealToUseInCalculation;
-    StorageTemperatureInputsV98 store;
-    store.HotWaterSource = d.HotWaterSource;
-    store.TankVolumeRealToUseInCalculation = V;
-    store.zCylinderStat = d.zCylinderStat;
-    store.SeperateTimerForDHW = d.SeperateTimerForDHW;
-    store.TankHeater = d.TankHeater;
-    store.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore =
-        d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore;
-    store.ThermalStoreOrCPSUInAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-    store.CPSUOpTemp = d.CPSUOpTemp;
-    store.CombiBoilerType = d.CombiBoilerType;
+    const StorageTemperatureInputsV98 store = StorageTemperatureInputsV98Of(d);
 
     box[43] = V;
     if (DeclaredLoss) {
@@ -119,16 +110,7 @@ void Sap2005Worksheet::StorageLoss(bool DeclaredLoss) {
         box[46] = box[42];
         return;
     }
-    CylinderInsulationInputs cylinder;
-    cylinder.InsulationType = d.HotWaterTankInsulationType;
-    cylinder.CombiBoilerType = d.CombiBoilerType;
-    cylinder.ThermalStoreType = d.ThermalStoreType;
-    cylinder.MainFuelName = d.PrimeFuelName;
-    cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-    cylinder.OffPeakImmersion = d.OffPeakElecImmers;
-    cylinder.HotWaterSource = d.HotWaterSource;
-    cylinder.Thickness = d.HotWaterTankInsulationThickness;
-    box[44] = CylinderLossFactorV98(cylinder);
+    box[44] = CylinderLossFactorV98(CylinderInsulationInputsOf(d));
     box[128] = CylinderVolumeFactor(V);
     box[129] = TemperatureFactorV98(store, false, m_mainSystem);
     box[45] = box[43] * box[44] * box[128] * box[129] * kDaysInYear;

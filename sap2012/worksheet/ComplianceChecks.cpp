@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -228,8 +227,7 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
     const double actual = d.ChecklistPrimeBoilerEff;
     const double minimum = d.ChecklistPrimeMinBoilerEff;
     if (d.isMicroCHP()) {
-        const double heat = std::accumulate(d.Monthly.Box64.begin(), d.Monthly.Box64.end(), 0.0) +
-                            std::accumulate(d.Monthly.Box98.begin(), d.Monthly.Box98.end(), 0.0);
+        const double heat = SumOfMonths(d.Monthly.Box64) + SumOfMonths(d.Monthly.Box98);
         d.ChecklistHPER = Over(d.Box[265] + d.MicroCHPFuelSoldBackEmmPerYear, heat);
         const double factor = CalcEmissionFactorV99(FuelIDFromName(d.PrimeFuelName, true),
                                                     d.Country, d.V98SAPType, 0, version);

@@ -272,9 +272,6 @@ void Sap2012Worksheet::Tail() {
 
 // ---- Stages that their own groups fill ----
 
-void Sap2012Worksheet::HeatPumpsAndMicroCHP() {}
-void Sap2012Worksheet::WaterHeating() {}
-void Sap2012Worksheet::GainsAndMeanInternalTemperature() {}
 void Sap2012Worksheet::SpaceHeatingAndCooling() {}
 void Sap2012Worksheet::EnergyRequirements() {}
 void Sap2012Worksheet::PumpsFansAndGeneration() {}

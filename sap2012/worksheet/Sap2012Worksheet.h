@@ -99,11 +99,25 @@ private:
     double HeatRecoveryEfficiency() const;
     void AppendixQAirChangeRates();
     void MechanicalVentilationChecklist();
-    void FabricHeatLoss();                     // 14
-    void OccupancyAndHotWaterDemand();         // 15
-    void HeatPumpsAndMicroCHP();               // 16
-    void WaterHeating();                       // 17
-    void GainsAndMeanInternalTemperature();    // 18
+    void FabricHeatLoss();             // 14
+    void OccupancyAndHotWaterDemand(); // 15
+    void HeatPumpsAndMicroCHP();       // 16
+    void DatabaseHeatPump();
+    void DatabaseMicroCHP();
+    void WaterHeating(); // 17
+    void CommunityAssumedCylinder();
+    bool HasHotWaterStore() const;
+    void StorageLoss();
+    void PrimaryLoss();
+    bool IsSummerImmersionMonth(int Month) const;
+    void GainsAndMeanInternalTemperature(); // 18
+    bool HasReducedGains() const;
+    double LightingAndApplianceGains();
+    double SecondMainSystemPumpGains() const;
+    void InternalAndSolarGains(double FanGains);
+    double DayWeightedTemperature(int Month, double Weekday, double Weekend, double Th) const;
+    double MicroCogenHeatingTemperature(double HLP) const;
+    void MeanInternalTemperature();
     void SpaceHeatingAndCooling();             // 19
     void EnergyRequirements();                 // 20
     void PumpsFansAndGeneration();             // 20

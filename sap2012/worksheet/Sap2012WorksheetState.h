@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IndexedArray.h"
 #include "sapmodel/HeatingControlsRecord.h"
 #include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
@@ -12,6 +13,14 @@ class TSAP_V99_Dwelling;
 
 // Twelve monthly values of a worksheet box, January first.
 using MonthlyBox = std::array<double, 12>;
+
+// The sum of the twelve months.
+inline double SumOfMonths(const MonthlyBox& Months) {
+    double sum = 0;
+    for (double month : Months)
+        sum += month;
+    return sum;
+}
 
 // The monthly worksheet arrays of a SAP 2009/2012 run. The run clears them all at its start, so
 // a month a stage leaves unwritten reads 0 and never the previous run's value.
@@ -39,18 +48,121 @@ struct Sap2012MonthlyBoxes {
     // Appendix G: the flue gas heat recovery savings (G10)m and (G6)m.
     MonthlyBox BoxG10{};
     MonthlyBox BoxG6{};
-    // Appendix N: the micro-CHP heating days of 24, 16 and 9 hours by month.
-    MonthlyBox MicroCHP24HourDays{};
-    MonthlyBox MicroCHP16HourDays{};
-    MonthlyBox MicroCHP9HourDays{};
+    // Appendix N: the extended heating days of a database heat pump or micro-CHP unit by month:
+    // days of 24 instead of 16 hours, of 24 instead of 9 and of 16 instead of 9.
+    MonthlyBox MicroCHP24InsteadOf16{};
+    MonthlyBox MicroCHP24InsteadOf9{};
+    MonthlyBox MicroCHP16InsteadOf9{};
+    // Appendix G: the monthly input of the flue gas heat recovery's photovoltaic module, kWh
+    // (negative).
+    MonthlyBox Box63FGHRS{};
+
+    // ---- Water heating (boxes 44 to 65) ----
+    // Hot water usage (44)m, litres/day, and its energy content (45)m, kWh.
+    MonthlyBox Box44{};
+    MonthlyBox Box45{};
+    // Distribution loss (46)m, storage loss (56)m and the part of it that counts (57)m.
+    MonthlyBox Box46{};
+    MonthlyBox Box56{};
+    MonthlyBox Box57{};
+    // Primary circuit loss (59)m and combi loss (61)m.
+    MonthlyBox Box59{};
+    MonthlyBox Box61{};
+    // Heat required for water heating (62)m, the solar input (63)m (negative), the output of the
+    // water heater (64)m and the heat gains from water heating (65)m.
+    MonthlyBox Box62{};
+    MonthlyBox Box63{};
+    MonthlyBox Box64{};
+    MonthlyBox Box65{};
+    // In summer-immersion months: the output left to the immersion and its efficiency (100).
+    MonthlyBox Box64SummerImmersion{};
+    MonthlyBox Box217SummerImmersion{};
+
+    // ---- Internal and solar gains (boxes 66 to 84), W ----
+    // Lighting and appliance energy (kWh) and their gains (W): heating and cooling season.
+    MonthlyBox Elm{};
+    MonthlyBox Eam{};
+    MonthlyBox Glm{};
+    MonthlyBox GlmCool{};
+    MonthlyBox Gam{};
+    MonthlyBox GamCool{};
+    // Metabolic (66), lighting (67), appliances (68), cooking (69), pumps and fans (70), losses
+    // (71), water heating (72) and total internal gains (73).
+    MonthlyBox Box66{};
+    MonthlyBox Box67{};
+    MonthlyBox Box68{};
+    MonthlyBox Box69{};
+    MonthlyBox Box70{};
+    MonthlyBox Box71{};
+    MonthlyBox Box72{};
+    MonthlyBox Box73{};
+    // Their cooling-season variants, written in June to August only.
+    MonthlyBox Box66Cool{};
+    MonthlyBox Box67Cool{};
+    MonthlyBox Box68Cool{};
+    MonthlyBox Box69Cool{};
+    MonthlyBox Box70Cool{};
+    MonthlyBox Box71Cool{};
+    MonthlyBox Box72Cool{};
+    MonthlyBox Box73Cool{};
+    // Solar gains (83) and total gains (84), and their cooling variants.
+    MonthlyBox Box83{};
+    MonthlyBox Box84{};
+    MonthlyBox Box83Cool{};
+    MonthlyBox Box84Cool{};
+
+    // ---- Mean internal temperature (boxes 86 to 93) ----
+    // Time constant, utilisation parameter, gain/loss ratio and its limit of each month.
+    MonthlyBox tau{};
+    MonthlyBox alpha{};
+    MonthlyBox yForMonth{};
+    MonthlyBox yLimit{};
+    // External temperature (96)m and its cooling-season variant.
+    MonthlyBox Box96{};
+    MonthlyBox Box96Cool{};
+    // Utilisation factor of the living area (86), its temperature (87), the rest of the
+    // dwelling's heating temperature (88), utilisation factor (89) and temperature (90), the mean
+    // internal temperature (92) and its adjusted value (93).
+    MonthlyBox Box86{};
+    MonthlyBox Box87{};
+    MonthlyBox Box88{};
+    MonthlyBox Box89{};
+    MonthlyBox Box90{};
+    MonthlyBox Box92{};
+    MonthlyBox Box93{};
+    // Two main systems serving different parts: the zone of each.
+    MonthlyBox Box88System2{};
+    MonthlyBox Box89System2{};
+    MonthlyBox Box89CoolSystem2{};
+    MonthlyBox Box90System1{};
+    MonthlyBox Box90System2{};
+    MonthlyBox Box90CoolSystem1{};
+    MonthlyBox Box90CoolSystem2{};
+    // Heating-period temperatures of weekdays and weekends.
+    MonthlyBox TweekdayLivingArea{};
+    MonthlyBox TweekendLivingArea{};
+    MonthlyBox TweekdayLivingAreaCool{};
+    MonthlyBox TweekendLivingAreaCool{};
+    MonthlyBox TweekdayRestOfHouse{};
+    MonthlyBox TweekendRestOfHouse{};
+    MonthlyBox TweekdayRestOfHouseCool{};
+    MonthlyBox TweekendRestOfHouseCool{};
+    MonthlyBox TweekdayRestOfHouseSystem1{};
+    MonthlyBox TweekendRestOfHouseSystem1{};
+    MonthlyBox TweekdayRestOfHouseCoolSystem1{};
+    MonthlyBox TweekendRestOfHouseCoolSystem1{};
+    MonthlyBox TweekdayRestOfHouseSystem2{};
+    MonthlyBox TweekendRestOfHouseSystem2{};
+    MonthlyBox TweekdayRestOfHouseCoolSystem2{};
+    MonthlyBox TweekendRestOfHouseCoolSystem2{};
+    // The heating temperature of the rest of the dwelling of a database heat pump or micro-CHP
+    // unit: 21 - 0.5 HLP for control type 1, else 21 - HLP + k HLP^2, HLP not capped.
+    MonthlyBox MicroCogenTh{};
+    // The space heating requirement (98)m, kWh, that the flue gas heat recovery reads (written by
+    // the space heating stage).
+    MonthlyBox Box98{};
 
     // ---- Compliance checks and summer overheating ----
-    // Read from the earlier stages: the output of the water heater (64)m, the pump and fan gains
-    // (70)m, the total internal gains (73)m and the space heating requirement (98)m.
-    MonthlyBox Box64{};
-    MonthlyBox Box70{};
-    MonthlyBox Box73{};
-    MonthlyBox Box98{};
     // Appendix P, June to August (elements 5 to 7): the summer solar gains (P3), the total summer
     // gains (P5), their ratio to the summer heat loss coefficient (P6) and the threshold
     // temperature (P7).
@@ -100,6 +212,44 @@ struct Sap2012WorksheetState {
     // ---- Heat pumps and the secondary system ----
     bool HeatPumpPlantSizeRatioTooLarge = false;
     bool HeatPumpPlantSizeRatioTooSmall = false;
+
+    // ---- Appendix N: database heat pumps and micro-CHP ----
+    // The fraction of space heat from the secondary system by the plant size ratio.
+    double MicroCHPSecondFraction = 0;
+    // Running hours of the heat pump at the plant size ratio.
+    double HeatPumpRunningHoursToUse = 0;
+    // Exhaust-air heat pumps: the first test air flow over the flow through the dwelling (1 when
+    // that flow is at least the test flow); 0 for any other system. The fan energy reads it.
+    double ExhaustAirFlowFactor = 0;
+    // Micro-CHP: the reciprocal space heating efficiencies and the net specific electricity of
+    // the plant-size rows around the ratio.
+    double Bot_CogenSpaceHeatingEffs = 0;
+    double Top_CogenSpaceHeatingEffs = 0;
+    double Bot_CogenNetSpecificEllecConsumedSpaceHeating = 0;
+    double Top_CogenNetSpecificEllecConsumedSpaceHeating = 0;
+
+    // ---- Appendix G and H sub-calculations ----
+    // The working values of the flue gas heat recovery's photovoltaic module, elements 1 to 13.
+    IndexedArray<double, 1, 13> GBoxes{};
+
+    // ---- Water heating ----
+    // The primary loss is scaled by the Table H5 factors (solar water heating with a cylinder
+    // thermostat).
+    bool UseTableH5 = false;
+    // Community heating without a cylinder in the dwelling is calculated with an assumed one.
+    bool CommunityAssumedCylinder = false;
+
+    // ---- Internal gains (Appendix L) ----
+    double Eb = 0;         // lighting energy before the corrections, kWh/year
+    double El_initial = 0; // lighting energy after C1 and C2
+    double El_total = 0;   // the sum of the months
+    double Ea_initial = 0; // appliance energy, kWh/year
+    double Ea_total = 0;   // the sum of the months
+    double EquL14 = 0;     // appliance emissions per m2 (equation L14)
+    double EquL16 = 0;     // cooking emissions per m2 (equation L16)
+    // Gains of the heating pumps and the oil pump, W.
+    double GlobalWaterPumpGains = 0;
+    double GlobalOilPumpGains = 0;
     // A CPSU serves as the secondary heating.
     bool CSPUisSecondaryHeating = false;
     // Main system 2 heats most of the house.

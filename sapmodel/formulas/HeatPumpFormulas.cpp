@@ -8,10 +8,6 @@
 
 #include <cstddef>
 
-namespace {
-
-// The value of a figure tested on schedules 2 and 3 for a vessel of Volume litres: schedule 2,
-// or schedule 3 (when above -1) from 199.8 litres, linear between 100.2 and 199.8 litres.
 double ScheduleValueForVessel(double Schedule2, double Schedule3, double Volume) {
     if (!(Schedule3 > -1))
         return Schedule2;
@@ -21,6 +17,8 @@ double ScheduleValueForVessel(double Schedule2, double Schedule3, double Volume)
         return Schedule2 + (Schedule3 - Schedule2) * (Volume - 100.2) / 99.6;
     return Schedule2;
 }
+
+namespace {
 
 // Whether Table has an entry at [Row][Column].
 bool HasHeatPumpTableEntry(const THeatPump2009::Table2& Table, int Row, int Column) {
@@ -34,8 +32,8 @@ double HeatPumpTableEntry(const THeatPump2009::Table2& Table, int Row, int Colum
     return Table[static_cast<std::size_t>(Row)][static_cast<std::size_t>(Column)];
 }
 
-// The chosen column 2-5 of HeatPumpPSRTable at PSR, rounded to 3 decimals (halves to even); 0
-// for another column.
+} // namespace
+
 double PlantSizeRatioTableValue(double PSR, int TableColumn) {
     if (TableColumn < 2 || TableColumn > 5)
         return 0;
@@ -45,8 +43,6 @@ double PlantSizeRatioTableValue(double PSR, int TableColumn) {
         [&](std::size_t k) { return HeatPumpPSRTable[k][column]; }, PSR);
     return RoundToPlaces(3, value);
 }
-
-} // namespace
 
 HeatPumpValues HeatPumpValuesAtPSR(const THeatPump2009& HeatPump, int Column1, int Column2, int Row,
                                    double PSR, double VesselVolume, int TableColumn) {

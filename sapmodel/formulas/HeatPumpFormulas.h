@@ -24,3 +24,14 @@ struct HeatPumpValues {
 // litres; the electricity only with plant size data.
 HeatPumpValues HeatPumpValuesAtPSR(const THeatPump2009& HeatPump, int Column1, int Column2, int Row,
                                    double PSR, double VesselVolume, int TableColumn);
+
+// The value of a figure tested on schedules 2 and 3 at a daily hot water use of Volume litres:
+// schedule 2, or schedule 3 (when above -1) from 199.8 litres, linear between 100.2 and 199.8.
+double ScheduleValueForVessel(double Schedule2, double Schedule3, double Volume);
+
+// The fraction of space heat from the secondary system of a heat pump or micro-CHP unit at plant
+// size ratio PSR for the heating-duration column 2-5 (24, 16, 11 hours, variable) of
+// HeatPumpPSRTable: the first row below 0.2, the last above 1.05, linear between the rows around
+// PSR (a ratio on a row takes the row's value), rounded to 3 decimals with halves to even; 0 for
+// any other column.
+double PlantSizeRatioTableValue(double PSR, int TableColumn);

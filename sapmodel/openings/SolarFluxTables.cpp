@@ -1,5 +1,10 @@
 #include "sapmodel/openings/SolarFluxTables.h"
 
+#include "sapmodel/SapTableLookup.h"
+
+#include <cmath>
+#include <numbers>
+
 // One row a line, kept out of clang-format so that rows stay whole.
 // clang-format off
 //                                                  -  N   NE  E   SE  S   SW  W   NW  EW  horizontal
@@ -118,4 +123,18 @@ int Sap970MainFluxGroup(GlassElementTypesNew Type) {
 int Sap970ShortFluxGroup(GlassElementTypesNew Type) {
     const auto index = static_cast<std::size_t>(Type);
     return index < Sap970ShortGroups.size() ? Sap970ShortGroups[index] : -1;
+}
+
+double InclinedSurfaceFactor(double Latitude, int Month, double Pitch, OrientationColumn Column) {
+    const auto& k = InclinedSurfaceCoefficients[static_cast<std::size_t>(Column)];
+    // A month outside 1-12 reads the declination 0.
+    const double X =
+        std::cos((Latitude - TableEntry(SolarDeclination, Month - 1)) * std::numbers::pi / 180);
+    const double s = std::sin(Pitch / 2 * std::numbers::pi / 180);
+    const double s2 = s * s;
+    const double s3 = s2 * s;
+    const double A = k[0] * s3 + k[1] * s2 + k[2] * s;
+    const double B = k[3] * s3 + k[4] * s2 + k[5] * s;
+    const double C = k[6] * s3 + k[7] * s2 + k[8] * s + 1;
+    return A * X * X + B * X + C;
 }

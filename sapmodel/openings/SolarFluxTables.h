@@ -44,6 +44,12 @@ extern const std::array<std::array<double, 22>, 12> RegionalHorizontalRadiation;
 // Coefficients k1 to k9 of the inclined-surface factor by orientation column (Table U5).
 extern const std::array<std::array<double, 9>, 5> InclinedSurfaceCoefficients;
 
+// The ratio of the solar flux on a surface tilted Pitch degrees from the horizontal and facing
+// Column to the horizontal flux, in Month 1-12 at Latitude degrees (Appendix U3.2): with
+// s = sin(Pitch / 2), A cos^2(L - d) + B cos(L - d) + C, d the month's declination and A, B, C
+// the cubics of s with the column's k1 to k9. The openings and the solar collectors both use it.
+double InclinedSurfaceFactor(double Latitude, int Month, double Pitch, OrientationColumn Column);
+
 // Overhang factors at depth/height 0, 0.2, ... 1.2 by orientation column, for overhangs at
 // least twice as wide as the opening and for narrower ones (Table P3).
 extern const std::array<std::array<double, 5>, 7> WideOverhangFactors;

@@ -340,17 +340,8 @@ double TGlassElementV98::GetGains(bool IsCurtainWall, V98SAPTypes V98SAPType,
 
 double TGlassElementV98::inclinedSurfaceFactor(double L, int Month, double Pitch,
                                                Orientations Compass) {
-    const auto& k = InclinedSurfaceCoefficients[static_cast<std::size_t>(
-        ColumnOfOrientation(Compass, OrientationColumn::EastWest))];
-    const double X =
-        std::cos((L - TableEntry(SolarDeclination, monthIndex(Month))) * std::numbers::pi / 180);
-    const double s = std::sin(Pitch / 2 * std::numbers::pi / 180);
-    const double s2 = s * s;
-    const double s3 = s2 * s;
-    const double A = k[0] * s3 + k[1] * s2 + k[2] * s;
-    const double B = k[3] * s3 + k[4] * s2 + k[5] * s;
-    const double C = k[6] * s3 + k[7] * s2 + k[8] * s + 1;
-    return A * X * X + B * X + C;
+    return InclinedSurfaceFactor(L, Month, Pitch,
+                                 ColumnOfOrientation(Compass, OrientationColumn::EastWest));
 }
 
 double

@@ -262,6 +262,151 @@ std::unique_ptr<TSAP_V98_Dwelling> MakeHeatedTwoStoreyHouse() {
     return dwelling;
 }
 
+namespace {
+
+// A wet system's row backed for every version, with one pump and one boiler.
+HeatingSystemRecord WetSystemRow(int SubGroup, int SystemCode, const char* Name, double Efficiency,
+                                 FuelGroups Fuel) {
+    HeatingSystemRecord row;
+    row.GroupCode = 1;
+    row.SubGroupCode = SubGroup;
+    row.SystemCode = SystemCode;
+    row.XMLSystemCode = SystemCode;
+    row.zSystemName = QString::fromLatin1(Name);
+    row.FuelGroup = Fuel;
+    row.SpaceEfficiency = Efficiency;
+    row.Table4HeatingType = 1;
+    row.Responsiveness = 1;
+    row.NumberOfPumps = 1;
+    row.NumberOfBoilers = 1;
+    row.Table11Column1Group = 2;
+    row.BackedVersions = SapVersionSet::all();
+    return row;
+}
+
+HeatingControlsRecord HouseControlsRow(int Group, const char* Name, bool Thermostat) {
+    HeatingControlsRecord row;
+    row.GroupCode = Group;
+    row.OrderCode = 2;
+    row.ControlsName = QString::fromLatin1(Name);
+    row.ControlCode = Thermostat ? 2 : 1;
+    row.HasThermostat = Thermostat;
+    row.BackedVersions = SapVersionSet::all();
+    return row;
+}
+
+// The main system of House becomes Row, with Controls (added to the tables when given).
+void SetMainSystem(TSAP_V98_Dwelling& House, const char* SubGroup, const HeatingSystemRecord& Row,
+                   const char* Fuel, const HeatingControlsRecord* Controls = nullptr) {
+    gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009.append(Row);
+    if (Controls) {
+        gSapModel.GlobalHeatingControlRows.HeatingControlsTable2009.append(*Controls);
+        House.PrimeControlsName = Controls->ControlsName;
+    }
+    House.PrimeSubGroupName = QString::fromLatin1(SubGroup);
+    House.PrimeTypeName = Row.zSystemName;
+    House.PrimeFuelName = QString::fromLatin1(Fuel);
+}
+
+} // namespace
+
+void AsOilBoilerWithoutThermostat(TSAP_V98_Dwelling& House) {
+    using namespace HouseVariants;
+    const HeatingControlsRecord controls = HouseControlsRow(1, NoThermostatControls, false);
+    SetMainSystem(House, OilSubGroup,
+                  WetSystemRow(5, 127, OilType, OilTableEfficiency, FuelGroups::id_Oil), OilFuel,
+                  &controls);
+    House.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    House.BoilerInterlock = false;
+}
+
+void AsElectricCpsu(TSAP_V98_Dwelling& House) {
+    using namespace HouseVariants;
+    SetMainSystem(House, CpsuSubGroup, WetSystemRow(7, 192, CpsuType, 100, FuelGroups::id_Electric),
+                  TenHourTariff);
+    House.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    House.SEDBUKFannedFlue = false;
+    House.HotWaterSource = HotWaterSources::id_HotWaterCPSU;
+}
+
+void AsSevenHourHeatPump(TSAP_V98_Dwelling& House) {
+    using namespace HouseVariants;
+    // Heat pumps in the boiler group take their controls from group 8.
+    const HeatingControlsRecord controls = HouseControlsRow(8, HeatPumpControls, true);
+    SetMainSystem(House, HeatPumpSubGroup,
+                  WetSystemRow(8, HeatPumpSystemCode, HeatPumpType, HeatPumpEfficiency,
+                               FuelGroups::id_Electric),
+                  SevenHourTariff, &controls);
+    House.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    House.SEDBUKFannedFlue = false;
+    House.HeatPumpSupplementedByImmersion = true;
+}
+
+void AsStorageCombi(TSAP_V98_Dwelling& House) {
+    using namespace HouseVariants;
+    SetMainSystem(
+        House, TwoStoreyHouse::MainSubGroup,
+        WetSystemRow(1, 104, CombiType, TwoStoreyHouse::MainTableEfficiency, FuelGroups::id_Gas),
+        TwoStoreyHouse::GasFuel);
+    House.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    House.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
+    House.TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
+}
+
+void AsMicroChp(TSAP_V98_Dwelling& House) {
+    using namespace HouseVariants;
+    SetMainSystem(House, MicroChpSubGroup,
+                  WetSystemRow(11, 1, MicroChpType, ChpHeatingSeasonEfficiency, FuelGroups::id_Gas),
+                  TwoStoreyHouse::GasFuel);
+    House.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    House.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
+    House.TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
+    auto chp = std::make_unique<TBoiler2005>();
+    chp->CogenPackagePowerTop = 1;
+    chp->CogenDHWService = ChpHotWaterService;
+    double ratio = 0.2;
+    for (TCogenPlantSizeColumn& column : chp->CogenColumns.fill()) {
+        column.CogenPlantSizeRatio = ratio;
+        ratio += 0.4;
+        column.CogenAnnualHeatGeneratedForSpaceHeating = ChpSpaceHeat;
+        column.CogenAnnualHeatGeneratedForDHW = ChpWaterHeat;
+        column.CogenAuxHeatRequired = ChpAuxiliaryHeat;
+        column.CogenHeatingSeasonThermalEff = ChpHeatingSeasonEfficiency;
+        column.CogenSummerSeasonThermalEff = ChpSummerEfficiency;
+        column.CogenHeatingSeasonElecConsumed = ChpHeatingSeasonElectricity;
+        column.CogenSummerSeasonElecConsumed = ChpSummerElectricity;
+    }
+    House.Boiler = std::move(chp);
+}
+
+void WithSummerImmersion(TSAP_V98_Dwelling& House) {
+    House.SummerImmersionHeater = true;
+}
+
+void WithPhotovoltaics(TSAP_V98_Dwelling& House) {
+    House.SAP_981 = true;
+    House.PhotovoltaicsPeakkW = HouseVariants::PvPeakPower;
+    House.PVPitch = SolarPannelPitchs::id_30SolarPannelPitch;
+    House.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
+    House.PVOvershading = 3;
+}
+
+void WithWindTurbine(TSAP_V98_Dwelling& House) {
+    House.SAP_981 = true;
+    House.WindTurbines_NumberOfTurbines = 1;
+    House.WindTurbineTerrainType = HouseVariants::TurbineTerrain;
+    House.WindTurbines_m_TurbineAboveRidge = HouseVariants::TurbineHeight;
+    House.WindTurbines_m_TurbineRotorDiameter = HouseVariants::TurbineDiameter;
+}
+
+std::unique_ptr<TSAP_V98_Dwelling> RunHeatedHouse(const HouseVariant& Change, bool PriceForEPC) {
+    auto house = MakeHeatedTwoStoreyHouse();
+    if (Change)
+        Change(*house);
+    house->RecalcV98(false, PriceForEPC, false);
+    return house;
+}
+
 void FillTwoStoreyHouseCommunityHeating(TSAP_V98_Dwelling& Dwelling, CommunityScheme Scheme) {
     Dwelling.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
     Dwelling.PrimeSubGroupName = QString::fromLatin1(CommunitySubGroup);

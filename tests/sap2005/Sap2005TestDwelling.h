@@ -2,6 +2,7 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include <functional>
 #include <memory>
 
 // The shared SAP 2005 test dwelling: a semi-detached two-storey house in England, 7.5 m wide and
@@ -167,3 +168,94 @@ public:
     Version990Dwelling() : TSAP_V98_Dwelling(V98SAPTypes::ActualDER_V98SAPTypes) {}
     int getSAPVersion() const override { return 990; }
 };
+
+// ---- Variants of the heated house for the energy and cost stages ----
+// Each changes a few inputs of a house made by MakeHeatedTwoStoreyHouse (its rows installed) and
+// adds the heating rows it needs; the figures of those rows are fixture values.
+namespace HouseVariants {
+inline constexpr const char* OilFuel = "Heating oil";
+inline constexpr const char* OilSubGroup = "Oil boilers";
+inline constexpr const char* OilType = "Condensing";
+inline constexpr double OilTableEfficiency = 83;
+inline constexpr const char* NoThermostatControls = "Programmer, no room thermostat";
+
+inline constexpr const char* TenHourTariff = "10-hour tariff (on-peak)";
+inline constexpr const char* CpsuSubGroup = "Electric boilers";
+inline constexpr const char* CpsuType = "Electric CPSU in heated space";
+
+inline constexpr const char* SevenHourTariff = "7-hour tariff (on-peak)";
+inline constexpr const char* HeatPumpSubGroup = "Heat pumps";
+inline constexpr const char* HeatPumpType = "Ground-to-water heat pump (electric)";
+// The heat pump's system code and its seasonal performance (percent).
+inline constexpr int HeatPumpSystemCode = 2;
+inline constexpr double HeatPumpEfficiency = 300;
+inline constexpr const char* HeatPumpControls = "Programmer and room thermostat";
+
+inline constexpr const char* CombiType = "Condensing combi with automatic ignition";
+
+// A micro-CHP product whose four plant size columns hold the same figures, so that the
+// interpolated results are these whatever the house's plant size ratio: heat (kWh a year) for
+// space and for water and the auxiliary heat, the seasons' thermal efficiencies (percent) and
+// electricity (kWh a year; negative: generated).
+inline constexpr const char* MicroChpSubGroup = "micro-CHP";
+inline constexpr const char* MicroChpType = "Micro-CHP";
+inline constexpr double ChpSpaceHeat = 8000;
+inline constexpr double ChpWaterHeat = 2000;
+inline constexpr double ChpAuxiliaryHeat = 500;
+inline constexpr double ChpHeatingSeasonEfficiency = 85;
+inline constexpr double ChpSummerEfficiency = 75;
+inline constexpr double ChpHeatingSeasonElectricity = -1500;
+inline constexpr double ChpSummerElectricity = -200;
+inline constexpr int ChpHotWaterService = 2;
+
+inline constexpr double PvPeakPower = 2; // kWp
+inline constexpr int TurbineTerrain = 1; // low rise urban or suburban
+inline constexpr double TurbineHeight = 3;
+inline constexpr double TurbineDiameter = 2;
+} // namespace HouseVariants
+
+// Figures of the SAP 2005 fuel table that the cost tests work with: unit prices (p/kWh, the
+// same for SAP 9.80 and 9.81 unless named), standing charges (pounds a year), emission (kg/kWh)
+// and primary energy factors.
+namespace Sap2005FuelFigures {
+inline constexpr double GasPrice = 1.63;
+inline constexpr double OilPrice = 2.17;
+inline constexpr double StandardTariffPrice = 7.12;
+inline constexpr double SevenHourOnPrice = 7.65;
+inline constexpr double SevenHourOffPrice = 2.94;
+inline constexpr double TenHourOnPrice = 7.83;
+inline constexpr double TenHourOffPrice = 4.29;
+inline constexpr double SoldToGridPrice980 = 3;
+inline constexpr double SoldToGridPrice981 = 5.7;
+inline constexpr double GasCharge = 34;
+inline constexpr double SevenHourOffCharge = 20;
+inline constexpr double TenHourOffCharge = 17;
+inline constexpr double GasEmissions = 0.194;
+inline constexpr double GasPrimary = 1.15;
+inline constexpr double DisplacedEmissions = 0.568;
+inline constexpr double DisplacedPrimary = 2.8;
+} // namespace Sap2005FuelFigures
+
+using HouseVariant = std::function<void(TSAP_V98_Dwelling&)>;
+// MakeHeatedTwoStoreyHouse with Change applied (when given), calculated once.
+std::unique_ptr<TSAP_V98_Dwelling> RunHeatedHouse(const HouseVariant& Change = {},
+                                                  bool PriceForEPC = false);
+
+// A condensing oil boiler with a programmer but no room thermostat, and no boiler interlock.
+void AsOilBoilerWithoutThermostat(TSAP_V98_Dwelling& House);
+// An electric CPSU on the 10-hour tariff heating the radiators and the hot water.
+void AsElectricCpsu(TSAP_V98_Dwelling& House);
+// A ground-to-water heat pump on the 7-hour tariff feeding the cylinder, topped up by an
+// immersion heater.
+void AsSevenHourHeatPump(TSAP_V98_Dwelling& House);
+// A condensing storage combination boiler (primary store) in place of boiler and cylinder.
+void AsStorageCombi(TSAP_V98_Dwelling& House);
+// Gas micro-CHP (the product above) heating the radiators and, through its own store, the hot
+// water.
+void AsMicroChp(TSAP_V98_Dwelling& House);
+// The cylinder is heated by an immersion heater in summer.
+void WithSummerImmersion(TSAP_V98_Dwelling& House);
+// A SAP 9.81 house with 2 kWp of photovoltaics facing south at 30 degrees, not overshaded.
+void WithPhotovoltaics(TSAP_V98_Dwelling& House);
+// A SAP 9.81 house with one turbine of 2 m rotor 3 m above the ridge in a suburb.
+void WithWindTurbine(TSAP_V98_Dwelling& House);

@@ -3,6 +3,7 @@
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/HeatPumpRecord.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -131,4 +132,47 @@ TEST(HeatingSystemHelpers, EmissionFactorsByVersionAndRunKind) {
     EXPECT_EQ(CalcEmissionFactorV99(Fuel::id_DualFuelApplianceAnthraciteAndWood_V98FuelID,
                                     C::id_England, K::ActualDER_V98SAPTypes, 0, 992),
               dualFuel.EmissionsV992);
+}
+
+TEST(HeatingSystemHelpers, BiofuelsAndHeatPumpVessels) {
+    for (const char* fuel :
+         {"Biodiesel from any biomass source", "Biodiesel from used cooking oil only",
+          "Biodiesel from vegetable oil only", "Bioethanol from any biomass source"})
+        EXPECT_FALSE(FuelIsNotBiodieselOrBioethanol(QString::fromLatin1(fuel))) << fuel;
+    for (const char* fuel : {"B30K", "Gas (mains)", "Standard tariff", ""})
+        EXPECT_TRUE(FuelIsNotBiodieselOrBioethanol(QString::fromLatin1(fuel))) << fuel;
+
+    struct Row {
+        HotWaterSources source;
+        SourceOfBoilerEffs efficiency;
+        bool isHeatPump;
+        int vessel; // -1: no record
+        bool specified, integral;
+    };
+    using S = HotWaterSources;
+    using E = SourceOfBoilerEffs;
+    const S fromUnit = S::id_HotWaterFromMicroCHPOrDBHeatPump;
+    const E database = E::id_FromDatabaseSourceOfBoilerEffs;
+    const Row rows[] = {
+        {fromUnit, database, true, 1, true, true},
+        {fromUnit, database, true, 2, true, false},
+        {fromUnit, database, true, 3, false, false},
+        {fromUnit, database, true, -1, false, false},
+        {fromUnit, database, false, 1, false, false},
+        {fromUnit, E::id_SourceOfBoilerEffsSEDBUK, true, 1, false, false},
+        {S::id_HotWaterTank, database, true, 1, false, false},
+    };
+    for (const Row& row : rows) {
+        THeatPump2009 heatPump;
+        heatPump.HWVessel = row.vessel;
+        const THeatPump2009* record = row.vessel < 0 ? nullptr : &heatPump;
+        EXPECT_EQ(
+            HeatPumpHotWaterVesselIsSpecified(row.source, row.efficiency, row.isHeatPump, record),
+            row.specified)
+            << row.vessel;
+        EXPECT_EQ(
+            HeatPumpHotWaterVesselIsIntegral(row.source, row.efficiency, row.isHeatPump, record),
+            row.integral)
+            << row.vessel;
+    }
 }

@@ -112,7 +112,8 @@ TEST(Sap2005GainsAndSpaceHeating, TheHeatedHouse) {
     EXPECT_DOUBLE_EQ(house->SpaceHeatingRequirement, box[80] * 0.024 * box[37]);
     EXPECT_DOUBLE_EQ(house->RangeCookerAdj, -1);
     EXPECT_DOUBLE_EQ(box[81], house->SpaceHeatingRequirement);
-    EXPECT_DOUBLE_EQ(house->SecondFraction, 0);
+    // The energy stage that follows gives the gas fire its Table 11 share (group 2).
+    EXPECT_DOUBLE_EQ(house->SecondFraction, 0.15);
     EXPECT_DOUBLE_EQ(house->DHWOnlyComunityHeatDistLoss, 0); // no hot-water-only scheme
 }
 

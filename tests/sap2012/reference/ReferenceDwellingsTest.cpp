@@ -1,0 +1,275 @@
+// The official SAP 2009 reference dwellings: each transcribed dwelling is calculated and every box
+// its print-out gives, within the compared set, is checked to the printed precision. The folder
+// of print-outs is CALVIX_SAP2009_REFERENCE_DIR when set, else the shared data's
+// sap2009-reference; the test skips when it is absent.
+
+#include "core/CoreGlobals.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/ProductDatabaseLoader.h"
+#include "tests/sap2012/reference/DwellingBoxValues.h"
+#include "tests/sap2012/reference/ReferenceCases.h"
+#include "tests/sap2012/reference/ReferencePrintout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Kind = V98SAPTypes;
+
+QString ReferenceFolder() {
+    const QString fromEnvironment = qEnvironmentVariable("CALVIX_SAP2009_REFERENCE_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QStringLiteral(CALVIX_SHARED_DATA "/sap2009-reference");
+}
+
+// The print-out of a case: the .rtf file whose name starts with the case name followed by a
+// character that cannot continue it ("EW-1a-detached.rtf", not "EW-1ab.rtf" or "EW-10a...").
+QString PrintoutFileOf(const QDir& Folder, const char* Name) {
+    const QString name = QString::fromLatin1(Name);
+    const QStringList files = Folder.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    for (const QString& file : files) {
+        if (!file.startsWith(name))
+            continue;
+        const QChar next = file.at(name.size());
+        if (!next.isLetterOrNumber())
+            return Folder.filePath(file);
+    }
+    return {};
+}
+
+constexpr const char* kTestDatabaseName = "pcdf2009_test_322.dat";
+
+// The test product database that the print-outs' product indexes refer to: in Folder, else in the
+// default folder of the print-outs; empty when neither holds it.
+QString TestDatabaseFile(const QDir& Folder) {
+    const QString name = QString::fromLatin1(kTestDatabaseName);
+    for (const QDir& folder :
+         {Folder, QDir(QStringLiteral(CALVIX_SHARED_DATA "/sap2009-reference"))})
+        if (QFileInfo::exists(folder.filePath(name)))
+            return folder.filePath(name);
+    return {};
+}
+
+// Loads File as the SAP 2009 product database, as the program loads its database from the user
+// data folder (UserData, a copy of the file under the program's name). Empty on success, else
+// what went wrong.
+QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
+    const QString target = QDir(UserData.path()).filePath(QStringLiteral("pcdf2009.dat"));
+    if (!QFile::copy(File, target))
+        return QStringLiteral("cannot copy %1 to %2").arg(File, target);
+    gCore.GlobalUserDataFolder = UserData.path();
+    CreateGlobalLists();
+    QString file2005, file2009, file2012;
+    bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
+    const ProductDatabaseLoadResult result =
+        LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
+    if (result.Status != ProductDatabaseLoadStatus::Loaded)
+        return QStringLiteral("%1 did not load: %2").arg(File, result.FailureText);
+    return {};
+}
+
+// Each worksheet of the print-out that is compared, with the kind of dwelling that calculates it:
+// the rating worksheet's dwelling is a copy of the dwelling as entered (its secondary heating
+// cleared when it has none, which the listing already gives), so the fixture fills it directly.
+// The worksheets of the dwellings that the actual dwelling's run sets up (fabric energy
+// efficiency with its standard ventilation and lighting, the notional dwelling, the improved
+// dwelling) are compared once the sub-dwelling runs are built, through those sub-dwellings.
+struct ComparedWorksheet {
+    const char* Title;
+    Kind DwellingKind;
+};
+constexpr ComparedWorksheet kComparedWorksheets[] = {
+    {"CALCULATION OF ENERGY RATINGS", Kind::Ratings_V98SAPTypes},
+    {"CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE", Kind::ActualDER_V98SAPTypes},
+};
+
+// The boxes compared: those of the worksheet stages built so far (a lettered box goes with its
+// number). Rows (26) to (30) and (32) are one element each, printed with area, U-value, A x U and
+// heat capacity columns; their sums (31), (33) and (34) check them.
+struct BoxRange {
+    int First;
+    int Last;
+};
+constexpr BoxRange kComparedBoxes[] = {{4, 5}, {6, 25}, {31, 31}, {33, 40}, {42, 43}};
+
+// Boxes where the program's method is meant to differ from the printed worksheet, with the reason.
+struct ExpectedDifference {
+    const char* Case;
+    const char* Worksheet;
+    const char* Label;
+    const char* Reason;
+};
+constexpr std::array<ExpectedDifference, 0> kExpectedDifferences{};
+
+int BoxNumber(const QString& Label) {
+    static const QRegularExpression digits(QStringLiteral("^\\d+"));
+    return digits.match(Label).captured(0).toInt();
+}
+
+bool isCompared(const QString& Label) {
+    const int number = BoxNumber(Label);
+    for (const BoxRange& range : kComparedBoxes)
+        if (number >= range.First && number <= range.Last)
+            return true;
+    return false;
+}
+
+bool isExpectedDifference(const char* Case, const char* Worksheet, const QString& Label) {
+    for (const ExpectedDifference& e : kExpectedDifferences)
+        if (qstrcmp(e.Case, Case) == 0 && qstrcmp(e.Worksheet, Worksheet) == 0 &&
+            Label == QLatin1StringView(e.Label))
+            return true;
+    return false;
+}
+
+struct BoxDifference {
+    QString Worksheet;
+    PrintedBox Printed;
+    std::optional<double> Actual;
+
+    std::string Describe() const {
+        const QString month =
+            Printed.Month > 0 ? QStringLiteral(" month %1").arg(Printed.Month) : QString();
+        const QString actual = Actual ? QString::number(*Actual, 'f', Printed.Decimals + 4)
+                                      : QStringLiteral("no value");
+        return QStringLiteral("%1, box (%2)%3 (line %4): printed %5, program %6")
+            .arg(Worksheet, Printed.Label, month)
+            .arg(Printed.Line)
+            .arg(QString::number(Printed.Value, 'f', Printed.Decimals), actual)
+            .toStdString();
+    }
+};
+
+// The differences of one worksheet: the first row of each box and month printed in it.
+std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
+                                            const PrintedWorksheet& Sheet,
+                                            const TSAP_V99_Dwelling& Dwelling) {
+    std::vector<BoxDifference> differences;
+    QSet<QString> seen;
+    for (const PrintedBox& printed : Sheet.Boxes) {
+        const QString key = printed.Label + u'/' + QString::number(printed.Month);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed.Label))
+            continue;
+        const std::optional<double> actual =
+            DwellingBoxValue(Dwelling, printed.Label, printed.Month);
+        if (!actual || !MatchesPrintedValue(*actual, printed.Value, printed.Decimals))
+            differences.push_back({QString::fromLatin1(Title), printed, actual});
+    }
+    return differences;
+}
+
+// The case's dwelling of that kind, calculated; none when its fixture names a product that the
+// loaded database lacks.
+std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case,
+                                                      Kind DwellingKind) {
+    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(DwellingKind);
+    if (!Case.Fill(*dwelling))
+        return nullptr;
+    dwelling->RecalcV99(true, false, false, false, false, false, 0);
+    return dwelling;
+}
+
+// What comparing one case gave: the problem that kept it from being compared in full (empty when
+// none) and the boxes that differ.
+struct ReferenceCaseOutcome {
+    std::string Problem;
+    std::vector<BoxDifference> Differences;
+};
+
+ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QString& File) {
+    ReferenceCaseOutcome outcome;
+    QString error;
+    const std::optional<ReferencePrintout> printout = ReadPrintoutFile(File, error);
+    if (!printout) {
+        outcome.Problem = error.toStdString();
+        return outcome;
+    }
+    for (const ComparedWorksheet& w : kComparedWorksheets) {
+        const PrintedWorksheet* sheet = printout->worksheet(QString::fromLatin1(w.Title));
+        if (!sheet || sheet->Boxes.empty()) {
+            outcome.Problem = std::string("the print-out has no boxes of the worksheet ") + w.Title;
+            return outcome;
+        }
+        const auto dwelling = CalculatedDwelling(Case, w.DwellingKind);
+        if (!dwelling) {
+            outcome.Problem =
+                std::string("a product of the listing is not in ") + kTestDatabaseName;
+            return outcome;
+        }
+        const std::vector<BoxDifference> found =
+            CompareWorksheet(Case.Name, w.Title, *sheet, *dwelling);
+        outcome.Differences.insert(outcome.Differences.end(), found.begin(), found.end());
+    }
+    return outcome;
+}
+
+} // namespace
+
+TEST(Sap2009ReferenceDwellings, EveryPrintedBoxMatchesToItsPrecision) {
+    const QDir folder(ReferenceFolder());
+    if (!folder.exists())
+        GTEST_SKIP() << "no reference print-outs in " << folder.path().toStdString();
+    const QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    const QString database = TestDatabaseFile(folder);
+    const QString loadProblem =
+        database.isEmpty() ? QStringLiteral("no %1").arg(QLatin1StringView(kTestDatabaseName))
+                           : LoadTestDatabase(database, userData);
+
+    int matching = 0;
+    int compared = 0;
+    std::vector<std::string> firstDifferences;
+    for (const ReferenceCase& c : ReferenceCases()) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PrintoutFileOf(folder, c.Name);
+        if (file.isEmpty()) {
+            std::cout << c.Name << ": no print-out in " << folder.path().toStdString() << '\n';
+            continue;
+        }
+        ++compared;
+        ReferenceCaseOutcome outcome;
+        if (c.NeedsTestDatabase && !loadProblem.isEmpty())
+            outcome.Problem = loadProblem.toStdString();
+        else
+            outcome = CompareReferenceCase(c, file);
+        if (!outcome.Problem.empty())
+            ADD_FAILURE() << outcome.Problem;
+        for (const BoxDifference& difference : outcome.Differences)
+            ADD_FAILURE() << difference.Describe();
+        if (outcome.Problem.empty() && outcome.Differences.empty())
+            ++matching;
+        else
+            firstDifferences.push_back(std::string(c.Name) + ": " +
+                                       (outcome.Problem.empty()
+                                            ? outcome.Differences.front().Describe()
+                                            : outcome.Problem));
+    }
+    std::cout << "reference dwellings: " << matching << '/' << compared
+              << " matching in every box\n";
+    for (const std::string& line : firstDifferences)
+        std::cout << "  " << line << '\n';
+    // Print-outs of the folder that no fixture transcribes yet.
+    for (const QString& file : folder.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
+        bool transcribed = false;
+        for (const ReferenceCase& c : ReferenceCases())
+            transcribed = transcribed || PrintoutFileOf(folder, c.Name) == folder.filePath(file);
+        if (!transcribed)
+            std::cout << "  not transcribed: " << file.toStdString() << '\n';
+    }
+}

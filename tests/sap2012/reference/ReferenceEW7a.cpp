@@ -1,0 +1,74 @@
+// The input listing of reference dwelling EW-7a: a semi-detached house in the East Pennines with
+// a third wall (beside a garage), a SAP triple window type, a database regular boiler with a
+// cylinder of measured loss, and five special features.
+
+#include "tests/sap2012/reference/ReferenceCases.h"
+#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+
+namespace {
+
+// "Windows (1)": manufacturer's double glazing; "Windows (2)": SAP triple, low-E hard coat (0.20),
+// argon, 16 mm gap, metal frame with a 20 mm thermal break.
+ListedOpening WindowEW7a(int Type, double Width, double Height, Orientations Compass) {
+    if (Type == 1)
+        return ListedWindow(GlassElementTypesNew::id_DblAirLowESoft,
+                            SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, 1.80,
+                            0.63, 0.70, Width, Height, Compass);
+    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowEHardEn15,
+                        SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.60, 0, 0.80, Width,
+                        Height, Compass);
+}
+
+void FillFabricEW7a(TSAP_V99_Dwelling& d) {
+    d.ElementAreasAreGross = true;
+    SetListedStorey(d, ListedStorey::Ground, 22.00, 2.40);
+    SetListedStorey(d, ListedStorey::First, 40.00, 2.60);
+    d.NumberOfStoreys = 2;
+    d.LivingArea = 18.60;
+
+    using E = ElementTypes;
+    AddListedElement(d, E::id_GroundFloor, 0.18, 22.00, 80, "Ground floor");
+    AddListedElement(d, E::id_ExposedFloor, 0.12, 18.00, 0, "Exposed floor");
+    TElement& walls1 = AddListedElement(d, E::id_ExposedWall, 0.18, 81.26, 60, "Walls (1)");
+    AddListedElement(d, E::id_ExposedWall, 0.20, 21.60, 70, "Walls (2)");
+    TElement& walls3 = AddListedElement(d, E::id_ExposedWall, 0.16, 7.32, 60, "Walls (3)");
+    AddListedElement(d, E::id_PitchedRoofsInsuBetweenJoist, 0.13, 40.00, 9, "Roof (1)");
+    AddListedElement(d, E::id_PartyWall, 0.20, 50.00, 70, "Party wall");
+    AddListedElement(d, E::id_InternalWall, 0, 150.00, 75, "Internal wall (1)");
+    AddListedInternalFloor(d, 22.00, 9, 40.00, 18);
+
+    constexpr auto manufacturer = SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue;
+    AddListedOpening(d, walls1, ListedDoor(manufacturer, 1.80, 2.00, 2.00));
+    AddListedOpening(d, walls1, WindowEW7a(1, 1.20, 1.20, Orientations::id_W));
+    AddListedOpening(d, walls3, WindowEW7a(2, 0.60, 0.60, Orientations::id_W));
+    AddListedOpening(d, walls1, WindowEW7a(2, 0.90, 1.20, Orientations::id_S));
+    AddListedOpening(d, walls1, WindowEW7a(2, 0.90, 1.20, Orientations::id_N));
+    AddListedOpening(d, walls1, WindowEW7a(2, 1.20, 1.20, Orientations::id_E));
+    AddListedOpening(d, walls1, WindowEW7a(2, 1.60, 2.00, Orientations::id_E));
+    AddListedOpening(d, walls1, ListedDoor(manufacturer, 1.80, 1.00, 2.00));
+    SetListedYvalue(d, 0.040, "Thermal bridging set 6.xls");
+}
+
+} // namespace
+
+bool FillReferenceEW7a(TSAP_V99_Dwelling& d) {
+    SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Semi-detached house", 2,
+                            16, 6, false, "7-hour tariff (off-peak)"});
+    FillFabricEW7a(d);
+    SetListedVentilation(d, {.Fans = 3, .q50 = 4.00});
+    // Database boiler 016315, a regular boiler, radiators, programmer, room thermostat and TRVs
+    // (2106). Cylinder of 160 litres, measured loss 1.22 kWh/day, primary pipework not insulated.
+    // Not transcribed yet: the five special features (800 and 600 kWh of mains gas saved, 45 kWh
+    // of electricity used; 300, 200 and 50 kWh of electricity saved), rows of the dwelling's
+    // Appendix Q list.
+    const bool found =
+        SetListedMainHeating(d, {.SubGroup = "Gas boilers (including LPG) 1998 or later",
+                                 .Type = "Condensing with automatic ignition",
+                                 .Fuel = "Gas (mains)",
+                                 .Controls = "Programmer + roomstat + TRVs",
+                                 .Emitter = WetHeatingEmitters::id_WetEmmitterRadsz,
+                                 .DatabaseBoiler = 16315});
+    SetListedCylinder(d, {.Volume = 160, .MeasuredLoss = 1.22, .InsulatedPrimary = false});
+    return found;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The figures of a SAP 2009 worksheet print-out (the text of the official reference dwellings'
+// RTF files): every "value (box)" row of each worksheet and the results summary of the dwelling.
+
+// One printed value of a worksheet box.
+struct PrintedBox {
+    QString Label; // the box without brackets: "25", "6a"
+    int Month = 0; // 1 (January) to 12 on a monthly row; 0 for a single value
+    double Value = 0;
+    int Decimals = 0; // digits printed after the decimal point
+    QString Section;  // the worksheet section the row is printed in: "2", "8c"
+    int Line = 0;     // line of the print-out text, from 1
+};
+
+// One worksheet of the print-out, from its heading to the next heading.
+struct PrintedWorksheet {
+    QString Heading; // "SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)"
+    QString Title;   // the line below it: "CALCULATION OF ENERGY RATINGS"
+    std::vector<PrintedBox> Boxes; // in print order
+
+    // The first row of the box printed with that month (0: the first single value); none when
+    // the worksheet prints none.
+    const PrintedBox* find(const QString& Label, int Month) const;
+};
+
+// One figure of the results summary: "DER = 20.87", "SAP 2009 = C 80".
+struct PrintedResult {
+    QString Name; // "SAP 2009", "EI 2009", "DER", "TER", "FEE"
+    QString Band; // the band letter before the value, empty when none is printed
+    double Value = 0;
+    int Decimals = 0;
+};
+
+struct ReferencePrintout {
+    std::vector<PrintedWorksheet> Worksheets;
+    // The summary of the dwelling as entered (the first results summary of the print-out).
+    std::vector<PrintedResult> Results;
+
+    // The worksheet whose title is Title exactly; none when the print-out has none.
+    const PrintedWorksheet* worksheet(const QString& Title) const;
+    const PrintedResult* result(const QString& Name) const;
+};
+
+// Reads the figures out of the text of a print-out.
+ReferencePrintout ReadPrintout(const QString& Text);
+
+// Reads the RTF print-out File (code page 1252); none, with Error set, when it cannot be read.
+std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& Error);
+
+// The value as printed with its decimals: 0.5 of the last printed digit either way.
+bool MatchesPrintedValue(double Actual, double Printed, int Decimals);

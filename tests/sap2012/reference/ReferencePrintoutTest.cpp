@@ -1,0 +1,152 @@
+// The reader of the reference worksheet print-outs: RTF to text, the box rows of each worksheet
+// and the results summary, on small fragments written here.
+
+#include "tests/sap2012/reference/ReferencePrintout.h"
+#include "tests/sap2012/reference/RtfText.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReferencePrintoutReader, RtfTextDropsControlWordsAndSkippedGroups) {
+    struct Row {
+        const char* rtf;
+        const char16_t* text;
+    };
+    const Row rows[] = {
+        // Font table, header and "\*" destinations hold no text; \par ends a line, \tab is a tab.
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Times;}}{\\header \\pard Page 1\\par }"
+         "{\\*\\generator x;}\\b Floor\\b0\\tab 50.00 m\\'b2\\par next}",
+         u"Floor\t50.00 m\u00b2\nnext"},
+        // Code page 1252 above 0x7F: the euro sign and the division sign of "30.00 \u00f7 100".
+        {"{\\rtf1 \\'80 5\\'f7 2}", u"\u20ac 5\u00f7 2"},
+        // Escaped braces and backslash, a Unicode character with its stand-in skipped.
+        {"{\\rtf1 \\{a\\}\\\\ \\u8364?x}", u"{a}\\ \u20acx"},
+        // Line breaks of the file carry no text; a control word ends at its space.
+        {"{\\rtf1 Heat\r\n loss\\par\r\n(37)}", u"Heat loss\n(37)"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(RtfToText(QByteArray(row.rtf)), QString::fromUtf16(row.text)) << row.rtf;
+}
+
+namespace {
+
+// A print-out of two worksheets with a compliance report between and after them.
+const char16_t* kFragment =
+    u"Results summary -- New dwelling as built -- Worksheet version 9.90\n"
+    u"SAP 2009 = C 80   EI 2009 = B 82   DER = 20.87   TER = 19.49   FEE = 55.1\n"
+    u"Results summary -- Improved dwelling\n"
+    u"SAP 2009 = A 95   EI 2009 = A 97\n"
+    u"\n"
+    u"SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)\n"
+    u"CALCULATION OF ENERGY RATINGS\n"
+    u"1. Overall dwelling dimensions\n"
+    u"Ground floor\t    50.0000\t      2.4000\t  120.0000\t(1b) - (3b)\n"
+    u"Total floor area\t  100.0000\t\t\t    (4)\n"
+    u"2. Ventilation rate\n"
+    u"Number of intermittent fans\t 3   \u00d7  10\t         30\t\t    (7a)\n"
+    u"Wind factor\t 1.3500\t 1.2750\t 1.2750\t 1.1250\t 1.0250\t 0.9750\t 0.9250\t 0.9250\t"
+    u" 1.0500\t 1.1250\t 1.2000\t 1.2750\t  (22a)\n"
+    u"8. Space heating requirement\n"
+    u"Space heating kWh\t1062.7682\t  827.1167\t  647.9354\t  351.5421\t  117.1012\t        \t"
+    u"        \t        \t        \t  390.0472\t  796.2664\t1047.3603\t  (98)\n"
+    u"Space heating (October to May)\t\t\t5240.1376\t  (98)\n"
+    u"East\t0.9 \u00d7 \t    23.0000\t  159.6414\t  (83-1)\n"
+    u"Total energy cost \t\t\t  -11.4\t(255)\n"
+    u"REGULATIONS COMPLIANCE REPORT - Approved Document L1A, 2010 Edition\n"
+    u"Dwelling rate\t20.87\t(273)\n"
+    u"SAP 2009 WORKSHEET FOR NOTIONAL DWELLING  (Version 9.90, March 2010)\n"
+    u"\n"
+    u"CALCULATION OF TARGET EMISSIONS\n"
+    u"Thermal mass parameter\t\t\t\t\t\t\t  250.0000\t  (35)\n"
+    u"SAP 2009 IMPROVEMENTS    (Version 9.90, March 2010)\n"
+    u"Total\t1.5\t(272)\n";
+
+} // namespace
+
+TEST(ReferencePrintoutReader, BoxRowsOfEachWorksheetAndTheSummary) {
+    const ReferencePrintout printout = ReadPrintout(QString::fromUtf16(kFragment));
+
+    // The first summary is that of the dwelling as entered.
+    ASSERT_EQ(printout.Results.size(), 5u);
+    const struct {
+        const char* name;
+        const char* band;
+        double value;
+        int decimals;
+    } results[] = {{"SAP 2009", "C", 80, 0},
+                   {"EI 2009", "B", 82, 0},
+                   {"DER", "", 20.87, 2},
+                   {"TER", "", 19.49, 2},
+                   {"FEE", "", 55.1, 1}};
+    for (const auto& expected : results) {
+        const PrintedResult* r = printout.result(QString::fromLatin1(expected.name));
+        ASSERT_NE(r, nullptr) << expected.name;
+        EXPECT_EQ(r->Band, QString::fromLatin1(expected.band)) << expected.name;
+        EXPECT_DOUBLE_EQ(r->Value, expected.value) << expected.name;
+        EXPECT_EQ(r->Decimals, expected.decimals) << expected.name;
+    }
+
+    ASSERT_EQ(printout.Worksheets.size(), 2u);
+    const PrintedWorksheet* rating =
+        printout.worksheet(QStringLiteral("CALCULATION OF ENERGY RATINGS"));
+    ASSERT_NE(rating, nullptr);
+    EXPECT_TRUE(rating->Heading.startsWith(QStringLiteral("SAP 2009 WORKSHEET FOR NEW DWELLING")));
+
+    // Single values: the last number before the label, with its decimals and section.
+    const struct {
+        const char* label;
+        double value;
+        int decimals;
+        const char* section;
+    } singles[] = {
+        {"4", 100, 4, "1"}, {"7a", 30, 0, "2"}, {"98", 5240.1376, 4, "8"}, {"255", -11.4, 1, "8"}};
+    for (const auto& expected : singles) {
+        const PrintedBox* box = rating->find(QString::fromLatin1(expected.label), 0);
+        ASSERT_NE(box, nullptr) << expected.label;
+        EXPECT_DOUBLE_EQ(box->Value, expected.value) << expected.label;
+        EXPECT_EQ(box->Decimals, expected.decimals) << expected.label;
+        EXPECT_EQ(box->Section, QString::fromLatin1(expected.section)) << expected.label;
+    }
+    // A monthly row: twelve values, the wind factor being 0.25 of the wind speed.
+    const double windSpeeds[12] = {5.4, 5.1, 5.1, 4.5, 4.1, 3.9, 3.7, 3.7, 4.2, 4.5, 4.8, 5.1};
+    for (int m = 1; m <= 12; ++m) {
+        const PrintedBox* box = rating->find(QStringLiteral("22a"), m);
+        ASSERT_NE(box, nullptr) << m;
+        EXPECT_NEAR(box->Value, windSpeeds[m - 1] / 4, 1e-12) << m;
+        EXPECT_EQ(box->Decimals, 4) << m;
+    }
+    EXPECT_EQ(rating->find(QStringLiteral("22a"), 0), nullptr);
+    // Blank months of a monthly row are not printed; the printed ones keep their months.
+    EXPECT_NE(rating->find(QStringLiteral("98"), 5), nullptr);
+    for (int m = 6; m <= 9; ++m)
+        EXPECT_EQ(rating->find(QStringLiteral("98"), m), nullptr) << m;
+    EXPECT_DOUBLE_EQ(rating->find(QStringLiteral("98"), 10)->Value, 390.0472);
+    // Ranges of boxes and part rows are no box of their own.
+    EXPECT_EQ(rating->find(QStringLiteral("3b"), 0), nullptr);
+    EXPECT_EQ(rating->find(QStringLiteral("83"), 0), nullptr);
+    // Rows of the report after the worksheet belong to no worksheet.
+    EXPECT_EQ(rating->find(QStringLiteral("273"), 0), nullptr);
+
+    // The title of a worksheet may stand after a blank line; the improvements end the worksheet.
+    const PrintedWorksheet* notional =
+        printout.worksheet(QStringLiteral("CALCULATION OF TARGET EMISSIONS"));
+    ASSERT_NE(notional, nullptr);
+    ASSERT_EQ(notional->Boxes.size(), 1u);
+    EXPECT_EQ(notional->Boxes.front().Label, QStringLiteral("35"));
+    EXPECT_EQ(notional->Boxes.front().Line, 24);
+}
+
+TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
+    const struct {
+        double actual;
+        double printed;
+        int decimals;
+        bool matches;
+    } rows[] = {
+        {0.12345, 0.1235, 4, true},       {0.12344, 0.1235, 4, false}, {0.12354, 0.1235, 4, true},
+        {0.12356, 0.1235, 4, false},      {79.6, 80, 0, true},         {80.51, 80, 0, false},
+        {-196.74534, -196.7453, 4, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MatchesPrintedValue(row.actual, row.printed, row.decimals), row.matches)
+            << row.actual << " vs " << row.printed;
+}

@@ -1,0 +1,132 @@
+#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+
+#include "sap2012/ProductLookups.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/HeatRecoveryRecords.h"
+#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+
+void SetListedAssessment(TSAP_V99_Dwelling& d, const ListedAssessment& a) {
+    d.SetSAPVersion(SAPVersions::SAP2009);
+    d.Country = Countries::id_England;
+    d.LocationInCountry = ListedRegion(a.Region);
+    d.BuildingFaces = a.Faces;
+    d.IsNewBuilding = true;
+    d.AsDesigned = a.AsDesigned;
+    d.HouseType = QString::fromLatin1(a.HouseType);
+    d.WindTurbineTerrainType = a.TerrainType;
+    d.SetAI(IntValue::FixedLightingOutlets, a.LightingOutlets);
+    d.SetAI(IntValue::LowEnergyLightingOutlets, a.LowEnergyOutlets);
+    d.LowEnergyLightingFraction = static_cast<double>(a.LowEnergyOutlets) / a.LightingOutlets;
+    d.SetAB(BoolValue::LowWaterUse, a.LowWaterUse);
+    d.SetAS(StringValue::ElectricityTariff, QString::fromLatin1(a.Tariff));
+}
+
+void SetListedVentilation(TSAP_V99_Dwelling& d, const ListedVentilation& v) {
+    d.VentType = v.Type;
+    d.NumberOfChimneys = v.MainChimneys;
+    d.SetAI(IntValue::SecondaryHeatingChimneys, v.SecondaryChimneys);
+    d.NumberOfFlues = v.MainOpenFlues;
+    d.SetAI(IntValue::SecondaryHeatingOpenFlues, v.SecondaryOpenFlues);
+    d.NumberOfFans = v.Fans;
+    d.NumberOfFluelessGasFires = 0;
+    d.SetAI(IntValue::PassiveStackVentilators, v.PassiveStacks);
+    d.NumberOfShelteredSides = v.ShelteredSides;
+    d.PressTest = v.Source == ListedQ50::Assumed ? PressTestsV98::id_AssumedSourceOfQ50
+                                                 : PressTestsV98::id_PressTestSourceOfQ50;
+    d.SetAB(BoolValue::NotPressureTested,
+            v.Source == ListedQ50::AverageForDwellingType || v.Source == ListedQ50::Assumed);
+    d.L50Value = v.q50;
+    d.FirstPressureTestQ50Value = v.q50;
+}
+
+bool SetListedVentilationUnit(TSAP_V99_Dwelling& d, const ListedVentilationUnit& u) {
+    d.MechVentNumberOfWetRooms = u.WetRooms;
+    d.zMechVentDuctType = u.RigidDucts ? 1 : 0;
+    d.MechVentInsulatedDuct = u.InsulatedDucts;
+    d.SetAB(BoolValue::ApprovedVentilationInstallation, u.ApprovedInstallation);
+    if (u.ProductIndex <= 0) {
+        d.SourceOfMechVentParams = 1;
+        d.MechVentUserDefinedEfficiency = u.Efficiency;
+        d.MechVentUserDefinedSPF = u.SpecificFanPower;
+        return true;
+    }
+    d.SourceOfMechVentParams = 2;
+    if (d.VentType == BuildingVentilationsV98::id_V98DecentralizedWholeHouseExtracrVentilation)
+        return getDeCentralMEVFromIndex(u.ProductIndex, d, ProductLookupMessages::Quiet);
+    return getCentralMEVMVHRFromIndex(u.ProductIndex, d, ProductLookupMessages::Quiet);
+}
+
+bool SetListedMainHeating(TSAP_V99_Dwelling& d, const ListedMainHeating& h) {
+    d.PrimeHeatingGroup = h.Group;
+    d.PrimeSubGroupName = QString::fromLatin1(h.SubGroup);
+    d.PrimeTypeName = QString::fromLatin1(h.Type);
+    d.PrimeFuelName = QString::fromLatin1(h.Fuel);
+    d.PrimeControlsName = QString::fromLatin1(h.Controls);
+    d.WetHeatingEmitter = h.Emitter;
+    d.SetAB(BoolValue::TwoMainHeatingSystems, false);
+    d.PumpInHeatedSpace = true;
+    d.BoilerInterlock = true;
+    d.SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    d.SolarPannelArea = 0;
+    const bool fromDatabase = h.DatabaseBoiler > 0 || h.DatabaseHeatPump > 0;
+    d.SourceOfBoilerEff = fromDatabase ? SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs
+                                       : SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    if (h.DatabaseBoiler > 0)
+        return getBoilerFromIndex(h.DatabaseBoiler, d) == 0;
+    if (h.DatabaseHeatPump > 0)
+        return getHeatPumpFromIndex(h.DatabaseHeatPump, d) == 0;
+    return true;
+}
+
+void SetListedSecondaryHeating(TSAP_V99_Dwelling& d, const char* SubGroup, const char* Type,
+                               const char* Fuel) {
+    d.SecondHeatingGroup = HeatingSystemGroups::id_Room;
+    d.SecondSubGroupName = QString::fromLatin1(SubGroup);
+    d.SecondTypeName = QString::fromLatin1(Type);
+    d.SecondFuelName = QString::fromLatin1(Fuel);
+}
+
+void SetListedCooling(TSAP_V99_Dwelling& d, int SystemType, int EnergyLabelClass,
+                      double CooledFraction) {
+    d.DwellingHasFixedAirConditioning = true;
+    d.SetAI(IntValue::CoolingSystemType, SystemType);
+    d.SetAI(IntValue::CoolingEnergyLabelClass, EnergyLabelClass);
+    d.SetAI(IntValue::CoolingCompressorControl, 1); // on/off
+    d.SetAR(RealValue::CooledFraction, CooledFraction);
+}
+
+void SetListedCylinder(TSAP_V99_Dwelling& d, const ListedCylinder& c) {
+    d.HotWaterSource = HotWaterSources::id_HotWaterTank;
+    d.TankHeater = c.Heater;
+    d.TankVolumeRealUserEntered = c.Volume;
+    d.ManuDeclaredHotWaterTankLossFactorUserEntered = c.MeasuredLoss;
+    if (c.MeasuredLoss <= 0) {
+        d.HotWaterTankInsulationType = Jackets::id_Foam;
+        d.HotWaterTankInsulationThickness = c.FoamThickness;
+    }
+    d.CylinderInHeatedSpace = true;
+    d.SeperateTimerForDHW = c.SeparatelyTimed;
+    d.InsulatedPrimary = c.InsulatedPrimary;
+    d.SetAI(IntValue::PrimaryPipeworkInsulation, c.InsulatedPrimary ? 1 : 0);
+    d.zCylinderStat = c.Cylinderstat;
+}
+
+bool SetListedWasteWaterHeatRecovery(TSAP_V99_Dwelling& d, int RoomsWithBathOrShower, int System1,
+                                     int System2) {
+    d.SetAB(BoolValue::WWHRSPresent, true);
+    d.SetAI(IntValue::WWHRSRoomsWithBathOrShower, RoomsWithBathOrShower);
+    d.SetAI(IntValue::WWHRSSystem1ShowersWithBath, 1);
+    d.SetAI(IntValue::WWHRSSystem1ShowersWithoutBath, 0);
+    d.WWHRSystem1->Index = System1;
+    bool found = getWWHRSystemFromIndex(d.WWHRSystem1, StringValue::WWHRS1Line, d,
+                                        ProductLookupMessages::Quiet);
+    if (System2 > 0) {
+        d.SetAI(IntValue::WWHRSSystem2ShowersWithBath, 1);
+        d.SetAI(IntValue::WWHRSSystem2ShowersWithoutBath, 0);
+        d.WWHRSystem2->Index = System2;
+        found = getWWHRSystemFromIndex(d.WWHRSystem2, StringValue::WWHRS2Line, d,
+                                       ProductLookupMessages::Quiet) &&
+                found;
+    }
+    return found;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "sap2012/TSAP_V99_Dwelling.h"
+
+// The steps beside the fabric for transcribing the input listing of a reference print-out into a
+// SAP 2009 dwelling: the assessment, ventilation and air permeability, the heating systems, the
+// hot water store and the lighting, each given as the listing gives it.
+
+// The assessment: a new dwelling in England at version 9.90.
+struct ListedAssessment {
+    const char16_t* Region; // as the dwelling's region list names it
+    Orientations Faces;     // the front; id_EW when the listing leaves it unspecified
+    bool AsDesigned;
+    const char* HouseType;
+    int TerrainType; // 0 dense urban, 1 low rise urban or suburban, 2 rural
+    int LightingOutlets;
+    int LowEnergyOutlets;
+    bool LowWaterUse;   // at most 125 litres a person a day
+    const char* Tariff; // the electricity tariff's fuel name
+};
+void SetListedAssessment(TSAP_V99_Dwelling& Dwelling, const ListedAssessment& Assessment);
+
+// How the listing gives the air permeability q50.
+enum class ListedQ50 {
+    MeasuredInDwelling,     // "q50 measured in this dwelling"
+    AverageForDwellingType, // "Average measured q50": not a test of this dwelling
+    Design,                 // "Design q50" of a dwelling as designed
+    Assumed,                // "Assumed q50 for the calculation", no pressure test
+};
+
+// The ventilation rows of the listing: the system, its chimneys, flues, fans and vents by
+// heating system, and the air permeability.
+struct ListedVentilation {
+    BuildingVentilationsV98 Type =
+        BuildingVentilationsV98::id_V98NaturalWithIntermittentExtractFans;
+    int MainChimneys = 0;
+    int SecondaryChimneys = 0;
+    int MainOpenFlues = 0;
+    int SecondaryOpenFlues = 0;
+    int Fans = 0;
+    int PassiveStacks = 0;
+    int ShelteredSides = 2;
+    double q50 = 0;
+    ListedQ50 Source = ListedQ50::MeasuredInDwelling;
+};
+void SetListedVentilation(TSAP_V99_Dwelling& Dwelling, const ListedVentilation& Ventilation);
+
+// A mechanical ventilation unit: of the product database (ProductIndex above 0; a decentralised
+// system's fan counts are the fixture's) or of an Appendix Q data sheet (the efficiency and
+// specific fan power). Returns false when the database holds no such product.
+struct ListedVentilationUnit {
+    int ProductIndex = 0;
+    int WetRooms = 0;            // the kitchen's other wet rooms: the database's configuration
+    double Efficiency = 0;       // %, data sheet
+    double SpecificFanPower = 0; // W/(l/s), data sheet
+    bool RigidDucts = true;
+    bool InsulatedDucts = false;
+    bool ApprovedInstallation = false;
+};
+bool SetListedVentilationUnit(TSAP_V99_Dwelling& Dwelling, const ListedVentilationUnit& Unit);
+
+// The main heating system as the dwelling's heating tables name it, of the product database when
+// DatabaseBoiler or DatabaseHeatPump is above 0. One main system, heating pump in the heated
+// space, boiler interlock, no secondary heating (SetListedSecondaryHeating adds one). Returns false
+// when the database holds no such product.
+struct ListedMainHeating {
+    HeatingSystemGroups Group = HeatingSystemGroups::id_Wet;
+    const char* SubGroup = "";
+    const char* Type = "";
+    const char* Fuel = "";
+    const char* Controls = "";
+    WetHeatingEmitters Emitter = WetHeatingEmitters::id_WetEmmitterUndefined;
+    int DatabaseBoiler = 0;
+    int DatabaseHeatPump = 0;
+};
+bool SetListedMainHeating(TSAP_V99_Dwelling& Dwelling, const ListedMainHeating& Heating);
+
+// A room heater as secondary heating.
+void SetListedSecondaryHeating(TSAP_V99_Dwelling& Dwelling, const char* SubGroup, const char* Type,
+                               const char* Fuel);
+
+// Fixed cooling of the part of the floor area given.
+void SetListedCooling(TSAP_V99_Dwelling& Dwelling, int SystemType, int EnergyLabelClass,
+                      double CooledFraction);
+
+// A hot water cylinder in the heated space: a measured loss (kWh/day) or, when none, factory
+// insulation (mm).
+struct ListedCylinder {
+    HotWaterHeatings Heater = HotWaterHeatings::id_BoilerFeedz;
+    double Volume = 0; // litres
+    double MeasuredLoss = 0;
+    double FoamThickness = 0;
+    bool SeparatelyTimed = true;
+    bool InsulatedPrimary = true;
+    bool Cylinderstat = true;
+};
+void SetListedCylinder(TSAP_V99_Dwelling& Dwelling, const ListedCylinder& Cylinder);
+
+// Waste water heat recovery: the products of the two systems (0 for none), each with one mixer
+// shower in a room with a bath. Returns false when the database holds no such product.
+bool SetListedWasteWaterHeatRecovery(TSAP_V99_Dwelling& Dwelling, int RoomsWithBathOrShower,
+                                     int System1, int System2);
