@@ -10,6 +10,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/Sap2012Worksheet.h"
+#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
@@ -25,9 +26,9 @@
 namespace {
 
 using Kind = V98SAPTypes;
-using Fuel = V98FuelIDs;
-using Source = HotWaterSources;
-using Heater = HotWaterHeatings;
+using FuelId = V98FuelIDs;
+using HwSource = HotWaterSources;
+using TankHeaterKind = HotWaterHeatings;
 
 constexpr int kFirstSAP2012Version = 992;
 
@@ -97,21 +98,21 @@ void CheckSummerOverheating(TSAP_V99_Dwelling& d) {
 
 // ---- Minimum efficiencies ----
 
-bool IsLPG(Fuel F) {
-    return F == Fuel::id_BulkLPGPropaneOrButane_V98FuelID ||
-           F == Fuel::id_BottledGasPropane_V98FuelID ||
-           F == Fuel::id_LPGSubjectToSpecialCondition_V98FuelID;
+bool IsLPG(FuelId F) {
+    return F == FuelId::id_BulkLPGPropaneOrButane_V98FuelID ||
+           F == FuelId::id_BottledGasPropane_V98FuelID ||
+           F == FuelId::id_LPGSubjectToSpecialCondition_V98FuelID;
 }
-bool IsWoodPellets(Fuel F) {
-    return F == Fuel::id_WoodPelletsInBags_V98FuelID || F == Fuel::id_BulkWoodPellets_V98FuelID;
+bool IsWoodPellets(FuelId F) {
+    return F == FuelId::id_WoodPelletsInBags_V98FuelID || F == FuelId::id_BulkWoodPellets_V98FuelID;
 }
-bool IsWood(Fuel F) {
-    return F == Fuel::id_WoodChipAnthraciteBriquette_V98FuelID || IsWoodPellets(F) ||
-           F == Fuel::id_WoodChips_V98FuelID;
+bool IsWood(FuelId F) {
+    return F == FuelId::id_WoodChipAnthraciteBriquette_V98FuelID || IsWoodPellets(F) ||
+           F == FuelId::id_WoodChips_V98FuelID;
 }
-bool IsAnthraciteOrDualFuel(Fuel F) {
-    return F == Fuel::id_Anthracite_V98FuelID ||
-           F == Fuel::id_DualFuelApplianceAnthraciteAndWood_V98FuelID;
+bool IsAnthraciteOrDualFuel(FuelId F) {
+    return F == FuelId::id_Anthracite_V98FuelID ||
+           F == FuelId::id_DualFuelApplianceAnthraciteAndWood_V98FuelID;
 }
 
 // The code text of a heating row: group, sub-group and system code joined by "|" ("1|9|1").
@@ -141,7 +142,7 @@ bool IsGasRangeCooker(const HeatingSystemRecord& Row) {
 
 // Wet systems of the gas, oil and solid fuel groups; the rows of a group exclude each other, the
 // first that applies giving the minimum.
-double WetSystemMinimum(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& Row, Fuel F,
+double WetSystemMinimum(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& Row, FuelId F,
                         double Start) {
     const bool fromDatabase =
         d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
@@ -174,7 +175,7 @@ double WetSystemMinimum(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& R
 }
 
 // Room heaters by their SAP code (the row's XMLSystemCode).
-double RoomHeaterMinimum(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& Row, Fuel F,
+double RoomHeaterMinimum(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& Row, FuelId F,
                          double Start) {
     switch (Row.FuelGroup) {
     case FuelGroups::id_Gas:
@@ -318,12 +319,6 @@ const FabricKind* KindOfElement(const TElement& Element, const FabricKind& Curta
     }
 }
 
-bool IsWindowOrRooflight(const TGlassElementV98& Opening) {
-    using K = WindowRooflightDoorElements;
-    const K kind = Opening.getWindowRooflightDoorElement();
-    return kind == K::id_Window || kind == K::id_RLightDblUnder70 || kind == K::id_RLightDblOver70;
-}
-
 bool AverageExceeds(double UA, double Area, double Limit) {
     return UvalueExceedsLimitV99(Over(UA, Area), Limit);
 }
@@ -352,7 +347,7 @@ void CheckFabric(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& Limits) 
         d.*kind->UA += element.getFactoredUA();
     }
     ForEachOpening(d, [&d](const TGlassElementV98& opening, const TElement&) {
-        if (!IsWindowOrRooflight(opening))
+        if (!IsWindowOrRooflight(opening.getWindowRooflightDoorElement()))
             return;
         d.TotalGlassAreaForMaxUvalue += opening.getGlassArea();
         d.TotalGlassUAForMaxUvalue += opening.getGlassUA(false);
@@ -376,35 +371,36 @@ void CheckFabric(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& Limits) 
 // ---- Hot water ----
 
 // The dwelling keeps hot water in a store.
-bool HasHotWaterStore(const TSAP_V99_Dwelling& d) {
+bool DwellingHasHotWaterStore(const TSAP_V99_Dwelling& d) {
     return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
                                  d.TankVolumeRealToUseInCalculation, 0);
 }
 
 // The store checks apply: the water is not heated at the point of use and is stored.
 bool StoreChecksApply(const TSAP_V99_Dwelling& d) {
-    return !IsInstantHotWaterAtPointOfUse(d.HotWaterSource) && HasHotWaterStore(d);
+    return !IsInstantHotWaterAtPointOfUse(d.HotWaterSource) && DwellingHasHotWaterStore(d);
 }
 
 bool IsBoilerHeatedTank(const TSAP_V99_Dwelling& d) {
-    return d.TankHeater == Heater::id_BoilerFeedz || d.TankHeater == Heater::id_HotWaterOnlyBoiler;
+    return d.TankHeater == TankHeaterKind::id_BoilerFeedz ||
+           d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler;
 }
 
 bool IsThermalStoreOrCPSU(const TSAP_V99_Dwelling& d) {
-    return d.HotWaterSource == Source::id_HotWaterBoilerWithThermalStore ||
-           d.HotWaterSource == Source::id_HotWaterCPSU;
+    return d.HotWaterSource == HwSource::id_HotWaterBoilerWithThermalStore ||
+           d.HotWaterSource == HwSource::id_HotWaterCPSU;
 }
 
-bool IsSolidFuel(Fuel F) {
+bool IsSolidFuel(FuelId F) {
     return FuelRecordByFuelID(F).FuelGroup == FuelGroups::id_Solid;
 }
 
 // A tank heated by a solid fuel boiler: fed by the main boiler burning a solid fuel, or by a
 // hot-water-only boiler that does.
 bool IsSolidFuelBoilerTank(const TSAP_V99_Dwelling& d) {
-    if (d.TankHeater == Heater::id_BoilerFeedz)
+    if (d.TankHeater == TankHeaterKind::id_BoilerFeedz)
         return IsSolidFuel(FuelIDFromName(d.PrimeFuelName, true));
-    if (d.TankHeater == Heater::id_HotWaterOnlyBoiler) {
+    if (d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler) {
         const int choice = d.HotWaterOnlyBoilerFuel_id;
         return IsSolidFuel(d.getSAPVersion() >= kFirstSAP2012Version
                                ? HotWaterOnlyBoilerFuelID992(choice)
@@ -428,11 +424,11 @@ void CheckOtherFailures(TSAP_V99_Dwelling& d) {
         AddFailure(d, kDraughtStripping);
     if (StoreChecksApply(d)) {
         const bool uninsulatedPrimary = d.getAI(IntValue::PrimaryPipeworkInsulation) == 0 &&
-                                        d.TankHeater == Heater::id_BoilerFeedz;
+                                        d.TankHeater == TankHeaterKind::id_BoilerFeedz;
         if (uninsulatedPrimary || !d.zCylinderStat)
             AddFailure(d, kUninsulatedPrimary);
         if (d.HotWaterTankInsulationType == Jackets::id_Foam &&
-            d.HotWaterSource == Source::id_HotWaterTank &&
+            d.HotWaterSource == HwSource::id_HotWaterTank &&
             d.HotWaterTankInsulationThickness < kMinFactoryFoam)
             AddFailure(d, kFactoryInsulation);
         if (d.HotWaterTankInsulationType == Jackets::id_Jacket &&
@@ -498,7 +494,7 @@ void CheckHotWaterStore(TSAP_V99_Dwelling& d) {
         d.CheckListInsulatedPrimaryFail =
             d.getAI(IntValue::PrimaryPipeworkInsulation) < 1 && IsBoilerHeatedTank(d);
         if (d.getSAPVersion() >= kFirstSAP2012Version &&
-            d.HotWaterSource == Source::id_HotWaterBoilerWithThermalStore)
+            d.HotWaterSource == HwSource::id_HotWaterBoilerWithThermalStore)
             d.CheckListInsulatedPrimaryFail = false;
         d.CheckListCylinderStatFail = !d.zCylinderStat;
         const double V = d.TankVolumeRealToUseInCalculation;
@@ -517,8 +513,8 @@ void CheckHotWaterStore(TSAP_V99_Dwelling& d) {
             d.Box[47] * d.Box[51] * d.Box[52] * (IsThermalStoreOrCPSU(d) ? 1.22 : 1.0);
     d.ChecklistCylinderLossFail =
         !HasNoStoreV99(d) && IsLessThan4dp(d.PermittedByDHCGCylinderLoss, d.ChecklistCylinderLoss);
-    const bool community = d.HotWaterSource == Source::id_HotWaterCommunityHeating ||
-                           d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly;
+    const bool community = d.HotWaterSource == HwSource::id_HotWaterCommunityHeating ||
+                           d.HotWaterSource == HwSource::id_HotWaterCommunityDHWOnly;
     if (community && !d.ComunityHeatHotWaterCylInHousez)
         d.ChecklistCylinderLossFail = false;
 }
@@ -548,7 +544,7 @@ bool UvalueExceedsLimitV99(double Uvalue, double Limit) {
 
 double MainHeatingMinimumEfficiencyV99(const TSAP_V99_Dwelling& d, double Start) {
     const HeatingSystemRecord& row = d.MainHeatingSystemRow;
-    const Fuel fuel = FuelIDFromName(d.PrimeFuelName, true);
+    const FuelId fuel = FuelIDFromName(d.PrimeFuelName, true);
     switch (row.GroupCode) {
     case kWetGroup:
         return WetSystemMinimum(d, row, fuel, Start);
