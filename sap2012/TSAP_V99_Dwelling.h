@@ -68,6 +68,16 @@ public:
     void RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite, bool ForRHI,
                    bool RatingsOnly, bool ForNIBenchmark, double PassedEmissionFactor);
 
+    // ---- Summer overheating (sap2012/worksheet/SummerOverheating.cpp) ----
+    // SAP Appendix P for June to August with the front facing Faces (BuildingFaces itself is left
+    // as it is): HvSummer, HeatLossEoefficientUnderSummerConditions (box (37) + HvSummer), the
+    // monthly BoxP3 (summer solar gains), BoxP5 (with the internal gains (73)m less the pump and
+    // fan gains (70)m), BoxP6 (over the heat loss coefficient), BoxP7 (plus the region's summer
+    // temperature and DeltaTMass), and Tthreshold, the highest BoxP7. TotalGSummerSolar is 0.
+    void CalcSummerOverheating(Orientations Faces);
+    // The same as the dwelling faces.
+    void CalcSummerOverheating() { CalcSummerOverheating(BuildingFaces); }
+
     // ---- Solar water heating, flue gas and waste water heat recovery (sap2012/worksheet/) ----
     // Savings are negative monthly values (kWh) that the water heater need not supply.
     // Appendix H: fills HBoxes (H1 to H20) and Box63values, the monthly solar input (63)m, of the

@@ -213,6 +213,15 @@ struct Sap2012MonthlyBoxes {
     MonthlyBox ElectricCPSUWaterHeatingHighRateUnits{};
     MonthlyBox ElectricCPSUWaterHeatingLowRateUnits{};
 
+    // ---- Compliance checks and summer overheating ----
+    // Appendix P, June to August (elements 5 to 7): the summer solar gains (P3), the total summer
+    // gains (P5), their ratio to the summer heat loss coefficient (P6) and the threshold
+    // temperature (P7).
+    MonthlyBox BoxP3{};
+    MonthlyBox BoxP5{};
+    MonthlyBox BoxP6{};
+    MonthlyBox BoxP7{};
+
     bool operator==(const Sap2012MonthlyBoxes&) const = default;
 };
 
