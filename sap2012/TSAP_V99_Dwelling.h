@@ -16,6 +16,7 @@
 #include "sapmodel/VentilationRecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -255,6 +256,12 @@ public:
     StringList<TrdSAPBuildingPart> rdSAPBuildingParts{true, StringListDuplicates::Error};
     // Internal floor area (m2) by building part number 1 to 5 and storey 0 to 10 (Inflate_rdSAP).
     IndexedArray<IndexedArray<double, 0, 10>, 1, 5> rdSAPFloorAreas{};
+
+    // ---- Input validation (sap2012/validation/) ----
+    // The lines "%d|%s" of the last input check of this dwelling (made by the runs of an actual
+    // or standard-case dwelling that are not for the ratings only), as the program-wide anomaly
+    // list held them after it; a run without the check leaves them as they were.
+    QStringList AnomalyLines;
 
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;

@@ -78,6 +78,11 @@ void Sap2012Worksheet::addProblem(const QString& What) {
     m_problems.push_back(RunProblem{d.V98SAPType, What});
 }
 
+void Sap2012Worksheet::addDataProblem(RunProblemSubject Subject, const QString& Name, int Number,
+                                      const QString& What) {
+    m_problems.push_back(RunProblem{d.V98SAPType, What, Subject, Name, Number});
+}
+
 void Sap2012Worksheet::RunSubDwelling(TSAP_V99_Dwelling& Sub, const Sap2012RunFlags& Flags) {
     const std::size_t first = m_problems.size();
     Sap2012Worksheet(Sub, Flags, m_options, m_problems).Run();
@@ -140,7 +145,8 @@ void Sap2012Worksheet::PostcodeClimate() {
     // Without the row these figures are worked out at 0 degrees and without sun: they look valid
     // but are not.
     if (!d.ATable171PostcodeRegion2012)
-        addProblem(QStringLiteral("no climate data for the postcode \"%1\"").arg(postcode));
+        addDataProblem(RunProblemSubject::PostcodeWithoutClimate, postcode, 0,
+                       QStringLiteral("no climate data for the postcode \"%1\"").arg(postcode));
 }
 
 // Stage 3.
@@ -279,4 +285,7 @@ void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {}
 // No stage changes the secondary heating description yet.
 void Sap2012Worksheet::RestoreSecondaryHeatingDescription() {}
-void Sap2012Worksheet::ClosingStage() {}
+// The closing stage of an actual or standard-case dwelling; the input checks come last.
+void Sap2012Worksheet::ClosingStage() {
+    InputValidation();
+}

@@ -53,6 +53,10 @@ private:
     bool isKind(V98SAPTypes Kind) const;
     int version() const;
     void addProblem(const QString& What);
+    // A gap in the program's own data (a fuel without a price, a product of the notional dwelling
+    // not loaded, a postcode without climate data), which the input checks list by its subject.
+    void addDataProblem(RunProblemSubject Subject, const QString& Name, int Number,
+                        const QString& What);
     // Runs the worksheet on Sub with Flags, its problems added to this run's list and kept as
     // Sub's own.
     void RunSubDwelling(TSAP_V99_Dwelling& Sub, const Sap2012RunFlags& Flags);
@@ -153,8 +157,15 @@ private:
     // Tests run single stages on dwellings whose inputs they set themselves.
     friend struct Sap2012WorksheetTestAccess;
 
+    // ---- Input validation (sap2012/validation/), the last step of the closing stage ----
+    // The input checks of the dwelling over the problems of this run and its nested runs; their
+    // lines go to the program-wide anomaly list and to the dwelling's AnomalyLines.
+    void InputValidation();
+
     TSAP_V99_Dwelling& d;
     const Sap2012RunFlags m_flags;
     const Sap2012RunOptions& m_options;
     RunProblems& m_problems;
+    // Where this run's problems begin in m_problems (a nested run adds to its starter's list).
+    const std::size_t m_firstProblem = m_problems.size();
 };

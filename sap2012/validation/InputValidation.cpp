@@ -1,0 +1,32 @@
+#include "sap2012/validation/InputValidation.h"
+
+#include "sap2012/validation/InputValidationSections.h"
+#include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/lookups/SapLookupGlobals.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool HeatFractionsMakeOne(const StringList<>& Rows) {
+    double sum = 0;
+    for (int i = 0; i < Rows.count(); ++i)
+        sum += HeatSourceHeatFraction(Rows.key(i));
+    return std::abs(sum - 1.0) <= 1e-9 * std::max(1.0, std::abs(sum));
+}
+
+QStringList CheckSap2012Inputs(const TSAP_V99_Dwelling& Dwelling,
+                               const TSAP_V99_Dwelling* SecondMainSystem,
+                               std::span<const RunProblem> Problems) {
+    const InputValidationSubject subject{Dwelling, SecondMainSystem, Problems};
+    CheckProjectData(subject);
+    CheckDimensionsAndStoreys(subject);
+    CheckVentilation(subject);
+    CheckFabric(subject);
+    CheckGlazing(subject);
+    CheckWaterHeating(subject);
+    CheckMainHeating(subject);
+    CheckSecondaryHeating(subject);
+    CheckCoolingAndOverheating(subject);
+    CheckRenewables(subject);
+    return gSapLookups.GlobalAnomalyList.keys();
+}
