@@ -425,16 +425,7 @@ void SetScottishNotionalInputs(const TSAP_V99_Dwelling& a, TSAP_V99_Dwelling& t,
     t.SecondControlsName.clear();
 
     if (!sap2012) {
-        t.SolarPannelArea = ScottishNotionalCollectorArea(a.TotalFloorArea);
-        t.SolarTankDirection = SolarTankDirections::id_SESWSolarTankDirection;
-        t.SolarPannelPitch = SolarPannelPitchs::id_45SolarPannelPitch;
-        t.SolarPannelsOvershading = 3;
-        t.SolarTankVolume = 75;
-        t.SeparateSolarCylinder = false;
-        t.SolarPoweredPump = true;
-        t.SolarCollectorType = SolarCollectorTypes::id_EvacTubeSolarCollectorType;
-        t.SolarZeroLossEff = 0.6;
-        t.SolarCollectorHeatLossCoef = 3.0;
+        SetScottishReferenceCollector(ScottishNotionalCollectorArea(a.TotalFloorArea), true, t);
     } else {
         t.SetAI(IntValue::PrimaryPipeworkInsulation, 1);
         t.SetAB(BoolValue::Pump2013OrLater, true);
