@@ -264,8 +264,8 @@ public:
     QStringList AnomalyLines;
 
     // ---- Notional dwelling and target emission rate (sap2012/worksheet/NotionalDwelling.cpp) ----
-    // Fabric energy efficiency (109) of the last run of this dwelling as a target fabric energy
-    // efficiency dwelling, kWh/m2 a year.
+    // Fabric energy efficiency, kWh/m2 a year: box (109) of the run that calculates it (for the
+    // target fabric energy efficiency dwelling its own run).
     double ActualFEE = 0;
     // Target fabric energy efficiency: 1.15 x the fabric energy efficiency of the notional
     // dwelling, to one decimal.
