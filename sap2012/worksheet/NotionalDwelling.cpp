@@ -607,12 +607,19 @@ void Sap2012Worksheet::RunNotional(TSAP_V99_Dwelling& Notional, const Sap2012Run
     Notional.Target_Cp = Notional.Cp_value;
 }
 
+// The problem is the notional dwelling's: its target is wrong, the actual dwelling's own figures
+// are not.
+void Sap2012Worksheet::addNotionalProductMissing(int Index, const QString& Product) {
+    m_problems.push_back(RunProblem{
+        Kind::TargetTER_V98_SAPTypes,
+        QStringLiteral("notional %1 %2 not in the product database").arg(Product).arg(Index),
+        RunProblemSubject::NotionalProductMissing, QString(), Index});
+}
+
 void Sap2012Worksheet::NotionalHeating(int FuelClass, TSAP_V99_Dwelling& Notional) {
-    if (!SetTargetDwellingHeating(FuelClass, Notional)) {
-        const int index = TargetDwellingBoilerIndex992(FuelClass);
-        addDataProblem(RunProblemSubject::NotionalProductMissing, QString(), index,
-                       QStringLiteral("notional boiler %1 not in the product database").arg(index));
-    }
+    if (!SetTargetDwellingHeating(FuelClass, Notional))
+        addNotionalProductMissing(TargetDwellingBoilerIndex992(FuelClass),
+                                  QStringLiteral("boiler"));
 }
 
 void Sap2012Worksheet::ScottishNotionalWWHRS(TSAP_V99_Dwelling& Notional) {
@@ -628,9 +635,7 @@ void Sap2012Worksheet::ScottishNotionalWWHRS(TSAP_V99_Dwelling& Notional) {
             s.System = std::make_unique<TWWHR>();
         s.System->Index = s.Index;
         if (!getWWHRSystemFromIndex(s.System, s.Line, Notional, ProductLookupMessages::Quiet))
-            addDataProblem(
-                RunProblemSubject::NotionalProductMissing, QString(), s.Index,
-                QStringLiteral("notional WWHRS %1 not in the product database").arg(s.Index));
+            addNotionalProductMissing(s.Index, QStringLiteral("WWHRS"));
     }
 }
 

@@ -168,6 +168,8 @@ private:
     // Runs the notional dwelling and takes its lighting, heating and pumps-and-fans emissions as
     // the target figures of this dwelling and of the notional dwelling itself.
     void RunNotional(TSAP_V99_Dwelling& Notional, const Sap2012RunFlags& Flags);
+    // A product of the notional dwelling missing from the loaded product database.
+    void addNotionalProductMissing(int Index, const QString& Product);
     // The heating of a fuel class; a database boiler missing from the loaded database is a
     // problem of the run.
     void NotionalHeating(int FuelClass, TSAP_V99_Dwelling& Notional);

@@ -84,7 +84,8 @@ TElement& ElementWithGuid(TSAP_V99_Dwelling& d, const char* Guid) {
 
 bool HasMissingProduct(const TSAP_V99_Dwelling& d, int Index) {
     for (const RunProblem& p : d.getRunProblems())
-        if (p.Subject == RunProblemSubject::NotionalProductMissing && p.Number == Index)
+        if (p.Subject == RunProblemSubject::NotionalProductMissing && p.Number == Index &&
+            p.DwellingKind == V98SAPTypes::TargetTER_V98_SAPTypes)
             return true;
     return false;
 }
@@ -572,9 +573,12 @@ TEST(NotionalDwelling, Scotland2012InputsFieldByField) {
     EXPECT_EQ(t.PrimeControlsName,
               QStringLiteral("Delayed start time and temperature zone control"));
     EXPECT_EQ(t.SourceOfBoilerEff, SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs);
-    // No product database is loaded: each notional product is a problem of the run.
+    // No product database is loaded: each notional product is a problem of the run, of the
+    // notional dwelling's figures and not the actual dwelling's.
     for (int index : {690103, 695101, 695102})
         EXPECT_TRUE(HasMissingProduct(*d, index)) << index;
+    for (const RunProblem& p : d->getRunProblems())
+        EXPECT_NE(p.DwellingKind, V98SAPTypes::ActualDER_V98SAPTypes) << qPrintable(p.What);
 
     EXPECT_EQ(ElementsOfType(t, E::id_ExposedWall)[0]->getUvalue(), 0.17);
     EXPECT_EQ(ElementsOfType(t, E::id_PitchedRoofsInsuBetweenJoist)[0]->getUvalue(), 0.11);
