@@ -68,26 +68,26 @@ enum class NotionalFabric { Roof, Wall, Floor, PartyWall, PartyFloorOrCeiling, I
 
 // The fabric row of each element type (ElementTypes 0 to 19).
 constexpr std::array<NotionalFabric, 20> kFabricOfElementType{
-    NotionalFabric::Own,
-    NotionalFabric::Roof,
-    NotionalFabric::Wall,
-    NotionalFabric::Floor,
-    NotionalFabric::Wall,
-    NotionalFabric::Floor,
-    NotionalFabric::Floor,
-    NotionalFabric::Roof,
-    NotionalFabric::Roof,
-    NotionalFabric::Roof,
-    NotionalFabric::Roof,
-    NotionalFabric::Own,
-    NotionalFabric::Wall,
-    NotionalFabric::Floor,
-    NotionalFabric::PartyWall,
-    NotionalFabric::PartyFloorOrCeiling,
-    NotionalFabric::PartyFloorOrCeiling,
-    NotionalFabric::Internal,
-    NotionalFabric::Internal,
-    NotionalFabric::Internal,
+    NotionalFabric::Own,                 // undefined
+    NotionalFabric::Roof,                // pitched roof, insulation between joists
+    NotionalFabric::Wall,                // exposed wall
+    NotionalFabric::Floor,               // ground floor
+    NotionalFabric::Wall,                // semi-exposed wall (old)
+    NotionalFabric::Floor,               // semi-exposed floor (old)
+    NotionalFabric::Floor,               // exposed floor
+    NotionalFabric::Roof,                // skilling
+    NotionalFabric::Roof,                // flat roof
+    NotionalFabric::Roof,                // pitched roof, integrated insulation
+    NotionalFabric::Roof,                // pitched roof, insulation between rafters
+    NotionalFabric::Own,                 // vehicle access door
+    NotionalFabric::Wall,                // basement wall
+    NotionalFabric::Floor,               // basement floor
+    NotionalFabric::PartyWall,           // party wall
+    NotionalFabric::PartyFloorOrCeiling, // party floor
+    NotionalFabric::PartyFloorOrCeiling, // party ceiling
+    NotionalFabric::Internal,            // internal wall
+    NotionalFabric::Internal,            // internal floor
+    NotionalFabric::Internal,            // internal ceiling
 };
 
 // U-values (W/m2K) of the notional elements; kOwnU keeps the actual element's.
