@@ -443,14 +443,25 @@ TEST(NotionalDwelling, England2009ReferenceFabricAndOpenings) {
     const struct {
         double frontWall; // 0: the house as it is
         double openings;  // the reference opening area
+        bool net;         // element areas entered net of their openings
     } rows[] = {
-        {0, kQuarterOfFloorArea}, // 3 walls of 108.2 m2 against a quarter of 96 m2
-        {10, 10},                 // one wall of 10 m2: the openings are the wall's area
-        {1.5, 1.5},               // below a door's area: all door, no window
+        {0, kQuarterOfFloorArea, false}, // 3 walls of 108.2 m2 against a quarter of 96 m2
+        {0, kQuarterOfFloorArea, true},
+        {10, 10, false},   // one wall of 10 m2: the openings are the wall's area
+        {1.5, 1.5, false}, // below a door's area: all door, no window
     };
     for (const auto& r : rows) {
         auto d = House(991, Countries::id_England);
         double walls = ExposedWallArea();
+        if (r.net) {
+            d->ElementAreasAreGross = false;
+            for (int i = 0; i < d->ElementCollection->count(); ++i) {
+                TElement& e = *d->ElementCollection->object(i);
+                const double net = e.getNetArea();
+                e.ElementAreasAreGross = false;
+                e.SetArea(net);
+            }
+        }
         if (r.frontWall > 0) {
             // The back and side walls become internal walls, the front wall smaller.
             ElementWithGuid(*d, BackWallGuid).ElementType = E::id_InternalWall;
@@ -465,6 +476,8 @@ TEST(NotionalDwelling, England2009ReferenceFabricAndOpenings) {
         ASSERT_EQ(exposed.size(), 1u) << r.frontWall;
         EXPECT_EQ(exposed[0]->getUvalue(), 0.35);
         EXPECT_DOUBLE_EQ(exposed[0]->getGrossArea(), walls);
+        // Entered net, the wall is entered without the reference openings.
+        EXPECT_DOUBLE_EQ(exposed[0]->getUserEnteredArea(), r.net ? walls - r.openings : walls);
         ASSERT_EQ(Openings(t).size(), 2u);
         const TGlassElementV98* window = OpeningCalled(t, QStringLiteral("Reference Glazing"));
         const TGlassElementV98* door = OpeningCalled(t, QStringLiteral("Reference Door"));
