@@ -276,9 +276,6 @@ TEST(Sap2012WorksheetFrame, TheTreeSelectionNeverChangesARun) {
     auto owned = MakeSemiDetachedHouse2012();
     TSAP_V99_Dwelling& d = *owned;
     GlobalProject().Buildings->add(QStringLiteral("House"), std::move(owned));
-    Recalc(d);
-    const RunResults alone = ResultsOf(d);
-
     // Another dwelling of the project, which a run that read the selection would calculate
     // differently: Scottish, SAP 2009, another flag, a combi and no secondary heating.
     auto other = MakeSemiDetachedHouse2012();
@@ -290,16 +287,27 @@ TEST(Sap2012WorksheetFrame, TheTreeSelectionNeverChangesARun) {
     other->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     const TSAP_V99_Dwelling* otherDwelling = other.get();
     GlobalProject().Buildings->add(QStringLiteral("Other house"), std::move(other));
+    const auto nodeOf = [](const TSAP_V99_Dwelling* Dwelling) {
+        return GlobalProject().Buildings->indexOfObject(Dwelling) + 1;
+    };
 
+    // The run of the dwelling selected, as the main window starts it.
     ScriptedTreeSelection tree;
-    const int otherNode = GlobalProject().Buildings->indexOfObject(otherDwelling) + 1;
-    for (const std::optional<int> selected :
-         {std::optional<int>(otherNode), std::optional<int>()}) {
-        tree.selected = selected;
+    tree.selected = nodeOf(&d);
+    Recalc(d);
+    const RunResults selectedItself = ResultsOf(d);
+
+    struct Row {
+        const char* what;
+        std::optional<int> node;
+    };
+    const Row rows[] = {{"another dwelling selected", nodeOf(otherDwelling)},
+                        {"nothing selected", std::nullopt}};
+    for (const Row& row : rows) {
+        tree.selected = row.node;
         LeaveStaleResults(d);
         Recalc(d);
-        EXPECT_EQ(ResultsOf(d), alone)
-            << (selected ? "another dwelling" : "nothing") << " selected";
-        EXPECT_TRUE(TestUser().messageTexts().isEmpty());
+        EXPECT_EQ(ResultsOf(d), selectedItself) << row.what;
+        EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
     }
 }
