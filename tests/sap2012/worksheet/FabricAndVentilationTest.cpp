@@ -443,15 +443,13 @@ TEST(Sap2012FabricAndVentilation, ThermalMassParameterOfTheTargetDwelling) {
 TEST(Sap2012FabricAndVentilation, TheHeatDemandAndEPCRunsOfSAP2012TakeThePostcodeWindSpeeds) {
     // The postcode row of the house's outward code "HM4": area, district, date, region,
     // country, values, height, latitude, longitude, then twelve temperatures, twelve wind speeds
-    // (6.0 m/s in January, 0.2 less each month) and twelve solar radiations.
-    MonthlyBox postcodeWind{};
+    // and twelve solar radiations.
+    const MonthlyBox postcodeWind{6.0, 5.8, 5.6, 5.4, 5.2, 5.0, 4.8, 4.6, 4.4, 4.2, 4.0, 3.8};
     QString line = QStringLiteral("HM,4,,10,4,1,95,51.5,-0.1");
     for (int m = 0; m < 12; ++m)
         line += QStringLiteral(",10");
-    for (std::size_t m = 0; m < 12; ++m) {
-        postcodeWind[m] = 6.0 - 0.2 * static_cast<double>(m);
-        line += QLatin1Char(',') + QString::number(postcodeWind[m]);
-    }
+    for (double wind : postcodeWind)
+        line += QLatin1Char(',') + QString::number(wind);
     for (int m = 0; m < 12; ++m)
         line += QStringLiteral(",100");
     gProductDatabase.GlobalPostcodeRegion2012List.add(
