@@ -1,5 +1,7 @@
-// One SAP 2009/2012 worksheet run of the shared SAP 2012 test dwelling, as every display refresh
-// and results getter starts it (the stages built so far, with the nested run of main system 2).
+// One full SAP 2012 worksheet run of the shared test dwelling with all its sub-dwellings, as every
+// display refresh and results getter starts it: the stages built so far, with the nested run of
+// main system 2 (the other sub-dwellings are run once their stage exists). The goal is under 2 ms
+// on one core.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
@@ -15,6 +17,6 @@ void BM_Sap2012WorksheetRun(benchmark::State& state) {
         benchmark::DoNotOptimize(house->Box[40]);
     }
 }
-BENCHMARK(BM_Sap2012WorksheetRun);
+BENCHMARK(BM_Sap2012WorksheetRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace
