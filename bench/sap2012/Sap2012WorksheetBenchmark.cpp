@@ -4,6 +4,7 @@
 // on one core.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,9 @@
 namespace {
 
 void BM_Sap2012WorksheetRun(benchmark::State& state) {
+    // The heating and controls tables the program loads at start, from its data folder.
+    if (!LoadHeatingTables().ok())
+        state.SkipWithError("the heating tables of the program's data folder were not all read");
     const auto house = MakeSemiDetachedHouse2012();
     for (auto _ : state) {
         house->RecalcV99(false, false, false, false, false, false, 0);

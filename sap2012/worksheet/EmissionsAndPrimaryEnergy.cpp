@@ -75,6 +75,9 @@ void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {
     auto& energy = d.CO2Energys;
     factor = {};
     energy = {};
+    // Written only with a summer immersion; nothing of an earlier run may show through.
+    d.WaterHeatingBoilerCO2 = 0;
+    d.WaterHeatingImmersionCO2 = 0;
     const bool community = d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme;
     const double tfa = d.TotalFloorArea;
 
