@@ -281,7 +281,9 @@ void Sap2012Worksheet::Tail() {
 
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
-void Sap2012Worksheet::NotionalAndSubDwellingRuns() {}
+void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
+    NotionalDwellingRuns();
+}
 // No stage changes the secondary heating description yet.
 void Sap2012Worksheet::RestoreSecondaryHeatingDescription() {}
 // The closing stage of an actual or standard-case dwelling; the input checks come last.
