@@ -75,6 +75,18 @@ TEST_P(Sap2012WholeDwelling, EmissionsAndResultsOfTheSharedHouse) {
                     (box[231] + house->El + box[221]) * f.ElectricPEF,
                 1e-6);
     EXPECT_DOUBLE_EQ(house->getFuelFactor(), 1);
+
+    // The TER from the notional dwelling's split of its own emissions.
+    const TSAP_V99_Dwelling& notional = *house->TargetSAP_V99_Dwelling2;
+    EXPECT_DOUBLE_EQ(house->Target_Ch, notional.Ch_value);
+    EXPECT_DOUBLE_EQ(house->zTarget_Cl, notional.zCl_value);
+    EXPECT_DOUBLE_EQ(house->Target_Cp, notional.Cp_value);
+    const double ter =
+        f.Version == 992
+            ? notional.Ch_value + notional.Cp_value + notional.zCl_value
+            : (notional.Ch_value * house->getEFAH() + house->getEFAL() * notional.zCl_value) * 0.6;
+    EXPECT_NEAR(house->getTCER(), ter, 1e-12);
+    EXPECT_GT(ter, 0);
     // No fuel cost stage yet: the SAP value is 0.
     EXPECT_EQ(house->getV99SAPvalue(), 0);
     EXPECT_EQ(house->getV99SAPrating(), 0);
