@@ -281,7 +281,6 @@ void Sap2012Worksheet::Tail() {
 
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
-void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
     NotionalDwellingRuns();
 }

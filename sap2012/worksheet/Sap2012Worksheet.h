@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "sapmodel/SapEnumerations.h"
 #include "uvalue/UvalueOptions.h"
 
 class TSAP_V99_Dwelling;
@@ -154,6 +155,29 @@ private:
     void IndividualAnnualTotals();
     // (238) or (338), after the pump, fan and generation figures.
     void DeliveredEnergyTotal();
+
+    // ---- Emissions, primary energy and environmental impact (EmissionsAndPrimaryEnergy.cpp),
+    // stage 21 ----
+    // The emission (EF) and primary energy (PEF) factors of a fuel for this run's country, kind
+    // and version.
+    double EmissionFactor(V98FuelIDs Fuel) const;
+    double PrimaryFactor(V98FuelIDs Fuel) const;
+    // Slots 0 to 2 and boxes (261) to (265) of individual heating; returns the primary energy of
+    // main system 2.
+    double IndividualHeatingEmissions();
+    // The fuel of the water heating factors of slot 2 (unidentified: factors 0).
+    V98FuelIDs WaterHeatingFuel() const;
+    // The community section (372) to (376) with PrimeFuelName named after the heat sources;
+    // returns the primary energies of (373), (374) and of the section's total (376).
+    struct CommunityPrimaryEnergy {
+        double SpaceAndWater = 0;
+        double Secondary = 0;
+        double Total = 0;
+    };
+    CommunityPrimaryEnergy CommunityHeatingEmissions();
+    void NameCommunityMainFuel();
+    // (274), the environmental impact value, from (272).
+    void EnvironmentalImpact();
 
     // ---- The notional dwelling and the target fabric energy efficiency (NotionalDwelling.cpp),
     // stage 23 ----

@@ -381,4 +381,12 @@ struct Sap2012WorksheetState {
     // electricity for its distribution (313), kWh/year.
     double DHWOnlyBox306 = 0;
     double DHWOnlyBox313 = 0;
+
+    // ---- Emissions and primary energy ----
+    // The CO2 emissions (kg/year) and primary energy (kWh/year) of the further Appendix Q
+    // technologies, saved (negative) and used, which the fuel cost stage sums over their rows.
+    double AltAddTechTotalEmissionSaved = 0;
+    double AltAddTechTotalEmissionUsed = 0;
+    double AltAddTechTotalPrimaryEnergySaved = 0;
+    double AltAddTechTotalPrimaryEnergyUsed = 0;
 };
