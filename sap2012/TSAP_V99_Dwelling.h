@@ -266,6 +266,24 @@ public:
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
 
+    // ---- Written by the sub-dwelling runs (sap2012/worksheet/SubDwellingRuns.cpp) ----
+    // Space and water heating demand of the heat-demand dwelling for the renewable heat
+    // incentive, kWh/year; a run as the automation object keeps the earlier values.
+    double RHI_SpaceHeating = 0;
+    double RHI_WaterHeating = 0;
+    // The dwelling's fabric energy efficiency (DFEE): box (109) of the fabric dwelling,
+    // kWh/m2/year.
+    double ActualFEE = 0;
+    // The target fabric energy efficiency (TFEE), kWh/m2/year, which the notional dwelling's
+    // runs write.
+    double TFEE = 0;
+    // The Code for Sustainable Homes credits of the CO2 reduction truncated to whole percent
+    // (negatives as 0): 10 for a zero carbon dwelling at 100 or more, else 9; then 8 from 84, 7
+    // from 70, 6 from 56, 5 from 44, 4 from 32, 3 from 19, 2 from 12, 1 from 6, 0 below.
+    int getCSHCredits();
+    // The Code level of the credits: 10 gives 6, 9 gives 5, 3 to 8 give 4, fewer than 3 give -1.
+    int getCSHLevelInt();
+
     // ---- Written by the heating efficiency routines (HeatingEfficiencyV99.h) ----
     // The controls of the main (secondary) system add a star on the EPC.
     bool IncrementControlStar = false;

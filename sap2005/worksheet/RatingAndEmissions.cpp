@@ -9,6 +9,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005EnergyTerms.h"
 #include "sapmodel/SapFuelTables.h"
+#include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ constexpr double kEnergyCostDeflator = 0.91;
 constexpr double kRatingCostOffset = 30;
 constexpr double kRatingAreaOffset = 45;
 // Where the SAP rating's logarithmic formula takes over from the linear one (both give about
-// 52.54 there), and the same for the environmental impact.
+// 52.54 there).
 constexpr double kRatingFormulaBreak = 3.4;
-constexpr double kEnvironmentalImpactFormulaBreak = 28.3;
 
 // The Northern Ireland typical new build: weight of space and water heating and the share kept.
 constexpr double kNorthernIrelandHeatingWeight = 1.3338;
@@ -41,12 +41,6 @@ constexpr double kWasteHeatChpPrimaryFactor = 1.05;
 // 100 - 13.96 ECF.
 double SapValueOfEnergyCostFactorV98(double Ecf) {
     return Ecf >= kRatingFormulaBreak ? 111 - 110 * std::log10(Ecf) : 100 - 13.96 * Ecf;
-}
-
-// The environmental impact of CO2 emissions per (floor area + 45): 200 - 95 log10(c) from 28.3
-// on, else 100 - 1.34 c.
-double EnvironmentalImpactOfEmissionsV98(double c) {
-    return c >= kEnvironmentalImpactFormulaBreak ? 200 - 95 * std::log10(c) : 100 - 1.34 * c;
 }
 
 // The fuel table row at the position of a fuel identity, as the alternative technology of the

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Where the environmental impact's logarithmic formula takes over from the linear one.
+constexpr double kEnvironmentalImpactFormulaBreak = 28.3;
+
 // Secondary fraction by main heating group 1-3.
 constexpr std::array<double, 4> kSecondaryHeatingFractions = {-1, 0.1, 0.15, 0.2};
 
@@ -20,6 +23,10 @@ double CarbonIndex(double CF) {
     if (!(CF > 0))
         return 0;
     return 17.7 - 9 * std::log10(CF);
+}
+
+double EnvironmentalImpactOfEmissionsV98(double c) {
+    return c >= kEnvironmentalImpactFormulaBreak ? 200 - 95 * std::log10(c) : 100 - 1.34 * c;
 }
 
 double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp) {

@@ -10,6 +10,10 @@ double SecondaryHeatingFraction(int MainHeatingGroup);
 // else 0.
 double CarbonIndex(double CF);
 
+// The environmental impact of the CO2 emissions c per (floor area + 45), kg/m2: 200 - 95 log10(c)
+// from 28.3 on (both formulas give about 62.1 there), else 100 - 1.34 c.
+double EnvironmentalImpactOfEmissionsV98(double c);
+
 // SAP 2005 annual photovoltaic output (kWh) of a peak power kWp with the solar radiation and
 // overshading factors: kWp x Factor1 x Factor2 x 0.8 for SAP 9.81, x 0.75 for SAP 9.80.
 double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp);
