@@ -4,8 +4,10 @@
 
 #include "sap2012/worksheet/SubDwellingRuns.h"
 #include "core/CoreGlobals.h"
+#include "sap2012/Sap2012Globals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/worksheet/EpcContentSeam.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -42,7 +45,69 @@ void RunInFull(TSAP_V99_Dwelling& d, bool RatingsOnly = false) {
     d.RecalcV99(true, false, false, false, RatingsOnly, false, 0);
 }
 
+// Records which dwelling kinds the worksheet asks for EPC content; the description table marks
+// the dwelling's EPC record as the EPC library would.
+struct RecordingEpcContent final : EpcContentSeam {
+    std::vector<std::pair<const char*, V98SAPTypes>> Calls;
+    void FillEPCDescriptionTable(TSAP_V99_Dwelling& Dwelling) override {
+        Calls.emplace_back("description", Dwelling.V98SAPType);
+        Dwelling.DynamicEPCRecord.EPCHasHotWaterTank = true;
+        Dwelling.DynamicEPCRecord.BuildingProjectStrs[0] = QStringLiteral("from the table");
+    }
+    void CalcEPCRecommendations(TSAP_V99_Dwelling& Dwelling) override {
+        Calls.emplace_back("recommendations", Dwelling.V98SAPType);
+    }
+};
+
 } // namespace
+
+TEST(SubDwellingRuns, EpcContentOfTheRatingsAndImprovedDwellings) {
+    using K = V98SAPTypes;
+    using Calls = std::vector<std::pair<const char*, V98SAPTypes>>;
+    struct Row {
+        int version;
+        bool automation;
+        Calls calls;
+        bool recordTaken;
+    };
+    const Row rows[] = {
+        {992,
+         false,
+         {{"description", K::Ratings_V98SAPTypes},
+          {"recommendations", K::ImprovedDwelling_V98SAPType},
+          {"recommendations", K::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType}},
+         true},
+        // The automation object has no EPC figures of the improved dwelling.
+        {992,
+         true,
+         {{"description", K::Ratings_V98SAPTypes},
+          {"recommendations", K::ImprovedDwelling_V98SAPType}},
+         true},
+        // SAP 2009 does not take the ratings dwelling's EPC record.
+        {991,
+         false,
+         {{"description", K::Ratings_V98SAPTypes},
+          {"recommendations", K::ImprovedDwelling_V98SAPType},
+          {"recommendations", K::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType}},
+         false},
+    };
+    for (const Row& row : rows) {
+        auto content = std::make_shared<RecordingEpcContent>();
+        gSap2012.EpcContent = content;
+        gCore.GlobalRunningAsMode =
+            row.automation ? RunningAsModes::id_ComObject : RunningAsModes::idDefaultMode;
+        auto d = MakeSemiDetachedHouse2012();
+        d->SetSAPVersion(row.version);
+        d->NeedsRecalc = false;
+        Sap2012WorksheetTestAccess::SubDwellingRuns(*d, Sap2012RunFlags{},
+                                                    Sap2012RunOptions::FromProgramState());
+        EXPECT_EQ(content->Calls, row.calls) << row.version << " " << row.automation;
+        EXPECT_EQ(d->DynamicEPCRecord.EPCHasHotWaterTank, row.recordTaken) << row.version;
+        EXPECT_EQ(d->DynamicEPCRecord.BuildingProjectStrs[0] == QStringLiteral("from the table"),
+                  row.recordTaken)
+            << row.version;
+    }
+}
 
 TEST(SubDwellingRuns, FabricEnergyEfficiencyCheckByVersionAndCountryOnWholeHundredths) {
     struct Row {
