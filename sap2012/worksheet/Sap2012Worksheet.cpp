@@ -284,6 +284,8 @@ void Sap2012Worksheet::Tail() {
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
 void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
+// Stage 23: the notional dwelling and the target fabric energy efficiency come first; the other
+// sub-dwellings read their TER and TFEE.
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
     SubDwellingRuns();
 }
