@@ -24,9 +24,6 @@ using Source = HotWaterSources;
 constexpr double kEnergyCostDeflator = 0.91;
 constexpr double kRatingCostOffset = 30;
 constexpr double kRatingAreaOffset = 45;
-// Where the SAP rating's logarithmic formula takes over from the linear one (both give about
-// 52.54 there).
-constexpr double kRatingFormulaBreak = 3.4;
 
 // The Northern Ireland typical new build: weight of space and water heating and the share kept.
 constexpr double kNorthernIrelandHeatingWeight = 1.3338;
@@ -36,12 +33,6 @@ constexpr double kNorthernIrelandShareKept = 0.8;
 // box 107 (kg CO2 per kWh of heat) and box 153 (primary energy per kWh of heat).
 constexpr double kWasteHeatChpEmissionFactor = 0.018;
 constexpr double kWasteHeatChpPrimaryFactor = 1.05;
-
-// The rating of the energy cost factor (box 99): 111 - 110 log10(ECF) from 3.4 on, else
-// 100 - 13.96 ECF.
-double SapValueOfEnergyCostFactorV98(double Ecf) {
-    return Ecf >= kRatingFormulaBreak ? 111 - 110 * std::log10(Ecf) : 100 - 13.96 * Ecf;
-}
 
 // The fuel table row at the position of a fuel identity, as the alternative technology of the
 // dwelling names its fuels.

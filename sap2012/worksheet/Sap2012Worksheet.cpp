@@ -284,9 +284,10 @@ void Sap2012Worksheet::Tail() {
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
 void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
-// Stage 23: the notional dwelling and the target fabric energy efficiency come first; the other
+// Stage 23: the notional dwelling and the target fabric energy efficiency first; the other
 // sub-dwellings read their TER and TFEE.
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
+    NotionalDwellingRuns();
     SubDwellingRuns();
 }
 // No stage changes the secondary heating description yet.

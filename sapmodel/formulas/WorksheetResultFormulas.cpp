@@ -29,6 +29,14 @@ double EnvironmentalImpactOfEmissionsV98(double c) {
     return c >= kEnvironmentalImpactFormulaBreak ? 200 - 95 * std::log10(c) : 100 - 1.34 * c;
 }
 
+double SapValueOfEnergyCostFactorV98(double Ecf) {
+    return Ecf >= 3.4 ? 111 - 110 * std::log10(Ecf) : 100 - 13.96 * Ecf;
+}
+
+double SapValueOfEnergyCostFactorV99(double Ecf) {
+    return Ecf >= 3.5 ? 117 - 121 * std::log10(Ecf) : 100 - 13.95 * Ecf;
+}
+
 double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp) {
     return kWp * Factor1 * Factor2 * (SAP_981 ? 0.8 : 0.75);
 }

@@ -13,6 +13,12 @@ double CarbonIndex(double CF);
 // The environmental impact of the CO2 emissions c per (floor area + 45), kg/m2: 200 - 95 log10(c)
 // from 28.3 on (both formulas give about 62.1 there), else 100 - 1.34 c.
 double EnvironmentalImpactOfEmissionsV98(double c);
+// The SAP 2005 rating of an energy cost factor (box 99): 111 - 110 log10(ECF) from 3.4 on, else
+// 100 - 13.96 ECF (both give about 52.54 at 3.4).
+double SapValueOfEnergyCostFactorV98(double Ecf);
+// The SAP 2009 rating of an energy cost factor: 117 - 121 log10(ECF) from 3.5 on, else
+// 100 - 13.95 ECF.
+double SapValueOfEnergyCostFactorV99(double Ecf);
 
 // SAP 2005 annual photovoltaic output (kWh) of a peak power kWp with the solar radiation and
 // overshading factors: kWp x Factor1 x Factor2 x 0.8 for SAP 9.81, x 0.75 for SAP 9.80.
