@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kFirstSAP2012Version = 992;
 // An assessment period of 0 years is read as this.
 constexpr double kDefaultAssessmentYears = 25;
 // CO2 factors (kg/kWh) of the electricity used in the dwelling and of the exported electricity
@@ -60,7 +59,7 @@ double RealOrStoredDefault(TSAP_V99_Dwelling& d, int Number, double Default) {
 
 // The photovoltaic generation of each month of the first year, kWh.
 MonthlyBox FirstYearPVGeneration(const TSAP_V99_Dwelling& d) {
-    const bool byPitch = d.getSAPVersion() < kFirstSAP2012Version;
+    const bool byPitch = d.getSAPVersion() < SAPVersions::SAP2012;
     const std::array<double, 12> pitchFactors = PVMonthlyPitchFactors(d.PVPitch);
     MonthlyBox months{};
     for (int m = 0; m < 12; ++m) {

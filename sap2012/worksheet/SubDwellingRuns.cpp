@@ -18,7 +18,6 @@ namespace {
 
 using Kind = V98SAPTypes;
 
-constexpr int kFirstSAP2012Version = 992;
 // Floor areas (m2) up to which the fabric dwelling has 2 and 3 extract fans.
 constexpr double kTwoFansFloorArea = 70;
 constexpr double kThreeFansFloorArea = 100;
@@ -90,7 +89,7 @@ bool DerAboveTer(double DER, double TER) {
 
 bool FabricEnergyEfficiencyFails(int Version, Countries Country, double TargetFEE,
                                  double ActualFEE) {
-    if (Version < kFirstSAP2012Version || Country == Countries::id_Scotland)
+    if (Version < SAPVersions::SAP2012 || Country == Countries::id_Scotland)
         return false;
     // Whole hundredths: 0.29 x 100 is 28.999... in binary.
     return TruncTolerant(TargetFEE * 100) < TruncTolerant(ActualFEE * 100);
@@ -154,7 +153,7 @@ void Sap2012Worksheet::RatingsRun() {
     SetUpRatingsDwelling(d, *ratings);
     RunSubDwelling(*ratings, SubDwellingFlags(m_flags.PassedPriceForEPC));
     EpcContent().FillEPCDescriptionTable(*ratings);
-    if (version() >= kFirstSAP2012Version) {
+    if (version() >= SAPVersions::SAP2012) {
         d.DynamicEPCRecord.EPCHasHotWaterTank = ratings->DynamicEPCRecord.EPCHasHotWaterTank;
         d.DynamicEPCRecord.BuildingProjectStrs = ratings->DynamicEPCRecord.BuildingProjectStrs;
     }
@@ -169,7 +168,7 @@ bool Sap2012Worksheet::FabricRun() {
     RunSubDwelling(*fabric, SubDwellingFlags(m_flags.PassedPriceForEPC));
     d.ActualFEE = fabric->Box[109];
     d.ChecklistFEEFail = FabricEnergyEfficiencyFails(version(), d.Country, d.TFEE, d.ActualFEE);
-    if (version() < kFirstSAP2012Version || d.ActualFEE > d.TFEE)
+    if (version() < SAPVersions::SAP2012 || d.ActualFEE > d.TFEE)
         return false;
 
     // A dwelling that meets its target fabric energy efficiency keeps the credit of a community

@@ -305,6 +305,11 @@ TEST(SubDwellingRuns, WhatARunCalculatesByMode) {
         if (row.fabricRuns) {
             EXPECT_GT(d->ActualFEE, 0) << row.what;
             EXPECT_EQ(d->ActualFEE, d->FabricSAP_V99_Dwelling->Box[109]) << row.what;
+            // Against the target of the notional dwelling's run.
+            EXPECT_GT(d->TFEE, 0) << row.what;
+            EXPECT_EQ(d->ChecklistFEEFail,
+                      FabricEnergyEfficiencyFails(SAPVersion, d->Country, d->TFEE, d->ActualFEE))
+                << row.what;
         }
         // A ratings-only run has no zero-carbon figures and no Code level.
         if (row.ratingsOnly) {
