@@ -348,8 +348,9 @@ public:
     QStringList AnomalyLines;
 
     // ---- Notional dwelling and target emission rate (sap2012/worksheet/NotionalDwelling.cpp) ----
-    // Fabric energy efficiency, kWh/m2 a year: box (109) of the run that calculates it (for the
-    // target fabric energy efficiency dwelling its own run).
+    // Fabric energy efficiency, kWh/m2 a year: box (109) of the run that calculates it (the
+    // fabric dwelling's for an actual dwelling, its own for the target fabric energy efficiency
+    // dwelling).
     double ActualFEE = 0;
     // Target fabric energy efficiency: 1.15 x the fabric energy efficiency of the notional
     // dwelling, to one decimal.
@@ -373,16 +374,14 @@ public:
     // overshading, meter connection 0.
     void SetScottishNotionalPV();
 
-    // ---- Payback results the payback stage writes and the getters read ----
-    // The payback series by month over the assessment period (element 0 the start of the
-    // period), pounds.
-    std::vector<double> FeedinIncome;
-    std::vector<double> ExportIncome;
-    std::vector<double> CostOfElectricitySaved;
-    std::vector<double> TotalBenefit;
-
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
+
+    // ---- Written by the sub-dwelling runs (sap2012/worksheet/SubDwellingRuns.cpp) ----
+    // Space and water heating demand of the heat-demand dwelling for the renewable heat
+    // incentive, kWh/year; a run as the automation object keeps the earlier values.
+    double RHI_SpaceHeating = 0;
+    double RHI_WaterHeating = 0;
 
     // ---- Written by the heating efficiency routines (HeatingEfficiencyV99.h) ----
     // The controls of the main (secondary) system add a star on the EPC.

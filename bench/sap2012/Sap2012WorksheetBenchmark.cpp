@@ -1,7 +1,7 @@
 // One full SAP 2012 worksheet run of the shared test dwelling with all its sub-dwellings, as every
 // display refresh and results getter starts it: the stages built so far, with the nested runs of
-// main system 2 and of the notional dwelling (the other sub-dwellings are run once their stage
-// exists). The goal is under 2 ms on one core.
+// main system 2, the notional dwelling, the other sub-dwellings and the Code standard case. The
+// goal is under 2 ms on one core.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/HeatingTablesReader.h"

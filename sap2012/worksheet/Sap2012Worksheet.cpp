@@ -48,6 +48,7 @@ Sap2012RunOptions Sap2012RunOptions::FromProgramState() {
     options.SuppressMessages = gCore.GlobalSuppressMessages;
     options.StartupComplete = gCore.GlobalStartupComplete;
     options.Uvalue = UvalueOptions::FromProgramState();
+    options.AutomationObject = gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject;
     return options;
 }
 
@@ -102,6 +103,7 @@ void Sap2012Worksheet::Run() {
     MechanicalVentilationDefaults();
     ElementAndGlazingSummaries();
     if (StopsEarly()) {
+        m_stoppedEarly = true;
         Tail();
         return;
     }
@@ -281,12 +283,11 @@ void Sap2012Worksheet::Tail() {
 
 void Sap2012Worksheet::PumpsFansAndGeneration() {}
 void Sap2012Worksheet::FuelCostsAndRating() {}
+// Stage 23: the notional dwelling and the target fabric energy efficiency first; the other
+// sub-dwellings read their TER and TFEE.
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
     NotionalDwellingRuns();
+    SubDwellingRuns();
 }
 // No stage changes the secondary heating description yet.
 void Sap2012Worksheet::RestoreSecondaryHeatingDescription() {}
-// The closing stage of an actual or standard-case dwelling; the input checks come last.
-void Sap2012Worksheet::ClosingStage() {
-    InputValidation();
-}

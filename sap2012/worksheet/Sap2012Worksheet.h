@@ -32,6 +32,9 @@ struct Sap2012RunOptions {
     bool StartupComplete = false;
     // The settings of the U-value engine for the linked constructions.
     UvalueOptions Uvalue;
+    // The program runs as the automation object: the heat-demand and EPC-figure sub-dwellings are
+    // not run.
+    bool AutomationObject = false;
 
     static Sap2012RunOptions FromProgramState();
 };
@@ -209,6 +212,33 @@ private:
 
     // Tests run single stages on dwellings whose inputs they set themselves.
     friend struct Sap2012WorksheetTestAccess;
+
+    // ---- Sub-dwelling runs (SubDwellingRuns.cpp), the rest of stage 23 ----
+    void SubDwellingRuns();
+    // The arguments of a sub-dwelling run: First, the caller's SupressLELOverWrite and ForRHI,
+    // PriceForEPC, everything else false or 0.
+    Sap2012RunFlags SubDwellingFlags(bool PriceForEPC) const;
+    void HeatDemandRun();
+    void RatingsRun();
+    // Returns whether the restored community emissions of 9.92 also went to the ratings and the
+    // EPC-cost dwellings, so the improved EPC-cost dwelling takes them too.
+    bool FabricRun();
+    void ImprovedRuns(bool RestoredEmissionsEI);
+    // The environmental impact of Dwelling with the community scheme's negative space and water
+    // heating emissions restored: SpaceAndWaterEmmsionBeforeZeroing becomes box (373) and is
+    // added to (376) and (272); (273), TonnesOfCO2PerYear and kgOfCO2PerYearPerm2 follow, and
+    // EIValue is the environmental impact of (272) over the floor area plus 45.
+    static void CalcEIRating(TSAP_V99_Dwelling& Dwelling);
+
+    // ---- Closing stage (ClosingStage.cpp), stage 24 ----
+    // Boxes ZC1 to ZC8 (ZCBoxes[1] to [8]) and the four zero-carbon flags.
+    void ZeroCarbonBoxes();
+    // The Code for Sustainable Homes standard case and its emissions.
+    void StandardCaseRun();
+    // String values 14 and 15 and integer value 27.
+    void CodeForSustainableHomesTexts();
+    // The run stopped early (stage 10): the closing stage makes only the input checks.
+    bool m_stoppedEarly = false;
 
     // ---- Input validation (sap2012/validation/), the last step of the closing stage ----
     // The input checks of the dwelling over the problems of this run and its nested runs; their

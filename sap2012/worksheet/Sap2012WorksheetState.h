@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class TSAP_V99_Dwelling;
 
@@ -389,4 +390,33 @@ struct Sap2012WorksheetState {
     double AltAddTechTotalEmissionUsed = 0;
     double AltAddTechTotalPrimaryEnergySaved = 0;
     double AltAddTechTotalPrimaryEnergyUsed = 0;
+
+    // ---- Renewable totals and the solar and wind payback (closing stage) ----
+    // Annual output of the three photovoltaic arrays, of the wind turbines and of both, kWh/year.
+    double TotalSystemOutputPV = 0;
+    double TotalSystemOutputWind = 0;
+    double TotalSystemOutput = 0;
+    // A payback calculation: the photovoltaic generation of each month of the first year, kWh.
+    MonthlyBox EnergyGeneratedForMonth{};
+    // The assessment period in months, and the first month whose balance is below 0 (-1: none).
+    int AssesmentPeriodMonths = 0;
+    int PaybackPeriod = -1;
+    // The CO2 saved over the whole period, kg.
+    double SavedCO2Over25Years = 0;
+    // Entry i for month i of the period (entry 0 the start, used by RunninSumDebt only): income
+    // and savings (pounds), the running balance (entry 0 the installed cost) and the CO2 saved
+    // (kg).
+    std::vector<double> FeedinIncome;
+    std::vector<double> ExportIncome;
+    std::vector<double> CostOfElectricitySaved;
+    std::vector<double> TotalBenefit;
+    std::vector<double> RunninSumDebt;
+    std::vector<double> CO2Saved;
+    std::vector<double> CO2SoldBack;
+    std::vector<double> TotalCO2ForMonth;
+    // The sums over months 1 to 12 (the months of the period among them), pounds.
+    double Year1FeedinTarrif = 0;
+    double Year1CostOfEnergySaved = 0;
+    double Year1ExportIncome = 0;
+    double Year1TotalBenefit = 0;
 };

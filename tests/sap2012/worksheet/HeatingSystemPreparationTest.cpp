@@ -328,5 +328,7 @@ TEST_F(HeatingSystemPreparation, ASystemWithoutATableRowIsAProblemOfTheRun) {
     none->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     none->SecondTypeName = QStringLiteral("Heater of no table");
     Recalc(*none);
-    EXPECT_TRUE(none->getRunProblems().empty());
+    // The nested runs' problems (the test data have no postcode climate rows) are their own.
+    for (const RunProblem& problem : none->getRunProblems())
+        EXPECT_NE(problem.DwellingKind, Kind::ActualDER_V98SAPTypes) << qPrintable(problem.What);
 }

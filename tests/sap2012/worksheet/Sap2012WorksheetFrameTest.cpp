@@ -141,6 +141,8 @@ TEST(Sap2012WorksheetFrame, EarlyStopOnlyForAnActualDwellingWithoutHeatingAfterS
 
 TEST(Sap2012WorksheetFrame, TheRegionalClimateSwitchFollowsEachRun) {
     auto d = MakeSemiDetachedHouse2012();
+    // The Code standard case, run last with every argument false, would set the switch back.
+    d->CreateCSHObjects = false;
     for (bool forRHI : {true, false, true}) {
         Recalc(*d, false, forRHI);
         EXPECT_EQ(gSapModel.GlobalRegionalClimate, forRHI);

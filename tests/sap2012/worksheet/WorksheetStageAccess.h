@@ -27,4 +27,18 @@ struct Sap2012WorksheetTestAccess {
         RunProblems problems;
         Sap2012Worksheet(d, flags, Sap2012RunOptions{}, problems).EmissionsAndPrimaryEnergy();
     }
+
+    // ---- Sub-dwelling runs and the closing stage ----
+    // The runs of the sub-dwellings after the notional dwelling, as an actual dwelling's run
+    // makes them.
+    static void SubDwellingRuns(TSAP_V99_Dwelling& d, const Sap2012RunFlags& Flags = {},
+                                const Sap2012RunOptions& Options = {}) {
+        RunProblems problems;
+        Sap2012Worksheet(d, Flags, Options, problems).SubDwellingRuns();
+    }
+    static void CalcEIRating(TSAP_V99_Dwelling& d) { Sap2012Worksheet::CalcEIRating(d); }
+    static void ZeroCarbonBoxes(TSAP_V99_Dwelling& d) {
+        RunProblems problems;
+        Sap2012Worksheet(d, Sap2012RunFlags{}, Sap2012RunOptions{}, problems).ZeroCarbonBoxes();
+    }
 };
