@@ -270,6 +270,8 @@ protected:
 
 private:
     friend class Sap2005Worksheet;
+    // The SAP 2009/2012 worksheet of the derived dwelling writes the same results.
+    friend class Sap2012Worksheet;
     // Lets tests put stored results in place.
     friend struct Sap2005DwellingResultsAccess;
     // Runs the worksheet when NeedsRecalc is set, as the rating getters do.

@@ -29,3 +29,8 @@ double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp) 
 double WeightedMix(double a, double c, double d) {
     return a * d + (1 - a) * c;
 }
+
+double SapRatingV99(double Ecf) {
+    constexpr double kLogarithmicFrom = 3.5;
+    return Ecf < kLogarithmicFrom ? 100 - 13.95 * Ecf : 117 - 121 * std::log10(Ecf);
+}

@@ -14,5 +14,9 @@ double CarbonIndex(double CF);
 // overshading factors: kWp x Factor1 x Factor2 x 0.8 for SAP 9.81, x 0.75 for SAP 9.80.
 double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp);
 
+// The unrounded SAP 2009/2012 rating of the energy cost factor (box 257): 100 - 13.95 ECF below
+// 3.5, else 117 - 121 log10(ECF).
+double SapRatingV99(double Ecf);
+
 // a x d + (1 - a) x c: the share a of d mixed with the rest of c.
 double WeightedMix(double a, double c, double d);
