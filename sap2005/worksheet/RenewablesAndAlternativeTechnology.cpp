@@ -7,8 +7,8 @@
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005EnergyTerms.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2005/worksheet/SolarCollectorFactors.h"
-#include "sapmodel/formulas/WindTurbineFormulas.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
@@ -48,14 +48,7 @@ void Sap2005Worksheet::WindTurbine() {
     if (!isSap981())
         return;
 
-    const WindTurbineOutput wind =
-        WindTurbineYield(d.WindTurbineTerrainType, d.WindTurbines_m_TurbineAboveRidge,
-                         d.WindTurbines_m_TurbineRotorDiameter, d.WindTurbines_NumberOfTurbines);
-    // The height entered is kept within the terrain's table.
-    d.WindTurbines_m_TurbineAboveRidge = wind.LimitedHeight;
-    d.AverageWindSpeed = wind.AverageWindSpeed;
-    d.Pwind = wind.Pwind;
-    d.EWind = wind.EWind;
+    WorkOutWindTurbines(d);
     d.EWindPrice =
         kWindOwnUseShare * price(Fuel::id_StandardTarriff_V98FuelID, d.EWind) +
         (1 - kWindOwnUseShare) * price(Fuel::id_ElectricitySoldToGrid_V98FuelID, d.EWind);

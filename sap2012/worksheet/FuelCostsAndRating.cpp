@@ -119,8 +119,8 @@ constexpr std::array<HighRateFractionRow, 13> kHighRateFractions{{
          return IsSystem(S, 7, 1, 2) || IsSystem(S, 7, 1, 3) || IsSystem(S, 2, 1, 8);
      },
      FuelTest::OnPeak, k7HourOn, 0.2, k10HourOn, 0.2},
-    {[](const OffPeakSystem& S) { return IsSystem(S, 1, 7, 6); }, FuelTest::OffPeak, k7HourOff,
-     0.9, k10HourOff, 0.5},
+    {[](const OffPeakSystem& S) { return IsSystem(S, 1, 7, 6); }, FuelTest::OffPeak, k7HourOff, 0.9,
+     k10HourOff, 0.5},
     {[](const OffPeakSystem& S) {
          return S.Group == HeatingSystemGroups::id_ElectricUnderfloorHeating &&
                 S.Row.XMLSystemCode == 423;
@@ -135,7 +135,9 @@ constexpr std::array<HighRateFractionRow, 13> kHighRateFractions{{
          return S.Group == HeatingSystemGroups::id_Room && S.Row.SubGroupCode == 3;
      },
      FuelTest::OffPeak, k7HourOff, 1.0, k10HourOff, 0.5},
-    {[](const OffPeakSystem& S) { return S.Group == HeatingSystemGroups::id_zOtherHeatingSystemGroup; },
+    {[](const OffPeakSystem& S) {
+         return S.Group == HeatingSystemGroups::id_zOtherHeatingSystemGroup;
+     },
      FuelTest::OffPeak, k7HourOff, 1.0, k10HourOff, 0.5},
 }};
 
@@ -162,11 +164,12 @@ double SumOfProducts(const MonthlyBox& Units, double Price) {
 
 // Records the prices of the heat sources' fuels that AddHeatSourceCosts takes.
 void CheckHeatSourcePrices(const StringList<>& Sources,
-                                  const std::function<double(V98FuelIDs)>& Price) {
+                           const std::function<double(V98FuelIDs)>& Price) {
     for (int i = 0; i < Sources.count(); ++i) {
         const QString& row = Sources.key(i);
-        Fuel fuel = static_cast<Fuel>(std::clamp(
-            HeatSourceFuel(row), 0, static_cast<int>(Fuel::id_HeatFromBoilersSpecialFuel_V98FuelID)));
+        Fuel fuel = static_cast<Fuel>(
+            std::clamp(HeatSourceFuel(row), 0,
+                       static_cast<int>(Fuel::id_HeatFromBoilersSpecialFuel_V98FuelID)));
         if (HeatSourceKind(row) == static_cast<int>(HeatSourceKinds::CHP))
             fuel = Fuel::id_HeatFromCHP_V98FuelID;
         else if (fuel == Fuel::id_UnidentifiedV98FuelID)
@@ -212,9 +215,8 @@ double Sap2012Worksheet::standingCharge(V98FuelIDs F) {
 // A missing price still enters the costs as -1, which makes the rating and the EPC costs look
 // valid although they are not: the problem takes the rating away and stops the lodgement.
 void Sap2012Worksheet::recordMissingPrice(int FuelId, const QString& Name, const QString& What) {
-    const QString fuel =
-        Name.isEmpty() ? QStringLiteral("of id %1").arg(FuelId)
-                       : QStringLiteral("\"%1\" (id %2)").arg(Name).arg(FuelId);
+    const QString fuel = Name.isEmpty() ? QStringLiteral("of id %1").arg(FuelId)
+                                        : QStringLiteral("\"%1\" (id %2)").arg(Name).arg(FuelId);
     const QString text = QStringLiteral("no %1 for the fuel %2").arg(What, fuel);
     for (std::size_t i = m_firstProblem; i < m_problems.size(); ++i)
         if (m_problems[i].What == text)
@@ -307,9 +309,9 @@ void Sap2012Worksheet::CommunityHeatingCosts() {
         if (d.OffPeakElecImmers) {
             // The dwelling's own on-peak tariff, as on the individual route, so that the
             // 10-hour tariff's cylinder factor applies here too.
-            box[343] = std::max(0.0, ImmersionOnPeakPercentageV99(d.TankHeater, T1,
-                                                                   d.AssumedOccupancy,
-                                                                   d.CylinderSizeUsedForLoss));
+            box[343] =
+                std::max(0.0, ImmersionOnPeakPercentageV99(d.TankHeater, T1, d.AssumedOccupancy,
+                                                           d.CylinderSizeUsedForLoss));
             box[344] = 100 - box[343];
             d.OffPeakElecCost = price(T2);
             box[345] = box[343] / 100 * box[312] * d.OnPeakElecCost / 100;
@@ -333,8 +335,8 @@ void Sap2012Worksheet::CommunityHeatingCosts() {
     box[255] = box[355];
 
     d.AnnualLightingCost = box[350];
-    d.AnnualHeatingCost += box[341] + box[348] + box[349] + d.WarmAirFanCost + box[351] +
-                           d.HydroElectricCredit;
+    d.AnnualHeatingCost +=
+        box[341] + box[348] + box[349] + d.WarmAirFanCost + box[351] + d.HydroElectricCredit;
     d.AnnualHotwaterCost += d.SolarPumpCost;
     if (version() >= SAPVersions::SAP2012)
         d.AnnualHotwaterCost += box[345] + box[346] + box[347];
@@ -471,13 +473,15 @@ void Sap2012Worksheet::WaterHeatingCosts() {
             d.WaterHeatingUnitCostBoiler = price(wOff);
             d.WaterHeatingCostImmersion =
                 d.WaterHeatingFuelImmersion * d.WaterHeatingUnitCostImmersion / 100;
-            d.WaterHeatingCostBoiler = d.WaterHeatingFuelBoiler * d.WaterHeatingUnitCostBoiler / 100;
+            d.WaterHeatingCostBoiler =
+                d.WaterHeatingFuelBoiler * d.WaterHeatingUnitCostBoiler / 100;
             box[247] = 0;
         } else {
             const TSAP_V99_Dwelling* heater = &d;
             if (d.getAB(BoolValue::TwoMainHeatingSystems) &&
                 d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
-                !isKind(Kind::SecondMainHeating_V98SAPTypes) && d.SecondMainHeatingSystemObjectToUse)
+                !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
+                d.SecondMainHeatingSystemObjectToUse)
                 heater = d.SecondMainHeatingSystemObjectToUse;
             const Fuel fuel = sap2012 && d.getAB(BoolValue::HotWaterFromSecondaryHeating)
                                   ? OffPeakOf(d.SecondFuelName)
@@ -490,7 +494,8 @@ void Sap2012Worksheet::WaterHeatingCosts() {
         box[243] = ImmersionOnPeakPercentageV99(d.TankHeater, tariff, d.AssumedOccupancy,
                                                 d.CylinderSizeUsedForLoss);
         const bool heatPumpHeatsWater =
-            d.isHeatPump() && (fromUnit || (source == HotWaterSources::id_HotWaterTank && boilerFed));
+            d.isHeatPump() &&
+            (fromUnit || (source == HotWaterSources::id_HotWaterTank && boilerFed));
         if (heatPumpHeatsWater) {
             double g = 1;
             if (IsOneOf(wOn, k7HourOn, k10HourOn))
@@ -553,8 +558,8 @@ void Sap2012Worksheet::AppendixQCosts() {
 
     AltTechTotals totals;
     AddAltTechCostsAndFactors(
-        d.AppendixQCollection, [this](int Position) { return blendedPrice(Position); },
-        version(), totals);
+        d.AppendixQCollection, [this](int Position) { return blendedPrice(Position); }, version(),
+        totals);
     d.AltAddTechTotalEnergySaved = totals.EnergySaved;
     d.AltAddTechTotalEnergyUsed = totals.EnergyUsed;
     d.AltAddTechTotalEmissionSaved = totals.EmissionSaved;
@@ -650,8 +655,8 @@ void Sap2012Worksheet::IndividualTotals() {
                d.PVGenerationCredit + d.HydroElectricCredit + d.MechVentFanCost + waterOnlyScheme;
 
     d.AnnualLightingCost = box[250];
-    d.AnnualHeatingCost = box[240] + box[241] + box[242] + box[249] + d.MechVentFanCost +
-                          box[251] + cpsu - d.SolarPumpCost - d.KeepHotCost;
+    d.AnnualHeatingCost = box[240] + box[241] + box[242] + box[249] + d.MechVentFanCost + box[251] +
+                          cpsu - d.SolarPumpCost - d.KeepHotCost;
     d.AnnualHotwaterCost = d.WaterHeatingCostImmersion + d.WaterHeatingCostBoiler + box[245] +
                            box[246] + box[247] + microCHPWater + d.SolarPumpCost + d.KeepHotCost +
                            waterOnlyScheme;

@@ -5,11 +5,11 @@
 
 #include "sap2012/worksheet/Sap2012Worksheet.h"
 
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/CollectorSolarRadiation.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/formulas/WindTurbineFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -74,7 +74,8 @@ bool IsBalancedVentilation(BuildingVentilationsV98 Type) {
 // Ventilation whose fans use electricity: balanced, positive input from outside and the two
 // whole-house extract systems.
 bool HasVentilationFans(BuildingVentilationsV98 Type) {
-    return IsBalancedVentilation(Type) || Type == BuildingVentilationsV98::id_PositiveInputFromOutside ||
+    return IsBalancedVentilation(Type) ||
+           Type == BuildingVentilationsV98::id_PositiveInputFromOutside ||
            Type == BuildingVentilationsV98::id_zV98WholeHouseExtracrVentilation ||
            Type == BuildingVentilationsV98::id_V98DecentralizedWholeHouseExtracrVentilation;
 }
@@ -159,13 +160,7 @@ void Sap2012Worksheet::PhotovoltaicRadiation() {
 void Sap2012Worksheet::WindTurbines() {
     if (!d.SAP_981)
         return;
-    const WindTurbineOutput wind =
-        WindTurbineYield(d.WindTurbineTerrainType, d.WindTurbines_m_TurbineAboveRidge,
-                         d.WindTurbines_m_TurbineRotorDiameter, d.WindTurbines_NumberOfTurbines);
-    d.WindTurbines_m_TurbineAboveRidge = wind.LimitedHeight;
-    d.AverageWindSpeed = wind.AverageWindSpeed;
-    d.Pwind = wind.Pwind;
-    d.EWind = wind.EWind;
+    WorkOutWindTurbines(d);
     d.EWindPrice = kWindOwnUse * d.UnitCostOfLightingElectric +
                    (1 - kWindOwnUse) * price(Fuel::id_ElectricitySoldToGrid_V98FuelID);
     d.EWindCost = d.EWindPrice * d.EWind * 0.01;
@@ -226,9 +221,9 @@ void Sap2012Worksheet::HeatingPumpsAndFans() {
     const bool sharedPump = d.getAB(BoolValue::SecondSystemUsesSystem1Pump);
     const bool packageFromMainFuel = d.PackageSource == ScottishPackageSource::MainFuel;
 
-    d.GlobalNoThermostatAdj =
-        wet && !d.MainHeatingControlsRow.HasThermostat && !d.BoilerInterlock ? kNoThermostatFactor
-                                                                              : 1.0;
+    d.GlobalNoThermostatAdj = wet && !d.MainHeatingControlsRow.HasThermostat && !d.BoilerInterlock
+                                  ? kNoThermostatFactor
+                                  : 1.0;
     const double F = d.GlobalNoThermostatAdj;
     double P = kHeatingPump;
     if (sap2012) {

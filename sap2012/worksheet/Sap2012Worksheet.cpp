@@ -214,17 +214,30 @@ void Sap2012Worksheet::Resets() {
         d.SetAR(RealValue::MainSystem1Fraction, 1);
 
     // The generation, micro-CHP and cost results that the SAP 2005 clearing leaves.
-    for (double* value :
-         {&d.EWindPrice, &d.UnitCostOfHydroElectric, &d.MechVentFanEnergyCost,
-          &d.MicroCHPFuelSoldBack, &d.MicroCHPFuelSoldBackUnitCost,
-          &d.MicroCHPFuelSoldBackCostPerYear, &d.MicroCHPFuelSoldBackEmm,
-          &d.MicroCHPFuelSoldBackEmmPerYear, &d.MicroCHPFuelSoldBackPrime,
-          &d.MicroCHPFuelSoldBackPrimePerYear, &d.microCHRWinterWaterHeatingFuel,
-          &d.microCHRSummerWaterHeatingFuel, &d.microCHRWinterWaterHeatingFuelCost,
-          &d.microCHRSummerWaterHeatingFuelCost, &d.WaterHeatingFuelBoiler,
-          &d.WaterHeatingFuelImmersion, &d.WaterHeatingCostBoiler, &d.WaterHeatingCostImmersion,
-          &d.WaterHeatingUnitCostBoiler, &d.WaterHeatingUnitCostImmersion, &d.AnnualHeatingCost,
-          &d.AnnualHotwaterCost, &d.AnnualLightingCost, &d.ActualSAP})
+    for (double* value : {&d.EWindPrice,
+                          &d.UnitCostOfHydroElectric,
+                          &d.MechVentFanEnergyCost,
+                          &d.MicroCHPFuelSoldBack,
+                          &d.MicroCHPFuelSoldBackUnitCost,
+                          &d.MicroCHPFuelSoldBackCostPerYear,
+                          &d.MicroCHPFuelSoldBackEmm,
+                          &d.MicroCHPFuelSoldBackEmmPerYear,
+                          &d.MicroCHPFuelSoldBackPrime,
+                          &d.MicroCHPFuelSoldBackPrimePerYear,
+                          &d.microCHRWinterWaterHeatingFuel,
+                          &d.microCHRSummerWaterHeatingFuel,
+                          &d.microCHRWinterWaterHeatingFuelCost,
+                          &d.microCHRSummerWaterHeatingFuelCost,
+                          &d.WaterHeatingFuelBoiler,
+                          &d.WaterHeatingFuelImmersion,
+                          &d.WaterHeatingCostBoiler,
+                          &d.WaterHeatingCostImmersion,
+                          &d.WaterHeatingUnitCostBoiler,
+                          &d.WaterHeatingUnitCostImmersion,
+                          &d.AnnualHeatingCost,
+                          &d.AnnualHotwaterCost,
+                          &d.AnnualLightingCost,
+                          &d.ActualSAP})
         *value = 0;
 }
 

@@ -3,11 +3,11 @@
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/SapFuelTables.h"
+#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 
 #include <initializer_list>

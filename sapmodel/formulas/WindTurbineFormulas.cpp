@@ -43,12 +43,12 @@ WindTurbineOutput WindTurbineYield(int Terrain, double HubHeight, double RotorDi
     WindTurbineOutput out;
     out.LimitedHeight = HubHeight;
     if (IsTableTerrain(Terrain))
-        out.LimitedHeight =
-            std::min<double>(HubHeight, WindHeightsByTerrain[static_cast<std::size_t>(Terrain)].back());
+        out.LimitedHeight = std::min<double>(
+            HubHeight, WindHeightsByTerrain[static_cast<std::size_t>(Terrain)].back());
     out.AverageWindSpeed = WindSpeedFactor(Terrain, HubHeight) * kReferenceWindSpeed;
     const double v = out.AverageWindSpeed;
-    out.Pwind = kHalfAirDensity * v * v * v * RotorDiameter * RotorDiameter * std::numbers::pi /
-                4 * kTurbinePowerCoefficient;
+    out.Pwind = kHalfAirDensity * v * v * v * RotorDiameter * RotorDiameter * std::numbers::pi / 4 *
+                kTurbinePowerCoefficient;
     out.EWind = Turbines * out.Pwind * kWindEnergyPatternFactor * kHoursPerYear * 0.001;
     return out;
 }

@@ -226,7 +226,9 @@ TEST(Sap2012FuelCosts, WaterHeatingCasesInTheirOrder) {
          },
          0, 3000 * p1 / 100, 0, 0},
         {"hot-water-only community scheme",
-         [](TSAP_V99_Dwelling& d) { d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly; },
+         [](TSAP_V99_Dwelling& d) {
+             d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+         },
          0, 0, 0, 0},
         {"hot-water-only boiler on gas",
          [](TSAP_V99_Dwelling& d) {
@@ -294,18 +296,36 @@ TEST(Sap2012FuelCosts, AdditionalStandingCharges) {
     };
     const auto id = [](Fuel F) { return QString::number(static_cast<int>(F)); };
     const Row rows[] = {
-        {"gas main fuel", 992, Kind::ActualDER_V98SAPTypes, [](TSAP_V99_Dwelling&) {},
-         {id(Fuel::id_GasMains_V98FuelID)}, SC(Fuel::id_GasMains_V98FuelID)},
-        {"gas under SAP 2009", 991, Kind::ActualDER_V98SAPTypes, [](TSAP_V99_Dwelling&) {},
-         {id(Fuel::id_GasMains_V98FuelID)}, SC(Fuel::id_GasMains_V98FuelID, 990)},
-        {"standard-tariff electricity under SAP 2012", 992, Kind::ActualDER_V98SAPTypes,
-         [](TSAP_V99_Dwelling& d) { d.PrimeFuelName = QStringLiteral("Standard tariff"); }, {}, 0},
+        {"gas main fuel",
+         992,
+         Kind::ActualDER_V98SAPTypes,
+         [](TSAP_V99_Dwelling&) {},
+         {id(Fuel::id_GasMains_V98FuelID)},
+         SC(Fuel::id_GasMains_V98FuelID)},
+        {"gas under SAP 2009",
+         991,
+         Kind::ActualDER_V98SAPTypes,
+         [](TSAP_V99_Dwelling&) {},
+         {id(Fuel::id_GasMains_V98FuelID)},
+         SC(Fuel::id_GasMains_V98FuelID, 990)},
+        {"standard-tariff electricity under SAP 2012",
+         992,
+         Kind::ActualDER_V98SAPTypes,
+         [](TSAP_V99_Dwelling& d) { d.PrimeFuelName = QStringLiteral("Standard tariff"); },
+         {},
+         0},
         // A community fuel's charge counts half when the main heating is the dwelling's own.
-        {"hot water from a community scheme", 992, Kind::ActualDER_V98SAPTypes,
-         [](TSAP_V99_Dwelling& d) { d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly; },
+        {"hot water from a community scheme",
+         992,
+         Kind::ActualDER_V98SAPTypes,
+         [](TSAP_V99_Dwelling& d) {
+             d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+         },
          {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_HeatFromBoilersGas_V98FuelID)},
          SC(Fuel::id_GasMains_V98FuelID) + SC(Fuel::id_HeatFromBoilersGas_V98FuelID) / 2},
-        {"off-peak immersion", 992, Kind::ActualDER_V98SAPTypes,
+        {"off-peak immersion",
+         992,
+         Kind::ActualDER_V98SAPTypes,
          [](TSAP_V99_Dwelling& d) {
              d.TankHeater = HotWaterHeatings::id_DualElecImmersion;
              d.OffPeakElecImmers = true;
@@ -313,7 +333,9 @@ TEST(Sap2012FuelCosts, AdditionalStandingCharges) {
          },
          {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_7HourTarriffOffPeak_V98FuelID)},
          SC(Fuel::id_GasMains_V98FuelID) + SC(Fuel::id_7HourTarriffOffPeak_V98FuelID)},
-        {"off-peak immersion, EPC figures", 992, Kind::EPCCostEmmAndPrimEnergy_V98_SAPType,
+        {"off-peak immersion, EPC figures",
+         992,
+         Kind::EPCCostEmmAndPrimEnergy_V98_SAPType,
          [](TSAP_V99_Dwelling& d) {
              d.TankHeater = HotWaterHeatings::id_DualElecImmersion;
              d.OffPeakElecImmers = true;
@@ -321,7 +343,9 @@ TEST(Sap2012FuelCosts, AdditionalStandingCharges) {
          },
          {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_7HourTarriffOnPeak_V98FuelID)},
          SC(Fuel::id_GasMains_V98FuelID) + SC(Fuel::id_7HourTarriffOnPeak_V98FuelID)},
-        {"oil secondary heating", 992, Kind::ActualDER_V98SAPTypes,
+        {"oil secondary heating",
+         992,
+         Kind::ActualDER_V98SAPTypes,
          [](TSAP_V99_Dwelling& d) { d.SecondFuelName = QStringLiteral("Heating oil"); },
          {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_HeatingOil_V98FuelID)},
          SC(Fuel::id_GasMains_V98FuelID) + SC(Fuel::id_HeatingOil_V98FuelID)},
@@ -350,8 +374,7 @@ TEST(Sap2012FuelCosts, AppendixQFeaturesPricedByFuelTablePosition) {
     d->AltTechFuelTypeUsed = static_cast<Fuel>(26);
     d->AltTechEnergyUsed = 20;
     // A further technology saving 200 kWh of mains gas and using 50 kWh at the standard tariff.
-    const QString row =
-        QStringLiteral("Heat store|200|1|50|21|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
+    const QString row = QStringLiteral("Heat store|200|1|50|21|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
     d->SetAS(StringValue::AppendixQRows, row);
     const double p1 = P(Fuel::id_GasMains_V98FuelID);
     const double p21 = P(Fuel::id_StandardTarriff_V98FuelID);
@@ -535,8 +558,8 @@ TEST(Sap2012FuelCosts, SharedHouseAndItsGenerationVariants) {
         EXPECT_NEAR(box[250], d->El * p21 / 100, 1e-9) << row.what;
         EXPECT_NEAR(box[251], SC(Fuel::id_GasMains_V98FuelID), 1e-9) << row.what;
         // 0.8 x kWp x the SAP 2012 radiation on a south-facing 30 degree array x 1.0.
-        const double pv = 0.8 * row.kWp *
-                          SolarRadiationOnSurface(2, 1, nullptr, Kind::ActualDER_V98SAPTypes);
+        const double pv =
+            0.8 * row.kWp * SolarRadiationOnSurface(2, 1, nullptr, Kind::ActualDER_V98SAPTypes);
         EXPECT_NEAR(box[233], pv, 1e-9) << row.what;
         EXPECT_NEAR(d->CreditedPVGeneration, pv, 1e-9) << row.what;
         const double pvCredit = -(0.5 * p21 + 0.5 * p27) * d->CreditedPVGeneration / 100;

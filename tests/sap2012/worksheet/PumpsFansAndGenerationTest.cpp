@@ -66,7 +66,8 @@ TEST(Sap2012Photovoltaics, RadiationOvershadingAndOutputOfArrayOne) {
         {990, Pitch::id_30SolarPannelPitch, Dir::id_SouthSolarTankDirection, 3, 2, 1073, 1.0},
         {991, Pitch::id_30SolarPannelPitch, Dir::id_SouthSolarTankDirection, 3, 2, 1073, 1.0},
         {990, Pitch::id_90SolarPannelPitch, Dir::id_NorthSolarTankDirection, 0, 1, 371, 0.5},
-        {990, Pitch::id_HorizontalSolarPannelPitch, Dir::id_NENWSolarTankDirection, 1, 3, 961, 0.65},
+        {990, Pitch::id_HorizontalSolarPannelPitch, Dir::id_NENWSolarTankDirection, 1, 3, 961,
+         0.65},
         {992, Pitch::id_30SolarPannelPitch, Dir::id_SouthSolarTankDirection, 2, 2, sap2012South30,
          0.8},
         // Without pitch or direction, or with codes beyond the tables, no radiation and no output.
@@ -154,12 +155,12 @@ TEST(Sap2012WindTurbines, HubHeightFactorOutputAndValue) {
         double factor;
     };
     const Row rows[] = {
-        {0, 15, 10, 0.56},                          // above the table: its highest point
-        {0, 10, 10, 0.56},                          //
+        {0, 15, 10, 0.56},                             // above the table: its highest point
+        {0, 10, 10, 0.56},                             //
         {0, 3.5, 3.5, 0.40 + 1.5 / 3 * (0.51 - 0.40)}, // between 2 m and 5 m
-        {1, 1, 1, 0.39 + 0.5 * (0.53 - 0.39)},      //
-        {2, 12, 12, 1.0},                           //
-        {3, 5, 5, 0},                               // no such terrain
+        {1, 1, 1, 0.39 + 0.5 * (0.53 - 0.39)},         //
+        {2, 12, 12, 1.0},                              //
+        {3, 5, 5, 0},                                  // no such terrain
     };
     for (const Row& row : rows) {
         auto d = MakeDwelling(992);
@@ -204,9 +205,9 @@ TEST(Sap2012WindTurbines, HubHeightFactorOutputAndValue) {
     old->WindTurbines_m_TurbineRotorDiameter = 2;
     Sap2012WorksheetTestAccess::PumpsFansAndGeneration(*old);
     EXPECT_EQ(old->WindTurbines_m_TurbineAboveRidge, 15);
-    for (double value : {old->AverageWindSpeed, old->Pwind, old->EWind, old->EWindCost,
-                         old->EWindEmmissions, old->EWindPrimEnergyFactor,
-                         old->EWindPrimEnergyFactorPerYear})
+    for (double value :
+         {old->AverageWindSpeed, old->Pwind, old->EWind, old->EWindCost, old->EWindEmmissions,
+          old->EWindPrimEnergyFactor, old->EWindPrimEnergyFactorPerYear})
         EXPECT_EQ(value, 0);
 }
 
@@ -268,8 +269,8 @@ TEST(Sap2012FanElectricity, VentilationWarmAirSolarAndWasteWaterPumps) {
         double box230h;
     };
     const PumpRow pumps[] = {
-        {990, 3, false, false, 75, 0},        {992, 3, false, true, 50, 0},
-        {992, 3, true, false, 0, 0},          {992, 0, false, true, 0, 365 * (0.1 + 0.2)},
+        {990, 3, false, false, 75, 0}, {992, 3, false, true, 50, 0},
+        {992, 3, true, false, 0, 0},   {992, 0, false, true, 0, 365 * (0.1 + 0.2)},
         {991, 0, false, true, 0, 0},
     };
     for (const PumpRow& row : pumps) {
@@ -335,8 +336,7 @@ TEST(Sap2012HeatingPumps, PumpOilPumpFlueFanKeepHotAndTotal) {
         EXPECT_DOUBLE_EQ(d->Box[BoxSlot::Box230f], keepHot) << row.what;
         EXPECT_NEAR(d->Box[231], row.box230c + row.box230d + row.box230e + keepHot, 1e-9)
             << row.what;
-        EXPECT_DOUBLE_EQ(d->GlobalNoThermostatAdj,
-                         !row.thermostat && !row.interlock ? 1.3 : 1.0)
+        EXPECT_DOUBLE_EQ(d->GlobalNoThermostatAdj, !row.thermostat && !row.interlock ? 1.3 : 1.0)
             << row.what;
     }
 
