@@ -75,6 +75,11 @@ struct OffPeakSystem {
     bool DatabaseEfficiency;
 };
 
+OffPeakSystem OffPeakSystemOf(const TSAP_V99_Dwelling& d) {
+    return {d.MainHeatingSystemRow, d.PrimeHeatingGroup,
+            d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs};
+}
+
 bool IsSystem(const OffPeakSystem& S, int Group, int SubGroup) {
     return S.Row.GroupCode == Group && S.Row.SubGroupCode == SubGroup;
 }
@@ -366,9 +371,7 @@ void Sap2012Worksheet::IndividualHeatingCosts() {
 // The high-rate fraction of a main system on an off-peak tariff (Table 12a), 0 when no row
 // matches.
 double Sap2012Worksheet::OffPeakHighRateFraction() const {
-    const OffPeakSystem system{d.MainHeatingSystemRow, d.PrimeHeatingGroup,
-                               d.SourceOfBoilerEff ==
-                                   SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs};
+    const OffPeakSystem system = OffPeakSystemOf(d);
     const Fuel on = OnPeakOf(d.PrimeFuelName);
     const Fuel off = OffPeakOf(d.PrimeFuelName);
     double f = 0;
@@ -394,9 +397,7 @@ void Sap2012Worksheet::SpaceHeatingCosts() {
     const TSAP_V99_Dwelling* second = d.SecondMainHeatingSystemObjectToUse;
     box[241] = second ? box[213] * price(OffPeakOf(second->PrimeFuelName)) / 100 : 0;
 
-    const OffPeakSystem system{d.MainHeatingSystemRow, d.PrimeHeatingGroup,
-                               d.SourceOfBoilerEff ==
-                                   SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs};
+    const OffPeakSystem system = OffPeakSystemOf(d);
     if (IsPricedWithHighRateFraction(system)) {
         const double f = OffPeakHighRateFraction();
         d.HeatPumpUnitPrice = f * price(mainOn) + (1 - f) * price(mainOff);

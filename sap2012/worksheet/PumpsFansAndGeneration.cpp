@@ -211,7 +211,8 @@ void Sap2012Worksheet::VentilationAndSolarPumps() {
 }
 
 // (230c) the central heating pumps of both main systems, (230d) the oil boiler pump, (230e) the
-// flue fans, (230f) the keep-hot and their total (231) with (230a), (230b), (230g), (230h).
+// flue fans, (230f) the keep-hot and their total (231) with (230a), (230b), (230g), (230h); (232)
+// the lighting.
 void Sap2012Worksheet::HeatingPumpsAndFans() {
     IndexedArray<double, 7, 409>& box = d.Box;
     const HeatingSystemRecord& main = d.GlobalPrimeHeatingSystem;
@@ -282,6 +283,8 @@ void Sap2012Worksheet::HeatingPumpsAndFans() {
     box[231] = box[BoxSlot::Box230a] + box[BoxSlot::Box230b] + box[BoxSlot::Box230c] +
                box[BoxSlot::Box230d] + box[BoxSlot::Box230e] + box[BoxSlot::Box230f] +
                box[BoxSlot::Box230g] + box[BoxSlot::Box230h];
+    // The lighting electricity of the gains stage, in its worksheet box.
+    box[232] = d.El;
 }
 
 // (233) the output of the three arrays, the part credited to the dwelling (only the arrays on

@@ -328,6 +328,7 @@ TEST(Sap2012HeatingPumps, PumpOilPumpFlueFanKeepHotAndTotal) {
         d->ElectPartOfCombiLoss = 600;
         d->Monthly.LessProvidedByElectricKeepHot.fill(10);
         d->Box[BoxSlot::Box230a] = 99; // cleared: natural ventilation has no fans
+        d->El = 480;
         Sap2012WorksheetTestAccess::PumpsFansAndGeneration(*d);
         const double keepHot = row.version == 992 ? 12 * 10 : 600;
         EXPECT_NEAR(d->Box[BoxSlot::Box230c], row.box230c, 1e-9) << row.what;
@@ -336,6 +337,7 @@ TEST(Sap2012HeatingPumps, PumpOilPumpFlueFanKeepHotAndTotal) {
         EXPECT_DOUBLE_EQ(d->Box[BoxSlot::Box230f], keepHot) << row.what;
         EXPECT_NEAR(d->Box[231], row.box230c + row.box230d + row.box230e + keepHot, 1e-9)
             << row.what;
+        EXPECT_DOUBLE_EQ(d->Box[232], 480) << row.what;
         EXPECT_DOUBLE_EQ(d->GlobalNoThermostatAdj, !row.thermostat && !row.interlock ? 1.3 : 1.0)
             << row.what;
     }
