@@ -573,3 +573,22 @@ TEST(Sap2012FuelCosts, SharedHouseAndItsGenerationVariants) {
         EXPECT_GT(box[258], 0) << row.what;
     }
 }
+
+// The same through a whole run of the shared house: the input checks list each fuel without a
+// price as an anomaly, so the dwelling has no valid rating to lodge.
+TEST(Sap2012FuelCosts, AWholeRunWithoutEPCPricesListsTheFuelsAsAnomalies) {
+    auto d = MakeSemiDetachedHouse2012();
+    d->RecalcV99(true, true, false, false, false, false, 0);
+    const auto listed = [&](const QString& Text) {
+        return std::any_of(d->AnomalyLines.begin(), d->AnomalyLines.end(),
+                           [&](const QString& line) { return line.contains(Text); });
+    };
+    EXPECT_TRUE(listed(QStringLiteral("No unit price for fuel Gas (mains) (fuel 1)")))
+        << d->AnomalyLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(listed(QStringLiteral("No unit price for fuel Standard tariff (fuel 21)")));
+
+    auto priced = MakeSemiDetachedHouse2012();
+    priced->RecalcV99(true, false, false, false, false, false, 0);
+    EXPECT_FALSE(std::any_of(priced->AnomalyLines.begin(), priced->AnomalyLines.end(),
+                             [](const QString& line) { return line.contains(u"No unit price"); }));
+}
