@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -167,22 +166,6 @@ double SumOfProducts(const MonthlyBox& Units, double Price) {
     return SumOfMonths(Units) * Price / 100;
 }
 
-// Records the prices of the heat sources' fuels that AddHeatSourceCosts takes.
-void CheckHeatSourcePrices(const StringList<>& Sources,
-                           const std::function<double(V98FuelIDs)>& Price) {
-    for (int i = 0; i < Sources.count(); ++i) {
-        const QString& row = Sources.key(i);
-        Fuel fuel = static_cast<Fuel>(
-            std::clamp(HeatSourceFuel(row), 0,
-                       static_cast<int>(Fuel::id_HeatFromBoilersSpecialFuel_V98FuelID)));
-        if (HeatSourceKind(row) == static_cast<int>(HeatSourceKinds::CHP))
-            fuel = Fuel::id_HeatFromCHP_V98FuelID;
-        else if (fuel == Fuel::id_UnidentifiedV98FuelID)
-            fuel = Fuel::id_HeatFromBoilersGas_V98FuelID;
-        Price(fuel);
-    }
-}
-
 } // namespace
 
 // ---- Prices ----
@@ -200,12 +183,23 @@ double Sap2012Worksheet::price(V98FuelIDs F) {
 }
 
 double Sap2012Worksheet::blendedPrice(int Position) {
+    // The positions of the 7-hour and 10-hour tariffs blend the prices of both their rates.
+    if (Position >= static_cast<int>(k7HourOn) && Position <= static_cast<int>(k10HourOff)) {
+        const bool sevenHour = Position <= static_cast<int>(k7HourOff);
+        price(sevenHour ? k7HourOn : k10HourOn);
+        price(sevenHour ? k7HourOff : k10HourOff);
+    }
     const double p = BlendedFuelPriceV99(Position, m_flags.PassedPriceForEPC, priceVersion());
     if (p < 0 && Position != 0) {
         const V98FuelsRecord row = TableEntry(V98FuelsTable(), Position, V98FuelsTable()[0]);
         recordMissingPrice(static_cast<int>(row.V98FuelID), row.FuelName, QStringLiteral("price"));
     }
     return p;
+}
+
+void Sap2012Worksheet::CheckHeatSourcePrices(const StringList<>& Sources) {
+    for (int i = 0; i < Sources.count(); ++i)
+        price(HeatSourcePriceFuel(Sources.key(i)));
 }
 
 double Sap2012Worksheet::standingCharge(V98FuelIDs F) {
@@ -263,8 +257,7 @@ void Sap2012Worksheet::ElectricityTariff() {
 void Sap2012Worksheet::FuelCostsAndRating() {
     d.CommHeatFuelCosts.fill(0);
     if (d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly)
-        CheckHeatSourcePrices(d.DHWOnlyCommunityHeatingHeatSourceCollection,
-                              [this](V98FuelIDs F) { return price(F); });
+        CheckHeatSourcePrices(d.DHWOnlyCommunityHeatingHeatSourceCollection);
     AddHeatSourceCosts(d.DHWOnlyCommunityHeatingHeatSourceCollection, d.FractionHeatFromCHP_DHW,
                        m_flags.PassedPriceForEPC, priceVersion());
     if (d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme)
@@ -279,8 +272,7 @@ void Sap2012Worksheet::FuelCostsAndRating() {
 void Sap2012Worksheet::CommunityHeatingCosts() {
     IndexedArray<double, 7, 409>& box = d.Box;
     const bool waterOnlyScheme = d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly;
-    CheckHeatSourcePrices(d.CommunityHeatingHeatSourceCollection,
-                          [this](V98FuelIDs F) { return price(F); });
+    CheckHeatSourcePrices(d.CommunityHeatingHeatSourceCollection);
     AddHeatSourceCosts(d.CommunityHeatingHeatSourceCollection, d.FractionHeatFromCHP,
                        m_flags.PassedPriceForEPC, priceVersion());
 

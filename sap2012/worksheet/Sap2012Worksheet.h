@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "uvalue/UvalueOptions.h"
 
@@ -172,6 +173,9 @@ private:
     double price(V98FuelIDs Fuel);
     // The price of a fuel-table position (BlendedFuelPriceV99), recorded likewise.
     double blendedPrice(int Position);
+    // Asks the prices of the fuels the heat sources are priced at, so that a missing one is
+    // recorded.
+    void CheckHeatSourcePrices(const StringList<>& Sources);
     // The standing charge of a fuel, pounds a year, recorded likewise.
     double standingCharge(V98FuelIDs Fuel);
     // Records that the price source gave no price (What: "price" or "standing charge") for the

@@ -74,17 +74,22 @@ void AddHeatSourceEnergies(StringList<>& List, bool IncludeWater,
     });
 }
 
+V98FuelIDs HeatSourcePriceFuel(const QString& Row) {
+    if (IsCHP(Row))
+        return V98FuelIDs::id_HeatFromCHP_V98FuelID;
+    const V98FuelIDs fuel = RowFuel(Row);
+    return fuel == V98FuelIDs::id_UnidentifiedV98FuelID
+               ? V98FuelIDs::id_HeatFromBoilersGas_V98FuelID
+               : fuel;
+}
+
 void AddHeatSourceCosts(StringList<>& List, double& CHPPresent, bool UseDatabasePrices,
                         int Version) {
     ReplaceRows(List, [&](const QString& row) {
-        V98FuelIDs fuel = RowFuel(row);
-        if (IsCHP(row)) {
-            fuel = V98FuelIDs::id_HeatFromCHP_V98FuelID;
+        if (IsCHP(row))
             CHPPresent = 1;
-        } else if (fuel == V98FuelIDs::id_UnidentifiedV98FuelID) {
-            fuel = V98FuelIDs::id_HeatFromBoilersGas_V98FuelID;
-        }
-        const double price = FuelUnitPriceByIdV99(fuel, UseDatabasePrices, Version);
+        const double price =
+            FuelUnitPriceByIdV99(HeatSourcePriceFuel(row), UseDatabasePrices, Version);
         return Appended(row, {HeatSourceSpaceHeatingEnergy(row) * price / 100,
                               HeatSourceWaterHeatingEnergy(row) * price / 100});
     });

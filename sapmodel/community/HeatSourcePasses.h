@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StringList.h"
+#include "sapmodel/SapEnumerations.h"
 
 #include <functional>
 
@@ -28,6 +29,10 @@ struct HeatSourceEnergyInputs {
 // IncludeWater (field 11).
 void AddHeatSourceEnergies(StringList<>& List, bool IncludeWater,
                            const HeatSourceEnergyInputs& Inputs);
+
+// The fuel a row's heat is priced at: heat from CHP for a CHP row, else the row's fuel, else
+// (fuel 0) heat from mains-gas boilers.
+V98FuelIDs HeatSourcePriceFuel(const QString& Row);
 
 // Appends each row's space and water heating costs (fields 12 and 13): its
 // energies x the unit price / 100, the price of heat from CHP for a CHP row,

@@ -520,6 +520,23 @@ TEST(Sap2012FuelCosts, APriceTheSourceCannotGiveIsARunProblem) {
         texts << p.What;
     EXPECT_EQ(texts.removeDuplicates(), 0);
 
+    // The heat of a community scheme's boilers, and the dwelling's own Appendix Q fuel by its
+    // position in the fuel table (position 22 blends both 7-hour rates).
+    auto community = MakeDwelling(992, Kind::EPCCostEmmAndPrimEnergy_V98_SAPType);
+    community->PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    community->CommunityHeatingHeatSourceCollection.add(QStringLiteral("0|85|1|0|0|0|0||1|5000|0"));
+    problems.clear();
+    RunCosts(*community, true, &problems);
+    EXPECT_TRUE(has(Fuel::id_HeatFromBoilersGas_V98FuelID,
+                    FuelNameByFuelID(Fuel::id_HeatFromBoilersGas_V98FuelID)));
+
+    auto feature = MakeDwelling(992, Kind::EPCCostEmmAndPrimEnergy_V98_SAPType);
+    feature->AltTechFuelTypeSaved = static_cast<Fuel>(22);
+    problems.clear();
+    RunCosts(*feature, true, &problems);
+    EXPECT_TRUE(has(Fuel::id_7HourTarriffOffPeak_V98FuelID,
+                    FuelNameByFuelID(Fuel::id_7HourTarriffOffPeak_V98FuelID)));
+
     RunProblems fixed;
     auto rated = MakeDwelling(992);
     RunCosts(*rated, false, &fixed);
