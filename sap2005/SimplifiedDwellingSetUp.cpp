@@ -133,18 +133,23 @@ HotWaterHeatings ScottishReferenceTankHeater(int MainFuelChoice) {
 }
 
 void SetScottishReferenceSolarWaterHeating(int MainFuelChoice, TSAP_V98_Dwelling& Dwelling) {
-    TSAP_V98_Dwelling& d = Dwelling;
     if (!IsChoice(MainFuelChoice, ScottishMainFuel::Anthracite)) {
-        d.SolarPannelArea = 0;
+        Dwelling.SolarPannelArea = 0;
         return;
     }
-    d.SolarPannelArea = 4.0;
+    SetScottishReferenceCollector(4.0, false, Dwelling);
+}
+
+void SetScottishReferenceCollector(double Area, bool SolarPoweredPump,
+                                   TSAP_V98_Dwelling& Dwelling) {
+    TSAP_V98_Dwelling& d = Dwelling;
+    d.SolarPannelArea = Area;
     d.SolarTankDirection = SolarTankDirections::id_SESWSolarTankDirection;
     d.SolarPannelPitch = SolarPannelPitchs::id_45SolarPannelPitch;
     d.SolarPannelsOvershading = 3;
     d.SolarTankVolume = 75;
     d.SeparateSolarCylinder = false;
-    d.SolarPoweredPump = false;
+    d.SolarPoweredPump = SolarPoweredPump;
     d.SolarCollectorType = SolarCollectorTypes::id_EvacTubeSolarCollectorType;
     d.SolarZeroLossEff = 0.6;
     d.SolarCollectorHeatLossCoef = 3.0;

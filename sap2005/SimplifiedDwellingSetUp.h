@@ -45,6 +45,10 @@ double ScottishReferenceOpeningUvalue(int MainFuelChoice);
 GlassElementTypesNew ScottishReferenceGlazing(double Uvalue);
 HotWaterHeatings ScottishReferenceTankHeater(int MainFuelChoice);
 void SetScottishReferenceSolarWaterHeating(int MainFuelChoice, TSAP_V98_Dwelling& Dwelling);
+// The Scottish reference collector of Area m2: evacuated tubes facing SE/SW at 45 degrees, little
+// overshading, a 75 litre solar store in the cylinder, zero-loss efficiency 0.6 and heat loss
+// coefficient 3.0, its pump solar-powered or not.
+void SetScottishReferenceCollector(double Area, bool SolarPoweredPump, TSAP_V98_Dwelling& Dwelling);
 
 // Fills the whole dwelling from ScotishSimplifiedMainFuel, ScotishSimplifiedExposedWallArea,
 // ScotishSimplifiedExposedRoofArea and its storeys: fixed ventilation, water and heating inputs,

@@ -48,16 +48,11 @@ void TSAP_V98_Dwelling::RecalcIfNeeded() {
 }
 
 bool TSAP_V98_Dwelling::HasSAPRating() const {
-    return std::none_of(LastRunProblems.begin(), LastRunProblems.end(),
-                        [this](const RunProblem& p) { return p.DwellingKind == V98SAPType; });
+    return HasNoProblemOf(LastRunProblems, V98SAPType);
 }
 
 QString TSAP_V98_Dwelling::getNoSAPRatingReason() const {
-    QStringList reasons;
-    for (const RunProblem& problem : LastRunProblems)
-        if (problem.DwellingKind == V98SAPType)
-            reasons << problem.What;
-    return reasons.join(QStringLiteral("; "));
+    return NoSapRatingReasonOf(LastRunProblems, V98SAPType);
 }
 
 double TSAP_V98_Dwelling::getV98SAPvalue() {
@@ -76,7 +71,7 @@ int TSAP_V98_Dwelling::getV98SAPrating() {
 QString TSAP_V98_Dwelling::getV98SAPratingAsStr(bool IncudeBand) {
     const int rating = getV98SAPrating();
     if (!HasSAPRating())
-        return QStringLiteral("No SAP rating: ") + getNoSAPRatingReason();
+        return NoSapRatingText(getNoSAPRatingReason());
     const QString band = IncudeBand ? RatingToBandLetter(rating) : QString();
     return QStringLiteral("%1 %2").arg(band).arg(rating);
 }

@@ -263,6 +263,32 @@ public:
     // list held them after it; a run without the check leaves them as they were.
     QStringList AnomalyLines;
 
+    // ---- Notional dwelling and target emission rate (sap2012/worksheet/NotionalDwelling.cpp) ----
+    // Fabric energy efficiency, kWh/m2 a year: box (109) of the run that calculates it (for the
+    // target fabric energy efficiency dwelling its own run).
+    double ActualFEE = 0;
+    // Target fabric energy efficiency: 1.15 x the fabric energy efficiency of the notional
+    // dwelling, to one decimal.
+    double TFEE = 0;
+    // The Scottish target of several community heat sources or two main systems, kg CO2/m2 a
+    // year; 0 when the target is that of the single notional run.
+    double CommunityTER = 0;
+    // Photovoltaics of the Scottish notional dwelling (SAP 2012): the size by floor area and the
+    // roof-area limit, kWp, with the report texts of their working.
+    double Scotland_kWpFromFloorArea = 0;
+    double Scotland_kWpFromRoofAreaLimit = 0;
+    QString Scotland_kWpFromFloorAreaStr;
+    QString Scotland_kWpFromRoofAreaLimitStr;
+    // On the notional sub-dwelling TargetSAP_V99_Dwelling2: no photovoltaics (sizes, texts and
+    // peak power 0, pitch and direction undefined, overshading and meter connection 0).
+    void ClearScottishNotionalPV();
+    // On the notional sub-dwelling, from this dwelling's floor area, roof area (houses and
+    // bungalows) or dwellings below and above (flats and maisonettes): the smaller of
+    // 0.01 x floor area and the roof-area limit, 0.0414 x roof area or 0.0414 x floor area / the
+    // number of dwellings stacked, each to two decimals; pitch 30 degrees, facing SE/SW, little
+    // overshading, meter connection 0.
+    void SetScottishNotionalPV();
+
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
 

@@ -92,6 +92,12 @@ void SetSecondaryHeating(TSAP_V99_Dwelling& d, int Secondary) {
 
 } // namespace
 
+int TargetDwellingBoilerIndex992(int FuelClass) {
+    if (FuelClass < 1 || FuelClass > static_cast<int>(kTargetHeating.size()))
+        return 0;
+    return kTargetHeating[static_cast<std::size_t>(FuelClass - 1)].DatabaseIndex992;
+}
+
 bool SetTargetDwellingHeating(int FuelClass, TSAP_V99_Dwelling& Dwelling) {
     TSAP_V99_Dwelling& d = Dwelling;
     d.CHPFuelName.clear();

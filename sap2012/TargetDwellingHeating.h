@@ -10,3 +10,6 @@ class TSAP_V99_Dwelling;
 // 690103, 690104 and 690105; false when the loaded database lacks the record, the dwelling then
 // being without a boiler record.
 bool SetTargetDwellingHeating(int FuelClass, TSAP_V99_Dwelling& Dwelling);
+// The database record of the SAP 2012 boiler of a fuel class (690103 to 690105 for classes 1 to
+// 3); 0 for a class without one.
+int TargetDwellingBoilerIndex992(int FuelClass);

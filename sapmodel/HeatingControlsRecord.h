@@ -25,4 +25,6 @@ struct HeatingControlsRecord {
     bool ChecklistControlsHeatPumpPass = false;
     // SAP versions the row's figures are backed for (as for the heating-system rows).
     SapVersionSet BackedVersions;
+
+    bool operator==(const HeatingControlsRecord&) const = default;
 };

@@ -38,4 +38,6 @@ struct HeatingSystemRecord {
     // SAP versions the row's figures are backed for: from the row's optional versions field,
     // all when the row has none; a rating of any other version refuses the row.
     SapVersionSet BackedVersions;
+
+    bool operator==(const HeatingSystemRecord&) const = default;
 };

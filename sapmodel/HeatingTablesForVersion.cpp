@@ -72,17 +72,25 @@ QString SapVersionText(int SapVersion) {
     return FormatFixed(SapVersion / 100.0, 2);
 }
 
-HeatingRowsCheck CheckHeatingRowsForRating(const HeatingRowsForRating& Rows, int SapVersion) {
+QStringList HeatingRowRefusals(const HeatingRowsForRating& Rows, int SapVersion) {
     const QString refusals[] = {
         refusalOf(Rows.MainSystem, QStringLiteral("main heating system"), SapVersion),
         refusalOf(Rows.MainControls, QStringLiteral("main heating controls"), SapVersion),
         refusalOf(Rows.SecondarySystem, QStringLiteral("secondary heating system"), SapVersion),
         refusalOf(Rows.SecondaryControls, QStringLiteral("secondary heating controls"), SapVersion),
     };
+    QStringList failing;
     for (const QString& refusal : refusals)
         if (!refusal.isEmpty())
-            return {false, refusal};
-    return {};
+            failing << refusal;
+    return failing;
+}
+
+HeatingRowsCheck CheckHeatingRowsForRating(const HeatingRowsForRating& Rows, int SapVersion) {
+    const QStringList refusals = HeatingRowRefusals(Rows, SapVersion);
+    if (refusals.isEmpty())
+        return {};
+    return {false, refusals.front()};
 }
 
 bool HeatingRowsAllowRating(const HeatingRowsForRating& Rows, int SapVersion) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Which heating-system and controls table of gSapModel serves a SAP version, and the check a
 // worksheet makes before a rating that every heating row it needs is known and backed.
@@ -51,6 +52,10 @@ struct HeatingRowsCheck {
 // version. Otherwise the refusal names the first failing row, in the order main system, main
 // controls, secondary system, secondary controls. Shows nothing.
 HeatingRowsCheck CheckHeatingRowsForRating(const HeatingRowsForRating& Rows, int SapVersion);
+
+// The refusal of every needed row that was not found or is not backed for SapVersion, in the
+// order above; empty when a rating may go ahead. Shows nothing.
+QStringList HeatingRowRefusals(const HeatingRowsForRating& Rows, int SapVersion);
 
 // CheckHeatingRowsForRating, with the refusal raised through the message seam as an error box.
 // False when the rating must not be made.

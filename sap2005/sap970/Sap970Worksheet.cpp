@@ -198,8 +198,9 @@ void Sap970Worksheet::Run(bool First) {
     Compliance();
 }
 
-// Clears the flags; false (nothing calculated) for a dwelling without heating once the main
-// window has been shown, after the message.
+// Clears the flags; false (nothing calculated, the earlier results and run problems kept) for a
+// dwelling without heating once the main window has been shown, after the message. A run that
+// goes on starts with no run problems.
 bool Sap970Worksheet::Start(bool First) {
     d.NeedsRecalc = false;
     d.ElFail = d.CIFail = d.TargetFail = d.OtherFail = false;
@@ -210,6 +211,7 @@ bool Sap970Worksheet::Start(bool First) {
         ShowInformation(kNoHeatingMessage);
         return false;
     }
+    d.LastRunProblems.clear();
     return true;
 }
 
@@ -232,7 +234,10 @@ void Sap970Worksheet::RefreshLinkedUvalues() {
 }
 
 // Finds the controls and system rows with their adjustments and stores what the worksheet
-// reads of them; false when a row found is not backed for SAP 9.70 (no rating).
+// reads of them. A main system, main controls or secondary system row not found has had its
+// message and the run goes on with the empty row, whose zero efficiencies would give figures
+// that look valid: it is a run problem, so the dwelling has no rating. False, with the problem
+// and an error box, when a row found is not backed for SAP 9.70.
 bool Sap970Worksheet::SetUpSystems() {
     const bool mainControlsFound = FindHeatingControlsRecord(
         m_mainControls, static_cast<int>(d.PrimeHeatingGroup), d.PrimeControlsName, 980, false,
@@ -272,11 +277,19 @@ bool Sap970Worksheet::SetUpSystems() {
     m_main = main.System;
     m_second = second.System;
 
-    // Only rows that were found are checked: a missing row has had its message already.
-    HeatingRowsForRating rows;
     const bool hasMain = d.PrimeHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     const bool hasSecond =
         d.SecondHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    // The secondary controls are not needed for a rating (a missing row gives no message).
+    HeatingRowsForRating missing;
+    missing.MainSystem = {hasMain && !mainFound, nullptr, d.PrimeTypeName};
+    missing.MainControls = {hasMain && !mainControlsFound, nullptr, d.PrimeControlsName};
+    missing.SecondarySystem = {hasSecond && !secondFound, nullptr, d.SecondTypeName};
+    for (const QString& refusal : HeatingRowRefusals(missing, 970))
+        addProblem(refusal);
+
+    // The rows that were found must be backed for SAP 9.70, or the run stops here.
+    HeatingRowsForRating rows;
     rows.MainSystem = {hasMain && mainFound, &m_main, d.PrimeTypeName};
     rows.MainControls = {hasMain && mainControlsFound, &m_mainControls, d.PrimeControlsName};
     rows.SecondarySystem = {hasSecond && secondFound, &m_second, d.SecondTypeName};
@@ -287,6 +300,7 @@ bool Sap970Worksheet::SetUpSystems() {
         rows.MainControls.Needed = rows.SecondaryControls.Needed = false;
     const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, 970);
     if (!check.CanRate) {
+        addProblem(check.Refusal);
         if (!m_options.SuppressMessages)
             ShowError(check.Refusal);
         return false;
@@ -1158,6 +1172,10 @@ void Sap970Worksheet::OtherRequirements() {
     fail = fail || (d.HeatingNotSuitableForElemetelMethod && d.CIFail && d.TargetFail && !d.ElFail);
     const bool boilerFails = CondensingBoilerFails();
     d.OtherFail = fail || boilerFails;
+}
+
+void Sap970Worksheet::addProblem(const QString& What) {
+    d.LastRunProblems.push_back({V98SAPTypes::ActualDER_V98SAPTypes, What});
 }
 
 double Sap970Worksheet::price(int FuelCode) const {

@@ -23,7 +23,8 @@ struct Sap970Options {
 // ventilation, fabric heat loss, water heating, gains, the Irish Heat Energy Rating,
 // temperatures and space heating, fuel and costs (individual or community heating), the SAP
 // value, CO2 and the Carbon Index, and the building-regulation checks. It writes the dwelling's
-// boxes and results; what it substitutes for the run (the electric CPSU's secondary system) stays
+// boxes and results, and the run problems (heating rows missing or not backed) that take away
+// its SAP rating; what it substitutes for the run (the electric CPSU's secondary system) stays
 // in the pass. Energies in GJ a year, prices in pounds per GJ.
 class Sap970Worksheet {
 public:
@@ -73,6 +74,8 @@ private:
     bool CondensingBoilerFails();
     void OtherRequirements();
 
+    // Records a run problem of the dwelling: it then has no SAP rating.
+    void addProblem(const QString& What);
     double price(int FuelCode) const;
     double charge(int FuelCode) const;
     double factor(int FuelCode) const;

@@ -2,6 +2,7 @@
 
 #include "core/IndexedArray.h"
 #include "sap2005/sap970/OldSapFileResults.h"
+#include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "sapmodel/BoilerMakerRecords.h"
 #include "sapmodel/BoilerRecord.h"
 #include "sapmodel/SapEnumerations.h"
@@ -147,8 +148,10 @@ public:
     // Results (TDwellingResults.cpp). Each runs Recalc(false) first when NeedsRecalc is set,
     // except getRequiredCI, getRequiredCIAsString and getOverallCompliance.
     double getSAPvalue();
-    // The SAP value limited to 1-120 and rounded to a whole number, halves to even.
+    // The SAP value limited to 1-120 and rounded to a whole number, halves to even; -1 when the
+    // dwelling has no rating (HasSAPRating).
     int getSAPrating();
+    // getSAPrating as a whole number; without a rating "No SAP rating: " and the reason.
     QString getSAPratingAsStr();
     // The Carbon Index; the HER in the Republic of Ireland.
     double getCarbonIndexValue();
@@ -164,11 +167,21 @@ public:
     double getTargetUValue();
     double getAverageUValue();
     bool getUseBoilerEffAgainstFabric();
-    // False when another requirement fails or none of the three methods passes.
+    // False when the dwelling has no SAP rating, another requirement fails or none of the three
+    // methods passes.
     bool getOverallCompliance() const;
     // "Eff 88.50% maker manufacturer model qualifier id index" of the database boiler; empty
     // without boiler or maker.
     QString getBoilerSummaryStr() const;
+
+    // ---- Run problems of the worksheet (heating rows missing or not backed for SAP 9.70) ----
+    // The problems of the last run that calculated; a run stopped for want of a heating system
+    // keeps the earlier ones, as it keeps every other result.
+    const RunProblems& getRunProblems() const { return LastRunProblems; }
+    // False when the last run found a problem: the dwelling then has no SAP rating.
+    bool HasSAPRating() const;
+    // Why the dwelling has no SAP rating: its problems joined by "; "; empty when it has one.
+    QString getNoSAPRatingReason() const;
 
     // Set by the worksheet.
     double TotalRoofArea = 0;        // net area of the roof kinds, m2
@@ -272,4 +285,6 @@ private:
     double ActualSAP = 0;
     double ActualCarbonIndex = 0;
     bool NewUseBoilerEffAgainstFabric = false;
+    // Run problems: written by the worksheet, not copied by Clone.
+    RunProblems LastRunProblems;
 };

@@ -19,11 +19,21 @@ double TDwelling::getSAPvalue() {
 }
 
 int TDwelling::getSAPrating() {
-    return SapRatingV97(getSAPvalue());
+    const double value = getSAPvalue();
+    return HasSAPRating() ? SapRatingV97(value) : -1;
 }
 
 QString TDwelling::getSAPratingAsStr() {
-    return QString::number(getSAPrating());
+    const int rating = getSAPrating();
+    return HasSAPRating() ? QString::number(rating) : NoSapRatingText(getNoSAPRatingReason());
+}
+
+bool TDwelling::HasSAPRating() const {
+    return HasNoProblemOf(LastRunProblems, V98SAPTypes::ActualDER_V98SAPTypes);
+}
+
+QString TDwelling::getNoSAPRatingReason() const {
+    return NoSapRatingReasonOf(LastRunProblems, V98SAPTypes::ActualDER_V98SAPTypes);
 }
 
 double TDwelling::getCarbonIndexValue() {
@@ -84,7 +94,7 @@ bool TDwelling::getUseBoilerEffAgainstFabric() {
 }
 
 bool TDwelling::getOverallCompliance() const {
-    return !(OtherFail || (ElFail && TargetFail && CIFail));
+    return HasSAPRating() && !(OtherFail || (ElFail && TargetFail && CIFail));
 }
 
 QString TDwelling::getBoilerSummaryStr() const {

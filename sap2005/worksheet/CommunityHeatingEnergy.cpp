@@ -67,8 +67,7 @@ double CommunityPumpAndFanElectricity(const TSAP_V98_Dwelling& d) {
 // Energy requirements and fuel costs of community heating, with the renewables.
 void Sap2005Worksheet::CommunityHeatingEnergyAndCosts() {
     auto& box = d.Box;
-    auto& price = d.CommHeatFuelCosts;
-    const Sap2005Prices prices{d.SAP_981, m_flags.PriceForEPC};
+    auto& costs = d.CommHeatFuelCosts;
     const bool epcPrices = m_flags.PriceForEPC;
     const Source water = d.HotWaterSource;
     const bool instant = water == Source::id_HotWaterInstantAtPointOfUse;
@@ -116,73 +115,92 @@ void Sap2005Worksheet::CommunityHeatingEnergyAndCosts() {
 
     box[88] = CommunityPumpAndFanElectricity(d);
 
+    // The heat paid for at the CHP and at the boilers' price (a price the database lacks is a run
+    // problem only when heat is paid for at it): the water heat of box 91 comes from the shares
+    // of box 145 unless at the point of use or from a hot-water-only CHP scheme; a cylinder fed
+    // by the scheme pays the boilers' price on box 121.
+    const double sharedWaterHeat = instant || dhwOnlyFromChp ? 0 : box[145];
+    const bool boilerFedStore = !instant && !immersion && !dhwOnlyFromChp &&
+                                d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
+    const double chpHeat =
+        (second ? 0 : box[86] + sharedWaterHeat) + (dhwOnlyFromChp ? box[121] : 0);
+    const double boilerHeat =
+        box[87] + (second ? box[86] + sharedWaterHeat : 0) + (boilerFedStore ? box[121] : 0);
+
     // Heat prices: [0] and [1] space heat from CHP and from boilers, [2] and [3] water heat.
-    price[1] =
-        epcPrices ? prices.Unit(Fuel::id_HeatFromBoilersGas_V98FuelID) : kFixedBoilerHeatPrice;
+    costs[1] = epcPrices ? price(Fuel::id_HeatFromBoilersGas_V98FuelID, boilerHeat)
+                         : kFixedBoilerHeatPrice;
     const double chpPrice =
-        epcPrices ? prices.Unit(Fuel::id_HeatFromCHP_V98FuelID) : kFixedChpHeatPrice;
-    price[0] = second ? price[1] : chpPrice;
-    box[89] = box[86] * price[0] * 0.01;
-    box[90] = box[87] * price[1] * 0.01;
-    price[3] = epcPrices ? price[1] : kFixedBoilerHeatPrice;
-    price[2] = second ? price[3] : chpPrice;
+        epcPrices ? price(Fuel::id_HeatFromCHP_V98FuelID, chpHeat) : kFixedChpHeatPrice;
+    costs[0] = second ? costs[1] : chpPrice;
+    box[89] = box[86] * costs[0] * 0.01;
+    box[90] = box[87] * costs[1] * 0.01;
+    costs[3] = epcPrices ? costs[1] : kFixedBoilerHeatPrice;
+    costs[2] = second ? costs[3] : chpPrice;
 
     if (instant)
         box[91] = 0;
     else if (dhwOnlyFromChp)
         box[91] = box[121] * chpPrice * 0.01;
     else
-        box[91] = box[145] * price[2] * 0.01;
+        box[91] = box[145] * costs[2] * 0.01;
 
     // Water heating in the dwelling: [4] and [5] its on-peak and off-peak price, [6] the pumps and
     // fans price, [7] the lighting price.
     for (int b : {93, 141, 137, 138, 139})
         box[b] = 0;
-    price[4] = prices.Unit(Fuel::id_StandardTarriff_V98FuelID);
+    // The pumps, fans and lighting pay the price of [4]: the standard tariff, or the one the
+    // water heating below sets (its branches then price that electricity).
+    const double pumpsFansAndLighting = box[88] + d.El;
+    costs[4] =
+        price(Fuel::id_StandardTarriff_V98FuelID, instant || immersion ? 0 : pumpsFansAndLighting);
     d.ComunityWaterHeatingEnergyRequirement = box[51];
     if (instant) {
         const Fuel heaterFuel = InstWaterHeaterFuelID(d.InstWaterHeaterFuel, mainOn, mainOff);
         d.InstantWaterHeatingUnitFuelPrice =
-            heaterFuel == Fuel::id_UnidentifiedV98FuelID ? 0 : prices.Unit(heaterFuel);
-        price[4] = d.InstantWaterHeatingUnitFuelPrice;
-        price[5] = 0;
-        box[137] = d.ComunityWaterHeatingEnergyRequirement * price[4] * 0.01;
-        price[6] = prices.Unit(Fuel::id_StandardTarriff_V98FuelID);
-        price[7] = price[6];
+            heaterFuel == Fuel::id_UnidentifiedV98FuelID
+                ? 0
+                : price(heaterFuel, d.ComunityWaterHeatingEnergyRequirement);
+        costs[4] = d.InstantWaterHeatingUnitFuelPrice;
+        costs[5] = 0;
+        box[137] = d.ComunityWaterHeatingEnergyRequirement * costs[4] * 0.01;
+        costs[6] = price(Fuel::id_StandardTarriff_V98FuelID, pumpsFansAndLighting);
+        costs[7] = costs[6];
     } else if (immersion) {
         if (d.OffPeakElecImmers) {
-            price[4] = prices.Unit(Fuel::id_7HourTarriffOnPeak_V98FuelID);
-            price[5] = prices.Unit(Fuel::id_7HourTarriffOffPeak_V98FuelID);
             box[93] =
                 ImmersionOnPeakPercentageV98(d.TankHeater, mainOn,
                                              d.TankVolumeRealToUseInCalculation, d.TotalFloorArea) /
                 100;
             box[141] = 1 - box[93];
-            box[137] = box[51] * box[93] * price[4] * 0.01;
-            box[138] = box[51] * box[141] * price[5] * 0.01;
+            costs[4] = price(Fuel::id_7HourTarriffOnPeak_V98FuelID,
+                             box[51] * box[93] + pumpsFansAndLighting);
+            costs[5] = price(Fuel::id_7HourTarriffOffPeak_V98FuelID, box[51] * box[141]);
+            box[137] = box[51] * box[93] * costs[4] * 0.01;
+            box[138] = box[51] * box[141] * costs[5] * 0.01;
             d.ComunityWaterHeatingEnergyImersion = (box[93] + box[141]) * box[51];
         } else {
             box[93] = 1;
-            price[4] = prices.Unit(Fuel::id_StandardTarriff_V98FuelID);
-            box[137] = box[51] * box[93] * price[4] * 0.01;
+            costs[4] = price(Fuel::id_StandardTarriff_V98FuelID, box[51] + pumpsFansAndLighting);
+            box[137] = box[51] * box[93] * costs[4] * 0.01;
             d.ComunityWaterHeatingEnergyImersion = box[51] * box[93];
         }
     } else if (d.TankHeater == HotWaterHeatings::id_BoilerFeedz) {
-        box[92] = box[121] * price[3] * 0.01;
+        box[92] = box[121] * costs[3] * 0.01;
         d.ComunityWaterHeatingEnergyRequirement *= box[85];
     }
     if (!instant) {
-        price[6] = price[4];
-        price[7] = price[4];
+        costs[6] = costs[4];
+        costs[7] = costs[4];
     }
     if (dhwOnlyFromChp)
         box[92] = 0;
 
-    box[94] = box[88] * price[6] * 0.01;
-    box[142] = d.El * price[7] * 0.01;
-    box[139] = prices.StandingCharge(Fuel::id_HeatFromBoilersGas_V98FuelID);
+    box[94] = box[88] * costs[6] * 0.01;
+    box[142] = d.El * costs[7] * 0.01;
+    box[139] = standingCharge(Fuel::id_HeatFromBoilersGas_V98FuelID);
     if (immersion)
-        box[139] += prices.StandingCharge(mainOff);
+        box[139] += standingCharge(mainOff, d.PrimeFuelName);
 
     Renewables();
 

@@ -175,16 +175,12 @@ bool Sap2005Worksheet::HeatingRowsAllowRun() {
     // A row that was not found has had its message and the run goes on with the empty row, but
     // its zero efficiencies would give figures that look valid: the dwelling has no rating. The
     // secondary controls are not needed for that (the Scottish panel heaters have none).
-    const HeatingRowsForRating missing[] = {
-        {{hasMain && !m_mainSystemFound, nullptr, d.PrimeTypeName}, {}, {}, {}},
-        {{}, {hasMain && !m_mainControlsFound, nullptr, d.PrimeControlsName}, {}, {}},
-        {{}, {}, {hasSecond && !m_secondSystemFound, nullptr, d.SecondTypeName}, {}},
-    };
-    for (const HeatingRowsForRating& rows : missing) {
-        const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version);
-        if (!check.CanRate)
-            addProblem(check.Refusal);
-    }
+    HeatingRowsForRating missing;
+    missing.MainSystem = {hasMain && !m_mainSystemFound, nullptr, d.PrimeTypeName};
+    missing.MainControls = {hasMain && !m_mainControlsFound, nullptr, d.PrimeControlsName};
+    missing.SecondarySystem = {hasSecond && !m_secondSystemFound, nullptr, d.SecondTypeName};
+    for (const QString& refusal : HeatingRowRefusals(missing, version))
+        addProblem(refusal);
 
     // The rows found must be backed for the version, or the run stops here.
     HeatingRowsForRating rows;

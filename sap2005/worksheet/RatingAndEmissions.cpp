@@ -9,6 +9,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005EnergyTerms.h"
 #include "sapmodel/SapFuelTables.h"
+#include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 
 #include <algorithm>
@@ -23,9 +24,7 @@ using Source = HotWaterSources;
 constexpr double kEnergyCostDeflator = 0.91;
 constexpr double kRatingCostOffset = 30;
 constexpr double kRatingAreaOffset = 45;
-// Where the SAP rating's logarithmic formula takes over from the linear one (both give about
-// 52.54 there), and the same for the environmental impact.
-constexpr double kRatingFormulaBreak = 3.4;
+// Where the environmental impact's logarithmic formula takes over from the linear one.
 constexpr double kEnvironmentalImpactFormulaBreak = 28.3;
 
 // The Northern Ireland typical new build: weight of space and water heating and the share kept.
@@ -36,12 +35,6 @@ constexpr double kNorthernIrelandShareKept = 0.8;
 // box 107 (kg CO2 per kWh of heat) and box 153 (primary energy per kWh of heat).
 constexpr double kWasteHeatChpEmissionFactor = 0.018;
 constexpr double kWasteHeatChpPrimaryFactor = 1.05;
-
-// The rating of the energy cost factor (box 99): 111 - 110 log10(ECF) from 3.4 on, else
-// 100 - 13.96 ECF.
-double SapValueOfEnergyCostFactorV98(double Ecf) {
-    return Ecf >= kRatingFormulaBreak ? 111 - 110 * std::log10(Ecf) : 100 - 13.96 * Ecf;
-}
 
 // The environmental impact of CO2 emissions per (floor area + 45): 200 - 95 log10(c) from 28.3
 // on, else 100 - 1.34 c.

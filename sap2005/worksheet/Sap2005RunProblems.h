@@ -3,7 +3,9 @@
 #include "sapmodel/SapEnumerations.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -45,3 +47,24 @@ struct RunProblem {
 // The problems of one run, of the dwelling that started it and of the nested runs of its target
 // and ratings dwellings, in the order found.
 using RunProblems = std::vector<RunProblem>;
+
+// True when Problems hold none of the Kind dwelling's own: that dwelling then has a SAP rating.
+inline bool HasNoProblemOf(const RunProblems& Problems, V98SAPTypes Kind) {
+    return std::none_of(Problems.begin(), Problems.end(),
+                        [Kind](const RunProblem& p) { return p.DwellingKind == Kind; });
+}
+
+// Why the Kind dwelling has no SAP rating: the texts of its problems joined by "; "; empty when
+// it has none.
+inline QString NoSapRatingReasonOf(const RunProblems& Problems, V98SAPTypes Kind) {
+    QStringList reasons;
+    for (const RunProblem& problem : Problems)
+        if (problem.DwellingKind == Kind)
+            reasons << problem.What;
+    return reasons.join(QStringLiteral("; "));
+}
+
+// The rating text of a dwelling without a SAP rating: "No SAP rating: " and the reason.
+inline QString NoSapRatingText(const QString& Reason) {
+    return QStringLiteral("No SAP rating: ") + Reason;
+}

@@ -143,32 +143,8 @@ void CopyReferenceElements(const TSAP_V98_Dwelling& a, TSAP_V98_Dwelling& t) {
     const ElementList& elements = *a.ElementCollection;
     for (int i = 0; i < elements.count(); ++i) {
         const TElement& e = *elements.object(i);
-        auto element = std::make_unique<TElement>(
-            e.ElementType, ReferenceUvalue(e, scotland, a.ScotishPackage), e.getGrossArea(),
-            e.getThermalResOfUnheatedSpace(), e.getPerimeter(), e.Description, e.CostPer,
-            e.UvalueFileName, e.zDateStamp, /*Dummy*/ 0, /*NewSortFall_id*/ -1,
-            e.ElementAreasAreGross, e.CurtainWall, e.ElementHeatCapConstruction, e.HeatCap,
-            e.PartyWallTypeID, e.RelativeStory, /*NewGUID (a new one)*/ QString(),
-            /*NewLinkedGUID*/ QString());
-        const QString key = ElementSortKey(element->ElementType, element->GUID);
-        t.ElementCollection->add(key, std::move(element));
+        AddTargetElement(t, NewTargetElement(e, ReferenceUvalue(e, scotland, a.ScotishPackage)));
     }
-}
-
-// The wall of the target with the largest net area among those next to no unheated space (the
-// first on ties), or none.
-TElement* ReceivingWall(const TSAP_V98_Dwelling& t) {
-    TElement* best = nullptr;
-    const ElementList& elements = *t.ElementCollection;
-    for (int i = 0; i < elements.count(); ++i) {
-        TElement* element = elements.object(i);
-        if (element->ElementType != ElementTypes::id_ExposedWall ||
-            element->getThermalResOfUnheatedSpace() != 0)
-            continue;
-        if (!best || element->getNetArea() > best->getNetArea())
-            best = element;
-    }
-    return best;
 }
 
 void AddReferenceOpenings(const TSAP_V98_Dwelling& a, TSAP_V98_Dwelling& t) {
@@ -197,6 +173,37 @@ void AddReferenceOpenings(const TSAP_V98_Dwelling& a, TSAP_V98_Dwelling& t) {
 }
 
 } // namespace
+
+std::unique_ptr<TElement> NewTargetElement(const TElement& Actual, double Uvalue) {
+    const TElement& e = Actual;
+    return std::make_unique<TElement>(
+        e.ElementType, Uvalue, e.getGrossArea(), e.getThermalResOfUnheatedSpace(), e.getPerimeter(),
+        e.Description, e.CostPer, e.UvalueFileName, e.zDateStamp, /*Dummy*/ 0,
+        /*NewSortFall_id*/ -1, e.ElementAreasAreGross, e.CurtainWall, e.ElementHeatCapConstruction,
+        e.HeatCap, e.PartyWallTypeID, e.RelativeStory, /*NewGUID (a new one)*/ QString(),
+        /*NewLinkedGUID*/ QString());
+}
+
+TElement& AddTargetElement(TSAP_V98_Dwelling& Target, std::unique_ptr<TElement> Element) {
+    TElement& added = *Element;
+    const QString key = ElementSortKey(added.ElementType, added.GUID);
+    Target.ElementCollection->add(key, std::move(Element));
+    return added;
+}
+
+TElement* ReceivingWall(const TSAP_V98_Dwelling& Target) {
+    TElement* best = nullptr;
+    const ElementList& elements = *Target.ElementCollection;
+    for (int i = 0; i < elements.count(); ++i) {
+        TElement* element = elements.object(i);
+        if (element->ElementType != ElementTypes::id_ExposedWall ||
+            element->getThermalResOfUnheatedSpace() != 0)
+            continue;
+        if (!best || element->getNetArea() > best->getNetArea())
+            best = element;
+    }
+    return best;
+}
 
 double ReferenceOpeningArea(const TSAP_V98_Dwelling& Actual) {
     double walls = 0;

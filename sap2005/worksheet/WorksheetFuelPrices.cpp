@@ -29,9 +29,11 @@ double Sap2005Worksheet::checkedPrice(double Price, double Quantity, V98FuelIDs 
         name = GivenName;
     const QString fuel = name.isEmpty() ? QStringLiteral("of code %1").arg(static_cast<int>(Fuel))
                                         : QStringLiteral("\"%1\"").arg(name);
-    const RunProblem problem{
-        d.V98SAPType, QStringLiteral("no %1 for the fuel %2").arg(QLatin1String(What), fuel)};
+    const QString what = QStringLiteral("no %1 for the fuel %2").arg(QLatin1String(What), fuel);
+    // Once a run: the fuel may be priced at several steps. Recorded as every problem is, so a
+    // sub-dwelling's own list (its box 100) knows it during its run.
+    const RunProblem problem{d.V98SAPType, what};
     if (std::find(m_problems.begin(), m_problems.end(), problem) == m_problems.end())
-        m_problems.push_back(problem);
+        addProblem(what);
     return Price;
 }

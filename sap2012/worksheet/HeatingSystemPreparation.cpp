@@ -10,6 +10,7 @@
 #include "sap2012/HeatingEfficiencyV99.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/HeatingTablesForVersion.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -142,14 +143,26 @@ void Sap2012Worksheet::BoilerEfficiencies() {
                                         true,
                                         d.isHETASSecondSolidFuelRoomHeater};
     BoilerEfficiencyV99 out;
-    CalcBoilerEfficiencyV99(d, main, out);
+    const bool mainFound = CalcBoilerEfficiencyV99(d, main, out);
     d.MainHeatingSystemRow = out.System;
     d.MainAdjustments = {out.SpaceAdjustment, out.WaterAdjustment, 0,
                          out.ControlsTemperatureAdjustment};
-    CalcBoilerEfficiencyV99(d, secondary, out);
+    const bool secondaryFound = CalcBoilerEfficiencyV99(d, secondary, out);
     d.SecondaryHeatingSystemRow = out.System;
     d.SecondaryAdjustments = {out.SpaceAdjustment, out.WaterAdjustment, 0,
                               out.ControlsTemperatureAdjustment};
+
+    // A system without a heating table row goes on with the empty row, whose zero efficiencies
+    // give figures that look valid: each such system is a problem of the run.
+    const HeatingRowsForRating missing[] = {
+        {{!mainFound, nullptr, d.PrimeTypeName}, {}, {}, {}},
+        {{}, {}, {!secondaryFound, nullptr, d.SecondTypeName}, {}},
+    };
+    for (const HeatingRowsForRating& rows : missing) {
+        const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version());
+        if (!check.CanRate)
+            addProblem(check.Refusal);
+    }
 
     d.PrimeControl = d.MainHeatingControlsRow.ControlCode;
     d.PrimeControlEff = d.MainHeatingControlsRow.Efficiency;

@@ -307,7 +307,9 @@ void Sap2012Worksheet::Tail() {
 // ---- Stages that their own groups fill ----
 
 void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
-void Sap2012Worksheet::NotionalAndSubDwellingRuns() {}
+void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
+    NotionalDwellingRuns();
+}
 // No stage changes the secondary heating description yet.
 void Sap2012Worksheet::RestoreSecondaryHeatingDescription() {}
 // The closing stage of an actual or standard-case dwelling; the input checks come last.

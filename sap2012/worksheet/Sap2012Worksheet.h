@@ -194,6 +194,34 @@ private:
     void IndividualTotals();
     void SapRating();
 
+    // ---- The notional dwelling and the target fabric energy efficiency (NotionalDwelling.cpp),
+    // stage 23 ----
+    // Every run: the Northern Ireland typical new build figure. An actual dwelling: the notional
+    // dwelling set up and run unless RatingsOnly (TER, Northern Ireland benchmark, Scottish
+    // packages), then the target fabric energy efficiency.
+    void NotionalDwellingRuns();
+    void TypicalNewBuildRating();
+    // A nested run of the notional dwelling: First, the caller's prices, LEL and RHI flags, not
+    // for the ratings only or the benchmark, with that emission factor.
+    Sap2012RunFlags NotionalRunFlags(double EmissionFactor) const;
+    // Runs the notional dwelling and takes its lighting, heating and pumps-and-fans emissions as
+    // the target figures of this dwelling and of the notional dwelling itself.
+    void RunNotional(TSAP_V99_Dwelling& Notional, const Sap2012RunFlags& Flags);
+    // A product of the notional dwelling missing from the loaded product database.
+    void addNotionalProductMissing(int Index, const QString& Product);
+    // The heating of a fuel class; a database boiler missing from the loaded database is a
+    // problem of the run.
+    void NotionalHeating(int FuelClass, TSAP_V99_Dwelling& Notional);
+    // The Scottish notional WWHRS systems A and B; a missing record is a problem of the run.
+    void ScottishNotionalWWHRS(TSAP_V99_Dwelling& Notional);
+    // From SAP 2012: the notional photovoltaics cleared, then sized unless the unmodified
+    // package is electricity or biomass.
+    void ScottishNotionalPV(int UnmodifiedPackage);
+    void NorthernIrelandBenchmark(TSAP_V99_Dwelling& Notional);
+    void ScottishTwoMainSystemsTarget(TSAP_V99_Dwelling& Notional);
+    void ScottishCommunityTarget(TSAP_V99_Dwelling& Notional);
+    void TargetFabricEnergyEfficiency(const TSAP_V99_Dwelling& Notional);
+
     // Tests run single stages on dwellings whose inputs they set themselves.
     friend struct Sap2012WorksheetTestAccess;
 

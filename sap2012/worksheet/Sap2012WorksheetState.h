@@ -245,6 +245,9 @@ enum class ScottishPackageSource { None = 0, MainFuel = 1, SecondMainSystemFuel 
 // what heating-system preparation leaves for the later stages, the monthly arrays and the results
 // kept before the zero-carbon adjustments. All of it is cleared at the start of every run.
 struct Sap2012WorksheetState {
+    // Field by field, every field a stage adds included, so that two runs compare as a whole.
+    bool operator==(const Sap2012WorksheetState&) const = default;
+
     Sap2012MonthlyBoxes Monthly;
 
     // ---- Code for Sustainable Homes ----

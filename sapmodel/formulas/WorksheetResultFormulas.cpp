@@ -22,6 +22,14 @@ double CarbonIndex(double CF) {
     return 17.7 - 9 * std::log10(CF);
 }
 
+double SapValueOfEnergyCostFactorV98(double Ecf) {
+    return Ecf >= 3.4 ? 111 - 110 * std::log10(Ecf) : 100 - 13.96 * Ecf;
+}
+
+double SapValueOfEnergyCostFactorV99(double Ecf) {
+    return Ecf >= 3.5 ? 117 - 121 * std::log10(Ecf) : 100 - 13.95 * Ecf;
+}
+
 double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp) {
     return kWp * Factor1 * Factor2 * (SAP_981 ? 0.8 : 0.75);
 }

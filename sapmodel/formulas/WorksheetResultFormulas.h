@@ -10,6 +10,13 @@ double SecondaryHeatingFraction(int MainHeatingGroup);
 // else 0.
 double CarbonIndex(double CF);
 
+// The SAP 2005 rating of an energy cost factor (box 99): 111 - 110 log10(ECF) from 3.4 on, else
+// 100 - 13.96 ECF (both give about 52.54 at 3.4).
+double SapValueOfEnergyCostFactorV98(double Ecf);
+// The SAP 2009 rating of an energy cost factor: 117 - 121 log10(ECF) from 3.5 on, else
+// 100 - 13.95 ECF.
+double SapValueOfEnergyCostFactorV99(double Ecf);
+
 // SAP 2005 annual photovoltaic output (kWh) of a peak power kWp with the solar radiation and
 // overshading factors: kWp x Factor1 x Factor2 x 0.8 for SAP 9.81, x 0.75 for SAP 9.80.
 double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp);

@@ -76,10 +76,6 @@ int ShowSaveError(int Code, const QString& Detail) {
 } // namespace
 
 int TUvalueAndSAPProject::saveProjectFile(const QString& FileToSave) {
-    if (!ProjectRepAndProductData[1].isEmpty()) {
-        if (const int code = AppendSavedFilesLine(*this, FileToSave))
-            ShowError(QStringLiteral("Error %1 saving to \"saved files\" file.").arg(code));
-    }
     static const BuildingList noBuildings;
     const BuildingList& buildings = Buildings ? *Buildings : noBuildings;
     std::unique_ptr<ProgressWindow> progress = OpenProgress(QString());
@@ -154,6 +150,11 @@ int TUvalueAndSAPProject::saveProjectFile(const QString& FileToSave) {
     }
     if (!file.commit())
         return ShowSaveError(file.error(), file.errorString());
+    // The saved-files list names only files that were saved.
+    if (!ProjectRepAndProductData[1].isEmpty()) {
+        if (const int code = AppendSavedFilesLine(*this, FileToSave))
+            ShowError(QStringLiteral("Error %1 saving to \"saved files\" file.").arg(code));
+    }
     SetDirtyBit(false);
     SetIsNewFile(false);
     WriteProjectSummaryXml(*this, WithExtension(FileToSave, QStringLiteral(".CXV")));

@@ -267,6 +267,10 @@ inline constexpr double DisplacedEmissions = 0.568;
 inline constexpr double DisplacedPrimary = 2.8;
 } // namespace Sap2005FuelFigures
 
+// Adds a fuel to the SAP 2005 product database prices (gProductDatabase.GlobalFuel2005List), by
+// its database category and fuel code: its price in p/kWh and standing charge in pounds a year.
+void AddDatabaseFuelPrice(int Category, int Fuel, double Price, int StandingCharge);
+
 using HouseVariant = std::function<void(TSAP_V98_Dwelling&)>;
 // MakeHeatedTwoStoreyHouse with Change applied (when given), calculated once.
 std::unique_ptr<TSAP_V98_Dwelling> RunHeatedHouse(const HouseVariant& Change = {},

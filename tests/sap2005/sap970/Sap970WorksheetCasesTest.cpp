@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
+#include "sap2005/sap970/Sap970Rules.h"
 #include "sapmodel/BoilerMakerRecords.h"
 #include "sapmodel/BoilerRecord.h"
 #include "sapmodel/SapFuelTables.h"
@@ -308,6 +309,31 @@ TEST(Sap970WorksheetCommunity, HeatAndCostsOfTheScheme) {
     EXPECT_TRUE(d->getUseBoilerEffAgainstFabric());
 }
 
+// A CHP share of 2 leaves the boilers a share of -1, and a gas CHP of 90 % electrical
+// efficiency has no heat factor (54 / 0.9 = 60 is below electricity's 115): every term of box
+// (114) is the boilers' and below 0. The total counts as 1, whose Carbon Index, far above 10, is
+// limited to 10 and shown "10.0".
+TEST(Sap970WorksheetCommunity, NegativeChpSchemeEmissionsCountAsOne) {
+    auto d = RunHouse([](TDwelling& d) {
+        MakeCommunityWithChp(d, QStringLiteral("Gas (mains)"), 2);
+        d.ElecEffOfCHP = 0.9;
+    });
+    const auto& B = d->Box;
+    const double gas = FuelEmissionFactorsV97[1];
+    EXPECT_DOUBLE_EQ(B[107], 0);
+    EXPECT_NEAR(B[84], -1, kEps);
+    const double water = B[51] * -1 * 1.2 * gas / 0.8; // box (109)
+    const double space = gas * B[87] / 0.8;            // box (112)
+    EXPECT_NEAR(B[109], water, kEps);
+    EXPECT_NEAR(B[112], space, kEps);
+    ASSERT_LT(water + space + B[108] + B[110] + B[111] + B[113], 0);
+    EXPECT_DOUBLE_EQ(B[114], 1);
+    EXPECT_NEAR(B[115], 1 / (FloorArea + 45), kEps);
+    EXPECT_GT(17.7 - 9 * std::log10(1 / (FloorArea + 45)), 10); // 36.6
+    EXPECT_DOUBLE_EQ(B[116], 10);
+    EXPECT_EQ(d->getCarbonIndexRatingAsStr(), QStringLiteral("10.0"));
+}
+
 TEST(Sap970WorksheetCommunity, WasteHeatHasAFixedFactor) {
     for (const double electric : {0.1, 0.4}) {
         auto d = RunHouse([&](TDwelling& d) {
@@ -491,31 +517,56 @@ TEST_F(Sap970WorksheetMessages, NoHeatingAfterTheMainWindowIsShown) {
     EXPECT_NE(d->getSAPvalue(), sap);
 }
 
+// The refusal a run records for a heating row that cannot be found.
+QString notFound(const char* Row, const QString& Name) {
+    return QStringLiteral("The %1 \"%2\" cannot be found in the heating tables of SAP 9.70, so no "
+                          "SAP rating can be calculated.")
+        .arg(QString::fromUtf8(Row), Name);
+}
+
+// A row not found gives its message and the run goes on with the empty row; that run has no
+// rating, and the rating text says which row is missing.
 TEST_F(Sap970WorksheetMessages, MissingRowsAreReportedAndTheRunGoesOn) {
     struct Case {
         const char* name;
         Change change;
         QStringList messages;
+        QString problem; // empty: the dwelling keeps its rating
     };
+    const QString unknownControls = QStringLiteral("Unknown controls");
     const Case cases[] = {
         {"controls",
-         [](TDwelling& d) { d.PrimeControlsName = QStringLiteral("Unknown controls"); },
-         {QStringLiteral("Error finding heating controls.")}},
+         [&](TDwelling& d) { d.PrimeControlsName = unknownControls; },
+         {QStringLiteral("Error finding heating controls.")},
+         notFound("main heating controls", unknownControls)},
         {"main system",
          [](TDwelling& d) { d.PrimeTypeName = QStringLiteral("Unknown boiler"); },
-         {QStringLiteral("Error finding heating system.")}},
+         {QStringLiteral("Error finding heating system.")},
+         notFound("main heating system", QStringLiteral("Unknown boiler"))},
         {"secondary system",
          [](TDwelling& d) { d.SecondTypeName = QStringLiteral("Unknown fire"); },
-         {QStringLiteral("Error finding heating system.")}},
+         {QStringLiteral("Error finding heating system.")},
+         notFound("secondary heating system", QStringLiteral("Unknown fire"))},
         {"secondary controls (no message)",
-         [](TDwelling& d) { d.SecondControlsName = QStringLiteral("Unknown controls"); },
+         [&](TDwelling& d) { d.SecondControlsName = unknownControls; },
+         {},
          {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestUser().clear();
         auto d = RunHouse(c.change);
-        EXPECT_EQ(TestUser().messageTexts(), c.messages) << c.name;
-        EXPECT_GT(d->Box[37], 0) << c.name;
+        EXPECT_EQ(TestUser().messageTexts(), c.messages);
+        EXPECT_GT(d->Box[37], 0);
+        EXPECT_EQ(d->getNoSAPRatingReason(), c.problem);
+        EXPECT_EQ(d->HasSAPRating(), c.problem.isEmpty());
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(d->getSAPrating(), SapRatingV97(d->getSAPvalue()));
+            continue;
+        }
+        EXPECT_EQ(d->getSAPrating(), -1);
+        EXPECT_EQ(d->getSAPratingAsStr(), QStringLiteral("No SAP rating: ") + c.problem);
+        EXPECT_FALSE(d->getOverallCompliance());
     }
     // An unknown main system has efficiency 0, which gives 0 fuel.
     auto unknown = RunHouse([](TDwelling& d) { d.PrimeTypeName = QStringLiteral("Unknown"); });
@@ -539,20 +590,62 @@ TEST_F(Sap970WorksheetMessages, NoneWhileSuppressed) {
     EXPECT_TRUE(TestUser().messageTexts().isEmpty());
 }
 
-TEST_F(Sap970WorksheetMessages, RowNotBackedForSap970RefusesTheRating) {
-    auto d = MakeSap970House();
-    d->Recalc(true);
-    const auto boxes = d->Box;
+// Backs the main system's fixture row for SAP 9.80 alone, or for SAP 9.70 again.
+void backMainSystemFor970(bool Backed) {
     for (HeatingSystemRecord& row : gSapModel.GlobalHeatingSystemRows.HeatingSystemTableV97)
         if (row.zSystemName == QString::fromUtf8(MainType)) {
             row.BackedVersions = SapVersionSet();
-            row.BackedVersions.add(980);
+            row.BackedVersions.add(Backed ? 970 : 980);
         }
+}
+
+// A refused run stops after its one message and leaves the boxes as they were, but the dwelling
+// has no rating (not the earlier one, not the 1 of a SAP value of 0) and does not comply.
+TEST_F(Sap970WorksheetMessages, RowNotBackedForSap970RefusesTheRating) {
+    auto d = MakeSap970House();
+    d->Recalc(true);
+    ASSERT_TRUE(d->HasSAPRating());
+    ASSERT_TRUE(d->getOverallCompliance());
+    ASSERT_GT(d->getSAPrating(), 1);
+    const auto boxes = d->Box;
+    backMainSystemFor970(false);
     TestUser().clear();
     d->Recalc(false);
     ASSERT_EQ(TestUser().messageTexts().size(), 1);
-    EXPECT_TRUE(TestUser().messageTexts().front().contains(QStringLiteral("9.70")));
+    const QString refusal = TestUser().messageTexts().front();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("9.70")));
     EXPECT_EQ(d->Box, boxes);
+    EXPECT_FALSE(d->HasSAPRating());
+    EXPECT_EQ(d->getNoSAPRatingReason(), refusal);
+    EXPECT_EQ(d->getSAPrating(), -1);
+    EXPECT_EQ(d->getSAPratingAsStr(), QStringLiteral("No SAP rating: ") + refusal);
+    EXPECT_FALSE(d->getOverallCompliance());
+
+    // A new dwelling refused on its first run.
+    auto fresh = MakeSap970House();
+    backMainSystemFor970(false);
+    fresh->Recalc(true);
+    EXPECT_DOUBLE_EQ(fresh->getSAPvalue(), 0);
+    EXPECT_EQ(fresh->getSAPrating(), -1);
+    EXPECT_FALSE(fresh->getOverallCompliance());
+
+    // Once the row is backed again the next run rates the dwelling.
+    backMainSystemFor970(true);
+    d->Recalc(false);
+    EXPECT_TRUE(d->HasSAPRating());
+    EXPECT_EQ(d->getSAPrating(), SapRatingV97(d->getSAPvalue()));
+    EXPECT_TRUE(d->getOverallCompliance());
+}
+
+// A dwelling without heating, once the main window is shown, keeps its earlier results, its
+// rating and its problems with them.
+TEST_F(Sap970WorksheetMessages, NoHeatingKeepsTheEarlierProblems) {
+    auto d = RunHouse([](TDwelling& d) { d.PrimeControlsName = QStringLiteral("Unknown"); });
+    ASSERT_FALSE(d->HasSAPRating());
+    d->PrimeHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    d->Recalc(false);
+    EXPECT_FALSE(d->HasSAPRating());
+    EXPECT_EQ(d->getSAPrating(), -1);
 }
 
 } // namespace

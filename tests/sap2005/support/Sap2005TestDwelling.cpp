@@ -1,5 +1,6 @@
 #include "tests/sap2005/Sap2005TestDwelling.h"
 
+#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementV98.h"
@@ -452,6 +453,15 @@ void WithWindTurbine(TSAP_V98_Dwelling& House) {
     House.WindTurbineTerrainType = HouseVariants::TurbineTerrain;
     House.WindTurbines_m_TurbineAboveRidge = HouseVariants::TurbineHeight;
     House.WindTurbines_m_TurbineRotorDiameter = HouseVariants::TurbineDiameter;
+}
+
+void AddDatabaseFuelPrice(int Category, int Fuel, double Price, int StandingCharge) {
+    auto entry = std::make_unique<TTable191Fuel2005>();
+    entry->Table191Fuel2005FuelCategory = Category;
+    entry->Table191Fuel2005Fuel = Fuel;
+    entry->Table191Fuel2005FuelPricePencePerKW = Price;
+    entry->Table191Fuel2005AdditionalPoundsStandingCharge = StandingCharge;
+    gProductDatabase.GlobalFuel2005List.add(QString(), std::move(entry));
 }
 
 std::unique_ptr<TSAP_V98_Dwelling> RunHeatedHouse(const HouseVariant& Change, bool PriceForEPC) {

@@ -219,15 +219,8 @@ TEST(Sap2005CommunityHeatingEnergy, DatabaseHeatPricesForTheEpc) {
     // Heat from the scheme's gas boilers and heat from CHP in the SAP 2005 database prices.
     const V98FuelsRecord boilers = FuelRecordByFuelID(Fuel::id_HeatFromBoilersGas_V98FuelID);
     const V98FuelsRecord chp = FuelRecordByFuelID(Fuel::id_HeatFromCHP_V98FuelID);
-    auto& prices = gProductDatabase.GlobalFuel2005List;
-    for (const auto& [row, pence] : {std::pair{boilers, 3.5}, std::pair{chp, 2.5}}) {
-        auto entry = std::make_unique<TTable191Fuel2005>();
-        entry->Table191Fuel2005FuelCategory = row.Table191Cat;
-        entry->Table191Fuel2005Fuel = row.Table191Fuel;
-        entry->Table191Fuel2005AdditionalPoundsStandingCharge = 40;
-        entry->Table191Fuel2005FuelPricePencePerKW = pence;
-        prices.add(QString::number(prices.count()), std::move(entry));
-    }
+    for (const auto& [row, pence] : {std::pair{boilers, 3.5}, std::pair{chp, 2.5}})
+        AddDatabaseFuelPrice(row.Table191Cat, row.Table191Fuel, pence, 40);
     const struct {
         bool sap981, priceForEpc;
         double chpPrice, boilerPrice, standingCharge;
@@ -248,6 +241,43 @@ TEST(Sap2005CommunityHeatingEnergy, DatabaseHeatPricesForTheEpc) {
         EXPECT_DOUBLE_EQ(price[2], row.chpPrice);
         EXPECT_DOUBLE_EQ(price[3], row.boilerPrice);
         EXPECT_DOUBLE_EQ(house->Box[139], row.standingCharge);
+    }
+}
+
+// EPC prices come from the database; one it lacks is a problem of the run (once, and only when
+// heat is paid for at it), which takes the rating away while the costs are still worked out.
+TEST(Sap2005CommunityHeatingEnergy, AnEpcHeatPriceTheDatabaseLacks) {
+    // The database holds heat from the scheme's gas boilers and the standard tariff, not heat
+    // from CHP.
+    const V98FuelsRecord boilers = FuelRecordByFuelID(Fuel::id_HeatFromBoilersGas_V98FuelID);
+    const V98FuelsRecord tariff = FuelRecordByFuelID(Fuel::id_StandardTarriff_V98FuelID);
+    AddDatabaseFuelPrice(boilers.Table191Cat, boilers.Table191Fuel, 3.5, 40);
+    AddDatabaseFuelPrice(tariff.Table191Cat, tariff.Table191Fuel, 15, 0);
+    const QString noChpPrice = QStringLiteral("no price for the fuel \"%1\"")
+                                   .arg(FuelNameByFuelID(Fuel::id_HeatFromCHP_V98FuelID));
+    const struct {
+        CommunityScheme scheme;
+        bool rated;
+    } rows[] = {{CommunityScheme::ChpAndBoilers, false}, {CommunityScheme::BoilersOnly, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rated ? "boilers only" : "CHP and boilers");
+        auto house = MakeCommunityHeatedTwoStoreyHouse(row.scheme);
+        house->SAP_981 = true;
+        house->RecalcV98(true, true, false);
+        // The target dwelling's gas boiler has no database price either; only the dwelling's
+        // own problems count here.
+        EXPECT_EQ(house->getNoSAPRatingReason(), row.rated ? QString() : noChpPrice);
+        EXPECT_EQ(house->HasSAPRating(), row.rated);
+        const auto& box = house->Box;
+        const auto& price = house->CommHeatFuelCosts;
+        EXPECT_DOUBLE_EQ(price[1], 3.5);
+        EXPECT_DOUBLE_EQ(price[7], 15);
+        EXPECT_DOUBLE_EQ(box[139], 40);
+        ExpectClose(box[90], box[87] * 3.5 / 100, "box 90");
+        ExpectClose(box[142], house->El * 15 / 100, "lighting");
+        if (!row.rated) {
+            EXPECT_DOUBLE_EQ(price[0], -1); // the figures are still worked out
+        }
     }
 }
 

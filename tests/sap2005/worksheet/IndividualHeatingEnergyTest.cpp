@@ -1,6 +1,5 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
@@ -423,15 +422,6 @@ TEST(Sap2005IndividualHeatingEnergy, AFuelWithoutPriceTakesTheRatingAway) {
 }
 
 namespace {
-
-void AddDatabaseFuelPrice(int Category, int Fuel, double Price, int StandingCharge) {
-    auto entry = std::make_unique<TTable191Fuel2005>();
-    entry->Table191Fuel2005FuelCategory = Category;
-    entry->Table191Fuel2005Fuel = Fuel;
-    entry->Table191Fuel2005FuelPricePencePerKW = Price;
-    entry->Table191Fuel2005AdditionalPoundsStandingCharge = StandingCharge;
-    gProductDatabase.GlobalFuel2005List.add(QString(), std::move(entry));
-}
 
 void AsSap981(TSAP_V98_Dwelling& d) {
     d.SAP_981 = true;

@@ -195,14 +195,23 @@ TEST(Sap2005RatingAndEmissions, BoxOneHundredOfASubDwellingReadsItsOwnRun) {
     TSAP_V98_Dwelling& ratings = *house->RattingsSAP_V98_Dwelling;
     FillTwoStoreyHouse(ratings);
     FillTwoStoreyHouseHeating(ratings);
+    // A missing input and a fuel without a price ("Peat" has none in the SAP 9.80 table) are
+    // both problems of the run the box knows.
+    const QString gas = ratings.PrimeFuelName;
     const struct {
         bool ventilationGiven;
+        bool fuelPriced;
         bool rated;
-    } runs[] = {{false, false}, {true, true}, {false, false}};
+    } runs[] = {{false, true, false},
+                {true, true, true},
+                {false, true, false},
+                {true, false, false},
+                {true, true, true}};
     for (const auto& run : runs) {
         ratings.VentType = run.ventilationGiven
                                ? BuildingVentilationsV98::id_V98NaturalWithIntermittentExtractFans
                                : BuildingVentilationsV98::id_V98UndefinedBuildingVentilation;
+        ratings.PrimeFuelName = run.fuelPriced ? gas : QStringLiteral("Peat");
         Sap2005WorksheetStages::RunSubDwelling(*house, ratings);
         EXPECT_EQ(ratings.HasSAPRating(), run.rated);
         EXPECT_DOUBLE_EQ(ratings.Box[100],

@@ -84,16 +84,21 @@ QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
 // Each worksheet of the print-out that is compared, with the kind of dwelling that calculates it:
 // the rating worksheet's dwelling is a copy of the dwelling as entered (its secondary heating
 // cleared when it has none, which the listing already gives), so the fixture fills it directly.
-// The worksheets of the dwellings that the actual dwelling's run sets up (fabric energy
-// efficiency with its standard ventilation and lighting, the notional dwelling, the improved
-// dwelling) are compared once the sub-dwelling runs are built, through those sub-dwellings.
+// The worksheets of the dwellings that the actual dwelling's run sets up are compared through
+// those sub-dwellings of the actual dwelling (the notional dwelling; the fabric energy efficiency
+// and the improved dwelling once their runs are built).
 struct ComparedWorksheet {
     const char* Title;
     Kind DwellingKind;
+    // The sub-dwelling of the calculated actual dwelling that the worksheet is of; 0 for the
+    // dwelling of DwellingKind itself.
+    int SubDwellingKind = 0;
 };
 constexpr ComparedWorksheet kComparedWorksheets[] = {
     {"CALCULATION OF ENERGY RATINGS", Kind::Ratings_V98SAPTypes},
     {"CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE", Kind::ActualDER_V98SAPTypes},
+    {"CALCULATION OF TARGET EMISSIONS", Kind::ActualDER_V98SAPTypes,
+     static_cast<int>(Kind::TargetTER_V98_SAPTypes)},
 };
 
 // The boxes compared: those of the worksheet stages built so far (a lettered box goes with its
@@ -212,8 +217,10 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
                 std::string("a product of the listing is not in ") + kTestDatabaseName;
             return outcome;
         }
+        const TSAP_V99_Dwelling* compared =
+            w.SubDwellingKind > 0 ? dwelling->SubDwelling(w.SubDwellingKind) : dwelling.get();
         const std::vector<BoxDifference> found =
-            CompareWorksheet(Case.Name, w.Title, *sheet, *dwelling);
+            CompareWorksheet(Case.Name, w.Title, *sheet, *compared);
         outcome.Differences.insert(outcome.Differences.end(), found.begin(), found.end());
     }
     return outcome;

@@ -1,11 +1,15 @@
 // Boxes (1) to (40) of the SAP 2009/2012 worksheet: the element and glazing summaries, the
 // dimensions, the ventilation rate and the fabric heat loss, on the shared SAP 2012 test dwelling
-// (every expected value worked out from its figures) and on small variants of it.
+// (every expected value worked out from its figures) and on small variants of it: a further
+// storey, the postcode wind speeds and a heat recovery unit of the product database.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/AirChangeRates.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
+#include "sapmodel/PcdbTableRecords.h"
+#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/VentilationRecords.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
@@ -433,5 +437,118 @@ TEST(Sap2012FabricAndVentilation, ThermalMassParameterOfTheTargetDwelling) {
                                                                         : 250;
         EXPECT_EQ(d.Box[35], expected) << row.what;
         EXPECT_EQ(d.OverheatingTMP, expected) << row.what;
+    }
+}
+
+TEST(Sap2012FabricAndVentilation, TheHeatDemandAndEPCRunsOfSAP2012TakeThePostcodeWindSpeeds) {
+    // The postcode row of the house's outward code "HM4": area, district, date, region,
+    // country, values, height, latitude, longitude, then twelve temperatures, twelve wind speeds
+    // and twelve solar radiations.
+    const MonthlyBox postcodeWind{6.0, 5.8, 5.6, 5.4, 5.2, 5.0, 4.8, 4.6, 4.4, 4.2, 4.0, 3.8};
+    QString line = QStringLiteral("HM,4,,10,4,1,95,51.5,-0.1");
+    for (int m = 0; m < 12; ++m)
+        line += QStringLiteral(",10");
+    for (double wind : postcodeWind)
+        line += QLatin1Char(',') + QString::number(wind);
+    for (int m = 0; m < 12; ++m)
+        line += QStringLiteral(",100");
+    gProductDatabase.GlobalPostcodeRegion2012List.add(
+        QString(), std::make_unique<TTable171PostcodeRegion2012>(line));
+
+    struct Row {
+        Kind kind;
+        int version;
+        const Double12Array* wind;
+    };
+    const Row rows[] = {
+        {Kind::HeatDemand_V98_SAPTypes, 992, &postcodeWind},
+        {Kind::EPCCostEmmAndPrimEnergy_V98_SAPType, 992, &postcodeWind},
+        {Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType, 992, &postcodeWind},
+        {Kind::Ratings_V98SAPTypes, 992, &AverageWindSpeedsSap2012},
+        {Kind::HeatDemand_V98_SAPTypes, 991, &AverageWindSpeedsSap2009},
+    };
+    const HouseInfiltration v;
+    for (const Row& row : rows) {
+        TSAP_V99_Dwelling d(row.kind);
+        FillSemiDetachedHouse2012(d);
+        d.SetSAPVersion(row.version);
+        RunWorksheet(d);
+        const auto where = testing::Message() << static_cast<int>(row.kind) << " " << row.version;
+        double windSum = 0;
+        for (std::size_t m = 0; m < 12; ++m) {
+            const double wind = (*row.wind)[m];
+            EXPECT_EQ(d.Monthly.Box22[m], wind) << where << " month " << m;
+            EXPECT_DOUBLE_EQ(d.Monthly.Box22b[m], v.box21 * wind / 4) << where << " month " << m;
+            windSum += wind;
+        }
+        EXPECT_DOUBLE_EQ(d.Box[BoxSlot::WindSpeedSum], windSum) << where;
+        // The row was found: no climate problem.
+        for (const RunProblem& problem : d.getRunProblems())
+            EXPECT_NE(problem.Subject, RunProblemSubject::PostcodeWithoutClimate) << where;
+    }
+}
+
+TEST(Sap2012FabricAndVentilation, TheFurtherStoreyOfRealValues25And26) {
+    struct Row {
+        double area, height; // real values 25 and 26
+    };
+    const Row rows[] = {{0, 2.4}, {20, 2.4}, {20, 0}};
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->SetAR(RealValue::FourthStoreyFloorArea, row.area);
+        d->SetAR(RealValue::FourthStoreyHeight, row.height);
+        RunWorksheet(*d);
+        // Boxes (4) and (5): the house's two storeys and the further one.
+        EXPECT_DOUBLE_EQ(d->TotalFloorArea, kFloorArea + row.area) << row.area << " " << row.height;
+        EXPECT_DOUBLE_EQ(d->DwellingVolume, kVolume + row.area * row.height)
+            << row.area << " " << row.height;
+        EXPECT_DOUBLE_EQ(d->Box[8], 10.0 * ExtractFans / (kVolume + row.area * row.height));
+    }
+}
+
+TEST(Sap2012FabricAndVentilation, ADatabaseHeatRecoveryUnitTakesTheInUseFactors) {
+    // One row of the in-use factor table for balanced systems (type 3): fan power factors
+    // flexible 1.7, rigid 1.4, none 1.0 and heat recovery factors 0.7 uninsulated, 0.8
+    // insulated; the same for approved installations: 1.5, 1.25, 1.0 and 0.8, 0.9.
+    gProductDatabase.GlobalMVInUseFactorList.add(
+        QStringLiteral("3"), std::make_unique<TMVInUseFactor>(QStringLiteral(
+                                 "3,1.7,1.4,1.0,0.7,0.8,1.5,1.25,1.0,0.8,0.9,2012/Jan/01 00:00")));
+    // A unit of the SAP 2012 file tested with two configurations: 2 wet rooms 0.62 W/(l/s) and
+    // 91 %, 3 wet rooms 0.7 W/(l/s) and 89 %.
+    const QString unitLine = QStringLiteral(
+        "500030,020003,1,2014/Jan/01 00:00,Acme,Acme Vent,HRX,Plus,2013,current,1,0,1,1,1,2,"
+        "Basis,2,0,0,0,0.62,91,3,0,0,0,0.7,89");
+    const TCentralMEV_MVHR_2009 unit(QStringLiteral("$323,426"), unitLine);
+    ASSERT_EQ(unit.getEfficiency(2), 91);
+
+    struct Row {
+        const char* what;
+        bool insulated, approved;
+        double fanFactor, recoveryFactor;
+    };
+    const Row rows[] = {
+        {"uninsulated", false, false, 1.7, 0.7},
+        {"insulated", true, false, 1.7, 0.8},
+        {"insulated, approved scheme", true, true, 1.5, 0.9},
+    };
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->VentType = Vent::id_V98BalancedMechWithRecover;
+        d->SourceOfMechVentParams = 2; // product database
+        d->zCentralMEV_MVHR_2009 =
+            std::make_unique<TCentralMEV_MVHR_2009>(QStringLiteral("$323,426"), unitLine);
+        d->MechVentNumberOfWetRooms = 2;
+        d->MechVentUnmodifiedSPFFromDB = 0.62;
+        d->zMechVentDuctType = 0; // flexible
+        d->MechVentInsulatedDuct = row.insulated;
+        d->SetAB(BoolValue::ApprovedVentilationInstallation, row.approved);
+        RunWorksheet(*d);
+        EXPECT_DOUBLE_EQ(d->SpecificFanPower, 0.62 * row.fanFactor) << row.what;
+        EXPECT_EQ(d->DefaultInUseFactor, 1) << row.what;
+        const double box23c = 91 * row.recoveryFactor;
+        EXPECT_DOUBLE_EQ(d->Box[BoxSlot::Box23c], box23c) << row.what;
+        for (std::size_t m = 0; m < 12; ++m)
+            EXPECT_DOUBLE_EQ(d->Monthly.Box25[m], d->Monthly.Box22b[m] + 0.5 * (1 - box23c / 100))
+                << row.what << " month " << m;
     }
 }

@@ -9,6 +9,7 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/UvalueCalculation.h"
 #include "uvalue/UvalueVocabulary.h"
@@ -275,4 +276,57 @@ TEST_F(HeatingSystemPreparation, OnlyTheActualDwellingTakesItsLinkedConstruction
     targetFront->UvalueFileName = QStringLiteral("Cavity wall");
     Recalc(target);
     EXPECT_EQ(targetFront->getUvalue(), SemiDetachedHouse2012::CavityWallU);
+}
+
+TEST_F(HeatingSystemPreparation, ASystemWithoutATableRowIsAProblemOfTheRun) {
+    const auto notFound = [](const char* what, const char* name) {
+        return QStringLiteral("The %1 \"%2\" cannot be found in the heating tables of SAP 9.92, so "
+                              "no SAP rating can be calculated.")
+            .arg(QLatin1String(what), QLatin1String(name));
+    };
+    struct Row {
+        const char* what;
+        const char* mainType; // nullptr: the shared dwelling's
+        const char* secondaryType;
+        QStringList problems;
+    };
+    const Row rows[] = {
+        {"both found", nullptr, nullptr, {}},
+        {"main system",
+         "Boiler of no table",
+         nullptr,
+         {notFound("main heating system", "Boiler of no table")}},
+        {"secondary system",
+         nullptr,
+         "Heater of no table",
+         {notFound("secondary heating system", "Heater of no table")}},
+        {"both",
+         "Boiler of no table",
+         "Heater of no table",
+         {notFound("main heating system", "Boiler of no table"),
+          notFound("secondary heating system", "Heater of no table")}},
+    };
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        if (row.mainType)
+            d->PrimeTypeName = QString::fromLatin1(row.mainType);
+        if (row.secondaryType)
+            d->SecondTypeName = QString::fromLatin1(row.secondaryType);
+        Recalc(*d);
+        QStringList problems;
+        for (const RunProblem& problem : d->getRunProblems())
+            if (problem.DwellingKind == Kind::ActualDER_V98SAPTypes)
+                problems << problem.What;
+        EXPECT_EQ(problems, row.problems) << row.what;
+        // The run goes on silently with the empty row; the problem takes the rating away.
+        EXPECT_EQ(d->HasSAPRating(), row.problems.isEmpty()) << row.what;
+        EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
+    }
+
+    // No heating group: nothing to find, no problem.
+    auto none = MakeSemiDetachedHouse2012();
+    none->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    none->SecondTypeName = QStringLiteral("Heater of no table");
+    Recalc(*none);
+    EXPECT_TRUE(none->getRunProblems().empty());
 }

@@ -1,16 +1,21 @@
 // The frame of a SAP 2009/2012 worksheet run over the shared SAP 2012 test dwelling: limits,
 // start values and resets, the early stop, the nested run of main system 2, the rebuilt lists,
-// the postcode climate and a run's independence from what was calculated before.
+// the postcode climate and a run's independence from what was calculated before and from the
+// project tree's selection.
 
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/sapmodel/project/FakeBuildings.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -21,43 +26,38 @@ void Recalc(TSAP_V99_Dwelling& d, bool First = false, bool ForRHI = false) {
     d.RecalcV99(First, false, false, ForRHI, false, false, 0);
 }
 
-// The results a run leaves, compared as a whole.
+// The results a run leaves, compared as a whole: the boxes, the whole worksheet state and the
+// dwelling's own fields the run writes, with the program-wide limits it sets.
 struct RunResults {
     IndexedArray<double, 7, 409> Box;
-    Sap2012MonthlyBoxes Monthly;
-    double SecondFraction, PrimeResponc, MainSpaceHeatingEfficiency, PrimeWaterEff, SecondWaterEff;
-    double WinterSeasonalOffset, SummerSeasonalOffset, TankVolume, LossFactor;
+    Sap2012WorksheetState State;
+    double SecondFraction, PrimeResponc, PrimeWaterEff, SecondWaterEff, TankVolume, LossFactor;
     int PrimeControl, SecondControl, PrimTable4HeatingType, ScotishPackage;
-    V98FuelIDs MainFuelId;
-    bool UseDeclaredLoss, ChecklistLELFail, EffIncreasedByTable4c;
+    bool ChecklistLELFail;
     double Limits[6];
+    RunProblems Problems;
 
     bool operator==(const RunResults&) const = default;
 };
 
 RunResults ResultsOf(const TSAP_V99_Dwelling& d) {
     return {d.Box,
-            d.Monthly,
+            static_cast<const Sap2012WorksheetState&>(d),
             d.SecondFraction,
             d.PrimeResponc,
-            d.MainSpaceHeatingEfficiency,
             d.PrimeWaterEff,
             d.SecondWaterEff,
-            d.WinterSeasonalOffset,
-            d.SummerSeasonalOffset,
             d.TankVolumeRealToUseInCalculation,
             d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation,
             d.PrimeControl,
             d.SecondControl,
             d.PrimTable4HeatingType,
             d.ScotishPackage,
-            d.MainFuelId,
-            d.UseManuDeclaredHotWaterTankLossFactor,
             d.ChecklistLELFail,
-            d.EffIncreasedByTable4c,
             {gSapModel.GlobalAverageWallUvalueLimit, gSapModel.GlobalAverageRoofUvalueLimit,
              gSapModel.GlobalAverageFloorUvalueLimit, gSapModel.GlobalAverageWindowUvalueLimit,
-             gSapModel.CurtainWallUvalueLimit, gSapModel.CurtainWallHighestUvalueLimit}};
+             gSapModel.CurtainWallUvalueLimit, gSapModel.CurtainWallHighestUvalueLimit},
+            d.getRunProblems()};
 }
 
 // Values a previous run could have left behind.
@@ -244,7 +244,11 @@ TEST(Sap2012WorksheetFrame, AHeatDemandRunOfSAP2012WithoutAPostcodeRowIsAProblem
         FillSemiDetachedHouse2012(d);
         d.SetSAPVersion(row.version);
         Recalc(d);
-        const RunProblems& problems = d.getRunProblems();
+        // Without the shipped heating tables the run has problems of its heating rows too.
+        RunProblems problems;
+        for (const RunProblem& problem : d.getRunProblems())
+            if (problem.Subject == RunProblemSubject::PostcodeWithoutClimate)
+                problems.push_back(problem);
         ASSERT_EQ(problems.size(), row.problem ? 1u : 0u) << static_cast<int>(row.kind);
         if (row.problem) {
             EXPECT_EQ(problems[0].DwellingKind, row.kind);
@@ -272,4 +276,44 @@ TEST(Sap2012WorksheetFrame, ARunDependsOnlyOnItsDwelling) {
     LeaveStaleResults(*d);
     Recalc(*d);
     EXPECT_EQ(ResultsOf(*d), first);
+}
+
+TEST(Sap2012WorksheetFrame, TheTreeSelectionNeverChangesARun) {
+    auto owned = MakeSemiDetachedHouse2012();
+    TSAP_V99_Dwelling& d = *owned;
+    GlobalProject().Buildings->add(QStringLiteral("House"), std::move(owned));
+    // Another dwelling of the project, which a run that read the selection would calculate
+    // differently: Scottish, SAP 2009, another flag, a combi and no secondary heating.
+    auto other = MakeSemiDetachedHouse2012();
+    other->Country = Countries::id_Scotland;
+    other->SetSAPVersion(990);
+    other->SAP_981 = false;
+    other->HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    other->CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    other->SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    const TSAP_V99_Dwelling* otherDwelling = other.get();
+    GlobalProject().Buildings->add(QStringLiteral("Other house"), std::move(other));
+    const auto nodeOf = [](const TSAP_V99_Dwelling* Dwelling) {
+        return GlobalProject().Buildings->indexOfObject(Dwelling) + 1;
+    };
+
+    // The run of the dwelling selected, as the main window starts it.
+    ScriptedTreeSelection tree;
+    tree.selected = nodeOf(&d);
+    Recalc(d);
+    const RunResults selectedItself = ResultsOf(d);
+
+    struct Row {
+        const char* what;
+        std::optional<int> node;
+    };
+    const Row rows[] = {{"another dwelling selected", nodeOf(otherDwelling)},
+                        {"nothing selected", std::nullopt}};
+    for (const Row& row : rows) {
+        tree.selected = row.node;
+        LeaveStaleResults(d);
+        Recalc(d);
+        EXPECT_EQ(ResultsOf(d), selectedItself) << row.what;
+        EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
+    }
 }

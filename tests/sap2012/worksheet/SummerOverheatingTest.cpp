@@ -1,13 +1,17 @@
 // The summer overheating calculation of SAP Appendix P for a SAP 2009/2012 dwelling and the
 // compliance check built on it: the thermal mass correction, the threshold temperature worked out
 // by hand on a dwelling without openings, the summer temperatures by region, the worst of the
-// eight orientations of a dwelling facing east-west and the likelihood class.
+// eight orientations of a dwelling facing east-west, the likelihood class and the overshading
+// rule of the calculated dwelling's own SAP_981 flag.
 
 #include "core/Common.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/worksheet/ComplianceChecks.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/sapmodel/project/FakeBuildings.h"
+#include "tests/support/ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +171,63 @@ TEST(Sap2012SummerOverheating, AWorksheetRunKeepsTheEastWestFront) {
     EXPECT_EQ(d->BuildingFaces, Orientations::id_EW);
     EXPECT_NE(d->WorstCaseBuildingOrientationForSummerOverheating,
               Orientations::id_UndefinedOrientation);
+}
+
+TEST(Sap2012SummerOverheating, TheCalculatedDwellingsOwnFlagDecidesItsSummerOvershading) {
+    // Table 6d summer access factors: very little overshading 1.0, average 0.9. With SAP_981
+    // set, the actual dwelling's run reads very little overshading as average; the runs of its
+    // sub-dwellings keep the window's own class whatever their flags.
+    constexpr double kVeryLittle = 1.0;
+    constexpr double kAverage = 0.9;
+    constexpr int kVeryLittleOvershading = 3;
+    struct Row {
+        const char* what;
+        Kind kind;
+        bool own, owner;
+        double accessFactor;
+    };
+    const Row rows[] = {
+        {"actual, flag set", Kind::ActualDER_V98SAPTypes, true, true, kAverage},
+        {"actual, flag clear", Kind::ActualDER_V98SAPTypes, false, false, kVeryLittle},
+        {"sub-dwelling, flag set, owner's clear", Kind::Ratings_V98SAPTypes, true, false,
+         kVeryLittle},
+        {"sub-dwelling, flag clear, owner's set", Kind::Ratings_V98SAPTypes, false, true,
+         kVeryLittle},
+    };
+    for (const Row& row : rows) {
+        // The project tree selects another dwelling, whose flag is the opposite of the
+        // calculated dwelling's own.
+        ScriptedTreeSelection tree;
+        auto owned = std::make_unique<TSAP_V99_Dwelling>(Kind::ActualDER_V98SAPTypes);
+        TSAP_V99_Dwelling* selected = owned.get();
+        selected->SAP_981 = !row.own;
+        GlobalProject().Buildings->add(QStringLiteral("Selected"), std::move(owned));
+        tree.selected = GlobalProject().Buildings->indexOfObject(selected) + 1;
+
+        TSAP_V99_Dwelling owner(Kind::ActualDER_V98SAPTypes);
+        TSAP_V99_Dwelling& d = row.kind == Kind::ActualDER_V98SAPTypes
+                                   ? owner
+                                   : *owner.SubDwelling(static_cast<int>(row.kind));
+        d.SetSAPVersion(992);
+        d.BuildingFaces = Orientations::id_S;
+        TElement& wall = AddElement2012(d, ElementTypes::id_ExposedWall, 0.3, 20, 0,
+                                        "{2012ABCD-0000-0000-0000-0000000000E1}");
+        AddOpening2012(wall, WindowRooflightDoorElements::id_Window, GlassElementTypesNew::id_zSng,
+                       4.8, 1200, 1200)
+            .Overshading = kVeryLittleOvershading;
+
+        // The window's own class, with the flags clear.
+        owner.SAP_981 = d.SAP_981 = false;
+        d.CalcSummerOverheating();
+        const MonthlyBox ownClass = d.Monthly.BoxP3;
+        ASSERT_GT(ownClass[6], 0) << row.what;
+
+        owner.SAP_981 = row.owner;
+        d.SAP_981 = row.own;
+        d.CalcSummerOverheating();
+        for (std::size_t m = 5; m < 8; ++m)
+            EXPECT_NEAR(d.Monthly.BoxP3[m], ownClass[m] * row.accessFactor / kVeryLittle, 1e-9)
+                << row.what << " month " << m + 1;
+        EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
+    }
 }

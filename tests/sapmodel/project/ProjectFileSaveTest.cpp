@@ -266,6 +266,16 @@ TEST_F(ProjectFileSave, SavedFilesListHasALineOnlyWithASecondRepresentativeLine)
     EXPECT_EQ(fields[10], "Site 0");
     EXPECT_EQ(fields[21], "Rep 5");
     EXPECT_TRUE(lines[1].startsWith(Path("s.CXP").toUtf8()));
+
+    // A save that fails adds no line: the list names only files that were saved.
+    const QByteArray before = Bytes(list);
+    const QString userData = gCore.GlobalUserDataFolder;
+    ProgramState::resetAll();
+    RegisterSapModelBuildingKinds();
+    gCore.GlobalUserDataFolder = userData;
+    AddFake(project, Kind::Sap2005, "House"); // a kind that nothing can write now
+    EXPECT_NE(project.saveProjectFile(Path("t.CXP")), 0);
+    EXPECT_EQ(Bytes(list), before);
 }
 
 TEST_F(ProjectFileSave, SummaryXmlEscapesItsTexts) {
