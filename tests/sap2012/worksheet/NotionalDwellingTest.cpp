@@ -590,8 +590,13 @@ TEST(NotionalDwelling, Scotland2012InputsFieldByField) {
     // notional dwelling's figures and not the actual dwelling's.
     for (int index : {690103, 695101, 695102})
         EXPECT_TRUE(HasMissingProduct(*d, index)) << index;
-    for (const RunProblem& p : d->getRunProblems())
-        EXPECT_NE(p.DwellingKind, V98SAPTypes::ActualDER_V98SAPTypes) << qPrintable(p.What);
+    // (The heating tables are not loaded either, so the actual dwelling's own heating rows are
+    // problems of its run too; those are not the notional dwelling's.)
+    for (const RunProblem& p : d->getRunProblems()) {
+        if (p.Subject == RunProblemSubject::NotionalProductMissing) {
+            EXPECT_NE(p.DwellingKind, V98SAPTypes::ActualDER_V98SAPTypes) << qPrintable(p.What);
+        }
+    }
 
     EXPECT_EQ(ElementsOfType(t, E::id_ExposedWall)[0]->getUvalue(), 0.17);
     EXPECT_EQ(ElementsOfType(t, E::id_PitchedRoofsInsuBetweenJoist)[0]->getUvalue(), 0.11);
