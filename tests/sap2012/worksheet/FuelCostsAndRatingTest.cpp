@@ -418,6 +418,42 @@ TEST(Sap2012FuelCosts, AppendixQFeaturesPricedByFuelTablePosition) {
     EXPECT_DOUBLE_EQ(local->AltAddTechTotalEmissionUsed, 12);
 }
 
+TEST(Sap2012FuelCosts, TotalCostAndItsAnnualSplits) {
+    // SAP 2009: gas heating 10000 kWh and water 3000 kWh, lighting 500 kWh, a solar pump, 600 kWh
+    // of keep-hot, 1000 kWh of hydro electricity, micro-CHP water fuel of 500 kWh in winter and
+    // 200 kWh in summer with a summer immersion, and an Appendix Q feature saving 100 kWh of gas.
+    auto d = MakeDwelling(990);
+    d->GlobalPrimeHeatingSystem.NumberOfPumps = 1;
+    d->SolarPannelArea = 3;
+    d->ElectPartOfCombiLoss = 600;
+    d->SetAR(RealValue::HydroElectricGeneration, 1000);
+    d->microCHRWinterWaterHeatingFuel = 500;
+    d->microCHRSummerWaterHeatingFuel = 200;
+    d->MicroCHPHasSummerImmersion = true;
+    d->AltTechFuelTypeSaved = Fuel::id_GasMains_V98FuelID;
+    d->AltTechEnergySaved = 100;
+    RunCosts(*d);
+    const double p1 = P(Fuel::id_GasMains_V98FuelID, 990);
+    const double p21 = P(Fuel::id_StandardTarriff_V98FuelID, 990);
+    const double heating = 10000 * p1 / 100;
+    const double water = 3000 * p1 / 100;
+    const double solarPump = 75 * p21 / 100;
+    const double keepHot = 600 * p21 / 100;
+    const double pumps = (130 + 75 + 600) * p21 / 100; // (249): pump, solar pump, keep-hot
+    const double lighting = 500 * p21 / 100;
+    const double charges = SC(Fuel::id_GasMains_V98FuelID, 990);
+    const double hydro = -1000 * (0.6 * p21 + 0.4 * p21) / 100;
+    const double microCHPWater = (500 * p1 + 200 * p21) / 100;
+    const double feature = -p1 * 100 / 100;
+    EXPECT_NEAR(d->Box[249], pumps, 1e-9);
+    EXPECT_NEAR(d->Box[255],
+                heating + water + pumps + lighting + charges + hydro + microCHPWater + feature,
+                1e-9);
+    EXPECT_NEAR(d->AnnualHeatingCost, heating + pumps + charges - solarPump - keepHot, 1e-9);
+    EXPECT_NEAR(d->AnnualHotwaterCost, water + microCHPWater + solarPump + keepHot, 1e-9);
+    EXPECT_NEAR(d->AnnualLightingCost, lighting, 1e-9);
+}
+
 TEST(Sap2012FuelCosts, CommunityHeatingRoute) {
     auto d = MakeDwelling();
     d->PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
