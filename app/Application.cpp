@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/QtUserInteraction.h"
+#include "app/SapWorksheetCheck.h"
 #include "app/TCalvixMainForm.h"
 #include "core/TSingleton.h"
 #include "core/UserInteraction.h"
@@ -9,6 +10,8 @@
 #include "sapmodel/project/BuildingKindRegistry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTextStream>
 #include <cstdio>
 
 QString VersionText() {
@@ -26,6 +29,15 @@ int RunCalvix(int argc, char* argv[]) {
     if (WantsVersionOnly(arguments)) {
         std::printf("%s\n", VersionText().toLocal8Bit().constData());
         return 0;
+    }
+    // The worksheet check runs headless: no widget application is made for it.
+    if (WantsSapWorksheetCheck(arguments)) {
+        const QCoreApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const int result = RunSapWorksheetCheck(arguments, out, err);
+        TSingleton::FinalizeAll();
+        return result;
     }
 
     QApplication application(argc, argv);

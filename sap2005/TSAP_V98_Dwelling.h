@@ -139,6 +139,8 @@ public:
     QString getNoSAPRatingReason() const;
 
     // ---- Ratings (each runs the worksheet first when NeedsRecalc is set) ----
+    // The getters that both generations have are virtual: a SAP 2009/2012 dwelling answers them
+    // from its own worksheet, so no caller through this class runs the SAP 2005 worksheet on it.
     // The unrounded SAP value of the last run.
     double getV98SAPvalue();
     // The SAP rating: the value, negatives as 0, rounded with halves to even; -1 when the dwelling
@@ -148,11 +150,11 @@ public:
     // "No SAP rating: " and the reason.
     QString getV98SAPratingAsStr(bool IncudeBand);
     // The band letter of the rating; empty without a rating.
-    QString getSAPBand();
+    virtual QString getSAPBand();
     // The dwelling CO2 emission rate (DER, kg/m2 a year) of the last run.
-    double getDCER();
+    virtual double getDCER();
     // getDCER with two decimals.
-    QString getDCERAsStr();
+    virtual QString getDCERAsStr();
 
     // ---- Code for Sustainable Homes (the DER read runs the worksheet when needed) ----
     // The CO2 reduction in percent, (1 - DER / TER) x 100 against the TER of the last
@@ -160,28 +162,28 @@ public:
     // zero to a whole number with truncate; a negative reduction is 0 unless ShowNegValues; at
     // most 100. 0 when the TER is not above 0 (none calculated yet, or a country without one) or
     // there is no ratings dwelling to read.
-    double getCSHReduction(bool ShowNegValues, bool truncate);
+    virtual double getCSHReduction(bool ShowNegValues, bool truncate);
     // getCSHReduction(ShowNegValues, false) with one decimal and "%" ("25.0%").
-    QString getCSHReductionStr(bool ShowNegValues);
+    virtual QString getCSHReductionStr(bool ShowNegValues);
     // "(Level n)" of the reduction rounded away from zero to one decimal: 1 from 10, 2 from 18,
     // 3 from 25, 4 from 44, 5 from 100, 6 from 100 for a zero carbon dwelling; empty below 10.
-    QString getCSHLevelStr();
+    virtual QString getCSHLevelStr();
 
     // ---- Results of the last calculation (none of these recalculates) ----
     // Target CO2 emission rate (TER, kg/m2 a year) by country; -1 for a country without one.
-    double getTCER() const;
+    virtual double getTCER() const;
     // getTCER with two decimals.
-    QString getTCERAsStr() const;
+    virtual QString getTCERAsStr() const;
     // The environmental impact value of the last calculation, unrounded.
-    double getEIValue() const;
+    virtual double getEIValue() const;
     // The environmental impact rating: the value rounded to the nearest whole number, at least 1.
-    int getEIRating() const;
+    virtual int getEIRating() const;
     // The band letter of the environmental impact rating.
-    QString getEIBand() const;
+    virtual QString getEIBand() const;
     // Factor raising the heating part of the TER for fuels other than mains gas, read from the
     // parent (actual) dwelling's heating and from this dwelling's hot-water-only fuels; -1
     // without a parent.
-    double getFuelFactor() const;
+    virtual double getFuelFactor() const;
     // 1.14 when getFuelFactor is not exactly 1, else 1 (the Northern Ireland TER).
     double getNI_XtraFuelFactor() const;
     // The failed requirements of the last calculation, each ending in "|"; empty when all passed.
@@ -268,19 +270,21 @@ protected:
     // keeps its problems here too.
     RunProblems LastRunProblems;
 
+    // Results of the last worksheet run, read through the results getters; the worksheet of a
+    // derived dwelling writes them too.
+    double ActualSAP = 0;
+    double ActualDCER = 0;
+    double EIValue = 0;
+
 private:
     friend class Sap2005Worksheet;
     // The SAP 2009/2012 worksheet of the derived dwelling writes the same results.
     friend class Sap2012Worksheet;
     // Lets tests put stored results in place.
     friend struct Sap2005DwellingResultsAccess;
-    // Runs the worksheet when NeedsRecalc is set, as the rating getters do.
-    void RecalcIfNeeded();
-
-    // Results of the last worksheet run, read through the results getters.
-    double ActualSAP = 0;
-    double ActualDCER = 0;
-    double EIValue = 0;
+    // Runs the worksheet of the dwelling's generation when NeedsRecalc is set, as the rating
+    // getters do.
+    virtual void RecalcIfNeeded();
     // What asMultipleDwellingMember hands out.
     Sap2005GroupMember m_groupMember{*this};
 };

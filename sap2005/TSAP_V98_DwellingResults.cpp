@@ -7,6 +7,7 @@
 #include "core/NumberFormat.h"
 #include "sap2005/worksheet/ComplianceChecks.h"
 #include "sapmodel/SapNumericTables.h"
+#include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
@@ -18,8 +19,6 @@
 #include <initializer_list>
 
 namespace {
-
-using FactorType = TCERFuelFactorTypes;
 
 // Fuel factor of the TER by the factor type of the main fuel (0 undefined to 7 solid
 // multi-fuel).
@@ -35,23 +34,9 @@ constexpr double kTargetImprovement = 0.8;
 constexpr double kAccreditedDetailsY = 0.08;
 constexpr double kOtherDetailsY = 0.15;
 
-// Community heat sources whose TER fuel factor is 1: waste combustion, biomass, power station
-// waste heat, biogas and geothermal heat.
-constexpr std::array<V98FuelIDs, 5> kFactorOneHeatSources{
-    V98FuelIDs::id_HeatFromBoilersWasteCombustion_V98FuelID,
-    V98FuelIDs::id_HeatFromBoilersBiomass_V98FuelID,
-    V98FuelIDs::id_WasteHeatFromPowerStations_V98FuelID,
-    V98FuelIDs::id_HeatFromBoilersBiogas_V98FuelID,
-    V98FuelIDs::id_GeothermalHeatSource_V98FuelID,
-};
-
 // The fuel table row of a fuel name, on-peak tariffs read as off-peak.
 V98FuelsRecord FuelRow(const QString& FuelName) {
     return FuelRecordByFuelID(FuelIDFromName(FuelName, true));
-}
-
-bool IsMainsGas(const QString& FuelName) {
-    return FuelRow(FuelName).TCERFuelFactorType == FactorType::id_MainsGas_TCERFuelFactorType;
 }
 
 // Failed-requirement texts in the order getOverallCompliance lists them.
@@ -143,19 +128,18 @@ double TSAP_V98_Dwelling::getFuelFactor() const {
          HotWaterOnlyBoilerFuelID(HotWaterOnlyBoilerFuel_id) ==
              V98FuelIDs::id_GasMains_V98FuelID) ||
         (water == HotWaterSources::id_HotWaterCommunityDHWOnly &&
-         IsMainsGas(DHWOnlyComunityHeatFuelz));
+         FuelNameIsMainsGas(DHWOnlyComunityHeatFuelz));
 
     double factor = 1;
-    if (!IsMainsGas(parent->PrimeFuelName) && !IsMainsGas(parent->SecondFuelName) && !gasWater) {
+    if (!FuelNameIsMainsGas(parent->PrimeFuelName) && !FuelNameIsMainsGas(parent->SecondFuelName) &&
+        !gasWater) {
         const auto type =
             static_cast<std::size_t>(FuelRow(parent->PrimeFuelName).TCERFuelFactorType);
         factor = type < kFuelFactorByType.size() ? kFuelFactorByType[type] : -1;
     }
 
-    const V98FuelIDs heatSource = FuelIDFromName(parent->CHPFuelName, true);
-    for (V98FuelIDs fuel : kFactorOneHeatSources)
-        if (heatSource == fuel)
-            return 1;
+    if (HeatSourceHasFuelFactorOne(FuelIDFromName(parent->CHPFuelName, true)))
+        return 1;
     return factor;
 }
 

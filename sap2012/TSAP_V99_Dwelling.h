@@ -3,6 +3,7 @@
 #include "core/IndexedArray.h"
 #include "core/StringList.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2012/Sap2012GroupMember.h"
 #include "sap2012/ThermalBridgeJunction.h"
 #include "sap2012/WorksheetValueStore.h"
 #include "sap2012/rdsap/TrdSAPBuildingPart.h"
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // The dwelling of SAP 2009 and SAP 2012 (versions 9.90, 9.91 and 9.92). It keeps everything of
 // the SAP 2005 dwelling it derives from and adds the product records of the SAP 2009/2012
@@ -68,6 +70,88 @@ public:
     // its nested runs' included, replace those of the last run.
     void RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite, bool ForRHI,
                    bool RatingsOnly, bool ForNIBenchmark, double PassedEmissionFactor);
+
+    // ---- Results, ratings and Code for Sustainable Homes (TSAP_V99_DwellingResults.cpp) ----
+    // Only getV99SAPvalue, getV99SAPrating, getV99SAPratingAsStr, getFEE and getDCER run the
+    // worksheet first (when NeedsRecalc is set); the others read the last run, or reach it through
+    // those five. The text getters read "n/a" (the CO2 reduction text: empty) while the last
+    // input check of the actual dwelling (AnomalyLines of ActualDwellingOf) found anything.
+    // The unrounded SAP value (ActualSAP).
+    double getV99SAPvalue();
+    // The SAP value, negatives as 0, rounded to the nearest whole number, halves to even.
+    int getV99SAPrating();
+    // "<band> <rating>", the band left empty without IncudeBand (so " 72").
+    QString getV99SAPratingAsStr(bool IncudeBand);
+    // The band letter of getV99SAPrating.
+    QString getSAPBand() override;
+    // The dwelling CO2 emission rate (DER, kg/m2 a year), and with two decimals.
+    double getDCER() override;
+    QString getDCERAsStr() override;
+    // The target emission rate (TER) by version and country from this dwelling's Target_Ch,
+    // Target_Cp and zTarget_Cl; -1 for a country other than England, Wales, Scotland and
+    // Northern Ireland. With two decimals.
+    double getTCER() const override;
+    QString getTCERAsStr() const override;
+    // (DER - TER) / TER x 100 (safe division).
+    double getExcessEmmisions();
+    // The fuel factor of the TER, decided by the actual dwelling's heating; ObjectToUse is the
+    // dwelling whose main fuel decided it, none when mains gas made it 1 before a system was
+    // chosen.
+    double getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) const;
+    double getFuelFactor() const override;
+    // Emission factor adjustments of the TER for heating (the deciding fuel's SAP 2009 or SAP
+    // 2012 factor over its SAP 2005 factor; mains gas when the fuel factor is 1) and lighting.
+    double getEFAH() const;
+    double getEFAL() const;
+    // The dwelling fabric energy efficiency (DFEE, kWh/m2 a year), and with one decimal.
+    double getFEE();
+    QString getFEEAsStr();
+    // The SAP 2009 target fabric energy efficiency: 46 for houses and bungalows that are
+    // detached, semi-detached or end-terrace, 39 for every other house type.
+    double getTargetFEE() const;
+    // The SAP 2012 target fabric energy efficiency (TFEE), and with one decimal.
+    double get2012TargetFEE() const;
+    QString get2012TargetFEEAsStr() const;
+    // The environmental impact value (274), its rating (the value rounded by 0.49999, at least 1)
+    // and the rating's band.
+    double getEIValue() const override;
+    int getEIRating() const override;
+    QString getEIBand() const override;
+    // The CO2 reduction (1 - DER / TER) x 100: with truncate cut toward zero (a value whole on
+    // paper stays whole), negatives as 0 unless ShowNegValues, at most 100; 0 when the TER is not
+    // above 0 (none calculated, or a country without one).
+    double getCSHReduction(bool ShowNegValues, bool truncate) override;
+    // getCSHReduction(ShowNegValues, false) with one decimal and "%".
+    QString getCSHReductionStr(bool ShowNegValues) override;
+    // The Code for Sustainable Homes CO2 credits of the truncated reduction (0 to 10) and their
+    // level (6, 5, 4 or -1).
+    int getCSHCredits();
+    int getCSHLevelInt();
+    // "(Level n)", or "n" with OmitTitle; "n/a" for a level not above 0.
+    QString getCSHLevelStr(bool OmitTitle);
+    QString getCSHLevelStr() override { return getCSHLevelStr(false); }
+    // The ratings dwelling names a low or zero carbon energy source.
+    bool getCHSLowCarbonEnergySource() const;
+    // With such a source (1 - actual case / standard case CO2) x 100, negatives as 0; else 0.
+    // Its text ("n/a" without a source) and its credits (2 from 15, 1 from 10).
+    double getCHSLowCarbonEnergySourceReduction() const;
+    QString getCHSLowCarbonEnergySourceReductionStr() const;
+    int getCHSLowCarbonEnergySourceReductionCredits() const;
+    // The Code for Sustainable Homes credits of the fabric energy efficiency by house type, and
+    // "5 & 6" from 7 credits ("n/a" below).
+    int getCSHFEECredits();
+    QString getCSHFEELevelStr();
+    // Year YearToReturn (from 1) of the payback series: the sum of its twelve months; 0 for a year
+    // the series does not hold.
+    double getYearFeedinTarrif(int YearToReturn) const;
+    double getYearExportIncome(int YearToReturn) const;
+    double getYearCostOfEnergySaved(int YearToReturn) const;
+    double getYearTotalBenefit(int YearToReturn) const;
+    // The environmental impact with the community scheme's space and water emissions before they
+    // were zeroed put back into (373), (376), (272) and (273).
+    void CalcEIRating();
+    // What a multiple-dwelling group reads of this dwelling, from its own worksheet.
+    MultipleDwellingMember* asMultipleDwellingMember() override { return &m_sap2012GroupMember; }
 
     // ---- Summer overheating (sap2012/worksheet/SummerOverheating.cpp) ----
     // SAP Appendix P for June to August with the front facing Faces (BuildingFaces itself is left
@@ -289,6 +373,14 @@ public:
     // overshading, meter connection 0.
     void SetScottishNotionalPV();
 
+    // ---- Payback results the payback stage writes and the getters read ----
+    // The payback series by month over the assessment period (element 0 the start of the
+    // period), pounds.
+    std::vector<double> FeedinIncome;
+    std::vector<double> ExportIncome;
+    std::vector<double> CostOfElectricitySaved;
+    std::vector<double> TotalBenefit;
+
     // The worksheet makes the Code for Sustainable Homes sub-dwellings.
     bool CreateCSHObjects = false;
 
@@ -306,6 +398,14 @@ public:
 
 private:
     friend class Sap2012Worksheet;
+    // Lets tests put stored results in place.
+    friend struct Sap2012DwellingResultsAccess;
+    // The SAP 2009/2012 worksheet when NeedsRecalc is set.
+    void RecalcIfNeeded() override;
+    // The last input check of the actual dwelling found anything: the text results are not valid.
+    bool HasOpenAnomalies() const;
+    // What asMultipleDwellingMember hands out.
+    Sap2012GroupMember m_sap2012GroupMember{*this};
     // The field that holds the sub-dwelling of a kind 1 to 10; nullptr for any other kind.
     std::unique_ptr<TSAP_V99_Dwelling>* SubDwellingField(int Kind);
     // Creates the sub-dwelling of that kind into its field, owned by this dwelling.

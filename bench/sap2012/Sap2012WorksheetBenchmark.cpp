@@ -1,7 +1,10 @@
-// One SAP 2009/2012 worksheet run of the shared SAP 2012 test dwelling, as every display refresh
-// and results getter starts it (the stages built so far, with the nested run of main system 2).
+// One full SAP 2012 worksheet run of the shared test dwelling with all its sub-dwellings, as every
+// display refresh and results getter starts it: the stages built so far, with the nested runs of
+// main system 2 and of the notional dwelling (the other sub-dwellings are run once their stage
+// exists). The goal is under 2 ms on one core.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <benchmark/benchmark.h>
@@ -9,12 +12,15 @@
 namespace {
 
 void BM_Sap2012WorksheetRun(benchmark::State& state) {
+    // The heating and controls tables the program loads at start, from its data folder.
+    if (!LoadHeatingTables().ok())
+        state.SkipWithError("the heating tables of the program's data folder were not all read");
     const auto house = MakeSemiDetachedHouse2012();
     for (auto _ : state) {
         house->RecalcV99(false, false, false, false, false, false, 0);
         benchmark::DoNotOptimize(house->Box[40]);
     }
 }
-BENCHMARK(BM_Sap2012WorksheetRun);
+BENCHMARK(BM_Sap2012WorksheetRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -24,8 +24,6 @@ using Source = HotWaterSources;
 constexpr double kEnergyCostDeflator = 0.91;
 constexpr double kRatingCostOffset = 30;
 constexpr double kRatingAreaOffset = 45;
-// Where the environmental impact's logarithmic formula takes over from the linear one.
-constexpr double kEnvironmentalImpactFormulaBreak = 28.3;
 
 // The Northern Ireland typical new build: weight of space and water heating and the share kept.
 constexpr double kNorthernIrelandHeatingWeight = 1.3338;
@@ -35,20 +33,6 @@ constexpr double kNorthernIrelandShareKept = 0.8;
 // box 107 (kg CO2 per kWh of heat) and box 153 (primary energy per kWh of heat).
 constexpr double kWasteHeatChpEmissionFactor = 0.018;
 constexpr double kWasteHeatChpPrimaryFactor = 1.05;
-
-// The environmental impact of CO2 emissions per (floor area + 45): 200 - 95 log10(c) from 28.3
-// on, else 100 - 1.34 c.
-double EnvironmentalImpactOfEmissionsV98(double c) {
-    return c >= kEnvironmentalImpactFormulaBreak ? 200 - 95 * std::log10(c) : 100 - 1.34 * c;
-}
-
-// The fuel table row at the position of a fuel identity, as the alternative technology of the
-// dwelling names its fuels.
-const V98FuelsRecord& FuelRowAtPosition(Fuel Position) {
-    const auto index = static_cast<std::size_t>(Position);
-    const auto& table = V98FuelsTable();
-    return index < table.size() ? table[index] : table[0];
-}
 
 // The fuel of an instantaneous water heater at the point of use for its emissions; none when
 // the heater's fuel is not given.
@@ -304,13 +288,13 @@ void Sap2005Worksheet::CommonEmissionLines() {
     energy[5] = -box[95];
     box[110] = energy[5] * factor[5];
 
-    const V98FuelsRecord& saved = FuelRowAtPosition(d.AltTechFuelTypeSaved);
+    const V98FuelsRecord& saved = FuelRecordAtPosition(d.AltTechFuelTypeSaved);
     factor[6] = saved.Emissions;
     factor[15] = saved.PrimaryEnergyFactor;
     energy[6] = -d.AltTechEnergySaved;
     box[111] = energy[6] * factor[6];
 
-    const V98FuelsRecord& used = FuelRowAtPosition(d.AltTechFuelTypeUsed);
+    const V98FuelsRecord& used = FuelRecordAtPosition(d.AltTechFuelTypeUsed);
     factor[8] = used.Emissions;
     factor[17] = used.PrimaryEnergyFactor;
     energy[8] = d.AltTechEnergyUsed;
@@ -348,8 +332,8 @@ void Sap2005Worksheet::ChpEmissions() {
     const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     const double electricity = EmissionFactorV98(Fuel::id_StandardTarriff_V98FuelID);
     const double electricityPrimary = PrimaryEnergyFactorV98(Fuel::id_StandardTarriff_V98FuelID);
-    const V98FuelsRecord& saved = FuelRowAtPosition(d.AltTechFuelTypeSaved);
-    const V98FuelsRecord& used = FuelRowAtPosition(d.AltTechFuelTypeUsed);
+    const V98FuelsRecord& saved = FuelRecordAtPosition(d.AltTechFuelTypeSaved);
+    const V98FuelsRecord& used = FuelRecordAtPosition(d.AltTechFuelTypeUsed);
 
     factor[0] = factor[2] = EmissionFactorV98(mainOff);
     factor[1] = factor[3] = factor[4] = electricity;
@@ -461,7 +445,7 @@ void Sap2005Worksheet::NorthernIrelandAndEnvironmentalImpact() {
     const double c = Over(x * d.Box[98] - kRatingCostOffset, tfa + kRatingAreaOffset);
     d.NITypicalNewBuild = SapValueOfEnergyCostFactorV98(c);
 
-    d.EIValue = EnvironmentalImpactOfEmissionsV98(Over(d.EIValue, tfa + kRatingAreaOffset));
+    d.EIValue = EnvironmentalImpactOfEmissions(d.EIValue, tfa);
 }
 
 // The zero carbon test of the actual dwelling (boxes ZC1 to ZC8), against the emission rate of

@@ -306,7 +306,6 @@ void Sap2012Worksheet::Tail() {
 
 // ---- Stages that their own groups fill ----
 
-void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {}
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
     NotionalDwellingRuns();
 }

@@ -2,6 +2,7 @@
 
 #include "core/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "sapmodel/SapEnumerations.h"
 #include "uvalue/UvalueOptions.h"
 
 class TSAP_V99_Dwelling;
@@ -193,6 +194,29 @@ private:
     void StandingCharges();
     void IndividualTotals();
     void SapRating();
+
+    // ---- Emissions, primary energy and environmental impact (EmissionsAndPrimaryEnergy.cpp),
+    // stage 21 ----
+    // The emission (EF) and primary energy (PEF) factors of a fuel for this run's country, kind
+    // and version.
+    double EmissionFactor(V98FuelIDs Fuel) const;
+    double PrimaryFactor(V98FuelIDs Fuel) const;
+    // Slots 0 to 2 and boxes (261) to (265) of individual heating; returns the primary energy of
+    // main system 2.
+    double IndividualHeatingEmissions();
+    // The fuel of the water heating factors of slot 2 (unidentified: factors 0).
+    V98FuelIDs WaterHeatingFuel() const;
+    // The community section (372) to (376) with PrimeFuelName named after the heat sources;
+    // returns the primary energies of (373), (374) and of the section's total (376).
+    struct CommunityPrimaryEnergy {
+        double SpaceAndWater = 0;
+        double Secondary = 0;
+        double Total = 0;
+    };
+    CommunityPrimaryEnergy CommunityHeatingEmissions();
+    void NameCommunityMainFuel();
+    // (274), the environmental impact value, from (272).
+    void EnvironmentalImpact();
 
     // ---- The notional dwelling and the target fabric energy efficiency (NotionalDwelling.cpp),
     // stage 23 ----

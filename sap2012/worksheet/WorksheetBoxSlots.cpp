@@ -17,3 +17,11 @@ int BoxSlotOf(const QString& Label) {
             return entry.Slot;
     return 0;
 }
+
+QString BoxLabelOfSlot(int Slot) {
+    for (const LetteredBoxSlot& entry : kLetteredBoxSlots)
+        if (entry.Slot == Slot)
+            return QString::fromLatin1(entry.Label.data(),
+                                       static_cast<qsizetype>(entry.Label.size()));
+    return QString::number(Slot);
+}

@@ -65,3 +65,7 @@ inline constexpr std::array<LetteredBoxSlot, 21> kLetteredBoxSlots{{
 // ignored): a number from 7 to 409 is its own index, a lettered box its slot of the table; 0 for
 // a label of no box kept in the array.
 int BoxSlotOf(const QString& Label);
+
+// The label of the box kept at a Box index (7 to 409), without brackets: the lettered box's
+// label for its slot, else the index as a number ("38", "6a").
+QString BoxLabelOfSlot(int Slot);

@@ -24,6 +24,12 @@ double PVAnnualOutput(bool SAP_981, double Factor1, double Factor2, double kWp);
 // The unrounded SAP 2009/2012 rating of the energy cost factor (box 257): 100 - 13.95 ECF below
 // 3.5, else 117 - 121 log10(ECF).
 double SapRatingV99(double Ecf);
+// The environmental impact rating of the SAP worksheets from the carbon factor CF, the yearly
+// CO2 emissions over (total floor area + 45): 100 - 1.34 CF below 28.3, else 200 - 95 log10(CF).
+double EnvironmentalImpactOfCarbonFactor(double CF);
+// The same of yearly CO2 emissions (kg) and a total floor area (m2), the carbon factor by the
+// safe division.
+double EnvironmentalImpactOfEmissions(double Emissions, double TotalFloorArea);
 
 // a x d + (1 - a) x c: the share a of d mixed with the rest of c.
 double WeightedMix(double a, double c, double d);

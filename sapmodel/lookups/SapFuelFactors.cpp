@@ -1,9 +1,21 @@
 #include "sapmodel/lookups/SapFuelFactors.h"
 
 #include "sapmodel/SapFuelTables.h"
+#include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
+constexpr std::array<V98FuelIDs, 5> kFactorOneHeatSources{
+    V98FuelIDs::id_HeatFromBoilersWasteCombustion_V98FuelID,
+    V98FuelIDs::id_HeatFromBoilersBiomass_V98FuelID,
+    V98FuelIDs::id_WasteHeatFromPowerStations_V98FuelID,
+    V98FuelIDs::id_HeatFromBoilersBiogas_V98FuelID,
+    V98FuelIDs::id_GeothermalHeatSource_V98FuelID,
+};
 
 const V98FuelsRecord& rowOf(V98FuelIDs FuelId) {
     const V98FuelsRecord* row = FindFuelRowByID(FuelId);
@@ -59,4 +71,14 @@ double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes K
         FuelId == V98FuelIDs::id_DualFuelApplianceAnthraciteAndWood_V98FuelID)
         FuelId = V98FuelIDs::id_HouseCoal_V98FuelID;
     return FuelEmissionFactorV99(FuelId, Version, SpecialFactor);
+}
+
+bool FuelNameIsMainsGas(const QString& FuelName) {
+    return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).TCERFuelFactorType ==
+           TCERFuelFactorTypes::id_MainsGas_TCERFuelFactorType;
+}
+
+bool HeatSourceHasFuelFactorOne(V98FuelIDs HeatSource) {
+    return std::find(kFactorOneHeatSources.begin(), kFactorOneHeatSources.end(), HeatSource) !=
+           kFactorOneHeatSources.end();
 }

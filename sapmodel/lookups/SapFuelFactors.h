@@ -2,6 +2,8 @@
 
 #include "sapmodel/SapEnumerations.h"
 
+#include <QString>
+
 // Emission and primary energy factors of the SAP 2009/2012 fuels by SAP version. The fuel's row
 // is the fuel table row with that fuel identity (the empty row 0 when none).
 
@@ -22,3 +24,10 @@ double DisplacedElectricityPrimaryEnergyFactorV99(int Version);
 // coal factor for the dual-fuel (anthracite and wood) appliance fuel.
 double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes Kind,
                              double SpecialFactor, int Version);
+
+// The target emission rate's fuel factor type of a fuel name (on-peak tariffs read as off-peak)
+// is mains gas.
+bool FuelNameIsMainsGas(const QString& FuelName);
+// Community heat sources whose target emission rate fuel factor is 1: heat from boilers burning
+// waste, biomass or biogas, waste heat from power stations and geothermal heat.
+bool HeatSourceHasFuelFactorOne(V98FuelIDs HeatSource);

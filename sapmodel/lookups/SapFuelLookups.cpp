@@ -77,6 +77,12 @@ V98FuelsRecord FuelRecordByFuelID(V98FuelIDs FuelId) {
     return row != nullptr ? *row : V98FuelsTable()[0];
 }
 
+V98FuelsRecord FuelRecordAtPosition(V98FuelIDs Position) {
+    const auto index = static_cast<std::size_t>(Position);
+    const auto& table = V98FuelsTable();
+    return index < table.size() ? table[index] : table[0];
+}
+
 QString FuelNameByFuelID(V98FuelIDs FuelId) {
     const V98FuelsRecord* row = FindFuelRowByID(FuelId);
     return row != nullptr ? row->FuelName : QString();

@@ -14,6 +14,10 @@
 V98FuelsRecord FuelRecordByXMLCodeV99(int Code);
 // A copy of the first fuel row 1 to 52 with that fuel identity; the empty row 0 when none has it.
 V98FuelsRecord FuelRecordByFuelID(V98FuelIDs FuelId);
+// A copy of the fuel table row at the position of the fuel identity's ordinal, as the Appendix Q
+// technologies name their fuels (the position equals the identity for identities 1 to 25 only);
+// the empty row 0 past the table.
+V98FuelsRecord FuelRecordAtPosition(V98FuelIDs Position);
 // The FuelName of the first fuel row 1 to 52 with that identity; empty when none has it.
 QString FuelNameByFuelID(V98FuelIDs FuelId);
 

@@ -45,4 +45,12 @@ struct Sap2012WorksheetTestAccess {
         w.DeliveredEnergyTotal();
         w.FuelCostsAndRating();
     }
+    // The emissions, primary energy and environmental impact from the boxes the test set, with
+    // the caller's emission factor.
+    static void EmissionsAndPrimaryEnergy(TSAP_V99_Dwelling& d, double PassedEmissionFactor = 0) {
+        Sap2012RunFlags flags;
+        flags.PassedEmissionFactor = PassedEmissionFactor;
+        RunProblems problems;
+        Sap2012Worksheet(d, flags, Sap2012RunOptions{}, problems).EmissionsAndPrimaryEnergy();
+    }
 };

@@ -1,0 +1,81 @@
+#include "app/SapWorksheetCheck.h"
+
+#include "core/CoreGlobals.h"
+#include "sap2005/projectfile/Sap2005BuildingKinds.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/projectfile/Sap2012BuildingKinds.h"
+#include "sap2012/worksheet/WorksheetCheckLines.h"
+#include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/project/BuildingKindRegistry.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+
+namespace {
+
+const QString kOption = QStringLiteral("--sap-worksheet");
+
+// The data the program loads at start before it calculates a dwelling.
+void LoadProgramData(QTextStream& Err) {
+    if (!LoadHeatingTables().ok())
+        Err << "Warning: the heating and controls tables were not all read.\n";
+    QString file2005, file2009, file2012;
+    bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
+    const ProductDatabaseLoadResult products =
+        LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
+    if (products.Status != ProductDatabaseLoadStatus::Loaded)
+        Err << "Warning: the product characteristics database was not all read.\n";
+}
+
+// The actual SAP 2009/2012 dwelling described as Description, or the first one when Description
+// is empty; none when the project holds no such dwelling.
+TSAP_V99_Dwelling* FindDwelling(const TUvalueAndSAPProject& Project, const QString& Description) {
+    const BuildingList& buildings = *Project.Buildings;
+    for (int i = 0; i < buildings.count(); ++i) {
+        TSAP_V99_Dwelling* dwelling = buildings.object(i)->asSap2012Dwelling();
+        if (dwelling && dwelling->V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes &&
+            (Description.isEmpty() || dwelling->BuildingDescription == Description))
+            return dwelling;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool WantsSapWorksheetCheck(const QStringList& Arguments) {
+    return Arguments.size() > 1 && Arguments.at(1) == kOption;
+}
+
+int RunSapWorksheetCheck(const QStringList& Arguments, QTextStream& Out, QTextStream& Err) {
+    if (!WantsSapWorksheetCheck(Arguments) || Arguments.size() < 3 || Arguments.size() > 4) {
+        Err << "Usage: calvix " << kOption << " FILE [DESCRIPTION]\n";
+        return 2;
+    }
+    const QString file = Arguments.at(2);
+    const QString description = Arguments.value(3);
+    // Nobody is there to answer a message.
+    const SuppressMessagesGuard quiet;
+    LoadProgramData(Err);
+    RegisterSapModelBuildingKinds();
+    RegisterSap2005BuildingKinds();
+    RegisterSap2012BuildingKinds();
+
+    TUvalueAndSAPProject& project = GlobalProject();
+    if (const int error = project.loadProjectFile(file, false, QString(), false)) {
+        Err << "Cannot read the project file \"" << file << "\" (error " << error << ").\n";
+        return 1;
+    }
+    TSAP_V99_Dwelling* dwelling = FindDwelling(project, description);
+    if (!dwelling) {
+        if (description.isEmpty())
+            Err << "The project file \"" << file << "\" holds no SAP 2009/2012 dwelling.\n";
+        else
+            Err << "The project file \"" << file << "\" holds no SAP 2009/2012 dwelling \""
+                << description << "\".\n";
+        return 1;
+    }
+    dwelling->RecalcV99(false, false, false, false, false, false, 0);
+    for (const QString& line : WorksheetCheckLines(*dwelling))
+        Out << line << '\n';
+    Out.flush();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The command-line worksheet check of a SAP 2009/2012 dwelling, run without any window:
+//
+//   calvix --sap-worksheet FILE [DESCRIPTION]
+//
+// loads the heating and controls tables and the product characteristics database as the program
+// does at start, reads the project file FILE, takes its SAP 2009/2012 dwelling described as
+// DESCRIPTION (the first one without it), calculates it and writes its worksheet lines to Out
+// (sap2012/worksheet/WorksheetCheckLines.h). An unreadable file, a missing dwelling or wrong
+// arguments are reported on Err with a non-zero result.
+
+// The arguments (the program name first) ask for the check.
+bool WantsSapWorksheetCheck(const QStringList& Arguments);
+
+// Runs the check of Arguments; 0 when the lines were written, 1 when the file or the dwelling
+// could not be had, 2 for wrong arguments.
+int RunSapWorksheetCheck(const QStringList& Arguments, QTextStream& Out, QTextStream& Err);

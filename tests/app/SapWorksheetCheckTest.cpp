@@ -1,0 +1,146 @@
+// The command-line worksheet check: a project file saved from the shared SAP 2012 test dwelling
+// gives the lines of every box, month and result, the results equal to the getters of the
+// dwelling the check calculated; failures go to standard error with a non-zero result.
+
+#include "app/SapWorksheetCheck.h"
+#include "core/CoreGlobals.h"
+#include "core/NumberFormat.h"
+#include "core/UserInteraction.h"
+#include "sap2005/projectfile/Sap2005BuildingKinds.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/projectfile/Sap2012BuildingKinds.h"
+#include "sapmodel/project/BuildingKindRegistry.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/support/ScriptedUserInteraction.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SapWorksheetCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterSapModelBuildingKinds();
+        RegisterSap2005BuildingKinds();
+        RegisterSap2012BuildingKinds();
+        SetUserInteraction(&m_ui);
+        gCore.GlobalUserDataFolder = m_folder.path();
+    }
+    void TearDown() override { SetUserInteraction(nullptr); }
+
+    // A project file holding a SAP 2005 dwelling and then the shared SAP 2012 house.
+    QString SaveSharedHouse() {
+        TUvalueAndSAPProject project;
+        auto older = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+        older->BuildingDescription = QStringLiteral("Older house");
+        project.Buildings->add(QStringLiteral("Older house"), std::move(older));
+        auto house = MakeSemiDetachedHouse2012();
+        const QString name = house->BuildingDescription;
+        project.Buildings->add(name, std::move(house));
+        const QString file = m_folder.filePath(QStringLiteral("check.CXP"));
+        EXPECT_EQ(project.saveProjectFile(file), 0);
+        return file;
+    }
+
+    int Check(const QStringList& Arguments) {
+        QTextStream out(&m_out);
+        QTextStream err(&m_err);
+        const int result =
+            RunSapWorksheetCheck(QStringList{QStringLiteral("calvix")} + Arguments, out, err);
+        out.flush();
+        err.flush();
+        return result;
+    }
+
+    ScriptedUserInteraction m_ui;
+    QTemporaryDir m_folder;
+    QString m_out;
+    QString m_err;
+};
+
+const QString kOption = QStringLiteral("--sap-worksheet");
+
+TEST_F(SapWorksheetCheck, LinesOfEveryBoxMonthAndResultAsTheGettersGiveThem) {
+    const QString file = SaveSharedHouse();
+    ASSERT_EQ(Check({kOption, file}), 0) << m_err.toStdString();
+
+    QHash<QString, QString> values;
+    int boxLines = 0;
+    for (const QString& line : m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 2) << line.toStdString();
+        values.insert(fields[0], fields[1]);
+        if (fields[0].startsWith(QLatin1Char('(')))
+            ++boxLines;
+    }
+    // Boxes (7) to (409), one line each.
+    EXPECT_EQ(boxLines, 409 - 7 + 1);
+
+    // The first SAP 2009/2012 dwelling of the file, as the check calculated it.
+    TSAP_V99_Dwelling* d = nullptr;
+    const BuildingList& buildings = *GlobalProject().Buildings;
+    for (int i = 0; i < buildings.count() && !d; ++i)
+        d = buildings.object(i)->asSap2012Dwelling();
+    ASSERT_NE(d, nullptr);
+    const auto text = [](double v) { return FormatFixed(v, 4); };
+    EXPECT_EQ(values.value(QStringLiteral("SAP value")), text(d->getV99SAPvalue()));
+    EXPECT_EQ(values.value(QStringLiteral("SAP rating")), text(d->getV99SAPrating()));
+    EXPECT_EQ(values.value(QStringLiteral("EI value")), text(d->getEIValue()));
+    EXPECT_EQ(values.value(QStringLiteral("EI rating")), text(d->getEIRating()));
+    EXPECT_EQ(values.value(QStringLiteral("DER")), text(d->getDCER()));
+    EXPECT_EQ(values.value(QStringLiteral("TER")), text(d->getTCER()));
+    EXPECT_EQ(values.value(QStringLiteral("DFEE")), text(d->getFEE()));
+    EXPECT_EQ(values.value(QStringLiteral("TFEE")), text(d->get2012TargetFEE()));
+    EXPECT_EQ(values.value(QStringLiteral("(273)")), text(d->Box[273]));
+    EXPECT_EQ(values.value(QStringLiteral("(6a)")), text(d->Box[185]));
+    EXPECT_EQ(values.value(QStringLiteral("Box98[1]")), text(d->Monthly.Box98[0]));
+    EXPECT_EQ(values.value(QStringLiteral("BoxP7[12]")), text(d->Monthly.BoxP7[11]));
+    EXPECT_GT(d->Box[273], 0);
+
+    // Asked for by its description, the same dwelling.
+    const QString all = m_out;
+    m_out.clear();
+    ASSERT_EQ(Check({kOption, file, d->BuildingDescription}), 0);
+    EXPECT_EQ(m_out, all);
+}
+
+TEST_F(SapWorksheetCheck, FailuresAreReportedOnStandardErrorWithANonZeroResult) {
+    const QString file = SaveSharedHouse();
+    struct Case {
+        const char* Name;
+        QStringList Arguments;
+        int Result;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"no file", {kOption}, 2, "Usage: calvix --sap-worksheet FILE [DESCRIPTION]"},
+        {"too many", {kOption, file, QStringLiteral("a"), QStringLiteral("b")}, 2, "Usage:"},
+        {"unreadable file",
+         {kOption, m_folder.filePath(QStringLiteral("none.CXP"))},
+         1,
+         "Cannot read the project file"},
+        {"no such dwelling",
+         {kOption, file, QStringLiteral("Plot 99")},
+         1,
+         "holds no SAP 2009/2012 dwelling \"Plot 99\""},
+        {"a SAP 2005 dwelling",
+         {kOption, file, QStringLiteral("Older house")},
+         1,
+         "holds no SAP 2009/2012 dwelling \"Older house\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_out.clear();
+        m_err.clear();
+        EXPECT_EQ(Check(c.Arguments), c.Result);
+        EXPECT_TRUE(m_err.contains(QLatin1String(c.Message))) << m_err.toStdString();
+        EXPECT_TRUE(m_out.isEmpty());
+    }
+    EXPECT_TRUE(WantsSapWorksheetCheck({QStringLiteral("calvix"), kOption}));
+    EXPECT_FALSE(WantsSapWorksheetCheck({QStringLiteral("calvix"), QStringLiteral("--version")}));
+}
+
+} // namespace
