@@ -7,49 +7,21 @@
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005EnergyTerms.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2005/worksheet/SolarCollectorFactors.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <numbers>
-
 namespace {
 
 using Fuel = V98FuelIDs;
-
-// Mean wind speed (m/s) that the terrain's speed factors scale.
-constexpr double kReferenceWindSpeed = 5;
-// Half the air density (kg/m3) and the turbine's power coefficient.
-constexpr double kHalfAirDensity = 0.6125;
-constexpr double kTurbinePowerCoefficient = 0.24;
-// The wind's energy over the year relative to its mean speed cubed, and hours in a year.
-constexpr double kWindEnergyPatternFactor = 1.9;
-constexpr double kHoursPerYear = 8766;
 
 // Share of the wind turbine's electricity used in the dwelling (the rest is sold).
 constexpr double kWindOwnUseShare = 0.7;
 // Share of the photovoltaic electricity used in the dwelling, SAP 9.81 and 9.80.
 constexpr double kPvOwnUseShare981 = 0.5;
 constexpr double kPvOwnUseShare980 = 0.3;
-
-// The wind speed factor of a terrain 0 to 2 at Height above the ridge, between the two heights
-// that bracket Limited (the height within the terrain's table). -1 for any other terrain.
-double WindSpeedFactor(int Terrain, double Height, double Limited) {
-    if (Terrain < 0 || Terrain > 2)
-        return -1;
-    const auto& heights = WindHeightsByTerrain[static_cast<std::size_t>(Terrain)];
-    const auto& factors = WindFactorsByTerrain[static_cast<std::size_t>(Terrain)];
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < heights.size(); ++k)
-        if (heights[k] <= Limited)
-            i = k;
-    const std::size_t j = std::min(i + 1, heights.size() - 1);
-    return InterpolateLinear(factors[i], factors[j], heights[i], heights[j], Height);
-}
 
 } // namespace
 
@@ -76,20 +48,7 @@ void Sap2005Worksheet::WindTurbine() {
     if (!isSap981())
         return;
 
-    const int terrain = d.WindTurbineTerrainType;
-    const double height = d.WindTurbines_m_TurbineAboveRidge;
-    if (terrain >= 0 && terrain <= 2) {
-        // The height entered is kept within the terrain's table.
-        const double highest = WindHeightsByTerrain[static_cast<std::size_t>(terrain)].back();
-        d.WindTurbines_m_TurbineAboveRidge = std::min(height, highest);
-        d.AverageWindSpeed = WindSpeedFactor(terrain, height, d.WindTurbines_m_TurbineAboveRidge) *
-                             kReferenceWindSpeed;
-    }
-    const double v = d.AverageWindSpeed;
-    const double D = d.WindTurbines_m_TurbineRotorDiameter;
-    d.Pwind = kHalfAirDensity * v * v * v * D * D * std::numbers::pi / 4 * kTurbinePowerCoefficient;
-    d.EWind = d.WindTurbines_NumberOfTurbines * d.Pwind * kWindEnergyPatternFactor * kHoursPerYear *
-              0.001;
+    WorkOutWindTurbines(d);
     d.EWindPrice =
         kWindOwnUseShare * price(Fuel::id_StandardTarriff_V98FuelID, d.EWind) +
         (1 - kWindOwnUseShare) * price(Fuel::id_ElectricitySoldToGrid_V98FuelID, d.EWind);

@@ -4,6 +4,7 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/fabric/TElement.h"
+#include "sapmodel/formulas/WindTurbineFormulas.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "uvalue/UvalueCalculation.h"
 #include "uvalue/UvalueVocabulary.h"
@@ -165,4 +166,14 @@ StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwellin
     store.CPSUOpTemp = d.CPSUOpTemp;
     store.CombiBoilerType = d.CombiBoilerType;
     return store;
+}
+
+void WorkOutWindTurbines(TSAP_V98_Dwelling& d) {
+    const WindTurbineOutput wind =
+        WindTurbineYield(d.WindTurbineTerrainType, d.WindTurbines_m_TurbineAboveRidge,
+                         d.WindTurbines_m_TurbineRotorDiameter, d.WindTurbines_NumberOfTurbines);
+    d.WindTurbines_m_TurbineAboveRidge = wind.LimitedHeight;
+    d.AverageWindSpeed = wind.AverageWindSpeed;
+    d.Pwind = wind.Pwind;
+    d.EWind = wind.EWind;
 }

@@ -25,3 +25,8 @@ CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d);
 // What the temperature factor of the store loss reads of the dwelling, its working store volume
 // included.
 StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d);
+
+// The wind turbines of the dwelling's inputs (sapmodel/formulas/WindTurbineFormulas.h): their
+// AverageWindSpeed, Pwind and EWind, and the hub height above the ridge kept within the terrain's
+// table.
+void WorkOutWindTurbines(TSAP_V98_Dwelling& d);

@@ -214,6 +214,33 @@ void Sap2012Worksheet::Resets() {
     d.IncrementControlStar = false;
     if (!d.getAB(BoolValue::TwoMainHeatingSystems))
         d.SetAR(RealValue::MainSystem1Fraction, 1);
+
+    // The generation, micro-CHP and cost results that the SAP 2005 clearing leaves.
+    for (double* value : {&d.EWindPrice,
+                          &d.UnitCostOfHydroElectric,
+                          &d.MechVentFanEnergyCost,
+                          &d.MicroCHPFuelSoldBack,
+                          &d.MicroCHPFuelSoldBackUnitCost,
+                          &d.MicroCHPFuelSoldBackCostPerYear,
+                          &d.MicroCHPFuelSoldBackEmm,
+                          &d.MicroCHPFuelSoldBackEmmPerYear,
+                          &d.MicroCHPFuelSoldBackPrime,
+                          &d.MicroCHPFuelSoldBackPrimePerYear,
+                          &d.microCHRWinterWaterHeatingFuel,
+                          &d.microCHRSummerWaterHeatingFuel,
+                          &d.microCHRWinterWaterHeatingFuelCost,
+                          &d.microCHRSummerWaterHeatingFuelCost,
+                          &d.WaterHeatingFuelBoiler,
+                          &d.WaterHeatingFuelImmersion,
+                          &d.WaterHeatingCostBoiler,
+                          &d.WaterHeatingCostImmersion,
+                          &d.WaterHeatingUnitCostBoiler,
+                          &d.WaterHeatingUnitCostImmersion,
+                          &d.AnnualHeatingCost,
+                          &d.AnnualHotwaterCost,
+                          &d.AnnualLightingCost,
+                          &d.ActualSAP})
+        *value = 0;
 }
 
 // Stage 6: the lists of the Appendix Q features and of the community heat sources, from their
@@ -281,8 +308,6 @@ void Sap2012Worksheet::Tail() {
 
 // ---- Stages that their own groups fill ----
 
-void Sap2012Worksheet::PumpsFansAndGeneration() {}
-void Sap2012Worksheet::FuelCostsAndRating() {}
 // Stage 23: the notional dwelling and the target fabric energy efficiency first; the other
 // sub-dwellings read their TER and TFEE.
 void Sap2012Worksheet::NotionalAndSubDwellingRuns() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "sapmodel/SapEnumerations.h"
 #include "uvalue/UvalueOptions.h"
@@ -158,6 +159,44 @@ private:
     void IndividualAnnualTotals();
     // (238) or (338), after the pump, fan and generation figures.
     void DeliveredEnergyTotal();
+
+    // ---- Pumps, fans and generation (PumpsFansAndGeneration.cpp), stage 20 ----
+    void PhotovoltaicRadiation();
+    void WindTurbines();
+    void VentilationAndSolarPumps();
+    void HeatingPumpsAndFans();
+    void PhotovoltaicGeneration();
+    void MicroHydro();
+    void MicroCHPElectricity();
+
+    // ---- Fuel costs and the SAP rating (FuelCostsAndRating.cpp), stage 20 ----
+    // The version the prices are asked with: a 9.91 dwelling is priced as a 9.90 one.
+    int priceVersion() const;
+    // The unit price P(Fuel), p/kWh, of the run's price source; a price the source cannot give
+    // (-1) is kept, and recorded as a problem.
+    double price(V98FuelIDs Fuel);
+    // The price of a fuel-table position (BlendedFuelPriceV99), recorded likewise.
+    double blendedPrice(int Position);
+    // Asks the prices of the fuels the heat sources are priced at, so that a missing one is
+    // recorded.
+    void CheckHeatSourcePrices(const StringList<>& Sources);
+    // The standing charge of a fuel, pounds a year, recorded likewise.
+    double standingCharge(V98FuelIDs Fuel);
+    // Records that the price source gave no price (What: "price" or "standing charge") for the
+    // fuel of that id and name, once a run.
+    void recordMissingPrice(int FuelId, const QString& Name, const QString& What);
+    void ElectricityTariff();
+    void CommunityHeatingCosts();
+    void IndividualHeatingCosts();
+    void SpaceHeatingCosts();
+    double OffPeakHighRateFraction() const;
+    double SecondaryHeatingPrice();
+    void WaterHeatingCosts();
+    void PumpFanAndLightingCosts();
+    void AppendixQCosts();
+    void StandingCharges();
+    void IndividualTotals();
+    void SapRating();
 
     // ---- Emissions, primary energy and environmental impact (EmissionsAndPrimaryEnergy.cpp),
     // stage 21 ----

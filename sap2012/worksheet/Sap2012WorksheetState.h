@@ -383,9 +383,30 @@ struct Sap2012WorksheetState {
     double DHWOnlyBox306 = 0;
     double DHWOnlyBox313 = 0;
 
-    // ---- Emissions and primary energy ----
-    // The CO2 emissions (kg/year) and primary energy (kWh/year) of the further Appendix Q
-    // technologies, saved (negative) and used, which the fuel cost stage sums over their rows.
+    // ---- Pumps, fans and generation; fuel costs and the SAP rating ----
+    // The pump figures' factor for a wet system without room thermostat or boiler interlock (1.3,
+    // else 1.0).
+    double GlobalNoThermostatAdj = 0;
+    // The electricity tariff of the run: its on-peak and off-peak fuels (T1 and T2).
+    V98FuelIDs TariffOnPeakFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
+    V98FuelIDs TariffOffPeakFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
+    // The value of the photovoltaic electricity credited to the dwelling and of the hydro
+    // electricity, pounds a year (negative).
+    double PVGenerationCredit = 0;
+    double HydroElectricCredit = 0;
+    // Electric CPSU space heating at the high and the low rate, pounds a year.
+    double ElecCPSUHighRateCost = 0;
+    double ElecCPSULowRateCost = 0;
+    // Costs within the pumps and fans, pounds a year: the mechanical ventilation fans, the
+    // keep-hot, the solar water heating pump and (community heating) the warm-air fans.
+    double MechVentFanCost = 0;
+    double KeepHotCost = 0;
+    double SolarPumpCost = 0;
+    double WarmAirFanCost = 0;
+    // The sums over the further Appendix Q technology rows: costs (pounds a year), emissions
+    // (kg CO2 a year) and primary energy (kWh a year) saved (negative) and used.
+    double AltAddTechTotalEnergySaved = 0;
+    double AltAddTechTotalEnergyUsed = 0;
     double AltAddTechTotalEmissionSaved = 0;
     double AltAddTechTotalEmissionUsed = 0;
     double AltAddTechTotalPrimaryEnergySaved = 0;

@@ -3,6 +3,8 @@
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/SapFuelTables.h"
+#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -72,17 +74,22 @@ void AddHeatSourceEnergies(StringList<>& List, bool IncludeWater,
     });
 }
 
+V98FuelIDs HeatSourcePriceFuel(const QString& Row) {
+    if (IsCHP(Row))
+        return V98FuelIDs::id_HeatFromCHP_V98FuelID;
+    const V98FuelIDs fuel = RowFuel(Row);
+    return fuel == V98FuelIDs::id_UnidentifiedV98FuelID
+               ? V98FuelIDs::id_HeatFromBoilersGas_V98FuelID
+               : fuel;
+}
+
 void AddHeatSourceCosts(StringList<>& List, double& CHPPresent, bool UseDatabasePrices,
                         int Version) {
     ReplaceRows(List, [&](const QString& row) {
-        V98FuelIDs fuel = RowFuel(row);
-        if (IsCHP(row)) {
-            fuel = V98FuelIDs::id_HeatFromCHP_V98FuelID;
+        if (IsCHP(row))
             CHPPresent = 1;
-        } else if (fuel == V98FuelIDs::id_UnidentifiedV98FuelID) {
-            fuel = V98FuelIDs::id_HeatFromBoilersGas_V98FuelID;
-        }
-        const double price = FuelUnitPriceByIdV99(fuel, UseDatabasePrices, Version);
+        const double price =
+            FuelUnitPriceByIdV99(HeatSourcePriceFuel(row), UseDatabasePrices, Version);
         return Appended(row, {HeatSourceSpaceHeatingEnergy(row) * price / 100,
                               HeatSourceWaterHeatingEnergy(row) * price / 100});
     });
@@ -147,5 +154,45 @@ void AddHeatSourceEmissionsAndPrimaryEnergy(bool UseFuelTable, StringList<>& Lis
         // the water heat always takes the plain factor of the row's fuel
         result = withHeat(result, waterEnergy, plainEmission);
         return Appended(result, {0, 0, 0});
+    });
+}
+
+void AddAltTechCostsAndFactors(StringList<>& List, const std::function<double(int)>& Price,
+                               int Version, AltTechTotals& Totals) {
+    // The fuel identity of the fuel table row at a position (the empty row outside the table).
+    const auto fuelAt = [](int Position) {
+        return TableEntry(V98FuelsTable(), Position, V98FuelsTable()[0]).V98FuelID;
+    };
+    ReplaceRows(List, [&](const QString& row) {
+        const double saved = AltTechEnergySaved(row);
+        const double used = AltTechEnergyUsed(row);
+        const V98FuelIDs savedFuel = fuelAt(AltTechFuelTypeSaved(row));
+        const V98FuelIDs usedFuel = fuelAt(AltTechFuelTypeUsed(row));
+        const double savedPrice = Price(AltTechFuelTypeSaved(row));
+        const double savedCost = savedPrice * saved * -0.01;
+        const double usedPrice = Price(AltTechFuelTypeUsed(row));
+        const double usedCost = usedPrice * used * 0.01;
+        const double savedFactor = FuelEmissionFactorV99(savedFuel, Version, 0);
+        const double usedFactor = FuelEmissionFactorV99(usedFuel, Version, 0);
+        double savedEmissions = savedFactor * saved * -1;
+        double usedEmissions = usedFactor * used;
+        // A technology whose fuel gives no emissions may declare its own.
+        if (savedEmissions == 0 && AltTechLocalEmissionsSaved(row) != 0)
+            savedEmissions = -AltTechLocalEmissionsSaved(row);
+        if (usedEmissions == 0 && AltTechLocalEmissionsCreated(row) != 0)
+            usedEmissions = AltTechLocalEmissionsCreated(row);
+        const double savedPrimaryFactor = FuelPrimaryEnergyFactorV99(savedFuel, Version, 0);
+        const double usedPrimaryFactor = FuelPrimaryEnergyFactorV99(usedFuel, Version, 0);
+        const double savedPrimary = savedPrimaryFactor * saved * -1;
+        const double usedPrimary = usedPrimaryFactor * used;
+        Totals.EnergySaved += savedCost;
+        Totals.EnergyUsed += usedCost;
+        Totals.EmissionSaved += savedEmissions;
+        Totals.EmissionUsed += usedEmissions;
+        Totals.PrimaryEnergySaved += savedPrimary;
+        Totals.PrimaryEnergyUsed += usedPrimary;
+        return Appended(row, {savedPrice, savedCost, usedPrice, usedCost, savedFactor,
+                              savedEmissions, usedFactor, usedEmissions, savedPrimaryFactor,
+                              savedPrimary, usedPrimaryFactor, usedPrimary});
     });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/StringList.h"
+#include "sapmodel/SapEnumerations.h"
+
+#include <functional>
 
 // The three passes by which the SAP 2009/2012 worksheet appends its computed
 // fields (9 to 30) to each community heat-source row (HeatSourceRows.h), each
@@ -26,6 +29,10 @@ struct HeatSourceEnergyInputs {
 // IncludeWater (field 11).
 void AddHeatSourceEnergies(StringList<>& List, bool IncludeWater,
                            const HeatSourceEnergyInputs& Inputs);
+
+// The fuel a row's heat is priced at: heat from CHP for a CHP row, else the row's fuel, else
+// (fuel 0) heat from mains-gas boilers.
+V98FuelIDs HeatSourcePriceFuel(const QString& Row);
 
 // Appends each row's space and water heating costs (fields 12 and 13): its
 // energies x the unit price / 100, the price of heat from CHP for a CHP row,
@@ -54,3 +61,28 @@ struct HeatSourceEmissionTotals {
 // UseFuelTable the row's own special factor when above 0.
 void AddHeatSourceEmissionsAndPrimaryEnergy(bool UseFuelTable, StringList<>& List,
                                             HeatSourceEmissionTotals& Totals, int Version);
+
+// ---- The Appendix Q technology rows (HeatSourceRows.h, fields 1 to 21) ----
+
+// What the Appendix Q pass adds up over the rows: costs in pounds a year, emissions in kg CO2 a
+// year and primary energy in kWh a year, savings negative.
+struct AltTechTotals {
+    double EnergySaved = 0;
+    double EnergyUsed = 0;
+    double EmissionSaved = 0;
+    double EmissionUsed = 0;
+    double PrimaryEnergySaved = 0;
+    double PrimaryEnergyUsed = 0;
+};
+
+// Appends to each technology row, at its place, the twelve fields 22 to 33, each to four
+// decimals: the unit price of its fuel saved (Price of the fuel field, p/kWh) and the cost of the
+// energy saved (price x saved x -0.01), the same for the fuel and energy used (x 0.01), and for
+// saved and used each the emission factor and emissions, then each the primary energy factor and
+// primary energy. The fuel fields are positions in the fuel table; the factors are those of the
+// fuel identity of the row at that position for Version. Emissions saved are factor x saved x -1
+// and used factor x used; when such a product is 0 the row's local emissions saved (negated) or
+// created take its place. Primary energy saved is factor x saved x -1, used factor x used.
+// Totals are added to.
+void AddAltTechCostsAndFactors(StringList<>& List, const std::function<double(int)>& Price,
+                               int Version, AltTechTotals& Totals);

@@ -13,8 +13,8 @@ double CarbonIndex(double CF);
 // The SAP 2005 rating of an energy cost factor (box 99): 111 - 110 log10(ECF) from 3.4 on, else
 // 100 - 13.96 ECF (both give about 52.54 at 3.4).
 double SapValueOfEnergyCostFactorV98(double Ecf);
-// The SAP 2009 rating of an energy cost factor: 117 - 121 log10(ECF) from 3.5 on, else
-// 100 - 13.95 ECF.
+// The unrounded SAP 2009/2012 rating of an energy cost factor (box 257): 117 - 121 log10(ECF)
+// from 3.5 on, else 100 - 13.95 ECF.
 double SapValueOfEnergyCostFactorV99(double Ecf);
 
 // SAP 2005 annual photovoltaic output (kWh) of a peak power kWp with the solar radiation and

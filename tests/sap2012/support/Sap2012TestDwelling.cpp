@@ -1,6 +1,8 @@
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/PcdbTableRecords.h"
+#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 
@@ -283,4 +285,20 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeEmptyDwellingAtVersion(int Version) {
     auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::Ratings_V98SAPTypes);
     dwelling->SetSAPVersion(Version);
     return dwelling;
+}
+
+void AddEpcFuelPriceTable(double PencePerKWh, int StandingCharge) {
+    // Categories and fuel codes of the database's fuel price table are small numbers; every pair
+    // gets a row.
+    constexpr int kCategories = 9;
+    constexpr int kFuelCodes = 99;
+    for (int category = 1; category <= kCategories; ++category)
+        for (int fuel = 1; fuel <= kFuelCodes; ++fuel) {
+            auto row = std::make_unique<TTable191Fuel2005>();
+            row->Table191Fuel2005FuelCategory = category;
+            row->Table191Fuel2005Fuel = fuel;
+            row->Table191Fuel2005FuelPricePencePerKW = PencePerKWh;
+            row->Table191Fuel2005AdditionalPoundsStandingCharge = StandingCharge;
+            gProductDatabase.GlobalFuel2009List.add(QString(), std::move(row));
+        }
 }

@@ -105,3 +105,8 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012();
 
 // A new empty dwelling of a kind that owns no sub-dwellings, at the version.
 std::unique_ptr<TSAP_V99_Dwelling> MakeEmptyDwellingAtVersion(int Version);
+
+// Puts an EPC price row (pence per kWh and pounds of standing charge) for every fuel category and
+// fuel code into the loaded product database, as a complete fuel price table of the database
+// would, so that the EPC-figure runs of a whole dwelling find their prices.
+void AddEpcFuelPriceTable(double PencePerKWh = 5.0, int StandingCharge = 0);

@@ -770,6 +770,8 @@ TEST_F(Sap2012InputValidation, OnlyFullRunsOfActualAndStandardCaseDwellingsCheck
             gSapLookups.GlobalAnomalyList.add(line);
     };
 
+    // The nested EPC-figure runs price from the product database's fuel price table.
+    AddEpcFuelPriceTable();
     auto actual = MakeSemiDetachedHouse2012();
     CompleteForChecks(*actual);
     actual->HouseType.clear();

@@ -211,13 +211,19 @@ TEST(Sap2012WorksheetFrame, ListsAreRebuiltFromTheirStoredRowsInTheCurrentLayout
     for (int run = 0; run < 2; ++run) {
         Recalc(*d);
         ASSERT_EQ(d->AppendixQCollection.count(), 1);
-        EXPECT_EQ(d->AppendixQCollection.key(0), UpgradeAltTechRow(oldTechnology));
+        // The stored row in the current layout, with the twelve fields the costs append once.
+        const QString row = d->AppendixQCollection.key(0);
+        const QString upgraded = UpgradeAltTechRow(oldTechnology) + QLatin1Char('|');
+        EXPECT_TRUE(row.startsWith(upgraded)) << run;
+        EXPECT_EQ(row.mid(upgraded.size()).split(QLatin1Char('|')).size(), 12) << run;
         ASSERT_EQ(d->CommunityHeatingHeatSourceCollection.count(), 2) << run;
         EXPECT_TRUE(
             d->CommunityHeatingHeatSourceCollection.contains(UpgradeHeatSourceRow(oldSource)));
         EXPECT_TRUE(d->CommunityHeatingHeatSourceCollection.contains(source));
         EXPECT_EQ(d->DHWOnlyCommunityHeatingHeatSourceCollection.count(), 0);
-        EXPECT_EQ(d->AdditionalStandingChargesCollection.count(), 0);
+        // Only the run's own standing-charge fuels: the house's mains gas.
+        EXPECT_EQ(d->AdditionalStandingChargesCollection.count(), 1) << run;
+        EXPECT_TRUE(d->AdditionalStandingChargesCollection.contains(QStringLiteral("1"))) << run;
     }
 }
 

@@ -1,7 +1,6 @@
 // The shared SAP 2012 test dwelling and its 9.90 variant through a whole worksheet run: the
 // emission boxes from the delivered energies the run worked out, the DER, primary energy and
-// environmental impact, and the results getters. The SAP value stays 0 until the fuel cost
-// stage writes it.
+// environmental impact, the SAP value of the run's costs, and the results getters.
 
 #include "core/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -87,9 +86,14 @@ TEST_P(Sap2012WholeDwelling, EmissionsAndResultsOfTheSharedHouse) {
             : (notional.Ch_value * house->getEFAH() + house->getEFAL() * notional.zCl_value) * 0.6;
     EXPECT_NEAR(house->getTCER(), ter, 1e-12);
     EXPECT_GT(ter, 0);
-    // No fuel cost stage yet: the SAP value is 0.
-    EXPECT_EQ(house->getV99SAPvalue(), 0);
-    EXPECT_EQ(house->getV99SAPrating(), 0);
+    // The SAP value from the energy cost factor of the run's total cost, the rating its rounding.
+    ASSERT_GT(box[255], 0);
+    EXPECT_NEAR(box[257], box[255] * box[256] / (house->TotalFloorArea + 45), 1e-12);
+    const double ecf = box[257];
+    const double sap = ecf < 3.5 ? 100 - 13.95 * ecf : 117 - 121 * std::log10(ecf);
+    EXPECT_NEAR(house->getV99SAPvalue(), sap, 1e-9);
+    EXPECT_EQ(house->getV99SAPrating(), static_cast<int>(std::nearbyint(sap)));
+    EXPECT_EQ(box[258], house->getV99SAPrating());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sap2009And2012, Sap2012WholeDwelling,

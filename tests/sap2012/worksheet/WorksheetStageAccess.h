@@ -19,6 +19,32 @@ struct Sap2012WorksheetTestAccess {
         w.EnergyRequirements();
         w.DeliveredEnergyTotal();
     }
+    // The pump, fan and generation figures (the electricity tariff first); the run's problems in
+    // Problems when given.
+    static void PumpsFansAndGeneration(TSAP_V99_Dwelling& d, bool PriceForEPC = false,
+                                       RunProblems* Problems = nullptr) {
+        Sap2012RunFlags flags;
+        flags.PassedPriceForEPC = PriceForEPC;
+        RunProblems own;
+        Sap2012Worksheet(d, flags, Sap2012RunOptions{}, Problems ? *Problems : own)
+            .PumpsFansAndGeneration();
+    }
+    // The lists rebuilt from their stored texts, as at the start of a run.
+    static void RebuildLists(TSAP_V99_Dwelling& d) {
+        RunProblems problems;
+        Sap2012Worksheet(d, Sap2012RunFlags{}, Sap2012RunOptions{}, problems).RebuildLists();
+    }
+    // The pump, fan and generation figures, the delivered energy and the costs with the rating.
+    static void FuelCostsAndRating(TSAP_V99_Dwelling& d, bool PriceForEPC = false,
+                                   RunProblems* Problems = nullptr) {
+        Sap2012RunFlags flags;
+        flags.PassedPriceForEPC = PriceForEPC;
+        RunProblems own;
+        Sap2012Worksheet w(d, flags, Sap2012RunOptions{}, Problems ? *Problems : own);
+        w.PumpsFansAndGeneration();
+        w.DeliveredEnergyTotal();
+        w.FuelCostsAndRating();
+    }
     // The emissions, primary energy and environmental impact from the boxes the test set, with
     // the caller's emission factor.
     static void EmissionsAndPrimaryEnergy(TSAP_V99_Dwelling& d, double PassedEmissionFactor = 0) {
