@@ -513,9 +513,12 @@ def community_row(csv_rows, edition):
 
 def heating_file(csv_folder, edition):
     rows = systems_of(csv_folder, edition)
+    # A micro-CHP unit heats the dwelling's wet emitters as a boiler does: Table 4d's radiators
+    # row gives its heating type and responsiveness, the worksheet the other emitters.
     for position, (fuel, name) in enumerate(MICRO_CHP, start=1):
         rows.append({"group": WET, "sub": 11, "number": position, "code": None, "fuel": fuel,
-                     "name": name, "pumps": 1.0})
+                     "name": name, "pumps": 1.0, "type": heating_type("Table 4d"),
+                     "r": heating_type("Table 4d")})
     rows.append(community_row(read_csv(csv_folder, SYSTEMS_CSV[edition]), edition))
     number_systems(rows)
     rows.sort(key=lambda r: (r["group"], r["sub"], r["number"], r["code"] or 0))

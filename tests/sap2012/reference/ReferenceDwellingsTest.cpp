@@ -5,6 +5,7 @@
 
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/ProductDatabaseLoader.h"
 #include "tests/sap2012/reference/DwellingBoxValues.h"
@@ -13,8 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,11 @@ QString PrintoutFileOf(const QDir& Folder, const char* Name) {
 }
 
 constexpr const char* kTestDatabaseName = "pcdf2009_test_322.dat";
+
+// The program's shipped data folder, whose heating and controls tables the program loads at start
+// and the fixtures name their heating systems and controls from.
+const QString kShippedDataFolder =
+    QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
 
 // The test product database that the print-outs' product indexes refer to: in Folder, else in the
 // default folder of the print-outs; empty when neither holds it.
@@ -96,14 +102,19 @@ constexpr ComparedWorksheet kComparedWorksheets[] = {
     {"CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE", Kind::ActualDER_V98SAPTypes},
 };
 
-// The boxes compared: those of the worksheet stages built so far (a lettered box goes with its
-// number). Rows (26) to (30) and (32) are one element each, printed with area, U-value, A x U and
-// heat capacity columns; their sums (31), (33) and (34) check them.
+// The boxes compared: those of the worksheet stages built so far, to the delivered energy (a
+// lettered box goes with its number). Rows (26) to (30) and (32) are one element each, printed
+// with area, U-value, A x U and heat capacity columns; their sums (31), (33) and (34) check them.
+// The days of the month (41) are a constant row. Rows (74) to (82) are the January solar gains of
+// one orientation each; the monthly solar gains (83) check them. The pump, fan and lighting
+// electricity, the generation and the delivered energy (230) to (238) and (330) to (338) are
+// compared once their stage is built.
 struct BoxRange {
     int First;
     int Last;
 };
-constexpr BoxRange kComparedBoxes[] = {{4, 5}, {6, 25}, {31, 31}, {33, 40}, {42, 43}};
+constexpr BoxRange kComparedBoxes[] = {{4, 5},   {6, 25},   {31, 31},   {33, 40},
+                                       {42, 73}, {83, 109}, {201, 229}, {301, 329}};
 
 // Boxes where the program's method is meant to differ from the printed worksheet, with the reason.
 struct ExpectedDifference {
@@ -153,21 +164,28 @@ struct BoxDifference {
     }
 };
 
-// The differences of one worksheet: the first row of each box and month printed in it.
+// The differences of one worksheet, in print order. A section that prints a box in several rows
+// gives working values first (the cooling requirement (104) before the months that need heating
+// are left out): of each box, the last monthly row and the last single value printed in each
+// section are compared.
 std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
                                             const PrintedWorksheet& Sheet,
                                             const TSAP_V99_Dwelling& Dwelling) {
+    const auto rowKey = [](const PrintedBox& Box) {
+        return Box.Label + u'/' + Box.Section +
+               (Box.Month > 0 ? QStringLiteral("/monthly") : QStringLiteral("/single"));
+    };
+    QHash<QString, int> lastLine;
+    for (const PrintedBox& printed : Sheet.Boxes)
+        lastLine[rowKey(printed)] = printed.Line;
     std::vector<BoxDifference> differences;
-    QSet<QString> seen;
     for (const PrintedBox& printed : Sheet.Boxes) {
-        const QString key = printed.Label + u'/' + QString::number(printed.Month);
-        if (seen.contains(key))
+        if (printed.Line != lastLine.value(rowKey(printed)))
             continue;
-        seen.insert(key);
         if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed.Label))
             continue;
         const std::optional<double> actual =
-            DwellingBoxValue(Dwelling, printed.Label, printed.Month);
+            DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
         if (!actual || !MatchesPrintedValue(*actual, printed.Value, printed.Decimals))
             differences.push_back({QString::fromLatin1(Title), printed, actual});
     }
@@ -225,6 +243,7 @@ TEST(Sap2009ReferenceDwellings, EveryPrintedBoxMatchesToItsPrecision) {
     const QDir folder(ReferenceFolder());
     if (!folder.exists())
         GTEST_SKIP() << "no reference print-outs in " << folder.path().toStdString();
+    ASSERT_TRUE(LoadHeatingTables(kShippedDataFolder).ok());
     const QTemporaryDir userData;
     ASSERT_TRUE(userData.isValid());
     const QString database = TestDatabaseFile(folder);

@@ -240,6 +240,8 @@ bool FillReferenceEW3m(TSAP_V99_Dwelling& d) {
     // shower.
     bool found = SetDatabaseGasBoiler(d, 8088, kGasCombi);
     d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    // An instantaneous combi has no store.
+    d.TankVolumeRealUserEntered = 0;
     d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotUnTimed;
     d.SEDBUKKeepHotFuel = SEDBUKKeepHotFuels::id_KeepHotMainFuel;
     d.CombiWithLoadCompensator = true;

@@ -53,9 +53,16 @@ QString SectionOf(const QString& Line) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// A cell of a monthly row that prints no value for its month: blank, or a dash (the months
+// outside the heating season).
+bool isMonthNotPrinted(const QString& Cell) {
+    const QString text = Cell.trimmed();
+    return text.isEmpty() || text == u"\u2013" || text == u"-";
+}
+
 // The boxes of one row that ends in a box label: twelve cells between the caption and the label
-// are a monthly row (a blank cell is a month not printed); otherwise the row's value is its last
-// numeric cell.
+// are a monthly row (a blank or dash cell is a month not printed); otherwise the row's value is
+// its last numeric cell.
 void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
                 std::vector<PrintedBox>& Boxes) {
     const QStringList cells = Line.split(u'\t');
@@ -74,7 +81,7 @@ void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
         bool allNumericOrBlank = true;
         for (int m = 1; m <= 12; ++m) {
             const QString& cell = cells[m];
-            if (cell.trimmed().isEmpty())
+            if (isMonthNotPrinted(cell))
                 continue;
             PrintedBox month = box;
             month.Month = m;

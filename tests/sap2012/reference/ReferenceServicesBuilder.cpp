@@ -5,6 +5,8 @@
 #include "sapmodel/HeatRecoveryRecords.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
 
+#include <QStringList>
+
 void SetListedAssessment(TSAP_V99_Dwelling& d, const ListedAssessment& a) {
     d.SetSAPVersion(SAPVersions::SAP2009);
     d.Country = Countries::id_England;
@@ -129,4 +131,16 @@ bool SetListedWasteWaterHeatRecovery(TSAP_V99_Dwelling& d, int RoomsWithBathOrSh
                 found;
     }
     return found;
+}
+
+void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource> Sources) {
+    QStringList rows;
+    for (const ListedHeatSource& s : Sources)
+        rows << QStringLiteral("%1|%2|%3|%4|%5|0.0000|0.0000|")
+                    .arg(QString::number(s.HeatToPowerRatio, 'f', 4),
+                         QString::number(s.Efficiency, 'f', 4),
+                         QString::number(s.HeatFraction, 'f', 4))
+                    .arg(static_cast<int>(s.Kind))
+                    .arg(static_cast<int>(s.Fuel));
+    d.SetAS(StringValue::HeatNetworkSources, rows.join(QChar(0x00AC)));
 }
