@@ -405,6 +405,10 @@ bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemCho
         if (found && (row.GroupCode == 1 ||
                       (row.GroupCode == 3 && FromDatabase(d) && version >= SAPVersions::SAP2012)))
             TakeSourceEfficiencies(d, System, heatPumpSystem, boiler, heatPump, row);
+        else if (found && row.Efficiency2009Summer > 0)
+            // A Table 4a system with a water heating efficiency of its own (warm air heating the
+            // water through its circulator, a gas fire's back boiler) heats the water at it.
+            row.SpaceEfficiencySummer = row.Efficiency2009Summer;
 
         HeatingControlsRecord controls;
         const bool controlsFound =

@@ -279,6 +279,14 @@ def figures_complete(row, edition):
     return all(value is not None for value in needed)
 
 
+def separate_water_efficiency(row):
+    """True for a Table 4a system whose CSV gives a water efficiency apart from its space one."""
+    csv_row = row.get("csv")
+    return (csv_row is not None and not row.get("table4b")
+            and csv_row["water_efficiency_rule"].strip() == "separate water efficiency"
+            and row["winter"] is not None and row["summer_or_water"] is not None)
+
+
 def system_fields(row, edition):
     """The 22 fields of a heating2005.txt or heating2012.txt record and the versions field."""
     csv_row = row.get("csv")
@@ -292,6 +300,10 @@ def system_fields(row, edition):
         space = None  # the SAP 2005 figure; SAP 2009 runs read the winter and summer pair
     water = row.get("summer_or_water") if edition == "2012" and is_heat_pump(row) else None
     e2009 = (row["winter"], row["summer_or_water"]) if row.get("table4b") else (None, None)
+    if separate_water_efficiency(row):
+        # A warm air system that heats water through its circulator (Table 4a) has a water
+        # efficiency of its own: the pair gives the worksheet its space and water efficiencies.
+        e2009 = (row["winter"], row["summer_or_water"])
     fields = [
         row["group"], row["sub"], row["number"], row["name"], row["fuel"],
         space, row.get("hetas"), row.get("lpg"), row.get("type"), row.get("r"),

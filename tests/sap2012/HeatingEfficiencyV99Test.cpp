@@ -117,6 +117,34 @@ TEST_F(HeatingEfficiencyV99, TheDeclaredEfficiencyByItsSEDBUKEdition) {
     EXPECT_FALSE(CalcBoilerEfficiencyV99(*house, MainSystemOf(*house), out));
 }
 
+TEST_F(HeatingEfficiencyV99, WarmAirHeatsTheWaterAtItsOwnEfficiency) {
+    // SAP 2009 Table 4a: a gas warm air unit heats the water through its circulator at 73 %
+    // (65 % before 1998) whatever its space efficiency; a unit with flue heat recovery has no
+    // water efficiency of its own and heats the water at its space efficiency.
+    const struct {
+        const char* type;
+        double space;
+        double water;
+    } rows[] = {
+        {"Ducted or stub-ducted, on/off control, 1998 or later", 76, 73},
+        {"Ducted or stub-ducted, modulating control, pre 1998", 72, 65},
+        {"Ducted or stub-ducted with flue heat recovery", 85, 85},
+    };
+    auto house = MakeSemiDetachedHouse2012();
+    house->SetSAPVersion(SAPVersions::SAP2009);
+    house->PrimeHeatingGroup = HeatingSystemGroups::id_WarmAir;
+    house->PrimeSubGroupName = QStringLiteral("Gas-fired warm air with balanced or open flue");
+    house->PrimeControlsName = QStringLiteral("Programmer and room thermostat");
+    house->SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    for (const auto& row : rows) {
+        house->PrimeTypeName = QString::fromLatin1(row.type);
+        BoilerEfficiencyV99 out;
+        ASSERT_TRUE(CalcBoilerEfficiencyV99(*house, MainSystemOf(*house), out)) << row.type;
+        EXPECT_EQ(out.System.SpaceEfficiency, row.space) << row.type;
+        EXPECT_EQ(out.System.SpaceEfficiencySummer, row.water) << row.type;
+    }
+}
+
 TEST_F(HeatingEfficiencyV99, Table4cAdjustmentsAndHeatPumpPercentages) {
     using Setup = std::function<void(TSAP_V99_Dwelling&)>;
     const auto oilBoiler = [](TSAP_V99_Dwelling& d) {

@@ -70,7 +70,9 @@ bool FillReferenceEW3i(TSAP_V99_Dwelling& d) {
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = 2.30;
     d.ThermalStoreOrCPSUInAiringCupboard = true;
     d.SeperateTimerForDHW = true;
+    d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore = true;
     d.PrimaryNoMoreThan1500mmlong = false;
+    d.ThermalStoreCoupling = ThermalStoreCouplings::id_LooseCoupledThermalStore;
     d.InsulatedPrimary = true;
     d.SetAI(IntValue::PrimaryPipeworkInsulation, 1);
     d.SetAB(BoolValue::FGHRSPresent, true);
