@@ -213,6 +213,15 @@ def supplies_hot_water(row):
     return False
 
 
+def central_heating_pumps(csv_row):
+    """The central heating circulators of a system: the CSV counts an oil boiler's oil pump among
+    its pumps, which the worksheets count apart (the oil boiler pump of Tables 4f and 5a)."""
+    pumps = number(csv_row["pumps"])
+    if pumps is not None and fuel_group(csv_row["fuel_kind"]) == OIL and pumps >= 2:
+        return pumps - 1
+    return pumps
+
+
 def number_of_boilers(row):
     """One flue fan's worth for gas, oil and solid fuel boilers (range cookers, CPSUs and
     micro-CHP included), gas-fired heat pumps and gas-fired warm air."""
@@ -249,7 +258,7 @@ def system_from_csv(csv_row, edition, group, sub):
         "type": heating_type(csv_row["heating_type"]),
         "r": heating_type(csv_row["responsiveness"]),
         "fan": {"TRUE": True, "FALSE": False}.get(csv_row["fan_assisted"].strip()),
-        "pumps": number(csv_row["pumps"]),
+        "pumps": central_heating_pumps(csv_row),
         "table11": table11_group(number(csv_row.get("table11_secondary_fraction", ""))),
         "table11_known": number(csv_row.get("table11_secondary_fraction", "")) is not None,
     }
