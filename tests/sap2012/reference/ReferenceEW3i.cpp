@@ -65,6 +65,7 @@ bool FillReferenceEW3i(TSAP_V99_Dwelling& d) {
                                           .DatabaseBoiler = 1840});
     d.SetAB(BoolValue::EnhancedLoadCompensator, true);
     d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
+    d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system
     d.ThermalStoreType = ThermalStoreTypes::id_HotWaterOnlyThermalStoreType;
     d.TankVolumeRealUserEntered = 170;
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = 2.30;

@@ -1,5 +1,6 @@
 #include "tests/sap2012/reference/ReferenceServicesBuilder.h"
 
+#include "core/Common.h"
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/HeatRecoveryRecords.h"
@@ -18,7 +19,9 @@ void SetListedAssessment(TSAP_V99_Dwelling& d, const ListedAssessment& a) {
     d.WindTurbineTerrainType = a.TerrainType;
     d.SetAI(IntValue::FixedLightingOutlets, a.LightingOutlets);
     d.SetAI(IntValue::LowEnergyLightingOutlets, a.LowEnergyOutlets);
-    d.LowEnergyLightingFraction = static_cast<double>(a.LowEnergyOutlets) / a.LightingOutlets;
+    // The fraction is kept to two decimals, as the program's data entry keeps it.
+    d.LowEnergyLightingFraction =
+        RoundTo2(static_cast<double>(a.LowEnergyOutlets) / a.LightingOutlets);
     d.SetAB(BoolValue::LowWaterUse, a.LowWaterUse);
     d.SetAS(StringValue::ElectricityTariff, QString::fromLatin1(a.Tariff));
 }
