@@ -200,7 +200,6 @@ std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case,
     if (!Case.Fill(*dwelling))
         return nullptr;
     dwelling->RecalcV99(true, false, false, false, false, false, 0);
-    fprintf(stderr, "TEMPDBG %s wd=%f we=%f t1=%f tau=%f eta=%f 84=%f 39=%f 24i16=%f 24i9=%f 16i9=%f\n", Case.Name, dwelling->Monthly.TweekdayLivingArea[0], dwelling->Monthly.TweekendLivingArea[0], dwelling->Monthly.Box87[0], dwelling->Monthly.tau[0], dwelling->Monthly.Box86[0], dwelling->Monthly.Box84[0], dwelling->Monthly.Box39[0], dwelling->Monthly.MicroCHP24InsteadOf16[0], dwelling->Monthly.MicroCHP24InsteadOf9[0], dwelling->Monthly.MicroCHP16InsteadOf9[0]); // TEMPDUMP
     return dwelling;
 }
 
