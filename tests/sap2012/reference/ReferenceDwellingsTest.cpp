@@ -192,15 +192,30 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
     return differences;
 }
 
-// The case's dwelling of that kind, calculated; none when its fixture names a product that the
-// loaded database lacks.
-std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case,
-                                                      Kind DwellingKind) {
-    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(DwellingKind);
-    if (!Case.Fill(*dwelling))
-        return nullptr;
-    dwelling->RecalcV99(true, false, false, false, false, false, 0);
-    return dwelling;
+// The case's actual dwelling, calculated, and its dwelling of the kind compared: the actual
+// dwelling itself, or its sub-dwelling of that kind filled alike and calculated after it, as the
+// program does, so that it finds main system 2, which only the actual dwelling's run calculates.
+struct CalculatedCase {
+    std::unique_ptr<TSAP_V99_Dwelling> Actual;
+    const TSAP_V99_Dwelling* Dwelling = nullptr;
+};
+
+// None when the fixture names a product that the loaded database lacks.
+std::optional<CalculatedCase> CalculatedDwelling(const ReferenceCase& Case, Kind DwellingKind) {
+    CalculatedCase calculated{std::make_unique<TSAP_V99_Dwelling>(Kind::ActualDER_V98SAPTypes)};
+    TSAP_V99_Dwelling& actual = *calculated.Actual;
+    if (!Case.Fill(actual))
+        return std::nullopt;
+    actual.RecalcV99(true, false, false, false, false, false, 0);
+    calculated.Dwelling = &actual;
+    if (DwellingKind == Kind::ActualDER_V98SAPTypes)
+        return calculated;
+    TSAP_V99_Dwelling* sub = actual.SubDwelling(static_cast<int>(DwellingKind));
+    if (!sub || !Case.Fill(*sub))
+        return std::nullopt;
+    sub->RecalcV99(true, false, false, false, false, false, 0);
+    calculated.Dwelling = sub;
+    return calculated;
 }
 
 // What comparing one case gave: the problem that kept it from being compared in full (empty when
@@ -224,14 +239,14 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
             outcome.Problem = std::string("the print-out has no boxes of the worksheet ") + w.Title;
             return outcome;
         }
-        const auto dwelling = CalculatedDwelling(Case, w.DwellingKind);
-        if (!dwelling) {
+        const std::optional<CalculatedCase> calculated = CalculatedDwelling(Case, w.DwellingKind);
+        if (!calculated) {
             outcome.Problem =
                 std::string("a product of the listing is not in ") + kTestDatabaseName;
             return outcome;
         }
         const std::vector<BoxDifference> found =
-            CompareWorksheet(Case.Name, w.Title, *sheet, *dwelling);
+            CompareWorksheet(Case.Name, w.Title, *sheet, *calculated->Dwelling);
         outcome.Differences.insert(outcome.Differences.end(), found.begin(), found.end());
     }
     return outcome;
