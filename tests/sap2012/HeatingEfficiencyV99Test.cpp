@@ -376,3 +376,27 @@ TEST_F(HeatingEfficiencyV99, ControlsChecklistByDwellingSizeAndTheTemperatureAdj
     EXPECT_DOUBLE_EQ(out.ControlsTemperatureAdjustment, controls.TempAdj - 0.1);
     EXPECT_DOUBLE_EQ(out.System.TemperatureAdjustment, controls.TempAdj - 0.1);
 }
+
+TEST_F(HeatingEfficiencyV99, AnAddedDelayedStartThermostatLowersTheTemperatureOnce) {
+    // Table 4e: a delayed start thermostat takes 0.15 K off the temperature of a boiler system;
+    // controls that include one already have it in their own adjustment.
+    const struct {
+        const char* controls;
+        bool delayedStart;
+        double adjustment;
+    } rows[] = {
+        {"Programmer + at least 2 room thermostats", false, 0},
+        {"Programmer + at least 2 room thermostats", true, -0.15},
+        {"Delayed start thermostat + programmer", false, -0.15},
+        {"Delayed start thermostat + programmer", true, -0.15},
+    };
+    auto d = MakeSemiDetachedHouse2012();
+    for (const auto& row : rows) {
+        d->PrimeControlsName = QString::fromLatin1(row.controls);
+        d->DelayedStartThermostat = row.delayedStart;
+        BoilerEfficiencyV99 out;
+        ASSERT_TRUE(CalcBoilerEfficiencyV99(*d, MainSystemOf(*d), out)) << row.controls;
+        EXPECT_NEAR(out.System.TemperatureAdjustment, row.adjustment, 1e-12)
+            << row.controls << " delayed start " << row.delayedStart;
+    }
+}
