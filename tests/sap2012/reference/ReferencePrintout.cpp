@@ -198,6 +198,12 @@ std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& 
 }
 
 bool MatchesPrintedValue(double Actual, double Printed, int Decimals) {
+    // The print-outs' results differ from ours in the eighth significant digit at most, which
+    // puts a value just across the rounding boundary of its last digit now and then: as if the
+    // printing program held some inputs at single precision (0.1 as 0.100000001). A relative
+    // 6e-8, half the precision of a single, allows for that and no more.
+    constexpr double kSinglePrecisionShare = 6e-8;
     const double half = 0.5 * std::pow(10.0, -Decimals);
-    return std::abs(Actual - Printed) <= half * (1 + 1e-9) + 1e-12 * std::abs(Printed);
+    return std::abs(Actual - Printed) <=
+           half * (1 + 1e-9) + kSinglePrecisionShare * std::abs(Printed);
 }

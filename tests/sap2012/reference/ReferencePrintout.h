@@ -53,5 +53,6 @@ ReferencePrintout ReadPrintout(const QString& Text);
 // Reads the RTF print-out File (code page 1252); none, with Error set, when it cannot be read.
 std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& Error);
 
-// The value as printed with its decimals: 0.5 of the last printed digit either way.
+// The value as printed with its decimals: 0.5 of the last printed digit either way, and a
+// relative 6e-8 more for the printing program's single-precision inputs.
 bool MatchesPrintedValue(double Actual, double Printed, int Decimals);

@@ -150,9 +150,17 @@ TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
         int decimals;
         bool matches;
     } rows[] = {
-        {0.12345, 0.1235, 4, true},       {0.12344, 0.1235, 4, false}, {0.12354, 0.1235, 4, true},
-        {0.12356, 0.1235, 4, false},      {79.6, 80, 0, true},         {80.51, 80, 0, false},
+        {0.12345, 0.1235, 4, true},
+        {0.12344, 0.1235, 4, false},
+        {0.12354, 0.1235, 4, true},
+        {0.12356, 0.1235, 4, false},
+        {79.6, 80, 0, true},
+        {80.51, 80, 0, false},
         {-196.74534, -196.7453, 4, true},
+        // Across the boundary by a relative 2e-8, within the printing program's precision; a
+        // relative 1e-7 is a difference.
+        {2659.74889541, 2659.7490, 4, true},
+        {2659.7487, 2659.7490, 4, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(MatchesPrintedValue(row.actual, row.printed, row.decimals), row.matches)
