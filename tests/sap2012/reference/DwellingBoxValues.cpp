@@ -214,3 +214,17 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return HeatSourceBoxValue(Dwelling, label);
     return Dwelling.Box[slot];
 }
+
+std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& PrintedLabel, int Month) {
+    const Sap2012MonthlyBoxes& m = Dwelling.Monthly;
+    const bool monthly = Month >= 1 && Month <= 12;
+    const auto month = static_cast<std::size_t>(Month - 1);
+    if (PrintedLabel == u"64")
+        return monthly ? m.Box64SummerImmersion[month] : SumOfMonths(m.Box64SummerImmersion);
+    if (PrintedLabel == u"217" && monthly)
+        return m.Box217SummerImmersion[month];
+    if (PrintedLabel == u"219" && !monthly)
+        return Dwelling.WaterHeatingFuelImmersion;
+    return std::nullopt;
+}

@@ -164,16 +164,25 @@ struct BoxDifference {
     }
 };
 
+// A row of the summer immersion heater, printed under the water heater's box labels: its
+// caption names the immersion or the summer ("Primary circuit loss (summer)").
+bool isSummerImmersionRow(const PrintedBox& Box) {
+    return Box.Caption.contains(QLatin1String("immersion"), Qt::CaseInsensitive) ||
+           Box.Caption.contains(QLatin1String("(summer)"));
+}
+
 // The differences of one worksheet, in print order. A section that prints a box in several rows
 // gives working values first (the cooling requirement (104) before the months that need heating
 // are left out): of each box, the last monthly row and the last single value printed in each
-// section are compared.
+// section are compared, those of the water heater and of a summer immersion apart. A summer
+// immersion row is compared where the worksheet keeps its value.
 std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
                                             const PrintedWorksheet& Sheet,
                                             const TSAP_V99_Dwelling& Dwelling) {
     const auto rowKey = [](const PrintedBox& Box) {
         return Box.Label + u'/' + Box.Section +
-               (Box.Month > 0 ? QStringLiteral("/monthly") : QStringLiteral("/single"));
+               (Box.Month > 0 ? QStringLiteral("/monthly") : QStringLiteral("/single")) +
+               (isSummerImmersionRow(Box) ? QStringLiteral("/immersion") : QString());
     };
     QHash<QString, int> lastLine;
     for (const PrintedBox& printed : Sheet.Boxes)
@@ -184,8 +193,12 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
             continue;
         if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed.Label))
             continue;
+        const bool immersion = isSummerImmersionRow(printed);
         const std::optional<double> actual =
-            DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
+            immersion ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month)
+                      : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
+        if (immersion && !actual)
+            continue;
         if (!actual || !MatchesPrintedValue(*actual, printed.Value, printed.Decimals))
             differences.push_back({QString::fromLatin1(Title), printed, actual});
     }

@@ -62,9 +62,10 @@ bool isMonthNotPrinted(const QString& Cell) {
 
 // The boxes of one row that ends in a box label: twelve cells between the caption and the label
 // are a monthly row (a blank or dash cell is a month not printed); otherwise the row's value is
-// its last numeric cell.
+// its last numeric cell. A row without a caption takes CaptionAbove, the first cell of the line
+// above it.
 void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
-                std::vector<PrintedBox>& Boxes) {
+                const QString& CaptionAbove, std::vector<PrintedBox>& Boxes) {
     const QStringList cells = Line.split(u'\t');
     if (cells.size() < 2)
         return;
@@ -75,6 +76,7 @@ void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
     box.Label = label.captured(1);
     box.Section = Section;
     box.Line = LineNumber;
+    box.Caption = cells.front().trimmed().isEmpty() ? CaptionAbove : cells.front().trimmed();
     const qsizetype valueCells = cells.size() - 2; // without the caption and the label
     if (valueCells == 12) {
         std::vector<PrintedBox> months;
@@ -150,6 +152,7 @@ ReferencePrintout ReadPrintout(const QString& Text) {
     bool wantTitle = false;
     bool summaryNext = false;
     QString section;
+    QString captionAbove; // the first cell of the last line with text
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed().isEmpty() ? QString() : lines[i];
         const int lineNumber = static_cast<int>(i) + 1;
@@ -183,7 +186,8 @@ ReferencePrintout ReadPrintout(const QString& Text) {
         }
         if (const QString number = SectionOf(line); !number.isEmpty())
             section = number;
-        ReadBoxRow(line, lineNumber, section, sheet->Boxes);
+        ReadBoxRow(line, lineNumber, section, captionAbove, sheet->Boxes);
+        captionAbove = line.section(u'\t', 0, 0).trimmed();
     }
     return printout;
 }

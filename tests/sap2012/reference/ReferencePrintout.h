@@ -16,6 +16,9 @@ struct PrintedBox {
     int Decimals = 0; // digits printed after the decimal point
     QString Section;  // the worksheet section the row is printed in: "2", "8c"
     int Line = 0;     // line of the print-out text, from 1
+    // The row's caption: its first cell, or for a row of values alone that of the line above it
+    // ("Water heating fuel  (immersion)").
+    QString Caption;
 };
 
 // One worksheet of the print-out, from its heading to the next heading.

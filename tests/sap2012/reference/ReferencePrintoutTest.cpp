@@ -49,6 +49,7 @@ const char16_t* kFragment =
     u"Space heating kWh\t1062.7682\t  827.1167\t  647.9354\t  351.5421\t  117.1012\t        \t"
     u"        \t        \t        \t  390.0472\t  796.2664\t1047.3603\t  (98)\n"
     u"Space heating (October to May)\t\t\t5240.1376\t  (98)\n"
+    u"Space heating fuel (main heating system) \n"
     u"\t  982.6413\t  748.4463\t  557.2540\t  281.1566\t    82.4812\t        \u2013\t"
     u"        \u2013\t        \u2013\t        \u2013\t  294.0655\t  705.9475\t  967.6499\t(211)\n"
     u"East\t0.9 \u00d7 \t    23.0000\t  159.6414\t  (83-1)\n"
@@ -128,6 +129,12 @@ TEST(ReferencePrintoutReader, BoxRowsOfEachWorksheetAndTheSummary) {
         EXPECT_EQ(rating->find(QStringLiteral("211"), m), nullptr) << m;
     EXPECT_DOUBLE_EQ(rating->find(QStringLiteral("211"), 12)->Value, 967.6499);
     EXPECT_EQ(rating->find(QStringLiteral("211"), 0), nullptr);
+    // A row's caption is its first cell, or for a row of values alone that of the line above.
+    EXPECT_EQ(rating->find(QStringLiteral("22a"), 3)->Caption, QStringLiteral("Wind factor"));
+    EXPECT_EQ(rating->find(QStringLiteral("98"), 0)->Caption,
+              QStringLiteral("Space heating (October to May)"));
+    EXPECT_EQ(rating->find(QStringLiteral("211"), 1)->Caption,
+              QStringLiteral("Space heating fuel (main heating system)"));
     // Ranges of boxes and part rows are no box of their own.
     EXPECT_EQ(rating->find(QStringLiteral("3b"), 0), nullptr);
     EXPECT_EQ(rating->find(QStringLiteral("83"), 0), nullptr);
@@ -140,7 +147,7 @@ TEST(ReferencePrintoutReader, BoxRowsOfEachWorksheetAndTheSummary) {
     ASSERT_NE(notional, nullptr);
     ASSERT_EQ(notional->Boxes.size(), 1u);
     EXPECT_EQ(notional->Boxes.front().Label, QStringLiteral("35"));
-    EXPECT_EQ(notional->Boxes.front().Line, 25);
+    EXPECT_EQ(notional->Boxes.front().Line, 26);
 }
 
 TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
