@@ -381,6 +381,9 @@ SeasonalOffsets SEDBUK2009SeasonalOffsets(V98FuelIDs FuelId, CombiBoilerTypes Co
     return {c.offsets[0], c.offsets[1]};
 }
 
+// The temperature adjustment of a delayed start thermostat (Table 4e), K.
+constexpr double kDelayedStartAdjustment = 0.15;
+
 bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemChoice& System,
                              BoilerEfficiencyV99& Out) {
     TSAP_V99_Dwelling& d = Dwelling;
@@ -405,6 +408,10 @@ bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemCho
         if (found && (row.GroupCode == 1 ||
                       (row.GroupCode == 3 && FromDatabase(d) && version >= SAPVersions::SAP2012)))
             TakeSourceEfficiencies(d, System, heatPumpSystem, boiler, heatPump, row);
+        else if (found && row.Efficiency2009Summer > 0)
+            // A Table 4a system with a water heating efficiency of its own (warm air heating the
+            // water through its circulator, a gas fire's back boiler) heats the water at it.
+            row.SpaceEfficiencySummer = row.Efficiency2009Summer;
 
         HeatingControlsRecord controls;
         const bool controlsFound =
@@ -431,7 +438,13 @@ bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemCho
                 d.HotWaterSource == HotWaterSources::id_HotWaterCPSU ||
                 (d.HotWaterSource == HotWaterSources::id_HotWaterBoilerWithThermalStore &&
                  d.ThermalStoreType == ThermalStoreTypes::id_IntegratedThermalStoreType);
-            Out.ControlsTemperatureAdjustment = controls.TempAdj - (storeOfItsOwn ? 0.1 : 0);
+            // A delayed start thermostat added to boiler controls that have none of their own
+            // lowers the temperature by a further 0.15 K, as the controls that include one do.
+            const bool addedDelayedStart = !System.Secondary && row.GroupCode == 1 &&
+                                           d.DelayedStartThermostat &&
+                                           !controls.HasDelayedStartThermostat;
+            Out.ControlsTemperatureAdjustment = controls.TempAdj - (storeOfItsOwn ? 0.1 : 0) -
+                                                (addedDelayedStart ? kDelayedStartAdjustment : 0);
         }
         if (heatPumpSystem && System.Group == Group::id_Wet)
             HeatPumpPercentages(d, row, Out);

@@ -213,6 +213,15 @@ def supplies_hot_water(row):
     return False
 
 
+def central_heating_pumps(csv_row):
+    """The central heating circulators of a system: the CSV counts an oil boiler's oil pump among
+    its pumps, which the worksheets count apart (the oil boiler pump of Tables 4f and 5a)."""
+    pumps = number(csv_row["pumps"])
+    if pumps is not None and fuel_group(csv_row["fuel_kind"]) == OIL and pumps >= 2:
+        return pumps - 1
+    return pumps
+
+
 def number_of_boilers(row):
     """One flue fan's worth for gas, oil and solid fuel boilers (range cookers, CPSUs and
     micro-CHP included), gas-fired heat pumps and gas-fired warm air."""
@@ -249,7 +258,7 @@ def system_from_csv(csv_row, edition, group, sub):
         "type": heating_type(csv_row["heating_type"]),
         "r": heating_type(csv_row["responsiveness"]),
         "fan": {"TRUE": True, "FALSE": False}.get(csv_row["fan_assisted"].strip()),
-        "pumps": number(csv_row["pumps"]),
+        "pumps": central_heating_pumps(csv_row),
         "table11": table11_group(number(csv_row.get("table11_secondary_fraction", ""))),
         "table11_known": number(csv_row.get("table11_secondary_fraction", "")) is not None,
     }
@@ -279,6 +288,14 @@ def figures_complete(row, edition):
     return all(value is not None for value in needed)
 
 
+def separate_water_efficiency(row):
+    """True for a Table 4a system whose CSV gives a water efficiency apart from its space one."""
+    csv_row = row.get("csv")
+    return (csv_row is not None and not row.get("table4b")
+            and csv_row["water_efficiency_rule"].strip() == "separate water efficiency"
+            and row["winter"] is not None and row["summer_or_water"] is not None)
+
+
 def system_fields(row, edition):
     """The 22 fields of a heating2005.txt or heating2012.txt record and the versions field."""
     csv_row = row.get("csv")
@@ -292,6 +309,10 @@ def system_fields(row, edition):
         space = None  # the SAP 2005 figure; SAP 2009 runs read the winter and summer pair
     water = row.get("summer_or_water") if edition == "2012" and is_heat_pump(row) else None
     e2009 = (row["winter"], row["summer_or_water"]) if row.get("table4b") else (None, None)
+    if separate_water_efficiency(row):
+        # A warm air system that heats water through its circulator (Table 4a) has a water
+        # efficiency of its own: the pair gives the worksheet its space and water efficiencies.
+        e2009 = (row["winter"], row["summer_or_water"])
     fields = [
         row["group"], row["sub"], row["number"], row["name"], row["fuel"],
         space, row.get("hetas"), row.get("lpg"), row.get("type"), row.get("r"),
@@ -513,9 +534,12 @@ def community_row(csv_rows, edition):
 
 def heating_file(csv_folder, edition):
     rows = systems_of(csv_folder, edition)
+    # A micro-CHP unit heats the dwelling's wet emitters as a boiler does: Table 4d's radiators
+    # row gives its heating type and responsiveness, the worksheet the other emitters.
     for position, (fuel, name) in enumerate(MICRO_CHP, start=1):
         rows.append({"group": WET, "sub": 11, "number": position, "code": None, "fuel": fuel,
-                     "name": name, "pumps": 1.0})
+                     "name": name, "pumps": 1.0, "type": heating_type("Table 4d"),
+                     "r": heating_type("Table 4d")})
     rows.append(community_row(read_csv(csv_folder, SYSTEMS_CSV[edition]), edition))
     number_systems(rows)
     rows.sort(key=lambda r: (r["group"], r["sub"], r["number"], r["code"] or 0))

@@ -397,7 +397,9 @@ void Sap2012Worksheet::MeanInternalTemperature() {
         m.TweekendLivingArea[i] = reduced(Tsc, living[2], living[3]);
         m.TweekdayLivingAreaCool[i] = reduced(TscCool, living[0], living[1]);
         m.TweekendLivingAreaCool[i] = reduced(TscCool, living[2], living[3]);
-        const bool weighted = dayWeighted && IsNotSummerMonth(month);
+        // Every month, as Appendix N weighs them: the extended days fall in the heating months,
+        // so June to September are weighted by their weekdays and weekend days.
+        const bool weighted = dayWeighted;
         m.Box87[i] = weighted
                          ? DayWeightedTemperature(month, m.TweekdayLivingArea[i],
                                                   m.TweekendLivingArea[i], kLivingAreaTemperature)

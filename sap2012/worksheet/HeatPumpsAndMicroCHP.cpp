@@ -170,9 +170,11 @@ void SpreadExtendedDays(ExtendedDays Days, std::size_t Months, Sap2012MonthlyBox
     }
 }
 
-// The plant size ratio of a design heat loss (W) against a heat output (kW), to 4 decimals.
+// The plant size ratio of a heat output (kW) to a design heat loss (W), unrounded: above 1 for a
+// unit larger than the dwelling needs (Appendix N). Its 4 decimals are for display only: the
+// interpolated efficiencies take the ratio as it is.
 double PlantSizeRatio(double DesignHeatLoss, double Output) {
-    return RoundToPlaces(4, Over(DesignHeatLoss / 1000, Output));
+    return Over(Output, DesignHeatLoss / 1000);
 }
 
 } // namespace

@@ -38,6 +38,8 @@ double HotWaterOnlyBoilerEfficiency(int Id) {
 
 // Heat pump rows: the sub-group of a wet or warm-air main system.
 constexpr int kWetHeatPumpSubGroup = 8;
+// The group code of wet systems (boilers, heat pumps, micro-CHP) in the heating tables.
+constexpr int kWetGroupCode = 1;
 constexpr int kWarmAirHeatPumpSubGroup = 5;
 // Electric CPSU rows.
 constexpr int kElectricCPSUSubGroup = 7;
@@ -201,6 +203,12 @@ void Sap2012Worksheet::WaterHeaterEfficiency() {
             // The water heater of this dwelling, or the boiler of main system 2 that heats the
             // water, at its own water efficiency.
             efficiency = hw.PrimeWaterEff;
+            // A system of Table 4a with a water efficiency of its own (gas warm air heating the
+            // water through its circulator, a back boiler) heats the water at it in every month:
+            // the monthly blend with the space efficiency is that of boilers.
+            const HeatingSystemRecord& waterRow = hw.MainHeatingSystemRow;
+            if (waterRow.GroupCode != kWetGroupCode && waterRow.Efficiency2009Summer > 0)
+                fixed = true;
         }
     } else {
         const bool electric =

@@ -120,14 +120,14 @@ void Sap2012Worksheet::WaterHeating() {
     for (std::size_t i = 0; i < 12; ++i)
         m.Box56[i] = DaysInMonthV99[i] * box[55];
 
-    // Waste water heat recovery and solar water heating.
+    // Waste water heat recovery and solar water heating; the daily hot water demand H14 is box
+    // (43) as it is, not rounded to whole litres.
     if (d.getAB(BoolValue::WWHRSPresent) && !isKind(Kind::HeatDemand_V98_SAPTypes))
         d.CalcWWHRValues(d.AssumedOccupancy);
     if (!isKind(Kind::HeatDemand_V98_SAPTypes))
-        d.getSolarValuesV99(RoundToPlaces(0, box[43]), SumOfMonths(m.Box45), SumOfMonths(m.BoxG10),
-                            d.SolarPannelArea, d.TankVolumeRealToUseInCalculation,
-                            d.SolarCollectorType, m.Box63, d.V98SAPType,
-                            d.ATable171PostcodeRegion2012);
+        d.getSolarValuesV99(box[43], SumOfMonths(m.Box45), SumOfMonths(m.BoxG10), d.SolarPannelArea,
+                            d.TankVolumeRealToUseInCalculation, d.SolarCollectorType, m.Box63,
+                            d.V98SAPType, d.ATable171PostcodeRegion2012);
 
     // The part of the storage loss that is not in a dedicated solar or WWHRS volume.
     const bool wwhrsStoreShare = sap2012 && !isKind(Kind::HeatDemand_V98_SAPTypes) &&

@@ -117,6 +117,34 @@ TEST_F(HeatingEfficiencyV99, TheDeclaredEfficiencyByItsSEDBUKEdition) {
     EXPECT_FALSE(CalcBoilerEfficiencyV99(*house, MainSystemOf(*house), out));
 }
 
+TEST_F(HeatingEfficiencyV99, WarmAirHeatsTheWaterAtItsOwnEfficiency) {
+    // SAP 2009 Table 4a: a gas warm air unit heats the water through its circulator at 73 %
+    // (65 % before 1998) whatever its space efficiency; a unit with flue heat recovery has no
+    // water efficiency of its own and heats the water at its space efficiency.
+    const struct {
+        const char* type;
+        double space;
+        double water;
+    } rows[] = {
+        {"Ducted or stub-ducted, on/off control, 1998 or later", 76, 73},
+        {"Ducted or stub-ducted, modulating control, pre 1998", 72, 65},
+        {"Ducted or stub-ducted with flue heat recovery", 85, 85},
+    };
+    auto house = MakeSemiDetachedHouse2012();
+    house->SetSAPVersion(SAPVersions::SAP2009);
+    house->PrimeHeatingGroup = HeatingSystemGroups::id_WarmAir;
+    house->PrimeSubGroupName = QStringLiteral("Gas-fired warm air with balanced or open flue");
+    house->PrimeControlsName = QStringLiteral("Programmer and room thermostat");
+    house->SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+    for (const auto& row : rows) {
+        house->PrimeTypeName = QString::fromLatin1(row.type);
+        BoilerEfficiencyV99 out;
+        ASSERT_TRUE(CalcBoilerEfficiencyV99(*house, MainSystemOf(*house), out)) << row.type;
+        EXPECT_EQ(out.System.SpaceEfficiency, row.space) << row.type;
+        EXPECT_EQ(out.System.SpaceEfficiencySummer, row.water) << row.type;
+    }
+}
+
 TEST_F(HeatingEfficiencyV99, Table4cAdjustmentsAndHeatPumpPercentages) {
     using Setup = std::function<void(TSAP_V99_Dwelling&)>;
     const auto oilBoiler = [](TSAP_V99_Dwelling& d) {
@@ -347,4 +375,28 @@ TEST_F(HeatingEfficiencyV99, ControlsChecklistByDwellingSizeAndTheTemperatureAdj
     CalcBoilerEfficiencyV99(*d, MainSystemOf(*d), out);
     EXPECT_DOUBLE_EQ(out.ControlsTemperatureAdjustment, controls.TempAdj - 0.1);
     EXPECT_DOUBLE_EQ(out.System.TemperatureAdjustment, controls.TempAdj - 0.1);
+}
+
+TEST_F(HeatingEfficiencyV99, AnAddedDelayedStartThermostatLowersTheTemperatureOnce) {
+    // Table 4e: a delayed start thermostat takes 0.15 K off the temperature of a boiler system;
+    // controls that include one already have it in their own adjustment.
+    const struct {
+        const char* controls;
+        bool delayedStart;
+        double adjustment;
+    } rows[] = {
+        {"Programmer + at least 2 room thermostats", false, 0},
+        {"Programmer + at least 2 room thermostats", true, -0.15},
+        {"Delayed start thermostat + programmer", false, -0.15},
+        {"Delayed start thermostat + programmer", true, -0.15},
+    };
+    auto d = MakeSemiDetachedHouse2012();
+    for (const auto& row : rows) {
+        d->PrimeControlsName = QString::fromLatin1(row.controls);
+        d->DelayedStartThermostat = row.delayedStart;
+        BoilerEfficiencyV99 out;
+        ASSERT_TRUE(CalcBoilerEfficiencyV99(*d, MainSystemOf(*d), out)) << row.controls;
+        EXPECT_NEAR(out.System.TemperatureAdjustment, row.adjustment, 1e-12)
+            << row.controls << " delayed start " << row.delayedStart;
+    }
 }

@@ -479,10 +479,13 @@ protected:
             const std::optional<CsvRow> source =
                 row.XMLSystemCode ? csvRowOf(csv, row) : std::nullopt;
             if (!source) {
+                // Micro-CHP has no row of the CSVs; it heats wet emitters as a boiler does, so it
+                // has the heating type and responsiveness of Table 4d's radiators, 1 and 1.0.
+                const bool microCHP = row.GroupCode == 1 && row.SubGroupCode == 11;
                 EXPECT_TRUE(row.BackedVersions.isEmpty());
                 EXPECT_EQ(row.SpaceEfficiency, 0);
-                EXPECT_EQ(row.Responsiveness, 0);
-                EXPECT_EQ(row.Table4HeatingType, 0);
+                EXPECT_EQ(row.Responsiveness, microCHP ? 1 : 0);
+                EXPECT_EQ(row.Table4HeatingType, microCHP ? 1 : 0);
                 EXPECT_EQ(row.Efficiency2009Winter, 0);
                 EXPECT_EQ(row.HETASSpaceEfficiency, 0);
                 continue;
@@ -493,14 +496,24 @@ protected:
             const double second = figure(c, QStringLiteral("efficiency_summer_or_water"));
             // SAP 2005's own figure of a Table 4b boiler is not public.
             EXPECT_EQ(row.SpaceEfficiency, table4b && !sap2012 ? 0 : winter);
-            EXPECT_EQ(row.Efficiency2009Winter, table4b ? winter : 0);
-            EXPECT_EQ(row.Efficiency2009Summer, table4b ? second : 0);
+            // A Table 4a system with a water efficiency of its own keeps it beside its space
+            // efficiency, as a Table 4b boiler keeps its winter and summer pair.
+            const bool pair =
+                table4b || (c.value(QStringLiteral("water_efficiency_rule")).trimmed() ==
+                                u"separate water efficiency" &&
+                            winter > 0 && second > 0);
+            EXPECT_EQ(row.Efficiency2009Winter, pair ? winter : 0);
+            EXPECT_EQ(row.Efficiency2009Summer, pair ? second : 0);
             EXPECT_EQ(row.HETASSpaceEfficiency, figure(c, QStringLiteral("efficiency_hetas")));
             EXPECT_EQ(row.LPGSpaceEfficiency, figure(c, QStringLiteral("efficiency_lpg")));
             EXPECT_EQ(row.Table4HeatingType, figure(c, QStringLiteral("heating_type")));
             EXPECT_EQ(row.Responsiveness, figure(c, QStringLiteral("responsiveness")));
             EXPECT_EQ(row.FanAssisted, c.value(QStringLiteral("fan_assisted")) == u"TRUE");
-            EXPECT_EQ(row.NumberOfPumps, figure(c, QStringLiteral("pumps")));
+            // The CSV counts an oil boiler's oil pump among its pumps; the row holds the central
+            // heating circulators only.
+            const double pumps = figure(c, QStringLiteral("pumps"));
+            const bool oilPump = row.FuelGroup == FuelGroups::id_Oil && pumps >= 2;
+            EXPECT_EQ(row.NumberOfPumps, oilPump ? pumps - 1 : pumps);
             const bool heatPump = (row.GroupCode == 1 && row.SubGroupCode == 8) ||
                                   (row.GroupCode == 3 && row.SubGroupCode == 5);
             EXPECT_EQ(row.HeatPumpWaterHeatingEff_WasCost, sap2012 && heatPump ? second : 0);

@@ -1,19 +1,35 @@
 #include "tests/sap2012/reference/DwellingBoxValues.h"
 
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
+#include "sapmodel/community/HeatSourceRows.h"
+
+#include <QRegularExpression>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace {
+
+// Where the single value printed for a monthly box comes from: the box's slot of the Box array
+// (an average or total the worksheet works out itself, such as (39) or (98)), or the sum of the
+// months (the annual (63) and (64), which the worksheet keeps only by month).
+enum class SingleValue { Slot, SumOfMonths };
 
 struct MonthlyBoxField {
     std::string_view Label;
     MonthlyBox Sap2012MonthlyBoxes::*Field;
+    SingleValue Single = SingleValue::Slot;
+    // The worksheet section whose rows of the label are this field; empty for the box's rows in
+    // any other section.
+    std::string_view Section = {};
 };
 
-// The monthly boxes the worksheet keeps, by label.
-constexpr std::array<MonthlyBoxField, 7> kMonthlyBoxes{{
+// The monthly boxes the worksheet keeps, by label. With two main systems serving different parts
+// of the dwelling, (88a) to (90a) are the rest of the dwelling's temperature, utilisation factor
+// and mean temperature under main system 1 and (88b) to (90b) under main system 2.
+constexpr std::array<MonthlyBoxField, 64> kMonthlyBoxes{{
     {"22", &Sap2012MonthlyBoxes::Box22},
     {"22a", &Sap2012MonthlyBoxes::Box22a},
     {"22b", &Sap2012MonthlyBoxes::Box22b},
@@ -21,26 +37,194 @@ constexpr std::array<MonthlyBoxField, 7> kMonthlyBoxes{{
     {"38", &Sap2012MonthlyBoxes::Box38},
     {"39", &Sap2012MonthlyBoxes::Box39},
     {"40", &Sap2012MonthlyBoxes::Box40},
+    // Water heating.
+    {"44", &Sap2012MonthlyBoxes::Box44},
+    {"45", &Sap2012MonthlyBoxes::Box45},
+    {"46", &Sap2012MonthlyBoxes::Box46},
+    {"56", &Sap2012MonthlyBoxes::Box56},
+    {"57", &Sap2012MonthlyBoxes::Box57},
+    {"59", &Sap2012MonthlyBoxes::Box59},
+    {"61", &Sap2012MonthlyBoxes::Box61},
+    {"62", &Sap2012MonthlyBoxes::Box62},
+    {"63", &Sap2012MonthlyBoxes::Box63, SingleValue::SumOfMonths},
+    {"64", &Sap2012MonthlyBoxes::Box64, SingleValue::SumOfMonths},
+    {"65", &Sap2012MonthlyBoxes::Box65},
+    // Internal and solar gains.
+    {"66", &Sap2012MonthlyBoxes::Box66},
+    {"67", &Sap2012MonthlyBoxes::Box67},
+    {"68", &Sap2012MonthlyBoxes::Box68},
+    {"69", &Sap2012MonthlyBoxes::Box69},
+    {"70", &Sap2012MonthlyBoxes::Box70},
+    {"71", &Sap2012MonthlyBoxes::Box71},
+    {"72", &Sap2012MonthlyBoxes::Box72},
+    {"73", &Sap2012MonthlyBoxes::Box73},
+    {"83", &Sap2012MonthlyBoxes::Box83},
+    {"84", &Sap2012MonthlyBoxes::Box84},
+    // Mean internal temperature.
+    {"86", &Sap2012MonthlyBoxes::Box86},
+    {"87", &Sap2012MonthlyBoxes::Box87},
+    {"88", &Sap2012MonthlyBoxes::Box88},
+    {"88a", &Sap2012MonthlyBoxes::Box88},
+    {"88b", &Sap2012MonthlyBoxes::Box88System2},
+    {"89", &Sap2012MonthlyBoxes::Box89},
+    {"89a", &Sap2012MonthlyBoxes::Box89},
+    {"89b", &Sap2012MonthlyBoxes::Box89System2},
+    {"90", &Sap2012MonthlyBoxes::Box90},
+    {"90a", &Sap2012MonthlyBoxes::Box90System1},
+    {"90b", &Sap2012MonthlyBoxes::Box90System2},
+    {"92", &Sap2012MonthlyBoxes::Box92},
+    {"93", &Sap2012MonthlyBoxes::Box93},
+    // Space heating and cooling requirement.
+    {"94", &Sap2012MonthlyBoxes::Box94},
+    {"95", &Sap2012MonthlyBoxes::Box95},
+    {"96", &Sap2012MonthlyBoxes::Box96},
+    {"97", &Sap2012MonthlyBoxes::Box97},
+    {"98", &Sap2012MonthlyBoxes::Box98},
+    // The space cooling section prints the space heating requirement of June to August worked
+    // out with the cooling side's gains and temperatures under (98).
+    {"98", &Sap2012MonthlyBoxes::Box98Cool, SingleValue::Slot, "8c"},
+    {"100", &Sap2012MonthlyBoxes::Box100},
+    {"101", &Sap2012MonthlyBoxes::Box101},
+    {"102", &Sap2012MonthlyBoxes::Box102},
+    {"103", &Sap2012MonthlyBoxes::Box103},
+    {"104", &Sap2012MonthlyBoxes::Box104},
+    {"106", &Sap2012MonthlyBoxes::Box106},
+    {"107", &Sap2012MonthlyBoxes::Box107},
+    // Energy requirements of individual heating systems.
+    {"210", &Sap2012MonthlyBoxes::Box210},
+    {"211", &Sap2012MonthlyBoxes::Box211},
+    {"212", &Sap2012MonthlyBoxes::Box212},
+    {"213", &Sap2012MonthlyBoxes::Box213},
+    {"214", &Sap2012MonthlyBoxes::Box214},
+    {"215", &Sap2012MonthlyBoxes::Box215},
+    {"217", &Sap2012MonthlyBoxes::Box217},
+    {"218", &Sap2012MonthlyBoxes::Box218},
+    {"219", &Sap2012MonthlyBoxes::Box219},
+    {"221", &Sap2012MonthlyBoxes::Box221},
 }};
+
+QLatin1StringView ViewOf(std::string_view Text) {
+    return QLatin1StringView(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// The monthly box of Label printed in Section: the field of that section, else the box's own.
+const MonthlyBoxField* MonthlyBoxOf(const QString& Label, const QString& Section) {
+    const MonthlyBoxField* found = nullptr;
+    for (const MonthlyBoxField& box : kMonthlyBoxes) {
+        if (Label != ViewOf(box.Label))
+            continue;
+        if (!box.Section.empty() && Section == ViewOf(box.Section))
+            return &box;
+        if (box.Section.empty())
+            found = &box;
+    }
+    return found;
+}
+
+// The boxes of a community scheme that are printed once for each heat source, (303a), (303b),
+// ...: the field of the source's row that holds each.
+struct HeatSourceBox {
+    int Number;
+    double (*Field)(const QString& Row);
+};
+constexpr std::array<HeatSourceBox, 4> kHeatSourceBoxes{{
+    {303, HeatSourceHeatFraction},        // fraction of the community heat
+    {304, HeatSourceFractionOfSpaceHeat}, // fraction of the total space heat
+    {307, HeatSourceSpaceHeatingEnergy},  // space heat from the source
+    {310, HeatSourceWaterHeatingEnergy},  // water heat from the source
+}};
+
+// The heat sources of the scheme in the worksheet's order of the lettered boxes: the CHP first,
+// as (303a) is the heat from CHP, then the other sources in the order of the list.
+std::vector<QString> HeatSourcesInBoxOrder(const StringList<>& Sources) {
+    std::vector<QString> rows;
+    for (const bool chp : {true, false})
+        for (int i = 0; i < Sources.count(); ++i)
+            if ((HeatSourceKind(Sources.key(i)) == static_cast<int>(HeatSourceKinds::CHP)) == chp)
+                rows.push_back(Sources.key(i));
+    return rows;
+}
+
+std::optional<double> HeatSourceBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)([a-z])$"));
+    const QRegularExpressionMatch match = form.match(Label);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int number = match.captured(1).toInt();
+    const auto source = static_cast<std::size_t>(match.captured(2).at(0).unicode() - u'a');
+    for (const HeatSourceBox& box : kHeatSourceBoxes) {
+        if (box.Number != number)
+            continue;
+        const std::vector<QString> rows =
+            HeatSourcesInBoxOrder(Dwelling.CommunityHeatingHeatSourceCollection);
+        if (source >= rows.size())
+            return std::nullopt;
+        return box.Field(rows[source]);
+    }
+    return std::nullopt;
+}
+
+// The SAP 2009 worksheet (versions 9.90 and 9.91) numbers the store's boxes otherwise than the
+// SAP 2012 worksheet, whose numbers the program keeps them under: its (47) declared loss factor,
+// (48) temperature factor and (49) energy lost are the program's (48), (49) and (50), and its
+// cylinder volume (50) is the program's (47). (51) to (55) are the same in both.
+struct RenumberedBox {
+    std::string_view Sap2009Label;
+    std::string_view Label;
+};
+constexpr std::array<RenumberedBox, 4> kSap2009StoreBoxes{{
+    {"47", "48"},
+    {"48", "49"},
+    {"49", "50"},
+    {"50", "47"},
+}};
+
+// The label under which the program keeps the box that a worksheet of the dwelling's version
+// prints as Label.
+QString ProgramLabel(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
+    if (Dwelling.getSAPVersion() >= SAPVersions::SAP2012)
+        return Label;
+    for (const RenumberedBox& box : kSap2009StoreBoxes)
+        if (Label == ViewOf(box.Sap2009Label))
+            return ViewOf(box.Label).toString();
+    return Label;
+}
 
 } // namespace
 
-std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label,
-                                       int Month) {
+std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                       const QString& PrintedLabel, int Month,
+                                       const QString& Section) {
+    const QString label = ProgramLabel(Dwelling, PrintedLabel);
+    const MonthlyBoxField* monthly = MonthlyBoxOf(label, Section);
     if (Month >= 1 && Month <= 12) {
-        for (const MonthlyBoxField& box : kMonthlyBoxes)
-            if (Label ==
-                QLatin1StringView(box.Label.data(), static_cast<qsizetype>(box.Label.size())))
-                return (Dwelling.Monthly.*box.Field)[static_cast<std::size_t>(Month - 1)];
-        return std::nullopt;
+        if (!monthly)
+            return std::nullopt;
+        return (Dwelling.Monthly.*monthly->Field)[static_cast<std::size_t>(Month - 1)];
     }
+    if (monthly && monthly->Single == SingleValue::SumOfMonths)
+        return SumOfMonths(Dwelling.Monthly.*monthly->Field);
     // Boxes (4) and (5) are kept as the dwelling's totals, below the Box array.
-    if (Label == u"4")
+    if (label == u"4")
         return Dwelling.TotalFloorArea;
-    if (Label == u"5")
+    if (label == u"5")
         return Dwelling.DwellingVolume;
-    const int slot = BoxSlotOf(Label);
+    const int slot = BoxSlotOf(label);
     if (slot == 0)
-        return std::nullopt;
+        return HeatSourceBoxValue(Dwelling, label);
     return Dwelling.Box[slot];
+}
+
+std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& PrintedLabel, int Month) {
+    const Sap2012MonthlyBoxes& m = Dwelling.Monthly;
+    const bool monthly = Month >= 1 && Month <= 12;
+    const auto month = static_cast<std::size_t>(Month - 1);
+    if (PrintedLabel == u"64")
+        return monthly ? m.Box64SummerImmersion[month] : SumOfMonths(m.Box64SummerImmersion);
+    if (PrintedLabel == u"217" && monthly)
+        return m.Box217SummerImmersion[month];
+    if (PrintedLabel == u"219" && !monthly)
+        return Dwelling.WaterHeatingFuelImmersion;
+    return std::nullopt;
 }

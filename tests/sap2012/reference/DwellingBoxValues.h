@@ -6,8 +6,19 @@
 
 #include <optional>
 
-// The program's value of a worksheet box of a calculated dwelling, as a print-out labels it: Month
-// 1 to 12 reads the box's monthly array, Month 0 its single value (the annual total or average of
-// a monthly box). None when the dwelling keeps no such value.
-std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label,
-                                       int Month);
+// The program's value of a worksheet box of a calculated dwelling, as a print-out of the
+// dwelling's worksheet version labels it in the worksheet section Section ("8c"): Month 1 to 12
+// reads the box's monthly array, Month 0 its single value (the annual total or average of a
+// monthly box); the lettered boxes of a community scheme's heat sources, (303a) to (310z), read
+// the source's row. None when the dwelling keeps no such value.
+std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                       const QString& PrintedLabel, int Month,
+                                       const QString& Section);
+
+// The program's value of a box in a row of the summer immersion heater, which a dwelling heating
+// its water from the main system and a summer immersion prints under the water heater's labels
+// ("Output immersion (64)"): the monthly output (64), its annual total, the monthly efficiency
+// (217) and the annual fuel (219). None for the rows the worksheet keeps no value of (the
+// summer's primary loss (58), the efficiency (216) and the monthly fuel (219)).
+std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& PrintedLabel, int Month);

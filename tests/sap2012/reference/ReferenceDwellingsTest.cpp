@@ -5,6 +5,7 @@
 
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/ProductDatabaseLoader.h"
 #include "tests/sap2012/reference/DwellingBoxValues.h"
@@ -13,8 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,11 @@ QString PrintoutFileOf(const QDir& Folder, const char* Name) {
 
 constexpr const char* kTestDatabaseName = "pcdf2009_test_322.dat";
 
+// The program's shipped data folder, whose heating and controls tables the program loads at start
+// and the fixtures name their heating systems and controls from.
+const QString kShippedDataFolder =
+    QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
+
 // The test product database that the print-outs' product indexes refer to: in Folder, else in the
 // default folder of the print-outs; empty when neither holds it.
 QString TestDatabaseFile(const QDir& Folder) {
@@ -81,34 +87,35 @@ QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
     return {};
 }
 
-// Each worksheet of the print-out that is compared, with the kind of dwelling that calculates it:
-// the rating worksheet's dwelling is a copy of the dwelling as entered (its secondary heating
-// cleared when it has none, which the listing already gives), so the fixture fills it directly.
-// The worksheets of the dwellings that the actual dwelling's run sets up are compared through
-// those sub-dwellings of the actual dwelling (the notional dwelling; the fabric energy efficiency
-// and the improved dwelling once their runs are built).
+// Each worksheet of the print-out that is compared, with the dwelling that calculates it: the
+// actual dwelling itself (the emissions worksheet), or the sub-dwelling that the actual
+// dwelling's run sets up and calculates (the rating worksheet's ratings dwelling, the notional
+// dwelling).
 struct ComparedWorksheet {
     const char* Title;
+    // The kind of the actual dwelling's sub-dwelling that the worksheet is of; the actual
+    // dwelling itself for ActualDER_V98SAPTypes.
     Kind DwellingKind;
-    // The sub-dwelling of the calculated actual dwelling that the worksheet is of; 0 for the
-    // dwelling of DwellingKind itself.
-    int SubDwellingKind = 0;
 };
 constexpr ComparedWorksheet kComparedWorksheets[] = {
     {"CALCULATION OF ENERGY RATINGS", Kind::Ratings_V98SAPTypes},
     {"CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE", Kind::ActualDER_V98SAPTypes},
-    {"CALCULATION OF TARGET EMISSIONS", Kind::ActualDER_V98SAPTypes,
-     static_cast<int>(Kind::TargetTER_V98_SAPTypes)},
+    {"CALCULATION OF TARGET EMISSIONS", Kind::TargetTER_V98_SAPTypes},
 };
 
-// The boxes compared: those of the worksheet stages built so far (a lettered box goes with its
-// number). Rows (26) to (30) and (32) are one element each, printed with area, U-value, A x U and
-// heat capacity columns; their sums (31), (33) and (34) check them.
+// The boxes compared: those of the worksheet stages built so far, to the delivered energy (a
+// lettered box goes with its number). Rows (26) to (30) and (32) are one element each, printed
+// with area, U-value, A x U and heat capacity columns; their sums (31), (33) and (34) check them.
+// The days of the month (41) are a constant row. Rows (74) to (82) are the January solar gains of
+// one orientation each; the monthly solar gains (83) check them. The pump, fan and lighting
+// electricity, the generation and the delivered energy (230) to (238) and (330) to (338) are
+// compared once their stage is built.
 struct BoxRange {
     int First;
     int Last;
 };
-constexpr BoxRange kComparedBoxes[] = {{4, 5}, {6, 25}, {31, 31}, {33, 40}, {42, 43}};
+constexpr BoxRange kComparedBoxes[] = {{4, 5},   {6, 25},   {31, 31},   {33, 40},
+                                       {42, 73}, {83, 109}, {201, 229}, {301, 329}};
 
 // Boxes where the program's method is meant to differ from the printed worksheet, with the reason.
 struct ExpectedDifference {
@@ -158,36 +165,55 @@ struct BoxDifference {
     }
 };
 
-// The differences of one worksheet: the first row of each box and month printed in it.
+// A row of the summer immersion heater, printed under the water heater's box labels: its
+// caption names the immersion or the summer ("Primary circuit loss (summer)").
+bool isSummerImmersionRow(const PrintedBox& Box) {
+    return Box.Caption.contains(QLatin1String("immersion"), Qt::CaseInsensitive) ||
+           Box.Caption.contains(QLatin1String("(summer)"));
+}
+
+// The differences of one worksheet, in print order. A section that prints a box in several rows
+// gives working values first (the cooling requirement (104) before the months that need heating
+// are left out): of each box, the last monthly row and the last single value printed in each
+// section are compared, those of the water heater and of a summer immersion apart. A summer
+// immersion row is compared where the worksheet keeps its value.
 std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
                                             const PrintedWorksheet& Sheet,
                                             const TSAP_V99_Dwelling& Dwelling) {
+    const auto rowKey = [](const PrintedBox& Box) {
+        return Box.Label + u'/' + Box.Section +
+               (Box.Month > 0 ? QStringLiteral("/monthly") : QStringLiteral("/single")) +
+               (isSummerImmersionRow(Box) ? QStringLiteral("/immersion") : QString());
+    };
+    QHash<QString, int> lastLine;
+    for (const PrintedBox& printed : Sheet.Boxes)
+        lastLine[rowKey(printed)] = printed.Line;
     std::vector<BoxDifference> differences;
-    QSet<QString> seen;
     for (const PrintedBox& printed : Sheet.Boxes) {
-        const QString key = printed.Label + u'/' + QString::number(printed.Month);
-        if (seen.contains(key))
+        if (printed.Line != lastLine.value(rowKey(printed)))
             continue;
-        seen.insert(key);
         if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed.Label))
             continue;
+        const bool immersion = isSummerImmersionRow(printed);
         const std::optional<double> actual =
-            DwellingBoxValue(Dwelling, printed.Label, printed.Month);
+            immersion ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month)
+                      : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
+        if (immersion && !actual)
+            continue;
         if (!actual || !MatchesPrintedValue(*actual, printed.Value, printed.Decimals))
             differences.push_back({QString::fromLatin1(Title), printed, actual});
     }
     return differences;
 }
 
-// The case's dwelling of that kind, calculated; none when its fixture names a product that the
-// loaded database lacks.
-std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case,
-                                                      Kind DwellingKind) {
-    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(DwellingKind);
-    if (!Case.Fill(*dwelling))
+// The case's actual dwelling, calculated as the program calculates it; none when the fixture
+// names a product that the loaded database lacks.
+std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case) {
+    auto actual = std::make_unique<TSAP_V99_Dwelling>(Kind::ActualDER_V98SAPTypes);
+    if (!Case.Fill(*actual))
         return nullptr;
-    dwelling->RecalcV99(true, false, false, false, false, false, 0);
-    return dwelling;
+    actual->RecalcV99(true, false, false, false, false, false, 0);
+    return actual;
 }
 
 // What comparing one case gave: the problem that kept it from being compared in full (empty when
@@ -205,20 +231,21 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
         outcome.Problem = error.toStdString();
         return outcome;
     }
+    const std::unique_ptr<TSAP_V99_Dwelling> actual = CalculatedDwelling(Case);
+    if (!actual) {
+        outcome.Problem = std::string("a product of the listing is not in ") + kTestDatabaseName;
+        return outcome;
+    }
     for (const ComparedWorksheet& w : kComparedWorksheets) {
         const PrintedWorksheet* sheet = printout->worksheet(QString::fromLatin1(w.Title));
         if (!sheet || sheet->Boxes.empty()) {
             outcome.Problem = std::string("the print-out has no boxes of the worksheet ") + w.Title;
             return outcome;
         }
-        const auto dwelling = CalculatedDwelling(Case, w.DwellingKind);
-        if (!dwelling) {
-            outcome.Problem =
-                std::string("a product of the listing is not in ") + kTestDatabaseName;
-            return outcome;
-        }
         const TSAP_V99_Dwelling* compared =
-            w.SubDwellingKind > 0 ? dwelling->SubDwelling(w.SubDwellingKind) : dwelling.get();
+            w.DwellingKind == Kind::ActualDER_V98SAPTypes
+                ? actual.get()
+                : actual->SubDwelling(static_cast<int>(w.DwellingKind));
         const std::vector<BoxDifference> found =
             CompareWorksheet(Case.Name, w.Title, *sheet, *compared);
         outcome.Differences.insert(outcome.Differences.end(), found.begin(), found.end());
@@ -232,6 +259,7 @@ TEST(Sap2009ReferenceDwellings, EveryPrintedBoxMatchesToItsPrecision) {
     const QDir folder(ReferenceFolder());
     if (!folder.exists())
         GTEST_SKIP() << "no reference print-outs in " << folder.path().toStdString();
+    ASSERT_TRUE(LoadHeatingTables(kShippedDataFolder).ok());
     const QTemporaryDir userData;
     ASSERT_TRUE(userData.isValid());
     const QString database = TestDatabaseFile(folder);

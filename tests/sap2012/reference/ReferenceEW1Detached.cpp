@@ -55,6 +55,8 @@ bool FillDetachedHouseHeating(TSAP_V99_Dwelling& d, int DatabaseBoiler) {
     d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
     d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotNone;
     d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    // An instantaneous combi has no store.
+    d.TankVolumeRealUserEntered = 0;
     return found;
 }
 

@@ -128,6 +128,10 @@ bool FillReferenceEW2a(TSAP_V99_Dwelling& d) {
     d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
     d.TankVolumeRealUserEntered = 15;
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = 1.20;
+    // A storage combi rated by the database has its store loss worked out from the store's
+    // insulation, that of the database record: factory insulated, 30 mm.
+    d.HotWaterTankInsulationType = Jackets::id_Foam;
+    d.HotWaterTankInsulationThickness = 30;
     return found;
 }
 
@@ -210,7 +214,7 @@ bool FillReferenceEW2m(TSAP_V99_Dwelling& d) {
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Fan heaters",
                               "10-hour tariff (on-peak)");
     SetListedCooling(d, 1, 3, 0.250);
-    SetListedCylinder(d, {.Volume = 210, .FoamThickness = 50});
+    SetListedCylinder(d, {.Volume = 210, .FoamThickness = 50, .SeparatelyTimed = false});
     found = SetListedWasteWaterHeatRecovery(d, 2, 80002, 0) && found;
     // Photovoltaics: 1.00 kWp south-east at 45 degrees, very little overshading; 2.00 kWp north at
     // 60 degrees, significant overshading.
@@ -240,6 +244,8 @@ bool FillReferenceEW3m(TSAP_V99_Dwelling& d) {
     // shower.
     bool found = SetDatabaseGasBoiler(d, 8088, kGasCombi);
     d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    // An instantaneous combi has no store.
+    d.TankVolumeRealUserEntered = 0;
     d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotUnTimed;
     d.SEDBUKKeepHotFuel = SEDBUKKeepHotFuels::id_KeepHotMainFuel;
     d.CombiWithLoadCompensator = true;

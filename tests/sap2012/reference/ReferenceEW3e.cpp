@@ -80,7 +80,7 @@ bool FillReferenceEW3e(TSAP_V99_Dwelling& d) {
                              .Fuel = "Gas (mains)",
                              .Controls = "Programmer and room thermostat"});
     d.zFlueTypeV98 = FlueTypesV98::id_OpenFlueType;
-    SetListedCylinder(d, {.Volume = 120, .FoamThickness = 25});
+    SetListedCylinder(d, {.Volume = 120, .FoamThickness = 25, .SeparatelyTimed = false});
     d.SetAR(RealValue::HydroElectricGeneration, 1500);
     return found;
 }

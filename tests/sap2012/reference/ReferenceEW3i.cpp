@@ -65,12 +65,15 @@ bool FillReferenceEW3i(TSAP_V99_Dwelling& d) {
                                           .DatabaseBoiler = 1840});
     d.SetAB(BoolValue::EnhancedLoadCompensator, true);
     d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
+    d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system
     d.ThermalStoreType = ThermalStoreTypes::id_HotWaterOnlyThermalStoreType;
     d.TankVolumeRealUserEntered = 170;
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = 2.30;
     d.ThermalStoreOrCPSUInAiringCupboard = true;
     d.SeperateTimerForDHW = true;
+    d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore = true;
     d.PrimaryNoMoreThan1500mmlong = false;
+    d.ThermalStoreCoupling = ThermalStoreCouplings::id_LooseCoupledThermalStore;
     d.InsulatedPrimary = true;
     d.SetAI(IntValue::PrimaryPipeworkInsulation, 1);
     d.SetAB(BoolValue::FGHRSPresent, true);

@@ -84,6 +84,7 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
         "Bottled LPG");
     d.HotWaterSource = HotWaterSources::id_HotWaterCPSU;
     d.CPSUCylSize = 330;
+    d.TankVolumeRealUserEntered = 330;
     d.CPSUOpTemp = 90;
     d.HotWaterTankInsulationType = Jackets::id_Foam;
     d.HotWaterTankInsulationThickness = 25;

@@ -60,17 +60,25 @@ bool FillReferenceEW4k(TSAP_V99_Dwelling& d) {
     // Community heating: CHP on mains gas for 0.30 of the heat (efficiency 75.0 %, heat-to-power
     // ratio 2.00) and boilers on mains gas for 0.70 (efficiency 90.0 %); piping 1991 or later,
     // pre-insulated, medium temperature, variable flow; flat rate charging, programmer, no room
-    // thermostat (2302). Hot water from the scheme, no cylinder in the dwelling. Not transcribed
-    // yet: the two heat sources as rows of the scheme's heat-source list, which the community
-    // heating stages read.
+    // thermostat (2302). Hot water from the scheme, no cylinder in the dwelling.
     SetListedMainHeating(d, {.Group = HeatingSystemGroups::id_zCommunityHeatingscheme,
                              .SubGroup = "All",
+                             .Type = "All",
                              .Controls = "Flat rate charging, programmer, no room thermostat"});
+    constexpr ListedHeatSource sources[] = {
+        {.Kind = HeatSourceKinds::CHP,
+         .HeatFraction = 0.30,
+         .Efficiency = 75.0,
+         .HeatToPowerRatio = 2.00},
+        {.Kind = HeatSourceKinds::Boilers, .HeatFraction = 0.70, .Efficiency = 90.0},
+    };
+    SetListedHeatSources(d, sources);
     d.ComunityHeatDistSystem = 2;
     d.FractionHeatFromCHP = 0.30;
     d.HeatEffOfCHP = 75.0;
     d.CommunityHeatingsBoilerEfficiency = 90.0;
     d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+    d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system
     d.ComunityHeatHotWaterCylInHousez = false;
     return true;
 }

@@ -70,6 +70,7 @@ bool FillReferenceEW4n(TSAP_V99_Dwelling& d) {
                              .Emitter = WetHeatingEmitters::id_WetUnderChipBoardz});
     d.HotWaterSource = HotWaterSources::id_HotWaterCPSU;
     d.CPSUCylSize = 285;
+    d.TankVolumeRealUserEntered = 285;
     d.CPSUOpTemp = 85;
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = 2.70;
     return true;

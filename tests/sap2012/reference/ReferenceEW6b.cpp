@@ -123,15 +123,23 @@ bool FillReferenceEW6b(TSAP_V99_Dwelling& d) {
     // Community heating by three boiler plants on mains gas (heat fractions 0.50, 0.30 and 0.20,
     // efficiencies 86.0, 88.0 and 90.0 %), distribution loss factor unknown (1.50); charging linked
     // to use, TRVs (2310); electric panel heaters (691) as secondary heating. Hot water from the
-    // scheme, no cylinder in the dwelling. Not transcribed yet: the three plants as rows of the
-    // scheme's heat-source list, which the community heating stages read.
+    // scheme, no cylinder in the dwelling.
     SetListedMainHeating(d,
                          {.Group = HeatingSystemGroups::id_zCommunityHeatingscheme,
                           .SubGroup = "All",
+                          .Type = "All",
                           .Controls = "Charging system linked to use of community heating, TRVs"});
+    constexpr ListedHeatSource plants[] = {
+        {.HeatFraction = 0.50, .Efficiency = 86.0},
+        {.HeatFraction = 0.30, .Efficiency = 88.0},
+        {.HeatFraction = 0.20, .Efficiency = 90.0},
+    };
+    SetListedHeatSources(d, plants);
+    d.ComunityHeatDistSystem = 4; // loss factor unknown
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Panel, convector or radiant heaters",
                               "7-hour tariff (on-peak)");
     d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+    d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system
     d.ComunityHeatHotWaterCylInHousez = false;
     return found;
 }

@@ -79,7 +79,8 @@ bool FillReferenceEW9a(TSAP_V99_Dwelling& d) {
                              .Source = ListedQ50::Design});
     // Micro-cogeneration, database product 040001 on mains gas, radiators, programmer and no room
     // thermostat (2102); a gas fire, open flue, 1980 or later (603) as secondary heating. Hot water
-    // from the main system: cylinder of 150 litres, factory insulated 25 mm.
+    // from the main system, that is from the unit, which heats its separate vessel: cylinder of 150
+    // litres, factory insulated 25 mm.
     const bool found = SetListedMainHeating(d, {.SubGroup = "micro-CHP",
                                                 .Type = "Micro-cogeneration (micro-CHP) Gas",
                                                 .Fuel = "Gas (mains)",
@@ -91,6 +92,7 @@ bool FillReferenceEW9a(TSAP_V99_Dwelling& d) {
                               "of, and sealed to, fireplace opening",
                               "Gas (mains)");
     SetListedCylinder(d, {.Volume = 150, .FoamThickness = 25});
+    d.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
     return found;
 }
 

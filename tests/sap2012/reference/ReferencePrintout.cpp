@@ -53,11 +53,19 @@ QString SectionOf(const QString& Line) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// A cell of a monthly row that prints no value for its month: blank, or a dash (the months
+// outside the heating season).
+bool isMonthNotPrinted(const QString& Cell) {
+    const QString text = Cell.trimmed();
+    return text.isEmpty() || text == u"\u2013" || text == u"-";
+}
+
 // The boxes of one row that ends in a box label: twelve cells between the caption and the label
-// are a monthly row (a blank cell is a month not printed); otherwise the row's value is its last
-// numeric cell.
+// are a monthly row (a blank or dash cell is a month not printed); otherwise the row's value is
+// its last numeric cell. A row without a caption takes CaptionAbove, the first cell of the line
+// above it.
 void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
-                std::vector<PrintedBox>& Boxes) {
+                const QString& CaptionAbove, std::vector<PrintedBox>& Boxes) {
     const QStringList cells = Line.split(u'\t');
     if (cells.size() < 2)
         return;
@@ -68,13 +76,14 @@ void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
     box.Label = label.captured(1);
     box.Section = Section;
     box.Line = LineNumber;
+    box.Caption = cells.front().trimmed().isEmpty() ? CaptionAbove : cells.front().trimmed();
     const qsizetype valueCells = cells.size() - 2; // without the caption and the label
     if (valueCells == 12) {
         std::vector<PrintedBox> months;
         bool allNumericOrBlank = true;
         for (int m = 1; m <= 12; ++m) {
             const QString& cell = cells[m];
-            if (cell.trimmed().isEmpty())
+            if (isMonthNotPrinted(cell))
                 continue;
             PrintedBox month = box;
             month.Month = m;
@@ -143,6 +152,7 @@ ReferencePrintout ReadPrintout(const QString& Text) {
     bool wantTitle = false;
     bool summaryNext = false;
     QString section;
+    QString captionAbove; // the first cell of the last line with text
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed().isEmpty() ? QString() : lines[i];
         const int lineNumber = static_cast<int>(i) + 1;
@@ -176,7 +186,8 @@ ReferencePrintout ReadPrintout(const QString& Text) {
         }
         if (const QString number = SectionOf(line); !number.isEmpty())
             section = number;
-        ReadBoxRow(line, lineNumber, section, sheet->Boxes);
+        ReadBoxRow(line, lineNumber, section, captionAbove, sheet->Boxes);
+        captionAbove = line.section(u'\t', 0, 0).trimmed();
     }
     return printout;
 }
@@ -191,6 +202,12 @@ std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& 
 }
 
 bool MatchesPrintedValue(double Actual, double Printed, int Decimals) {
+    // The print-outs' results differ from ours in the eighth significant digit at most, which
+    // puts a value just across the rounding boundary of its last digit now and then: as if the
+    // printing program held some inputs at single precision (0.1 as 0.100000001). A relative
+    // 6e-8, half the precision of a single, allows for that and no more.
+    constexpr double kSinglePrecisionShare = 6e-8;
     const double half = 0.5 * std::pow(10.0, -Decimals);
-    return std::abs(Actual - Printed) <= half * (1 + 1e-9) + 1e-12 * std::abs(Printed);
+    return std::abs(Actual - Printed) <=
+           half * (1 + 1e-9) + kSinglePrecisionShare * std::abs(Printed);
 }

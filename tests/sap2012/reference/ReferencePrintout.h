@@ -16,6 +16,9 @@ struct PrintedBox {
     int Decimals = 0; // digits printed after the decimal point
     QString Section;  // the worksheet section the row is printed in: "2", "8c"
     int Line = 0;     // line of the print-out text, from 1
+    // The row's caption: its first cell, or for a row of values alone that of the line above it
+    // ("Water heating fuel  (immersion)").
+    QString Caption;
 };
 
 // One worksheet of the print-out, from its heading to the next heading.
@@ -53,5 +56,6 @@ ReferencePrintout ReadPrintout(const QString& Text);
 // Reads the RTF print-out File (code page 1252); none, with Error set, when it cannot be read.
 std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& Error);
 
-// The value as printed with its decimals: 0.5 of the last printed digit either way.
+// The value as printed with its decimals: 0.5 of the last printed digit either way, and a
+// relative 6e-8 more for the printing program's single-precision inputs.
 bool MatchesPrintedValue(double Actual, double Printed, int Decimals);

@@ -49,6 +49,9 @@ const char16_t* kFragment =
     u"Space heating kWh\t1062.7682\t  827.1167\t  647.9354\t  351.5421\t  117.1012\t        \t"
     u"        \t        \t        \t  390.0472\t  796.2664\t1047.3603\t  (98)\n"
     u"Space heating (October to May)\t\t\t5240.1376\t  (98)\n"
+    u"Space heating fuel (main heating system) \n"
+    u"\t  982.6413\t  748.4463\t  557.2540\t  281.1566\t    82.4812\t        \u2013\t"
+    u"        \u2013\t        \u2013\t        \u2013\t  294.0655\t  705.9475\t  967.6499\t(211)\n"
     u"East\t0.9 \u00d7 \t    23.0000\t  159.6414\t  (83-1)\n"
     u"Total energy cost \t\t\t  -11.4\t(255)\n"
     u"REGULATIONS COMPLIANCE REPORT - Approved Document L1A, 2010 Edition\n"
@@ -120,6 +123,18 @@ TEST(ReferencePrintoutReader, BoxRowsOfEachWorksheetAndTheSummary) {
     for (int m = 6; m <= 9; ++m)
         EXPECT_EQ(rating->find(QStringLiteral("98"), m), nullptr) << m;
     EXPECT_DOUBLE_EQ(rating->find(QStringLiteral("98"), 10)->Value, 390.0472);
+    // So are the dashes of the months outside the heating season, in a row without a caption.
+    EXPECT_DOUBLE_EQ(rating->find(QStringLiteral("211"), 5)->Value, 82.4812);
+    for (int m = 6; m <= 9; ++m)
+        EXPECT_EQ(rating->find(QStringLiteral("211"), m), nullptr) << m;
+    EXPECT_DOUBLE_EQ(rating->find(QStringLiteral("211"), 12)->Value, 967.6499);
+    EXPECT_EQ(rating->find(QStringLiteral("211"), 0), nullptr);
+    // A row's caption is its first cell, or for a row of values alone that of the line above.
+    EXPECT_EQ(rating->find(QStringLiteral("22a"), 3)->Caption, QStringLiteral("Wind factor"));
+    EXPECT_EQ(rating->find(QStringLiteral("98"), 0)->Caption,
+              QStringLiteral("Space heating (October to May)"));
+    EXPECT_EQ(rating->find(QStringLiteral("211"), 1)->Caption,
+              QStringLiteral("Space heating fuel (main heating system)"));
     // Ranges of boxes and part rows are no box of their own.
     EXPECT_EQ(rating->find(QStringLiteral("3b"), 0), nullptr);
     EXPECT_EQ(rating->find(QStringLiteral("83"), 0), nullptr);
@@ -132,7 +147,7 @@ TEST(ReferencePrintoutReader, BoxRowsOfEachWorksheetAndTheSummary) {
     ASSERT_NE(notional, nullptr);
     ASSERT_EQ(notional->Boxes.size(), 1u);
     EXPECT_EQ(notional->Boxes.front().Label, QStringLiteral("35"));
-    EXPECT_EQ(notional->Boxes.front().Line, 24);
+    EXPECT_EQ(notional->Boxes.front().Line, 26);
 }
 
 TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
@@ -142,9 +157,17 @@ TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
         int decimals;
         bool matches;
     } rows[] = {
-        {0.12345, 0.1235, 4, true},       {0.12344, 0.1235, 4, false}, {0.12354, 0.1235, 4, true},
-        {0.12356, 0.1235, 4, false},      {79.6, 80, 0, true},         {80.51, 80, 0, false},
+        {0.12345, 0.1235, 4, true},
+        {0.12344, 0.1235, 4, false},
+        {0.12354, 0.1235, 4, true},
+        {0.12356, 0.1235, 4, false},
+        {79.6, 80, 0, true},
+        {80.51, 80, 0, false},
         {-196.74534, -196.7453, 4, true},
+        // Across the boundary by a relative 2e-8, within the printing program's precision; a
+        // relative 1e-7 is a difference.
+        {2659.74889541, 2659.7490, 4, true},
+        {2659.7487, 2659.7490, 4, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(MatchesPrintedValue(row.actual, row.printed, row.decimals), row.matches)

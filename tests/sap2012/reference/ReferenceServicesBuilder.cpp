@@ -1,9 +1,12 @@
 #include "tests/sap2012/reference/ReferenceServicesBuilder.h"
 
+#include "core/Common.h"
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/HeatRecoveryRecords.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+
+#include <QStringList>
 
 void SetListedAssessment(TSAP_V99_Dwelling& d, const ListedAssessment& a) {
     d.SetSAPVersion(SAPVersions::SAP2009);
@@ -16,7 +19,9 @@ void SetListedAssessment(TSAP_V99_Dwelling& d, const ListedAssessment& a) {
     d.WindTurbineTerrainType = a.TerrainType;
     d.SetAI(IntValue::FixedLightingOutlets, a.LightingOutlets);
     d.SetAI(IntValue::LowEnergyLightingOutlets, a.LowEnergyOutlets);
-    d.LowEnergyLightingFraction = static_cast<double>(a.LowEnergyOutlets) / a.LightingOutlets;
+    // The fraction is kept to two decimals, as the program's data entry keeps it.
+    d.LowEnergyLightingFraction =
+        RoundTo2(static_cast<double>(a.LowEnergyOutlets) / a.LightingOutlets);
     d.SetAB(BoolValue::LowWaterUse, a.LowWaterUse);
     d.SetAS(StringValue::ElectricityTariff, QString::fromLatin1(a.Tariff));
 }
@@ -129,4 +134,16 @@ bool SetListedWasteWaterHeatRecovery(TSAP_V99_Dwelling& d, int RoomsWithBathOrSh
                 found;
     }
     return found;
+}
+
+void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource> Sources) {
+    QStringList rows;
+    for (const ListedHeatSource& s : Sources)
+        rows << QStringLiteral("%1|%2|%3|%4|%5|0.0000|0.0000|")
+                    .arg(QString::number(s.HeatToPowerRatio, 'f', 4),
+                         QString::number(s.Efficiency, 'f', 4),
+                         QString::number(s.HeatFraction, 'f', 4))
+                    .arg(static_cast<int>(s.Kind))
+                    .arg(static_cast<int>(s.Fuel));
+    d.SetAS(StringValue::HeatNetworkSources, rows.join(QChar(0x00AC)));
 }

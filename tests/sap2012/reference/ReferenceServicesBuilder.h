@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/community/HeatSourceRows.h"
+
+#include <span>
 
 // The steps beside the fabric for transcribing the input listing of a reference print-out into a
 // SAP 2009 dwelling: the assessment, ventilation and air permeability, the heating systems, the
@@ -100,3 +103,16 @@ void SetListedCylinder(TSAP_V99_Dwelling& Dwelling, const ListedCylinder& Cylind
 // shower in a room with a bath. Returns false when the database holds no such product.
 bool SetListedWasteWaterHeatRecovery(TSAP_V99_Dwelling& Dwelling, int RoomsWithBathOrShower,
                                      int System1, int System2);
+
+// One heat source of a community heating scheme as the listing gives it ("Heat source: CHP, Fuel:
+// Mains gas (community), heat fraction 0.30, efficiency 75.0, Heat-to-power ratio 2.00").
+struct ListedHeatSource {
+    HeatSourceKinds Kind = HeatSourceKinds::Boilers;
+    V98FuelIDs Fuel = V98FuelIDs::id_HeatFromBoilersGas_V98FuelID;
+    double HeatFraction = 0;
+    double Efficiency = 0;       // %
+    double HeatToPowerRatio = 0; // CHP only
+};
+// The main scheme's heat sources, stored as the heat-source dialog stores them: one row
+// "%0.4f|%0.4f|%0.4f|%d|%d|%0.4f|%0.4f|%s" a source, rows joined by "¬".
+void SetListedHeatSources(TSAP_V99_Dwelling& Dwelling, std::span<const ListedHeatSource> Sources);

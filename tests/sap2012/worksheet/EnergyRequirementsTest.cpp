@@ -289,6 +289,21 @@ TEST(Sap2012IndividualHeating, WaterHeaterEfficiencyFixedOrCombinedByMonth) {
         EXPECT_NEAR(d->Monthly.Box219[0], kWaterHeat * 100 / d->Monthly.Box217[0], 1e-9);
     }
 
+    // A gas warm air unit heating the cylinder through its circulator: its water efficiency of
+    // Table 4a, 73 %, in every month, not blended with its space efficiency of 76 %.
+    auto warmAir = MakeBoilerDwelling(990);
+    warmAir->PrimeHeatingGroup = HeatingSystemGroups::id_WarmAir;
+    warmAir->MainHeatingSystemRow.GroupCode = 3;
+    warmAir->MainHeatingSystemRow.Efficiency2009Winter = 76;
+    warmAir->MainHeatingSystemRow.Efficiency2009Summer = 73;
+    warmAir->MainSpaceHeatingEfficiency = 76;
+    warmAir->PrimeWaterEff = 73;
+    Sap2012WorksheetTestAccess::EnergyRequirements(*warmAir);
+    EXPECT_EQ(warmAir->Box[216], 73);
+    EXPECT_TRUE(warmAir->WaterHeaterEfficiencyFixed);
+    EXPECT_EQ(warmAir->Monthly.Box217[0], 73);
+    EXPECT_NEAR(warmAir->Monthly.Box219[0], kWaterHeat * 100 / 73, 1e-9);
+
     // Electric instantaneous heaters at the point of use: 100 % fixed; gas ones 70 %.
     for (auto fuel : {InstHotWaterFuels::id_StdTarrifElecInstHotWaterFuel,
                       InstHotWaterFuels::id_MainsGasInstHotWaterFuel}) {

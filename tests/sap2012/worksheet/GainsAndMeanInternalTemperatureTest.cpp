@@ -312,8 +312,19 @@ TEST_F(GainsAndTemperature, DatabaseHeatPumpWeighsTheDaysOfLongerHeating) {
     EXPECT_NEAR(m.Box90[0], m.MicroCogenTh[0], 1e-9);
     const double hlp = m.Box40[0];
     EXPECT_NEAR(m.MicroCogenTh[0], 21 - hlp + hlp * hlp / 12, 1e-9);
-    // June to September keep the week-weighted temperatures.
-    EXPECT_NEAR(m.Box87[5], (5 * m.TweekdayLivingArea[5] + 2 * m.TweekendLivingArea[5]) / 7, 1e-9);
-    EXPECT_NEAR(m.Box90[5], (5 * m.TweekdayRestOfHouse[5] + 2 * m.TweekendRestOfHouse[5]) / 7,
+    // The 104 weekend days and 261 weekdays are every day of the year: June too is heated all
+    // day.
+    EXPECT_NEAR(m.Box87[5], 21, 1e-9);
+    EXPECT_NEAR(m.Box90[5], m.MicroCogenTh[5], 1e-9);
+
+    // A variable heating duration at a plant size ratio above 1.30 extends no day: June's 21
+    // weekdays and 9 weekend days weigh its temperatures, not five and two of seven.
+    d->HeatPump2009->OriginalStr = QStringLiteral("V");
+    d->HeatPump2009->HeatingDuration = LineText(QStringView(d->HeatPump2009->OriginalStr));
+    d->HeatPump2009->MaximumOutput = 2 * 24.2 * d->Box[39] / 1000;
+    Recalc(*d);
+    EXPECT_NEAR(m.Box87[5], (21 * m.TweekdayLivingArea[5] + 9 * m.TweekendLivingArea[5]) / 30,
+                1e-9);
+    EXPECT_NEAR(m.Box90[5], (21 * m.TweekdayRestOfHouse[5] + 9 * m.TweekendRestOfHouse[5]) / 30,
                 1e-9);
 }

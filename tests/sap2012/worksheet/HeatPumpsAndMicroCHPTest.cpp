@@ -31,7 +31,7 @@ double Sum(const MonthlyBox& Months) {
 // size ratio r.
 void SetPlantSizeRatio(TSAP_V99_Dwelling& d, double& Output, double r) {
     Recalc(d);
-    Output = 24.2 * d.Box[39] / 1000 / r;
+    Output = r * 24.2 * d.Box[39] / 1000;
 }
 
 // A heat pump tested at plant size ratios 0.2, 0.5 and 1.0 (space heating efficiencies 300, 250
@@ -138,6 +138,19 @@ TEST(HeatPumpsAndMicroCHP, HeatPumpPlantSizeRatioRowsAndEfficiency) {
         EXPECT_EQ(d->HeatPumpPlantSizeRatioTooLarge, row.tooLarge) << row.r;
         EXPECT_EQ(d->HeatPumpPlantSizeRatioTooSmall, row.tooSmall) << row.r;
     }
+}
+
+TEST(HeatPumpsAndMicroCHP, PlantSizeRatioIsTheOutputOverTheDesignHeatLoss) {
+    // A unit of twice the dwelling's design heat loss, 24.2 x (39) W, has a ratio of 2, a
+    // variable-duration heat pump of that size no extended heating days (none above 1.30). The
+    // ratio is not rounded: the efficiencies are interpolated at it as it is.
+    auto d = HouseWithHeatPump(1, "V");
+    d->HeatPump2009->MaximumOutput = 2.000049 * 24.2 * d->Box[39] / 1000;
+    Recalc(*d);
+    EXPECT_NEAR(d->MicroCHPPlantSizeRatio, 2.000049, 1e-9);
+    EXPECT_EQ(Sum(d->Monthly.MicroCHP24InsteadOf16), 0);
+    EXPECT_EQ(Sum(d->Monthly.MicroCHP24InsteadOf9), 0);
+    EXPECT_EQ(Sum(d->Monthly.MicroCHP16InsteadOf9), 0);
 }
 
 TEST(HeatPumpsAndMicroCHP, HeatPumpExtendedHeatingDaysByDuration) {
@@ -319,7 +332,7 @@ TEST(HeatPumpsAndMicroCHP, RealDatabaseHeatPumpAndMicroCHP) {
     Recalc(*hp);
     const THeatPump2009& record = *hp->HeatPump2009;
     ASSERT_DOUBLE_EQ(record.MaximumOutput, 1.958);
-    const double r = std::round(24.2 * hp->Box[39] / 1000 / 1.958 * 1e4) / 1e4;
+    const double r = 1.958 / (24.2 * hp->Box[39] / 1000);
     EXPECT_NEAR(hp->MicroCHPPlantSizeRatio, r, 1e-12);
     const auto bottom = static_cast<std::size_t>(hp->MicroCHPBottomGroupToUse);
     const auto top = static_cast<std::size_t>(hp->MicroCHPTopGroupToUse);
@@ -340,9 +353,7 @@ TEST(HeatPumpsAndMicroCHP, RealDatabaseHeatPumpAndMicroCHP) {
     ASSERT_EQ(getBoilerFromIndex(692001, *chp), 0);
     Recalc(*chp);
     EXPECT_NEAR(chp->MicroCHPPlantSizeRatio,
-                std::round(24.2 * chp->Box[39] / 1000 / chp->Boiler->CogenPackagePowerTop * 1e4) /
-                    1e4,
-                1e-12);
+                chp->Boiler->CogenPackagePowerTop / (24.2 * chp->Box[39] / 1000), 1e-12);
     EXPECT_GE(chp->MicroCHPSecondFraction, 0);
     EXPECT_LT(chp->MicroCHPSecondFraction, 1);
     EXPECT_GT(chp->MicroCHPHeatingSeasonThermEff, 0);

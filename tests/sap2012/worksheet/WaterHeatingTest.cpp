@@ -249,7 +249,9 @@ TEST(Sap2012WaterHeating, SolarCollectorOnACombinedCylinder) {
     Recalc(*d);
     const auto& m = d->Monthly;
     EXPECT_DOUBLE_EQ(d->HBoxes[11], 50);
-    EXPECT_DOUBLE_EQ(d->HBoxes[14], std::nearbyint(d->Box[43]));
+    // The daily hot water demand is box (43) unrounded (98.3 litres here, not 98).
+    EXPECT_DOUBLE_EQ(d->HBoxes[14], d->Box[43]);
+    EXPECT_NE(d->HBoxes[14], std::nearbyint(d->Box[43]));
     EXPECT_LT(d->HBoxes[17], 0);
     EXPECT_NEAR(Sum(m.Box63), d->HBoxes[17], 1e-9);
     EXPECT_DOUBLE_EQ(d->CylinderSizeUsedForLoss, 100);
