@@ -3,9 +3,11 @@
 #include "sap2012/imports/LarkwayDwellingImport.h"
 #include "sap2012/imports/QuellorConstructionImport.h"
 #include "sap2012/imports/TextImportLines.h"
+#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "uvalue/TConstruction.h"
 #include "uvalue/TLayer.h"
 
@@ -21,6 +23,8 @@ namespace {
 
 const QString kLarkwayFixtures = QStringLiteral(CALVIX_TEST_FIXTURES "/larkway/");
 const QString kQuellorFixtures = QStringLiteral(CALVIX_TEST_FIXTURES "/quellor/");
+// The program's shipped data folder with its heating and controls tables.
+const QString kShippedData = QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data");
 
 std::unique_ptr<TSAP_V99_Dwelling> Imported(const QString& Fixture, int* Result = nullptr) {
     auto d = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::TargetTER_V98_SAPTypes);
@@ -300,4 +304,24 @@ TEST(QuellorImport, ARefusedFileChangesNothing) {
         EXPECT_TRUE(c.ConstructionProjectStrs[0].isEmpty()) << r.file;
         EXPECT_DOUBLE_EQ(c.Fastenerpm, 0) << r.file;
     }
+}
+
+// An imported dwelling runs through the whole worksheet: it gets a rating, a DER and a TER, and
+// the input checks find only what a Larkway file does not hold: the assessor's related-party
+// disclosure, a postcode (which the SAP 2012 heat-demand and EPC-figure runs look their climate
+// up by) and the window opening of the summer overheating check.
+TEST(LarkwayImport, TheImportedHouseRunsThroughTheWholeWorksheet) {
+    ASSERT_TRUE(LoadHeatingTables(kShippedData).ok());
+    AddEpcFuelPriceTable();
+    auto d = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    ASSERT_EQ(ImportLarkwayDwellingFile(kLarkwayFixtures + QStringLiteral("gas-combi.txt"), *d), 0);
+    d->RecalcV99(true, false, false, false, false, false, 0);
+    const QStringList notInTheFile{QStringLiteral("1|Undefined related party disclosure"),
+                                   QStringLiteral("7|No climate data for the postcode "),
+                                   QStringLiteral("9|Undefined window opening")};
+    EXPECT_EQ(d->AnomalyLines, notInTheFile) << d->AnomalyLines.join(u'\n').toStdString();
+    EXPECT_TRUE(d->HasSAPRating()) << d->getNoSAPRatingReason().toStdString();
+    EXPECT_GT(d->getV99SAPvalue(), 1);
+    EXPECT_GT(d->getDCER(), 0);
+    EXPECT_GT(d->getTCER(), 0);
 }
