@@ -749,6 +749,28 @@ TEST_F(Sap2012InputValidation, GapsInTheProgramsDataAreLinesOfSectionSeven) {
     ExpectStatuses(7);
 }
 
+// A whole run of a Scottish SAP 2012 house whose notional boiler and waste water heat recovery
+// products are not in the loaded product database (none is loaded here) lists each of them in
+// section 7, and a run without the database's EPC prices lists its fuels there.
+TEST_F(Sap2012InputValidation, AWholeRunListsTheProgramsMissingDataInSectionSeven) {
+    auto d = MakeSemiDetachedHouse2012();
+    CompleteForChecks(*d);
+    d->Country = Countries::id_Scotland;
+    d->RecalcV99(true, false, false, false, false, false, 0);
+    const auto listed = [&](const QString& Text) { return d->AnomalyLines.contains(Text); };
+    for (int index : {690103, 695101, 695102})
+        EXPECT_TRUE(listed(Line(7, QStringLiteral("Product %1 needed by the notional dwelling is "
+                                                  "not in the product characteristics database")
+                                       .arg(index))))
+            << index << '\n'
+            << Text(d->AnomalyLines);
+    // The nested EPC-figure runs price from the database, which holds no price table.
+    EXPECT_TRUE(listed(
+        Line(7, QStringLiteral("No unit price for fuel Gas (mains) (fuel 1) in the fuel prices"))))
+        << Text(d->AnomalyLines);
+    EXPECT_EQ(gSapLookups.GlobalAnomalyList.keys(), d->AnomalyLines);
+}
+
 // A heat demand run of SAP 2012 without a climate row for its postcode records the postcode.
 TEST_F(Sap2012InputValidation, APostcodeWithoutClimateIsRecordedWithThePostcode) {
     auto heatDemand = std::make_unique<TSAP_V99_Dwelling>(Kind::HeatDemand_V98_SAPTypes);
