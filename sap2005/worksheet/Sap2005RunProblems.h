@@ -12,12 +12,14 @@
 
 // What a problem is about when it concerns the program's own data, which the input checks of a
 // SAP 2009/2012 dwelling list one line per subject: a fuel without a unit price, a product of the
-// notional dwelling missing from the loaded product database, a postcode without a climate row.
+// notional dwelling missing from the loaded product database, a postcode without a climate row, a
+// heating system without a row in the heating tables.
 enum class RunProblemSubject : std::uint8_t {
     Other = 0,
     FuelWithoutPrice,       // Name: the fuel's name, Number: its fuel id
     NotionalProductMissing, // Number: the product index
     PostcodeWithoutClimate, // Name: the postcode
+    HeatingRowMissing,      // Name: the heating system's name; What: the line the checks list
 };
 
 // A gap found by a worksheet run in a dwelling's inputs or in the program's data that would make

@@ -228,6 +228,8 @@ QString DataProblemLine(const RunProblem& Problem) {
             .arg(Problem.Number);
     case RunProblemSubject::PostcodeWithoutClimate:
         return QStringLiteral("No climate data for the postcode %1").arg(Problem.Name);
+    case RunProblemSubject::HeatingRowMissing:
+        return Problem.What;
     case RunProblemSubject::Other:
         break;
     }

@@ -154,14 +154,18 @@ void Sap2012Worksheet::BoilerEfficiencies() {
 
     // A system without a heating table row goes on with the empty row, whose zero efficiencies
     // give figures that look valid: each such system is a problem of the run.
-    const HeatingRowsForRating missing[] = {
-        {{!mainFound, nullptr, d.PrimeTypeName}, {}, {}, {}},
-        {{}, {}, {!secondaryFound, nullptr, d.SecondTypeName}, {}},
+    // The input checks list it, so the dwelling's results read "n/a" until the row is there.
+    const struct {
+        HeatingRowsForRating Rows;
+        const QString& Name;
+    } missing[] = {
+        {{{!mainFound, nullptr, d.PrimeTypeName}, {}, {}, {}}, d.PrimeTypeName},
+        {{{}, {}, {!secondaryFound, nullptr, d.SecondTypeName}, {}}, d.SecondTypeName},
     };
-    for (const HeatingRowsForRating& rows : missing) {
-        const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version());
+    for (const auto& system : missing) {
+        const HeatingRowsCheck check = CheckHeatingRowsForRating(system.Rows, version());
         if (!check.CanRate)
-            addProblem(check.Refusal);
+            addDataProblem(RunProblemSubject::HeatingRowMissing, system.Name, 0, check.Refusal);
     }
 
     d.PrimeControl = d.MainHeatingControlsRow.ControlCode;

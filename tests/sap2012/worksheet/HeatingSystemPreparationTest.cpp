@@ -321,6 +321,15 @@ TEST_F(HeatingSystemPreparation, ASystemWithoutATableRowIsAProblemOfTheRun) {
         // The run goes on silently with the empty row; the problem takes the rating away.
         EXPECT_EQ(d->HasSAPRating(), row.problems.isEmpty()) << row.what;
         EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
+        // The input checks list each system not found in section 7, so the results read "n/a".
+        QStringList listed;
+        for (const QString& line : d->AnomalyLines)
+            if (line.contains(u"cannot be found in the heating tables"))
+                listed << line;
+        QStringList expected;
+        for (const QString& problem : row.problems)
+            expected << QStringLiteral("7|") + problem;
+        EXPECT_EQ(listed, expected) << row.what;
     }
 
     // No heating group: nothing to find, no problem.
