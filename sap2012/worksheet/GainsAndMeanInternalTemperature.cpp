@@ -248,6 +248,7 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
         if (cooling) {
             m.Box83Cool[i] = solarCool;
             m.Box84Cool[i] = m.Box73Cool[i] + m.Box83Cool[i];
+            m.SummerHeatingGains[i] = m.Box84Cool[i] + m.Box70[i];
         }
     }
 }
@@ -374,7 +375,7 @@ void Sap2012Worksheet::MeanInternalTemperature() {
         if (cooling) {
             UtilisationFactorInputs c = u;
             c.UseGiven = true;
-            c.GivenGains = m.Box84Cool[i];
+            c.GivenGains = m.SummerHeatingGains[i];
             c.GivenExternalTemperature = RegionalExternalTemperature(month, region);
             double ratio = 0;
             m.Box86Cool[i] = UtilisationFactorV99(c, ratio);
@@ -384,7 +385,7 @@ void Sap2012Worksheet::MeanInternalTemperature() {
             (1 - livingR) * 19 + livingR * (Over(m.Box86[i] * m.Box84[i], m.Box39[i]) + m.Box96[i]);
         const double TscCool =
             (1 - livingR) * 19 +
-            livingR * (Over(m.Box86Cool[i] * m.Box84Cool[i], m.Box39[i]) + m.Box96Cool[i]);
+            livingR * (Over(m.Box86Cool[i] * m.SummerHeatingGains[i], m.Box39[i]) + m.Box96Cool[i]);
         const auto reduced = [&](double tsc, double off1, double off2) {
             return kLivingAreaTemperature -
                    (TemperatureReduction(kLivingAreaTemperature, tsc, HoursOff(off1),
@@ -407,8 +408,13 @@ void Sap2012Worksheet::MeanInternalTemperature() {
         m.Box87Cool[i] = WeekWeighted(m.TweekdayLivingAreaCool[i], m.TweekendLivingAreaCool[i]);
 
         // The rest of the dwelling.
-        const MeanInternalTemperatureMonth values{
-            m.alpha[i], m.Box84[i], m.Box39[i], m.Box84Cool[i], m.Box96[i], m.Box96Cool[i], tc};
+        const MeanInternalTemperatureMonth values{.a = m.alpha[i],
+                                                  .G = m.Box84[i],
+                                                  .H = m.Box39[i],
+                                                  .G2 = m.SummerHeatingGains[i],
+                                                  .Te = m.Box96[i],
+                                                  .Te2 = m.Box96Cool[i],
+                                                  .tc = tc};
         rest.HLP = std::min(m.Box40[i], kLargestHeatLossParameter);
         MeanInternalTemperatureResults r;
         CalcMeanInternalTemperatures(rest, month, values, r);

@@ -111,6 +111,12 @@ struct Sap2012MonthlyBoxes {
     MonthlyBox Box84{};
     MonthlyBox Box83Cool{};
     MonthlyBox Box84Cool{};
+    // ---- Summer heating gains ----
+    // The gains of the heating requirement of June to August: the cooling variant (84Cool) with
+    // the pump and fan gains (70), which run whenever the heating does. The cooling-side mean
+    // internal temperature and the summer heating requirement read them; the cooling gains (103)
+    // stay without the pumps and fans.
+    MonthlyBox SummerHeatingGains{};
 
     // ---- Mean internal temperature (boxes 86 to 93) ----
     // Time constant, utilisation parameter, gain/loss ratio and its limit of each month.

@@ -154,7 +154,8 @@ void Sap2012Worksheet::SpaceHeatingRequirement() {
 }
 
 // The heating requirement of June to August with the cooling-side gains and temperatures, which
-// SAP 2009 compares with the cooling requirement.
+// SAP 2009 compares with the cooling requirement. Heating would run the pumps and fans, so their
+// gains (70) count here, though not in the cooling gains (103).
 void Sap2012Worksheet::SummerHeatingRequirement() {
     Sap2012MonthlyBoxes& mb = d.Monthly;
     const int sapVersion = version();
@@ -169,7 +170,7 @@ void Sap2012Worksheet::SummerHeatingRequirement() {
         in.Month = month;
         in.ClimateRegion = region;
         in.UseGiven = true;
-        in.GivenGains = mb.Box84Cool[m];
+        in.GivenGains = mb.SummerHeatingGains[m];
         in.GivenExternalTemperature = sapVersion >= SAPVersions::SAP2012
                                           ? RegionalExternalTemperatureSap2012(month, region)
                                           : te2009;
@@ -178,11 +179,11 @@ void Sap2012Worksheet::SummerHeatingRequirement() {
         in.Kind = d.V98SAPType;
         in.SapVersion = sapVersion;
         in.a = mb.alpha[m];
-        in.G = mb.Box84Cool[m];
+        in.G = mb.SummerHeatingGains[m];
         in.H = mb.Box39[m];
         in.Ti = mb.Box93Cool[m];
         mb.Box94Cool[m] = UtilisationFactorV99(in, mb.yForMonth[m]);
-        mb.Box95Cool[m] = mb.Box94Cool[m] * mb.Box84Cool[m];
+        mb.Box95Cool[m] = mb.Box94Cool[m] * mb.SummerHeatingGains[m];
         mb.Box97Cool[m] = (mb.Box93Cool[m] - te2009) * mb.Box39[m];
         mb.Box97aCool[m] = 1;
         mb.Box98Cool[m] =

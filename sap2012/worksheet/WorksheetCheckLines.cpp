@@ -18,7 +18,7 @@ struct NamedMonthlyBox {
 };
 
 // Every monthly array of the worksheet, in the order of Sap2012MonthlyBoxes.
-constexpr std::array<NamedMonthlyBox, 140> kMonthlyBoxes{{
+constexpr std::array<NamedMonthlyBox, 141> kMonthlyBoxes{{
     {"Box22", &Sap2012MonthlyBoxes::Box22},
     {"Box22a", &Sap2012MonthlyBoxes::Box22a},
     {"Box22b", &Sap2012MonthlyBoxes::Box22b},
@@ -79,6 +79,7 @@ constexpr std::array<NamedMonthlyBox, 140> kMonthlyBoxes{{
     {"Box84", &Sap2012MonthlyBoxes::Box84},
     {"Box83Cool", &Sap2012MonthlyBoxes::Box83Cool},
     {"Box84Cool", &Sap2012MonthlyBoxes::Box84Cool},
+    {"SummerHeatingGains", &Sap2012MonthlyBoxes::SummerHeatingGains},
     {"tau", &Sap2012MonthlyBoxes::tau},
     {"alpha", &Sap2012MonthlyBoxes::alpha},
     {"yForMonth", &Sap2012MonthlyBoxes::yForMonth},

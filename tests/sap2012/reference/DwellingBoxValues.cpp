@@ -2,11 +2,13 @@
 
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
+#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/community/HeatSourceRows.h"
 
 #include <QRegularExpression>
 
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -227,4 +229,13 @@ std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
     if (PrintedLabel == u"219" && !monthly)
         return Dwelling.WaterHeatingFuelImmersion;
     return std::nullopt;
+}
+
+double DwellingBoxTerms(const TSAP_V99_Dwelling& Dwelling, const QString& PrintedLabel, int Month,
+                        const QString& Section) {
+    if (PrintedLabel != u"98" || Month < 1 || Month > 12)
+        return 0;
+    const auto month = static_cast<std::size_t>(Month - 1);
+    const MonthlyBox& loss = Section == u"8c" ? Dwelling.Monthly.Box97Cool : Dwelling.Monthly.Box97;
+    return 0.024 * std::abs(loss[month]) * DaysInMonthV99[month];
 }

@@ -22,3 +22,10 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
 // summer's primary loss (58), the efficiency (216) and the monthly fuel (219)).
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                               const QString& PrintedLabel, int Month);
+
+// The size, in the box's units, of the terms the program works a monthly value out as the
+// difference of, where they outweigh the value: the month's heat loss for the space heating
+// requirement (98), 0.024 x (97)m x days, and in section 8c that of the summer requirement. 0 for
+// the other boxes.
+double DwellingBoxTerms(const TSAP_V99_Dwelling& Dwelling, const QString& PrintedLabel, int Month,
+                        const QString& Section);

@@ -200,7 +200,9 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const char* Title,
                       : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
         if (immersion && !actual)
             continue;
-        if (!actual || !MatchesPrintedValue(*actual, printed.Value, printed.Decimals))
+        const double terms =
+            DwellingBoxTerms(Dwelling, printed.Label, printed.Month, printed.Section);
+        if (!actual || !MatchesPrintedValue(*actual, printed.Value, printed.Decimals, terms))
             differences.push_back({QString::fromLatin1(Title), printed, actual});
     }
     return differences;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -201,13 +202,14 @@ std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& 
     return ReadPrintout(RtfToText(file.readAll()));
 }
 
-bool MatchesPrintedValue(double Actual, double Printed, int Decimals) {
+bool MatchesPrintedValue(double Actual, double Printed, int Decimals, double Terms) {
     // The print-outs' results differ from ours in the eighth significant digit at most, which
     // puts a value just across the rounding boundary of its last digit now and then: as if the
     // printing program held some inputs at single precision (0.1 as 0.100000001). A relative
-    // 6e-8, half the precision of a single, allows for that and no more.
+    // 6e-8, half the precision of a single, allows for that and no more: of the value, or of
+    // the terms it is the difference of, whose rounding the difference keeps.
     constexpr double kSinglePrecisionShare = 6e-8;
     const double half = 0.5 * std::pow(10.0, -Decimals);
     return std::abs(Actual - Printed) <=
-           half * (1 + 1e-9) + kSinglePrecisionShare * std::abs(Printed);
+           half * (1 + 1e-9) + kSinglePrecisionShare * std::max(std::abs(Printed), Terms);
 }

@@ -57,5 +57,7 @@ ReferencePrintout ReadPrintout(const QString& Text);
 std::optional<ReferencePrintout> ReadPrintoutFile(const QString& File, QString& Error);
 
 // The value as printed with its decimals: 0.5 of the last printed digit either way, and a
-// relative 6e-8 more for the printing program's single-precision inputs.
-bool MatchesPrintedValue(double Actual, double Printed, int Decimals);
+// relative 6e-8 more for the printing program's single-precision inputs. A value worked out as
+// the difference of larger terms keeps their rounding: Terms, when larger than the value, is
+// their size, and the 6e-8 is taken of it.
+bool MatchesPrintedValue(double Actual, double Printed, int Decimals, double Terms = 0);

@@ -173,3 +173,22 @@ TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
         EXPECT_EQ(MatchesPrintedValue(row.actual, row.printed, row.decimals), row.matches)
             << row.actual << " vs " << row.printed;
 }
+
+TEST(ReferencePrintoutReader, ADifferenceOfLargerTermsMatchesToTheirPrecision) {
+    // A summer heating requirement printed 7.7146, the difference of terms of 385 kWh: their
+    // relative 6e-8 is 2.31e-5 kWh, beyond the 4.6e-7 of the value itself.
+    constexpr double kBoundary = 7.7146 + 0.00005;
+    const struct {
+        double actual;
+        double terms;
+        bool matches;
+    } rows[] = {
+        {kBoundary + 1e-6, 0, false},   // across by more than 6e-8 of 7.7146
+        {kBoundary + 1e-6, 385, true},  // within 6e-8 of the terms
+        {kBoundary + 1e-6, 1, false},   // terms smaller than the value change nothing
+        {kBoundary + 3e-5, 385, false}, // beyond 6e-8 of the terms too
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MatchesPrintedValue(row.actual, 7.7146, 4, row.terms), row.matches)
+            << row.actual << " with terms " << row.terms;
+}

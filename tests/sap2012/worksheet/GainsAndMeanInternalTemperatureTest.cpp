@@ -9,6 +9,7 @@
 #include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
+#include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
@@ -149,6 +150,49 @@ TEST_F(GainsAndTemperature, CoolingVariantsTypicalGainsWithoutPumpsInSummerOnly)
             EXPECT_DOUBLE_EQ(m.Box84Cool[i], 0) << month;
             EXPECT_DOUBLE_EQ(m.Box86Cool[i], 0) << month;
         }
+    }
+}
+
+TEST_F(GainsAndTemperature, SummerHeatingTemperaturesCountThePumpAndFanGains) {
+    auto d = HouseOfKind(Kind::ActualDER_V98SAPTypes);
+    Recalc(*d);
+    const auto& m = d->Monthly;
+    const double R = d->MainHeatingSystemRow.Responsiveness;
+    const int region = LocationToClimateRegion(d->LocationInCountry);
+    for (int month = 1; month <= 12; ++month) {
+        const auto i = static_cast<std::size_t>(month - 1);
+        if (month < 6 || month > 8) {
+            EXPECT_DOUBLE_EQ(m.SummerHeatingGains[i], 0) << month;
+            continue;
+        }
+        ASSERT_GT(m.Box70[i], 0) << "the house's heating has a pump";
+        const double gains = m.Box84Cool[i] + m.Box70[i];
+        EXPECT_NEAR(m.SummerHeatingGains[i], gains, 1e-9) << month;
+        // The utilisation factors at 21 degrees and at the rest of the dwelling's heating
+        // temperature, and the living area's temperatures, all with the pumps' gains.
+        UtilisationFactorInputs u;
+        u.Month = month;
+        u.ClimateRegion = region;
+        u.UseGiven = true;
+        u.GivenGains = gains;
+        u.GivenExternalTemperature = RegionalExternalTemperature(month, region);
+        u.SapVersion = d->getSAPVersion();
+        u.Kind = d->V98SAPType;
+        u.a = m.alpha[i];
+        u.H = m.Box39[i];
+        u.Ti = 21;
+        double ratio = 0;
+        EXPECT_NEAR(m.Box86Cool[i], UtilisationFactorV99(u, ratio), 1e-12) << month;
+        u.Ti = m.Box88[i];
+        EXPECT_NEAR(m.Box89Cool[i], UtilisationFactorV99(u, ratio), 1e-12) << month;
+        const double Tsc =
+            (1 - R) * 19 + R * (m.Box86Cool[i] * gains / m.Box39[i] + m.Box96Cool[i]);
+        const double tc = 4 + 0.25 * m.tau[i];
+        const auto reduction = [&](double off) {
+            return TemperatureReduction(21, Tsc, HoursOff(off), TimeConstant(tc));
+        };
+        EXPECT_NEAR(m.TweekdayLivingAreaCool[i], 21 - (reduction(7) + reduction(8)), 1e-9);
+        EXPECT_NEAR(m.TweekendLivingAreaCool[i], 21 - (reduction(0) + reduction(8)), 1e-9);
     }
 }
 

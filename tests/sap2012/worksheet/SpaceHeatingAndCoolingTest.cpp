@@ -42,6 +42,7 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeBalance(Kind K, int Version) {
     mb.alpha.fill(kA);
     mb.yLimit.fill((1 + kA) / kA);
     mb.Box84Cool.fill(kCoolGains);
+    mb.SummerHeatingGains.fill(kCoolGains);
     mb.Box93Cool.fill(kCoolTi);
     return d;
 }
@@ -218,6 +219,29 @@ TEST(Sap2012SpaceHeating, RangeCookerBoilerRatedBySEDBUKOrDatabaseScalesTheRequi
         for (std::size_t m = 5; m < 8; ++m)
             EXPECT_NEAR(d->Monthly.Box98Cool[m], plain->Monthly.Box98Cool[m] * factor, 1e-9) << m;
         EXPECT_NEAR(d->Box[98], plain->Box[98] * factor, 1e-9);
+    }
+}
+
+TEST(Sap2012SpaceHeating, SummerRequirementCountsThePumpGainsThatTheCoolingGainsLeaveOut) {
+    constexpr double kPumpGains = 130; // W
+    auto d = MakeBalance(Kind::ActualDER_V98SAPTypes, 990);
+    d->DwellingHasFixedAirConditioning = true;
+    d->SetAR(RealValue::CooledFraction, 1);
+    d->Monthly.SummerHeatingGains.fill(kCoolGains + kPumpGains);
+    Sap2012WorksheetTestAccess::SpaceHeatingAndCooling(*d);
+    const Sap2012MonthlyBoxes& mb = d->Monthly;
+    for (std::size_t m = 5; m < 8; ++m) {
+        // The heating side: the gains with the pumps, at the month's regional temperature.
+        const double gains = kCoolGains + kPumpGains;
+        const double loss =
+            (kCoolTi - RegionalExternalTemperature(static_cast<int>(m) + 1, 0)) * kH;
+        const double g = gains / loss;
+        const double eta = (1 - std::pow(g, kA)) / (1 - std::pow(g, kA + 1));
+        EXPECT_NEAR(mb.Box94Cool[m], eta, 1e-12) << m;
+        EXPECT_NEAR(mb.Box95Cool[m], eta * gains, 1e-9) << m;
+        EXPECT_NEAR(mb.Box98Cool[m], 0.024 * (loss - eta * gains) * DaysInMonthV99[m], 1e-9) << m;
+        // The cooling side: the gains without them.
+        EXPECT_DOUBLE_EQ(mb.Box103[m], kCoolGains) << m;
     }
 }
 
