@@ -169,7 +169,7 @@ std::optional<double> HeatSourceBoxValue(const TSAP_V99_Dwelling& Dwelling, cons
 // (48) temperature factor and (49) energy lost are the program's (48), (49) and (50), and its
 // cylinder volume (50) is the program's (47). (51) to (55) are the same in both.
 struct RenumberedBox {
-    std::string_view Sap2009Label;
+    std::string_view PrintedLabel;
     std::string_view Label;
 };
 constexpr std::array<RenumberedBox, 4> kSap2009StoreBoxes{{
@@ -185,9 +185,91 @@ QString ProgramLabel(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
     if (Dwelling.getSAPVersion() >= SAPVersions::SAP2012)
         return Label;
     for (const RenumberedBox& box : kSap2009StoreBoxes)
-        if (Label == ViewOf(box.Sap2009Label))
+        if (Label == ViewOf(box.PrintedLabel))
             return ViewOf(box.Label).toString();
     return Label;
+}
+
+// The primary energy section (13a, or 13b of a community scheme) prints the primary energy of
+// each energy use under the labels of the emissions section: the energy of the use times its
+// primary energy factor, as the worksheet keeps them by slot (0 main system, 1 secondary, 2
+// water heating, 3 pumps and fans, 4 lighting, 5 photovoltaics), and the totals.
+struct PrimaryEnergyBox {
+    std::string_view Label;
+    int Slot; // -1: a total below
+    double TSAP_V99_Dwelling::*Total = nullptr;
+};
+constexpr int kPrimaryFactorOffset = 9;
+constexpr std::array<PrimaryEnergyBox, 13> kPrimaryEnergyBoxes{{
+    {"261", 0},
+    {"263", 1},
+    {"264", 2},
+    {"265", -1, &TSAP_V99_Dwelling::TotalSpaceHeatingAndWater},
+    {"267", 3},
+    {"268", 4},
+    {"269", 5},
+    {"272", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergy},
+    {"273", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergyPerm2},
+    {"378", 3},
+    {"379", 4},
+    {"383", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergy},
+    {"384", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergyPerm2},
+}};
+
+bool isPrimaryEnergySection(const QString& Section) {
+    return Section == u"13a" || Section == u"13b";
+}
+
+std::optional<double> PrimaryEnergyBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                            const QString& Label) {
+    for (const PrimaryEnergyBox& box : kPrimaryEnergyBoxes) {
+        if (Label != ViewOf(box.Label))
+            continue;
+        if (box.Total)
+            return Dwelling.*box.Total;
+        return Dwelling.CO2emmFactors[box.Slot + kPrimaryFactorOffset] *
+               Dwelling.CO2Energys[box.Slot];
+    }
+    return std::nullopt;
+}
+
+// A community-heated dwelling's worksheet numbers the rating and the emissions below its heat
+// sources in the 300s, where the program keeps them under the boxes of an individual system:
+// (356) to (358) are (256) to (258), the pumps and fans (378) and lighting (379) are (267) and
+// (268), the total (383) and the rate per m2 (384) are (272) and (273).
+constexpr std::array<RenumberedBox, 7> kCommunityBoxes{{
+    {"356", "256"},
+    {"357", "257"},
+    {"358", "258"},
+    {"378", "267"},
+    {"379", "268"},
+    {"383", "272"},
+    {"384", "273"},
+}};
+
+// The environmental impact value (384a) and rating (274) or (385), kept as the dwelling's value.
+std::optional<double> EnvironmentalImpactBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                                  const QString& Label) {
+    if (Label == u"384a")
+        return Dwelling.getEIValue();
+    if (Label == u"274" || Label == u"385")
+        return Dwelling.getEIRating();
+    return std::nullopt;
+}
+
+// The notional dwelling's worksheet ends in the target: its emissions per m2 for space and water
+// heating with the pumps and fans (272a) and for lighting (272b), and the target emission rate
+// (273) that the actual dwelling works out of them.
+std::optional<double> TargetEmissionsBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& Label) {
+    if (Label == u"272a")
+        return Dwelling.Ch_value;
+    if (Label == u"272b")
+        return Dwelling.zCl_value;
+    if (Label == u"273" && Dwelling.V98SAPType == V98SAPTypes::TargetTER_V98_SAPTypes &&
+        Dwelling.ParentSAP_V99_Dwelling)
+        return Dwelling.ParentSAP_V99_Dwelling->getTCER();
+    return std::nullopt;
 }
 
 } // namespace
@@ -195,7 +277,16 @@ QString ProgramLabel(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,
                                        const QString& Section) {
-    const QString label = ProgramLabel(Dwelling, PrintedLabel);
+    if (isPrimaryEnergySection(Section))
+        return Month == 0 ? PrimaryEnergyBoxValue(Dwelling, PrintedLabel) : std::nullopt;
+    if (const std::optional<double> impact = EnvironmentalImpactBoxValue(Dwelling, PrintedLabel))
+        return impact;
+    if (const std::optional<double> target = TargetEmissionsBoxValue(Dwelling, PrintedLabel))
+        return target;
+    QString label = ProgramLabel(Dwelling, PrintedLabel);
+    for (const RenumberedBox& box : kCommunityBoxes)
+        if (label == ViewOf(box.PrintedLabel))
+            label = ViewOf(box.Label).toString();
     const MonthlyBoxField* monthly = MonthlyBoxOf(label, Section);
     if (Month >= 1 && Month <= 12) {
         if (!monthly)

@@ -19,6 +19,9 @@ struct PrintedBox {
     // The row's caption: its first cell, or for a row of values alone that of the line above it
     // ("Water heating fuel  (immersion)").
     QString Caption;
+    // A row of a fuel costs section at the product database's prices ("10a. Fuel costs using
+    // PCDF prices"), which the rating worksheets print after the costs at Table 12 prices.
+    bool DatabasePrices = false;
 };
 
 // One worksheet of the print-out, from its heading to the next heading.
