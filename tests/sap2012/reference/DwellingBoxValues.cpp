@@ -222,6 +222,19 @@ bool isPrimaryEnergySection(const QString& Section) {
 
 std::optional<double> PrimaryEnergyBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                             const QString& Label) {
+    const auto factor = [&](int Slot) {
+        return Dwelling.CO2emmFactors[Slot + kPrimaryFactorOffset];
+    };
+    // The electricity generated on site, (269): the photovoltaics, the hydro-electric generation,
+    // the micro-CHP electricity and the wind turbines.
+    if (Label == u"269")
+        return factor(5) * Dwelling.CO2Energys[5] -
+               Dwelling.getAR(RealValue::HydroElectricGeneration) *
+                   Dwelling.PrimaryFactorOfHydroElectric +
+               Dwelling.MicroCHPFuelSoldBackPrimePerYear - Dwelling.EWindPrimEnergyFactorPerYear;
+    // Space cooling (266), at the standard tariff as the pumps and fans.
+    if (Label == u"266")
+        return factor(3) * Dwelling.Box[221];
     for (const PrimaryEnergyBox& box : kPrimaryEnergyBoxes) {
         if (Label != ViewOf(box.Label))
             continue;
@@ -272,6 +285,39 @@ std::optional<double> TargetEmissionsBoxValue(const TSAP_V99_Dwelling& Dwelling,
     return std::nullopt;
 }
 
+// The SAP 2009 worksheet prints the electricity generated on site as negative quantities, one box
+// each: photovoltaics (233), wind (234), micro-CHP (235) and hydro-electric (235a), where the
+// program keeps the amounts generated (the micro-CHP net electricity is negative when it
+// generates); their value in one box (252) and their emissions in one box (269).
+std::optional<double> GenerationBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
+    const double hydro = Dwelling.getAR(RealValue::HydroElectricGeneration);
+    if (Label == u"233")
+        return -Dwelling.Box[233];
+    if (Label == u"234")
+        return -Dwelling.EWind;
+    if (Label == u"235")
+        return Dwelling.MicroCHPFuelSoldBack;
+    if (Label == u"235a")
+        return -hydro;
+    if (Label == u"252")
+        return Dwelling.PVGenerationCredit + Dwelling.HydroElectricCredit - Dwelling.EWindCost +
+               Dwelling.MicroCHPFuelSoldBackCostPerYear;
+    if (Label == u"269")
+        return Dwelling.Box[269] - hydro * Dwelling.EmmissionFactorOfHydroElectric +
+               Dwelling.MicroCHPFuelSoldBackEmmPerYear - Dwelling.EWindEmmissions;
+    return std::nullopt;
+}
+
+// The on-peak and off-peak shares of the water heating, (243) and (244), and of a community
+// scheme's (343) and (344): printed as fractions, kept as percentages.
+std::optional<double> WaterHeatingShareBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                                const QString& Label) {
+    for (const int box : {243, 244, 343, 344})
+        if (Label == QString::number(box))
+            return Dwelling.Box[box] / 100;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
@@ -283,6 +329,10 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return impact;
     if (const std::optional<double> target = TargetEmissionsBoxValue(Dwelling, PrintedLabel))
         return target;
+    if (const std::optional<double> generation = GenerationBoxValue(Dwelling, PrintedLabel))
+        return generation;
+    if (const std::optional<double> share = WaterHeatingShareBoxValue(Dwelling, PrintedLabel))
+        return share;
     QString label = ProgramLabel(Dwelling, PrintedLabel);
     for (const RenumberedBox& box : kCommunityBoxes)
         if (label == ViewOf(box.PrintedLabel))

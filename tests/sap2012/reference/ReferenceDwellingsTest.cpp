@@ -91,9 +91,11 @@ QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
 // Each worksheet of the print-out that is compared, with the dwelling that calculates it: the
 // actual dwelling itself (the emissions worksheet), or the sub-dwelling that the actual
 // dwelling's run sets up and calculates (the fabric energy efficiency dwelling, the rating
-// worksheet's ratings dwelling, the notional dwelling, the improved dwelling). The fuel costs at
-// the product database's prices, which the rating worksheets print after those at Table 12
-// prices, are the EPC figures' dwelling's.
+// worksheet's ratings dwelling, the notional dwelling). The fuel costs at the product database's
+// prices, which the rating worksheet prints after those at Table 12 prices, are the EPC figures'
+// dwelling's. The worksheet of the improved dwelling is not compared: it prints the dwelling with
+// every recommended measure in place, where the program's improved dwelling is the dwelling as
+// built, whose recommendations the EPC content works out on their own.
 struct ComparedWorksheet {
     const char* Title;
     // The kind of the actual dwelling's sub-dwelling that the worksheet is of; the actual
@@ -108,9 +110,6 @@ constexpr ComparedWorksheet kComparedWorksheets[] = {
     {"CALCULATION OF ENERGY RATINGS", Kind::EPCCostEmmAndPrimEnergy_V98_SAPType, true},
     {"CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE", Kind::ActualDER_V98SAPTypes},
     {"CALCULATION OF TARGET EMISSIONS", Kind::TargetTER_V98_SAPTypes},
-    {"CALCULATION OF ENERGY RATINGS FOR IMPROVED DWELLING", Kind::ImprovedDwelling_V98SAPType},
-    {"CALCULATION OF ENERGY RATINGS FOR IMPROVED DWELLING",
-     Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType, true},
 };
 
 // The boxes compared: every numbered box of the worksheets (a lettered box goes with its

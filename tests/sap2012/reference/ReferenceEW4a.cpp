@@ -55,7 +55,7 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
     // "North West England": the region of the North West of England and the South West of
     // Scotland.
     SetListedAssessment(d, {u"North West England/South West Scotland", Orientations::id_E, false,
-                            "Detached house", 0, 10, 3, false, "10-hour tariff (off-peak)"});
+                            "Detached house", 0, 10, 3, false, "10-hour tariff (on-peak)"});
     FillFabricEW4a(d);
     // Decentralised extract ventilation, database product 500111: fans in room, kitchen 1 and
     // other wet rooms 1; through wall, other wet rooms 1; rigid ductwork, no approved

@@ -54,7 +54,7 @@ void FillFabricEW7a(TSAP_V99_Dwelling& d) {
 
 bool FillReferenceEW7a(TSAP_V99_Dwelling& d) {
     SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Semi-detached house", 2,
-                            16, 6, false, "7-hour tariff (off-peak)"});
+                            16, 6, false, "7-hour tariff (on-peak)"});
     FillFabricEW7a(d);
     SetListedVentilation(d, {.Fans = 3, .q50 = 4.00});
     // Database boiler 016315, a regular boiler, radiators, programmer, room thermostat and TRVs

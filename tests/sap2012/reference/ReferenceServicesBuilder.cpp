@@ -70,7 +70,7 @@ bool SetListedMainHeating(TSAP_V99_Dwelling& d, const ListedMainHeating& h) {
     d.WetHeatingEmitter = h.Emitter;
     d.SetAB(BoolValue::TwoMainHeatingSystems, false);
     d.PumpInHeatedSpace = true;
-    d.BoilerInterlock = true;
+    d.BoilerInterlock = h.BoilerInterlock;
     d.SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     d.SolarPannelArea = 0;
     const bool fromDatabase = h.DatabaseBoiler > 0 || h.DatabaseHeatPump > 0;

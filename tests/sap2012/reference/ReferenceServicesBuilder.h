@@ -75,6 +75,9 @@ struct ListedMainHeating {
     WetHeatingEmitters Emitter = WetHeatingEmitters::id_WetEmmitterUndefined;
     int DatabaseBoiler = 0;
     int DatabaseHeatPump = 0;
+    // "Boiler interlock: Yes"; a listing whose controls have no room thermostat prints no
+    // interlock, and there is none.
+    bool BoilerInterlock = true;
 };
 bool SetListedMainHeating(TSAP_V99_Dwelling& Dwelling, const ListedMainHeating& Heating);
 
