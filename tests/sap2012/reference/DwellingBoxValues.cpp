@@ -318,6 +318,20 @@ std::optional<double> WaterHeatingShareBoxValue(const TSAP_V99_Dwelling& Dwellin
     return std::nullopt;
 }
 
+// Boxes of rows the worksheet prints where the program keeps the figure outside the box: with a
+// summer immersion the water heating cost (247) and emissions (264) of the main system's part;
+// the low-rate space heating cost of an electric CPSU, printed under (240) after its high-rate
+// cost.
+std::optional<double> SplitRowBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
+    if (Dwelling.SummerImmersionHeater && Label == u"247")
+        return Dwelling.WaterHeatingCostBoiler;
+    if (Dwelling.SummerImmersionHeater && Label == u"264")
+        return Dwelling.WaterHeatingBoilerCO2;
+    if (Dwelling.CSPUisSecondaryHeating && Label == u"240")
+        return Dwelling.ElecCPSULowRateCost;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
@@ -333,6 +347,8 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return generation;
     if (const std::optional<double> share = WaterHeatingShareBoxValue(Dwelling, PrintedLabel))
         return share;
+    if (const std::optional<double> split = SplitRowBoxValue(Dwelling, PrintedLabel))
+        return split;
     QString label = ProgramLabel(Dwelling, PrintedLabel);
     for (const RenumberedBox& box : kCommunityBoxes)
         if (label == ViewOf(box.PrintedLabel))
@@ -367,5 +383,9 @@ std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return m.Box217SummerImmersion[month];
     if (PrintedLabel == u"219" && !monthly)
         return Dwelling.WaterHeatingFuelImmersion;
+    if (PrintedLabel == u"247" && !monthly)
+        return Dwelling.WaterHeatingCostImmersion;
+    if (PrintedLabel == u"264" && !monthly)
+        return Dwelling.WaterHeatingImmersionCO2;
     return std::nullopt;
 }

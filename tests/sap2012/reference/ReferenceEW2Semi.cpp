@@ -180,7 +180,7 @@ bool FillReferenceEW2f(TSAP_V99_Dwelling& d) {
     SetListedMainHeating(d, {.Group = HeatingSystemGroups::id_Storage,
                              .SubGroup = "Off-peak tariff",
                              .Type = "Integrated storage+direct-acting heater",
-                             .Fuel = "7-hour tariff (off-peak)",
+                             .Fuel = "7-hour tariff (on-peak)",
                              .Controls = "Manual charge control"});
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Panel, convector or radiant heaters",
                               "7-hour tariff (on-peak)");
@@ -208,7 +208,7 @@ bool FillReferenceEW2m(TSAP_V99_Dwelling& d) {
     // cylinder of 210 litres, factory insulated 50 mm, dual immersion.
     SetListedMainHeating(d, {.SubGroup = "Electric boilers",
                              .Type = "Direct acting electric boiler",
-                             .Fuel = "10-hour tariff (off-peak)",
+                             .Fuel = "10-hour tariff (on-peak)",
                              .Controls = "Programmer + at least 2 room thermostats",
                              .Emitter = WetHeatingEmitters::id_WetUnderScreed});
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Fan heaters",

@@ -74,7 +74,7 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
     // CPSU of 330 litres at 90 degrees, factory insulated 25 mm.
     SetListedMainHeating(d, {.SubGroup = "Electric boilers",
                              .Type = "Electric CPSU in heated space (radiators or underfloor)",
-                             .Fuel = "10-hour tariff (off-peak)",
+                             .Fuel = "10-hour tariff (on-peak)",
                              .Controls = "Programmer + at least 2 room thermostats",
                              .Emitter = WetHeatingEmitters::id_WetUnderScreed});
     d.DelayedStartThermostat = true;

@@ -65,7 +65,7 @@ bool FillReferenceEW4n(TSAP_V99_Dwelling& d) {
     // loss 2.70 kWh/day.
     SetListedMainHeating(d, {.SubGroup = "Electric boilers",
                              .Type = "Electric CPSU in heated space (radiators or underfloor)",
-                             .Fuel = "10-hour tariff (off-peak)",
+                             .Fuel = "10-hour tariff (on-peak)",
                              .Controls = "Programmer and room thermostat",
                              .Emitter = WetHeatingEmitters::id_WetUnderChipBoardz});
     d.HotWaterSource = HotWaterSources::id_HotWaterCPSU;
