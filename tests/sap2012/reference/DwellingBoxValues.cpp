@@ -332,12 +332,61 @@ std::optional<double> SplitRowBoxValue(const TSAP_V99_Dwelling& Dwelling, const 
     return std::nullopt;
 }
 
+// The special features of Appendix Q, printed one after another under the same boxes: the energy
+// saved (236a, negative) and used (237a), their costs (253) and (254), and their emissions, or
+// in the primary energy section their primary energy, (270) and (271). The last printed is the
+// last row of the dwelling's list of technologies, else the dwelling's own feature.
+std::optional<double> AppendixQBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label,
+                                        bool PrimaryEnergy) {
+    struct Feature {
+        double Saved, Used, SavedCost, UsedCost, SavedEmissions, UsedEmissions, SavedPrimary,
+            UsedPrimary;
+    };
+    const auto& factors = Dwelling.CO2emmFactors;
+    const auto& energies = Dwelling.CO2Energys;
+    const StringList<>& rows = Dwelling.AppendixQCollection;
+    Feature f{};
+    if (rows.count() > 0) {
+        const QString& row = rows.key(rows.count() - 1);
+        f = {AltTechEnergySaved(row),        AltTechEnergyUsed(row),
+             AltTechSavedCost(row),          AltTechUsedCost(row),
+             AltTechSavedEmissions(row),     AltTechUsedEmissions(row),
+             AltTechSavedPrimaryEnergy(row), AltTechUsedPrimaryEnergy(row)};
+    } else {
+        // Slots 6 (saved) and 8 (used) of the energy uses.
+        f = {Dwelling.AltTechEnergySaved,
+             Dwelling.AltTechEnergyUsed,
+             Dwelling.AltTechTotalEnergySaved,
+             Dwelling.AltTechTotalEnergyUsed,
+             Dwelling.Box[270],
+             Dwelling.Box[271],
+             factors[6 + kPrimaryFactorOffset] * energies[6],
+             factors[8 + kPrimaryFactorOffset] * energies[8]};
+    }
+    if (Label == u"236a")
+        return -f.Saved;
+    if (Label == u"237a")
+        return f.Used;
+    if (Label == u"253")
+        return f.SavedCost;
+    if (Label == u"254")
+        return f.UsedCost;
+    if (Label == u"270")
+        return PrimaryEnergy ? f.SavedPrimary : f.SavedEmissions;
+    if (Label == u"271")
+        return PrimaryEnergy ? f.UsedPrimary : f.UsedEmissions;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,
                                        const QString& Section) {
-    if (isPrimaryEnergySection(Section))
+    const bool primary = isPrimaryEnergySection(Section);
+    if (const std::optional<double> feature = AppendixQBoxValue(Dwelling, PrintedLabel, primary))
+        return feature;
+    if (primary)
         return Month == 0 ? PrimaryEnergyBoxValue(Dwelling, PrintedLabel) : std::nullopt;
     if (const std::optional<double> impact = EnvironmentalImpactBoxValue(Dwelling, PrintedLabel))
         return impact;
@@ -373,9 +422,16 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
 }
 
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
-                                              const QString& PrintedLabel, int Month) {
+                                              const QString& PrintedLabel, int Month,
+                                              const QString& Section) {
     const Sap2012MonthlyBoxes& m = Dwelling.Monthly;
     const bool monthly = Month >= 1 && Month <= 12;
+    // The immersion's primary energy: slot 7 of the energy uses.
+    if (isPrimaryEnergySection(Section))
+        return PrintedLabel == u"264" && !monthly
+                   ? std::optional<double>(Dwelling.CO2emmFactors[7 + kPrimaryFactorOffset] *
+                                           Dwelling.CO2Energys[7])
+                   : std::nullopt;
     const auto month = static_cast<std::size_t>(Month - 1);
     if (PrintedLabel == u"64")
         return monthly ? m.Box64SummerImmersion[month] : SumOfMonths(m.Box64SummerImmersion);

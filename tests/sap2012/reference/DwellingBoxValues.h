@@ -18,7 +18,9 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
 // The program's value of a box in a row of the summer immersion heater, which a dwelling heating
 // its water from the main system and a summer immersion prints under the water heater's labels
 // ("Output immersion (64)"): the monthly output (64), its annual total, the monthly efficiency
-// (217), the annual fuel (219), its cost (247) and its emissions (264). None for the rows the worksheet keeps no value of (the
+// (217), the annual fuel (219), its cost (247) and its emissions (264), or in the primary energy
+// section Section its primary energy (264). None for the rows the worksheet keeps no value of (the
 // summer's primary loss (58), the efficiency (216) and the monthly fuel (219)).
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
-                                              const QString& PrintedLabel, int Month);
+                                              const QString& PrintedLabel, int Month,
+                                              const QString& Section);

@@ -227,8 +227,9 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWork
             continue;
         const bool immersion = isSummerImmersionRow(printed);
         const std::optional<double> actual =
-            immersion ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month)
-                      : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
+            immersion
+                ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month, printed.Section)
+                : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
         if (immersion && !actual)
             continue;
         if (!actual ||

@@ -91,11 +91,12 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
     d.WindTurbines_NumberOfTurbines = 1;
     d.WindTurbines_m_TurbineRotorDiameter = 1.70;
     d.WindTurbines_m_TurbineAboveRidge = 3.00;
-    // Special feature: 100 kWh of electricity saved or generated, 20 kWh of electricity used.
+    // Special feature: 100 kWh of electricity saved or generated, 20 kWh of electricity used, at
+    // the dwelling's 10-hour tariff.
     d.AltTechDescription = QStringLiteral("Special feature ABCD");
     d.AltTechEnergySaved = 100;
-    d.AltTechFuelTypeSaved = V98FuelIDs::id_StandardTarriff_V98FuelID;
+    d.AltTechFuelTypeSaved = V98FuelIDs::id_10HourTarriffOnPeak_V98FuelID;
     d.AltTechEnergyUsed = 20;
-    d.AltTechFuelTypeUsed = V98FuelIDs::id_StandardTarriff_V98FuelID;
+    d.AltTechFuelTypeUsed = V98FuelIDs::id_10HourTarriffOnPeak_V98FuelID;
     return found;
 }

@@ -147,3 +147,19 @@ void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource
                     .arg(static_cast<int>(s.Fuel));
     d.SetAS(StringValue::HeatNetworkSources, rows.join(QChar(0x00AC)));
 }
+
+void SetListedSpecialFeatures(TSAP_V99_Dwelling& d,
+                              std::span<const ListedSpecialFeature> Features) {
+    QStringList rows;
+    for (const ListedSpecialFeature& f : Features) {
+        // Name, energy and fuel saved, energy and fuel used, no local emissions, no monthly values.
+        QStringList fields{QString::fromLatin1(f.Name), QString::number(f.EnergySaved),
+                           QString::number(static_cast<int>(f.FuelSaved)),
+                           QString::number(f.EnergyUsed),
+                           QString::number(static_cast<int>(f.FuelUsed))};
+        for (int i = 0; i < 16; ++i)
+            fields << QStringLiteral("0");
+        rows << fields.join(u'|');
+    }
+    d.SetAS(StringValue::AppendixQRows, rows.join(QChar(0x00AC)));
+}
