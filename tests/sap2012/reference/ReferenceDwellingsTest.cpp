@@ -211,7 +211,8 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWork
     const char* Title = Compared.Title;
     const auto rowKey = [](const PrintedBox& Box) {
         return Box.Label + u'/' + Box.Section +
-               (Box.Month > 0 ? QStringLiteral("/monthly") : QStringLiteral("/single")) +
+               (Box.Month > 0 || Box.Blank ? QStringLiteral("/monthly")
+                                           : QStringLiteral("/single")) +
                (isSummerImmersionRow(Box) ? QStringLiteral("/immersion") : QString()) +
                (Box.DatabasePrices ? QStringLiteral("/database") : QString());
     };
@@ -220,7 +221,7 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWork
         lastLine[rowKey(printed)] = printed.Line;
     std::vector<BoxDifference> differences;
     for (const PrintedBox& printed : Sheet.Boxes) {
-        if (printed.Line != lastLine.value(rowKey(printed)) ||
+        if (printed.Blank || printed.Line != lastLine.value(rowKey(printed)) ||
             printed.DatabasePrices != Compared.DatabasePrices)
             continue;
         if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed.Label))

@@ -97,6 +97,11 @@ void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
             Boxes.insert(Boxes.end(), months.begin(), months.end());
             return;
         }
+        if (allNumericOrBlank) {
+            box.Blank = true;
+            Boxes.push_back(box);
+            return;
+        }
     }
     for (qsizetype i = cells.size() - 2; i >= 1; --i)
         if (ReadNumber(cells[i], box.Value, box.Decimals)) {
@@ -126,7 +131,7 @@ std::vector<PrintedResult> ReadSummary(const QString& Line) {
 
 const PrintedBox* PrintedWorksheet::find(const QString& Label, int Month) const {
     for (const PrintedBox& box : Boxes)
-        if (box.Month == Month && box.Label == Label)
+        if (!box.Blank && box.Month == Month && box.Label == Label)
             return &box;
     return nullptr;
 }
