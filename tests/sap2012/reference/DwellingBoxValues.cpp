@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -127,11 +128,14 @@ struct HeatSourceBox {
     int Number;
     double (*Field)(const QString& Row);
 };
-constexpr std::array<HeatSourceBox, 4> kHeatSourceBoxes{{
+constexpr std::array<HeatSourceBox, 7> kHeatSourceBoxes{{
     {303, HeatSourceHeatFraction},        // fraction of the community heat
     {304, HeatSourceFractionOfSpaceHeat}, // fraction of the total space heat
     {307, HeatSourceSpaceHeatingEnergy},  // space heat from the source
     {310, HeatSourceWaterHeatingEnergy},  // water heat from the source
+    {340, HeatSourceSpaceHeatingCost},    // cost of the space heat
+    {342, HeatSourceWaterHeatingCost},    // cost of the water heat
+    {367, HeatSourceEfficiency},          // efficiency of the boilers
 }};
 
 // The heat sources of the scheme in the worksheet's order of the lettered boxes: the CHP first,
@@ -193,14 +197,15 @@ QString ProgramLabel(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
 // The primary energy section (13a, or 13b of a community scheme) prints the primary energy of
 // each energy use under the labels of the emissions section: the energy of the use times its
 // primary energy factor, as the worksheet keeps them by slot (0 main system, 1 secondary, 2
-// water heating, 3 pumps and fans, 4 lighting, 5 photovoltaics), and the totals.
+// water heating, 3 pumps and fans, 4 lighting, 5 photovoltaics), and the totals (a community
+// scheme's space and water heating (376) with its secondary heating).
 struct PrimaryEnergyBox {
     std::string_view Label;
     int Slot; // -1: a total below
     double TSAP_V99_Dwelling::*Total = nullptr;
 };
 constexpr int kPrimaryFactorOffset = 9;
-constexpr std::array<PrimaryEnergyBox, 13> kPrimaryEnergyBoxes{{
+constexpr std::array<PrimaryEnergyBox, 14> kPrimaryEnergyBoxes{{
     {"261", 0},
     {"263", 1},
     {"264", 2},
@@ -212,6 +217,7 @@ constexpr std::array<PrimaryEnergyBox, 13> kPrimaryEnergyBoxes{{
     {"273", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergyPerm2},
     {"378", 3},
     {"379", 4},
+    {"376", -1, &TSAP_V99_Dwelling::TotalSpaceHeatingAndWater},
     {"383", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergy},
     {"384", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergyPerm2},
 }};
@@ -378,16 +384,72 @@ std::optional<double> AppendixQBoxValue(const TSAP_V99_Dwelling& Dwelling, const
     return std::nullopt;
 }
 
+// The emissions, or in the primary energy section the primary energy, of a community scheme's
+// heat sources as the SAP 2009 worksheet prints them below the heat sources: the CHP's electrical
+// (361) and heat (362) efficiencies, its fuel for space heating (363) and water heating (365)
+// with their electricity credits (364) and (366); the fuel of the other sources, that of the
+// source lettered k (a = 0) in (367 + k); and in the primary energy section the distribution
+// electricity (372) and the community total (373).
+std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& Label, bool PrimaryEnergy) {
+    if (Dwelling.PrimeHeatingGroup != HeatingSystemGroups::id_zCommunityHeatingscheme)
+        return std::nullopt;
+    bool isNumber = false;
+    const int number = Label.toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const std::vector<QString> rows =
+        HeatSourcesInBoxOrder(Dwelling.CommunityHeatingHeatSourceCollection);
+    const bool hasCHP =
+        !rows.empty() && HeatSourceKind(rows.front()) == static_cast<int>(HeatSourceKinds::CHP);
+    struct CHPBox {
+        int Number;
+        double (*Emissions)(const QString&);
+        double (*Primary)(const QString&);
+    };
+    constexpr CHPBox chpBoxes[] = {
+        {361, HeatSourceCHPElectricalEfficiency, HeatSourceCHPElectricalEfficiency},
+        {362, HeatSourceCHPHeatEfficiency, HeatSourceCHPHeatEfficiency},
+        {363, HeatSourceCHPSpaceEmissions, HeatSourceCHPSpacePrimaryEnergy},
+        {364, HeatSourceCHPSpaceCreditEmissions, HeatSourceCHPSpaceCreditPrimaryEnergy},
+        {365, HeatSourceCHPWaterEmissions, HeatSourceCHPWaterPrimaryEnergy},
+        {366, HeatSourceCHPWaterCreditEmissions, HeatSourceCHPWaterCreditPrimaryEnergy},
+    };
+    for (const CHPBox& box : chpBoxes)
+        if (number == box.Number)
+            return hasCHP ? (PrimaryEnergy ? box.Primary : box.Emissions)(rows.front())
+                          : std::optional<double>();
+    const auto source = static_cast<std::size_t>(number - 367);
+    if (number >= 367 && number <= 371)
+        return source < rows.size() ? (PrimaryEnergy ? HeatSourceFuelPrimaryEnergy
+                                                     : HeatSourceFuelEmissions)(rows[source])
+                                    : std::optional<double>();
+    if (PrimaryEnergy && number == 372)
+        return Dwelling.Box[313] * Dwelling.CO2emmFactors[3 + kPrimaryFactorOffset];
+    if (PrimaryEnergy && number == 373)
+        return std::max(0.0, Dwelling.SpaceAndWaterPrimaryEnergyBeforeZeroing);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,
                                        const QString& Section) {
     const bool primary = isPrimaryEnergySection(Section);
+    if (const std::optional<double> community =
+            CommunitySourceBoxValue(Dwelling, PrintedLabel, primary))
+        return community;
     if (const std::optional<double> feature = AppendixQBoxValue(Dwelling, PrintedLabel, primary))
         return feature;
-    if (primary)
-        return Month == 0 ? PrimaryEnergyBoxValue(Dwelling, PrintedLabel) : std::nullopt;
+    if (primary) {
+        if (Month != 0)
+            return std::nullopt;
+        if (const std::optional<double> value = PrimaryEnergyBoxValue(Dwelling, PrintedLabel))
+            return value;
+        // The efficiencies of the boilers, (367a) to (367z), are printed again.
+        return HeatSourceBoxValue(Dwelling, PrintedLabel);
+    }
     if (const std::optional<double> impact = EnvironmentalImpactBoxValue(Dwelling, PrintedLabel))
         return impact;
     if (const std::optional<double> target = TargetEmissionsBoxValue(Dwelling, PrintedLabel))
@@ -444,4 +506,10 @@ std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
     if (PrintedLabel == u"264" && !monthly)
         return Dwelling.WaterHeatingImmersionCO2;
     return std::nullopt;
+}
+
+double MechanicalVentilationFansCost(const TSAP_V99_Dwelling& Dwelling) {
+    return Dwelling.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme
+               ? Dwelling.Box[349]
+               : Dwelling.MechVentFanCost;
 }

@@ -24,3 +24,8 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                               const QString& PrintedLabel, int Month,
                                               const QString& Section);
+
+// The cost of the mechanical ventilation fans, which the worksheet prints in a row of its own
+// ("Mech vent fans") under the box of the pumps and fans, (249) or (349); the program keeps it
+// apart from (249) for an individual heating system and in (349) for a community scheme.
+double MechanicalVentilationFansCost(const TSAP_V99_Dwelling& Dwelling);

@@ -149,10 +149,28 @@ double AsPrinted(double Actual, const PrintedBox& Printed) {
 struct ExpectedDifference {
     const char* Case;
     const char* Worksheet;
+    const char* Section; // the worksheet section of the box's rows
     const char* Label;
     const char* Reason;
 };
-constexpr std::array<ExpectedDifference, 0> kExpectedDifferences{};
+constexpr const char* kRatings = "CALCULATION OF ENERGY RATINGS";
+constexpr ExpectedDifference kExpectedDifferences[] = {
+    {"EW-10a", kRatings, "10a", "247",
+     "a heat pump's water heating is priced through the on-peak and off-peak split, (243) = 100 "
+     "and its cost in (245), where the worksheet prints the same cost as (247)"},
+    {"EW-8a", kRatings, "13a", "262",
+     "the primary energy of main system 2 is kept only within the totals, the space and water "
+     "heating (265) and the primary energy (272), which are compared"},
+    {"EW-6b", kRatings, "13b", "374",
+     "the primary energy of the secondary heating of a community-heated dwelling is kept only "
+     "within the space and water heating (376), which is compared"},
+    {"EW-4k", kRatings, "10b", "349",
+     "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
+     "from (349), the mechanical ventilation fans' cost, compared on its own row"},
+    {"EW-6b", kRatings, "10b", "349",
+     "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
+     "from (349), the mechanical ventilation fans' cost, compared on its own row"},
+};
 
 int BoxNumber(const QString& Label) {
     static const QRegularExpression digits(QStringLiteral("^\\d+"));
@@ -167,10 +185,10 @@ bool isCompared(const QString& Label) {
     return false;
 }
 
-bool isExpectedDifference(const char* Case, const char* Worksheet, const QString& Label) {
+bool isExpectedDifference(const char* Case, const char* Worksheet, const PrintedBox& Box) {
     for (const ExpectedDifference& e : kExpectedDifferences)
         if (qstrcmp(e.Case, Case) == 0 && qstrcmp(e.Worksheet, Worksheet) == 0 &&
-            Label == QLatin1StringView(e.Label))
+            Box.Section == QLatin1StringView(e.Section) && Box.Label == QLatin1StringView(e.Label))
             return true;
     return false;
 }
@@ -200,11 +218,18 @@ bool isSummerImmersionRow(const PrintedBox& Box) {
            Box.Caption.contains(QLatin1String("(summer)"));
 }
 
+// A row of the cost of the mechanical ventilation fans, printed under the box of the pumps and
+// fans before the row of those.
+bool isVentilationFansRow(const PrintedBox& Box) {
+    return Box.Caption.startsWith(QLatin1String("Mech vent fans"));
+}
+
 // The differences of one worksheet, in print order. A section that prints a box in several rows
 // gives working values first (the cooling requirement (104) before the months that need heating
-// are left out): of each box, the last monthly row and the last single value printed in each
-// section are compared, those of the water heater and of a summer immersion apart. A summer
-// immersion row is compared where the worksheet keeps its value.
+// are left out, a blank row where none is left): of each box, the last monthly row and the last
+// single value printed in each section are compared, those of the water heater, of a summer
+// immersion, of the mechanical ventilation fans and of the costs at the database's prices apart.
+// A summer immersion row is compared where the worksheet keeps its value.
 std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWorksheet& Compared,
                                             const PrintedWorksheet& Sheet,
                                             const TSAP_V99_Dwelling& Dwelling) {
@@ -214,7 +239,8 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWork
                (Box.Month > 0 || Box.Blank ? QStringLiteral("/monthly")
                                            : QStringLiteral("/single")) +
                (isSummerImmersionRow(Box) ? QStringLiteral("/immersion") : QString()) +
-               (Box.DatabasePrices ? QStringLiteral("/database") : QString());
+               (Box.DatabasePrices ? QStringLiteral("/database") : QString()) +
+               (isVentilationFansRow(Box) ? QStringLiteral("/fans") : QString());
     };
     QHash<QString, int> lastLine;
     for (const PrintedBox& printed : Sheet.Boxes)
@@ -224,11 +250,12 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWork
         if (printed.Blank || printed.Line != lastLine.value(rowKey(printed)) ||
             printed.DatabasePrices != Compared.DatabasePrices)
             continue;
-        if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed.Label))
+        if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed))
             continue;
         const bool immersion = isSummerImmersionRow(printed);
         const std::optional<double> actual =
-            immersion
+            isVentilationFansRow(printed) ? MechanicalVentilationFansCost(Dwelling)
+            : immersion
                 ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month, printed.Section)
                 : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
         if (immersion && !actual)
