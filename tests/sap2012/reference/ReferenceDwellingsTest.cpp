@@ -164,6 +164,9 @@ constexpr ExpectedDifference kExpectedDifferences[] = {
     {"EW-6b", kRatings, "13b", "374",
      "the primary energy of the secondary heating of a community-heated dwelling is kept only "
      "within the space and water heating (376), which is compared"},
+    {"EW-4k", kRatings, "10b", "355",
+     "the total adds the heat sources' costs as their rows keep them, to four decimals, where "
+     "the worksheet adds them unrounded: 1.3e-4 more of the four costs of the two sources"},
     {"EW-4k", kRatings, "10b", "349",
      "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
      "from (349), the mechanical ventilation fans' cost, compared on its own row"},
