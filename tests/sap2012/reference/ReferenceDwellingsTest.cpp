@@ -166,7 +166,8 @@ constexpr ExpectedDifference kExpectedDifferences[] = {
      "within the space and water heating (376), which is compared"},
     {"EW-4k", kRatings, "10b", "355",
      "the total adds the heat sources' costs as their rows keep them, to four decimals, where "
-     "the worksheet adds them unrounded: 1.3e-4 more of the four costs of the two sources"},
+     "the worksheet adds them unrounded: the four costs of the two sources differ in the fourth "
+     "decimal of the total"},
     {"EW-4k", kRatings, "10b", "349",
      "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
      "from (349), the mechanical ventilation fans' cost, compared on its own row"},
