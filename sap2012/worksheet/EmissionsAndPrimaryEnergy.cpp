@@ -158,7 +158,10 @@ void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {
                hydroPrimary + communityPrimary.Total;
     d.TotalPrimaryEnergy = primary;
     d.TotalPrimaryEnergyPerm2 = Over(primary, tfa);
+    // Main system 2 heats space as main system 1 does: its primary energy is part of the space
+    // and water heating, as its emissions (262) are part of (265).
     d.TotalSpaceHeatingAndWater =
+        secondSystemPrimary +
         factor[MainSpaceHeating + kPrimaryFactorOffset] * energy[MainSpaceHeating] +
         factor[SecondarySpaceHeating + kPrimaryFactorOffset] * energy[SecondarySpaceHeating] +
         factor[WaterHeatingSlot + kPrimaryFactorOffset] * energy[WaterHeatingSlot] +

@@ -159,9 +159,13 @@ void Sap2012Worksheet::WaterHeating() {
     }
     const bool fabricKind =
         isKind(Kind::zFabricEnergyEfficiency_V98SAPTypes) || isKind(Kind::zTER_FEE_V98_SAPTypes);
-    if (fabricKind)
+    if (fabricKind) {
         for (MonthlyBox* cleared : {&m.Box46, &m.Box57, &m.Box59, &m.Box61, &m.Box62, &m.Box63})
             cleared->fill(0);
+        // The annual primary circuit loss goes with its months: the fabric energy efficiency
+        // counts none, also with a summer immersion, which keeps the other water heating boxes.
+        box[58] = 0;
+    }
 
     // The output of the water heater and the gains from water heating.
     const bool withWWHRS = d.getAB(BoolValue::WWHRSPresent);

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -129,11 +130,14 @@ struct HeatSourceBox {
     int Number;
     double (*Field)(const QString& Row);
 };
-constexpr std::array<HeatSourceBox, 4> kHeatSourceBoxes{{
+constexpr std::array<HeatSourceBox, 7> kHeatSourceBoxes{{
     {303, HeatSourceHeatFraction},        // fraction of the community heat
     {304, HeatSourceFractionOfSpaceHeat}, // fraction of the total space heat
     {307, HeatSourceSpaceHeatingEnergy},  // space heat from the source
     {310, HeatSourceWaterHeatingEnergy},  // water heat from the source
+    {340, HeatSourceSpaceHeatingCost},    // cost of the space heat
+    {342, HeatSourceWaterHeatingCost},    // cost of the water heat
+    {367, HeatSourceEfficiency},          // efficiency of the boilers
 }};
 
 // The heat sources of the scheme in the worksheet's order of the lettered boxes: the CHP first,
@@ -171,7 +175,7 @@ std::optional<double> HeatSourceBoxValue(const TSAP_V99_Dwelling& Dwelling, cons
 // (48) temperature factor and (49) energy lost are the program's (48), (49) and (50), and its
 // cylinder volume (50) is the program's (47). (51) to (55) are the same in both.
 struct RenumberedBox {
-    std::string_view Sap2009Label;
+    std::string_view PrintedLabel;
     std::string_view Label;
 };
 constexpr std::array<RenumberedBox, 4> kSap2009StoreBoxes{{
@@ -187,9 +191,246 @@ QString ProgramLabel(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
     if (Dwelling.getSAPVersion() >= SAPVersions::SAP2012)
         return Label;
     for (const RenumberedBox& box : kSap2009StoreBoxes)
-        if (Label == ViewOf(box.Sap2009Label))
+        if (Label == ViewOf(box.PrintedLabel))
             return ViewOf(box.Label).toString();
     return Label;
+}
+
+// The primary energy section (13a, or 13b of a community scheme) prints the primary energy of
+// each energy use under the labels of the emissions section: the energy of the use times its
+// primary energy factor, as the worksheet keeps them by slot (0 main system, 1 secondary, 2
+// water heating, 3 pumps and fans, 4 lighting, 5 photovoltaics), and the totals (a community
+// scheme's space and water heating (376) with its secondary heating).
+struct PrimaryEnergyBox {
+    std::string_view Label;
+    int Slot; // -1: a total below
+    double TSAP_V99_Dwelling::*Total = nullptr;
+};
+constexpr int kPrimaryFactorOffset = 9;
+constexpr std::array<PrimaryEnergyBox, 14> kPrimaryEnergyBoxes{{
+    {"261", 0},
+    {"263", 1},
+    {"264", 2},
+    {"265", -1, &TSAP_V99_Dwelling::TotalSpaceHeatingAndWater},
+    {"267", 3},
+    {"268", 4},
+    {"269", 5},
+    {"272", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergy},
+    {"273", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergyPerm2},
+    {"378", 3},
+    {"379", 4},
+    {"376", -1, &TSAP_V99_Dwelling::TotalSpaceHeatingAndWater},
+    {"383", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergy},
+    {"384", -1, &TSAP_V99_Dwelling::TotalPrimaryEnergyPerm2},
+}};
+
+bool isPrimaryEnergySection(const QString& Section) {
+    return Section == u"13a" || Section == u"13b";
+}
+
+std::optional<double> PrimaryEnergyBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                            const QString& Label) {
+    const auto factor = [&](int Slot) {
+        return Dwelling.CO2emmFactors[Slot + kPrimaryFactorOffset];
+    };
+    // The electricity generated on site, (269): the photovoltaics, the hydro-electric generation,
+    // the micro-CHP electricity and the wind turbines.
+    if (Label == u"269")
+        return factor(5) * Dwelling.CO2Energys[5] -
+               Dwelling.getAR(RealValue::HydroElectricGeneration) *
+                   Dwelling.PrimaryFactorOfHydroElectric +
+               Dwelling.MicroCHPFuelSoldBackPrimePerYear - Dwelling.EWindPrimEnergyFactorPerYear;
+    // Space cooling (266), at the standard tariff as the pumps and fans.
+    if (Label == u"266")
+        return factor(3) * Dwelling.Box[221];
+    for (const PrimaryEnergyBox& box : kPrimaryEnergyBoxes) {
+        if (Label != ViewOf(box.Label))
+            continue;
+        if (box.Total)
+            return Dwelling.*box.Total;
+        return Dwelling.CO2emmFactors[box.Slot + kPrimaryFactorOffset] *
+               Dwelling.CO2Energys[box.Slot];
+    }
+    return std::nullopt;
+}
+
+// A community-heated dwelling's worksheet numbers the rating and the emissions below its heat
+// sources in the 300s, where the program keeps them under the boxes of an individual system:
+// (356) to (358) are (256) to (258), the pumps and fans (378) and lighting (379) are (267) and
+// (268), the total (383) and the rate per m2 (384) are (272) and (273).
+constexpr std::array<RenumberedBox, 7> kCommunityBoxes{{
+    {"356", "256"},
+    {"357", "257"},
+    {"358", "258"},
+    {"378", "267"},
+    {"379", "268"},
+    {"383", "272"},
+    {"384", "273"},
+}};
+
+// The environmental impact value (384a) and rating (274) or (385), kept as the dwelling's value.
+std::optional<double> EnvironmentalImpactBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                                  const QString& Label) {
+    if (Label == u"384a")
+        return Dwelling.getEIValue();
+    if (Label == u"274" || Label == u"385")
+        return Dwelling.getEIRating();
+    return std::nullopt;
+}
+
+// The notional dwelling's worksheet ends in the target: its emissions per m2 for space and water
+// heating with the pumps and fans (272a) and for lighting (272b), and the target emission rate
+// (273) that the actual dwelling works out of them.
+std::optional<double> TargetEmissionsBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& Label) {
+    if (Label == u"272a")
+        return Dwelling.Ch_value;
+    if (Label == u"272b")
+        return Dwelling.zCl_value;
+    if (Label == u"273" && Dwelling.V98SAPType == V98SAPTypes::TargetTER_V98_SAPTypes &&
+        Dwelling.ParentSAP_V99_Dwelling)
+        return Dwelling.ParentSAP_V99_Dwelling->getTCER();
+    return std::nullopt;
+}
+
+// The SAP 2009 worksheet prints the electricity generated on site as negative quantities, one box
+// each: photovoltaics (233), wind (234), micro-CHP (235) and hydro-electric (235a), where the
+// program keeps the amounts generated (the micro-CHP net electricity is negative when it
+// generates); their value in one box (252) and their emissions in one box (269).
+std::optional<double> GenerationBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
+    const double hydro = Dwelling.getAR(RealValue::HydroElectricGeneration);
+    if (Label == u"233")
+        return -Dwelling.Box[233];
+    if (Label == u"234")
+        return -Dwelling.EWind;
+    if (Label == u"235")
+        return Dwelling.MicroCHPFuelSoldBack;
+    if (Label == u"235a")
+        return -hydro;
+    if (Label == u"252")
+        return Dwelling.PVGenerationCredit + Dwelling.HydroElectricCredit - Dwelling.EWindCost +
+               Dwelling.MicroCHPFuelSoldBackCostPerYear;
+    if (Label == u"269")
+        return Dwelling.Box[269] - hydro * Dwelling.EmmissionFactorOfHydroElectric +
+               Dwelling.MicroCHPFuelSoldBackEmmPerYear - Dwelling.EWindEmmissions;
+    return std::nullopt;
+}
+
+// The on-peak and off-peak shares of the water heating, (243) and (244), and of a community
+// scheme's (343) and (344): printed as fractions, kept as percentages.
+std::optional<double> WaterHeatingShareBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                                const QString& Label) {
+    for (const int box : {243, 244, 343, 344})
+        if (Label == QString::number(box))
+            return Dwelling.Box[box] / 100;
+    return std::nullopt;
+}
+
+// Boxes of rows the worksheet prints where the program keeps the figure outside the box: with a
+// summer immersion the water heating cost (247) and emissions (264) of the main system's part;
+// the low-rate space heating cost of an electric CPSU, printed under (240) after its high-rate
+// cost.
+std::optional<double> SplitRowBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
+    if (Dwelling.SummerImmersionHeater && Label == u"247")
+        return Dwelling.WaterHeatingCostBoiler;
+    if (Dwelling.SummerImmersionHeater && Label == u"264")
+        return Dwelling.WaterHeatingBoilerCO2;
+    if (Dwelling.CSPUisSecondaryHeating && Label == u"240")
+        return Dwelling.ElecCPSULowRateCost;
+    return std::nullopt;
+}
+
+// The special features of Appendix Q, printed one after another under the same boxes: the energy
+// saved (236a, negative) and used (237a), their costs (253) and (254), and their emissions, or
+// in the primary energy section their primary energy, (270) and (271). The last printed is the
+// last row of the dwelling's list of technologies, else the dwelling's own feature.
+std::optional<double> AppendixQBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label,
+                                        bool PrimaryEnergy) {
+    struct Feature {
+        double Saved, Used, SavedCost, UsedCost, SavedEmissions, UsedEmissions, SavedPrimary,
+            UsedPrimary;
+    };
+    const auto& factors = Dwelling.CO2emmFactors;
+    const auto& energies = Dwelling.CO2Energys;
+    const StringList<>& rows = Dwelling.AppendixQCollection;
+    Feature f{};
+    if (rows.count() > 0) {
+        const QString& row = rows.key(rows.count() - 1);
+        f = {AltTechEnergySaved(row),        AltTechEnergyUsed(row),
+             AltTechSavedCost(row),          AltTechUsedCost(row),
+             AltTechSavedEmissions(row),     AltTechUsedEmissions(row),
+             AltTechSavedPrimaryEnergy(row), AltTechUsedPrimaryEnergy(row)};
+    } else {
+        // Slots 6 (saved) and 8 (used) of the energy uses.
+        f = {Dwelling.AltTechEnergySaved,
+             Dwelling.AltTechEnergyUsed,
+             Dwelling.AltTechTotalEnergySaved,
+             Dwelling.AltTechTotalEnergyUsed,
+             Dwelling.Box[270],
+             Dwelling.Box[271],
+             factors[6 + kPrimaryFactorOffset] * energies[6],
+             factors[8 + kPrimaryFactorOffset] * energies[8]};
+    }
+    if (Label == u"236a")
+        return -f.Saved;
+    if (Label == u"237a")
+        return f.Used;
+    if (Label == u"253")
+        return f.SavedCost;
+    if (Label == u"254")
+        return f.UsedCost;
+    if (Label == u"270")
+        return PrimaryEnergy ? f.SavedPrimary : f.SavedEmissions;
+    if (Label == u"271")
+        return PrimaryEnergy ? f.UsedPrimary : f.UsedEmissions;
+    return std::nullopt;
+}
+
+// The emissions, or in the primary energy section the primary energy, of a community scheme's
+// heat sources as the SAP 2009 worksheet prints them below the heat sources: the CHP's electrical
+// (361) and heat (362) efficiencies, its fuel for space heating (363) and water heating (365)
+// with their electricity credits (364) and (366); the fuel of the other sources, that of the
+// source lettered k (a = 0) in (367 + k); and in the primary energy section the distribution
+// electricity (372) and the community total (373).
+std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
+                                              const QString& Label, bool PrimaryEnergy) {
+    if (Dwelling.PrimeHeatingGroup != HeatingSystemGroups::id_zCommunityHeatingscheme)
+        return std::nullopt;
+    bool isNumber = false;
+    const int number = Label.toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const std::vector<QString> rows =
+        HeatSourcesInBoxOrder(Dwelling.CommunityHeatingHeatSourceCollection);
+    const bool hasCHP =
+        !rows.empty() && HeatSourceKind(rows.front()) == static_cast<int>(HeatSourceKinds::CHP);
+    struct CHPBox {
+        int Number;
+        double (*Emissions)(const QString&);
+        double (*Primary)(const QString&);
+    };
+    constexpr CHPBox chpBoxes[] = {
+        {361, HeatSourceCHPElectricalEfficiency, HeatSourceCHPElectricalEfficiency},
+        {362, HeatSourceCHPHeatEfficiency, HeatSourceCHPHeatEfficiency},
+        {363, HeatSourceCHPSpaceEmissions, HeatSourceCHPSpacePrimaryEnergy},
+        {364, HeatSourceCHPSpaceCreditEmissions, HeatSourceCHPSpaceCreditPrimaryEnergy},
+        {365, HeatSourceCHPWaterEmissions, HeatSourceCHPWaterPrimaryEnergy},
+        {366, HeatSourceCHPWaterCreditEmissions, HeatSourceCHPWaterCreditPrimaryEnergy},
+    };
+    for (const CHPBox& box : chpBoxes)
+        if (number == box.Number)
+            return hasCHP ? (PrimaryEnergy ? box.Primary : box.Emissions)(rows.front())
+                          : std::optional<double>();
+    const auto source = static_cast<std::size_t>(number - 367);
+    if (number >= 367 && number <= 371)
+        return source < rows.size() ? (PrimaryEnergy ? HeatSourceFuelPrimaryEnergy
+                                                     : HeatSourceFuelEmissions)(rows[source])
+                                    : std::optional<double>();
+    if (PrimaryEnergy && number == 372)
+        return Dwelling.Box[313] * Dwelling.CO2emmFactors[3 + kPrimaryFactorOffset];
+    if (PrimaryEnergy && number == 373)
+        return std::max(0.0, Dwelling.SpaceAndWaterPrimaryEnergyBeforeZeroing);
+    return std::nullopt;
 }
 
 } // namespace
@@ -197,7 +438,34 @@ QString ProgramLabel(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,
                                        const QString& Section) {
-    const QString label = ProgramLabel(Dwelling, PrintedLabel);
+    const bool primary = isPrimaryEnergySection(Section);
+    if (const std::optional<double> community =
+            CommunitySourceBoxValue(Dwelling, PrintedLabel, primary))
+        return community;
+    if (const std::optional<double> feature = AppendixQBoxValue(Dwelling, PrintedLabel, primary))
+        return feature;
+    if (primary) {
+        if (Month != 0)
+            return std::nullopt;
+        if (const std::optional<double> value = PrimaryEnergyBoxValue(Dwelling, PrintedLabel))
+            return value;
+        // The efficiencies of the boilers, (367a) to (367z), are printed again.
+        return HeatSourceBoxValue(Dwelling, PrintedLabel);
+    }
+    if (const std::optional<double> impact = EnvironmentalImpactBoxValue(Dwelling, PrintedLabel))
+        return impact;
+    if (const std::optional<double> target = TargetEmissionsBoxValue(Dwelling, PrintedLabel))
+        return target;
+    if (const std::optional<double> generation = GenerationBoxValue(Dwelling, PrintedLabel))
+        return generation;
+    if (const std::optional<double> share = WaterHeatingShareBoxValue(Dwelling, PrintedLabel))
+        return share;
+    if (const std::optional<double> split = SplitRowBoxValue(Dwelling, PrintedLabel))
+        return split;
+    QString label = ProgramLabel(Dwelling, PrintedLabel);
+    for (const RenumberedBox& box : kCommunityBoxes)
+        if (label == ViewOf(box.PrintedLabel))
+            label = ViewOf(box.Label).toString();
     const MonthlyBoxField* monthly = MonthlyBoxOf(label, Section);
     if (Month >= 1 && Month <= 12) {
         if (!monthly)
@@ -218,9 +486,16 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
 }
 
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
-                                              const QString& PrintedLabel, int Month) {
+                                              const QString& PrintedLabel, int Month,
+                                              const QString& Section) {
     const Sap2012MonthlyBoxes& m = Dwelling.Monthly;
     const bool monthly = Month >= 1 && Month <= 12;
+    // The immersion's primary energy: slot 7 of the energy uses.
+    if (isPrimaryEnergySection(Section))
+        return PrintedLabel == u"264" && !monthly
+                   ? std::optional<double>(Dwelling.CO2emmFactors[7 + kPrimaryFactorOffset] *
+                                           Dwelling.CO2Energys[7])
+                   : std::nullopt;
     const auto month = static_cast<std::size_t>(Month - 1);
     if (PrintedLabel == u"64")
         return monthly ? m.Box64SummerImmersion[month] : SumOfMonths(m.Box64SummerImmersion);
@@ -228,6 +503,10 @@ std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return m.Box217SummerImmersion[month];
     if (PrintedLabel == u"219" && !monthly)
         return Dwelling.WaterHeatingFuelImmersion;
+    if (PrintedLabel == u"247" && !monthly)
+        return Dwelling.WaterHeatingCostImmersion;
+    if (PrintedLabel == u"264" && !monthly)
+        return Dwelling.WaterHeatingImmersionCO2;
     return std::nullopt;
 }
 
@@ -238,4 +517,10 @@ double DwellingBoxTerms(const TSAP_V99_Dwelling& Dwelling, const QString& Printe
     const auto month = static_cast<std::size_t>(Month - 1);
     const MonthlyBox& loss = Section == u"8c" ? Dwelling.Monthly.Box97Cool : Dwelling.Monthly.Box97;
     return 0.024 * std::abs(loss[month]) * DaysInMonthV99[month];
+}
+
+double MechanicalVentilationFansCost(const TSAP_V99_Dwelling& Dwelling) {
+    return Dwelling.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme
+               ? Dwelling.Box[349]
+               : Dwelling.MechVentFanCost;
 }

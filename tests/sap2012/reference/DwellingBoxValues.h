@@ -18,10 +18,12 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
 // The program's value of a box in a row of the summer immersion heater, which a dwelling heating
 // its water from the main system and a summer immersion prints under the water heater's labels
 // ("Output immersion (64)"): the monthly output (64), its annual total, the monthly efficiency
-// (217) and the annual fuel (219). None for the rows the worksheet keeps no value of (the
+// (217), the annual fuel (219), its cost (247) and its emissions (264), or in the primary energy
+// section Section its primary energy (264). None for the rows the worksheet keeps no value of (the
 // summer's primary loss (58), the efficiency (216) and the monthly fuel (219)).
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
-                                              const QString& PrintedLabel, int Month);
+                                              const QString& PrintedLabel, int Month,
+                                              const QString& Section);
 
 // The size, in the box's units, of the terms the program works a monthly value out as the
 // difference of, where they outweigh the value: the month's heat loss for the space heating
@@ -29,3 +31,8 @@ std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
 // the other boxes.
 double DwellingBoxTerms(const TSAP_V99_Dwelling& Dwelling, const QString& PrintedLabel, int Month,
                         const QString& Section);
+
+// The cost of the mechanical ventilation fans, which the worksheet prints in a row of its own
+// ("Mech vent fans") under the box of the pumps and fans, (249) or (349); the program keeps it
+// apart from (249) for an individual heating system and in (349) for a community scheme.
+double MechanicalVentilationFansCost(const TSAP_V99_Dwelling& Dwelling);

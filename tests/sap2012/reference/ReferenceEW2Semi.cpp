@@ -166,7 +166,7 @@ bool FillReferenceEW2b(TSAP_V99_Dwelling& d) {
 }
 
 bool FillReferenceEW2f(TSAP_V99_Dwelling& d) {
-    FillSemi(d, NineWindowSemi(110), "7-hour tariff (off-peak)");
+    FillSemi(d, NineWindowSemi(110), "7-hour tariff (on-peak)");
     SetListedJunctions(d, kJunctionsEW2f);
     // One extract fan and two passive stacks; the dwelling's own pressure test.
     SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_V98NaturalWithPassiveStack,
@@ -180,7 +180,7 @@ bool FillReferenceEW2f(TSAP_V99_Dwelling& d) {
     SetListedMainHeating(d, {.Group = HeatingSystemGroups::id_Storage,
                              .SubGroup = "Off-peak tariff",
                              .Type = "Integrated storage+direct-acting heater",
-                             .Fuel = "7-hour tariff (off-peak)",
+                             .Fuel = "7-hour tariff (on-peak)",
                              .Controls = "Manual charge control"});
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Panel, convector or radiant heaters",
                               "7-hour tariff (on-peak)");
@@ -192,7 +192,7 @@ bool FillReferenceEW2f(TSAP_V99_Dwelling& d) {
 }
 
 bool FillReferenceEW2m(TSAP_V99_Dwelling& d) {
-    FillSemi(d, NineWindowSemi(80), "10-hour tariff (off-peak)");
+    FillSemi(d, NineWindowSemi(80), "10-hour tariff (on-peak)");
     SetListedJunctions(d, kJunctionsEW2m);
     // Balanced ventilation with heat recovery, database product 500183, kitchen and three other
     // wet rooms, rigid insulated ductwork, approved installation scheme; q50 3.00 measured.
@@ -208,7 +208,7 @@ bool FillReferenceEW2m(TSAP_V99_Dwelling& d) {
     // cylinder of 210 litres, factory insulated 50 mm, dual immersion.
     SetListedMainHeating(d, {.SubGroup = "Electric boilers",
                              .Type = "Direct acting electric boiler",
-                             .Fuel = "10-hour tariff (off-peak)",
+                             .Fuel = "10-hour tariff (on-peak)",
                              .Controls = "Programmer + at least 2 room thermostats",
                              .Emitter = WetHeatingEmitters::id_WetUnderScreed});
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Fan heaters",
@@ -231,7 +231,7 @@ bool FillReferenceEW2m(TSAP_V99_Dwelling& d) {
 }
 
 bool FillReferenceEW3m(TSAP_V99_Dwelling& d) {
-    FillSemi(d, NineWindowSemi(80), "7-hour tariff (off-peak)");
+    FillSemi(d, NineWindowSemi(80), "7-hour tariff (on-peak)");
     SetListedYvalue(d, 0.040, "Thermal bridging set 3.xls");
     // One extract fan and two passive stacks; the dwelling's own pressure test.
     SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_V98NaturalWithPassiveStack,
@@ -270,7 +270,7 @@ bool FillReferenceEW8a(TSAP_V99_Dwelling& d) {
     FillSemi(d,
              {0.11, 0.13, 0.14, 80, 81.45, 40.00, ListedDoor(kSemiManufacturer, 1.40, 0.90, 2.00),
               windows},
-             "7-hour tariff (off-peak)");
+             "7-hour tariff (on-peak)");
     SetListedJunctions(d, kJunctionsEW8a);
     // Balanced ventilation with heat recovery, database product 500108, kitchen and five other
     // wet rooms, rigid insulated ductwork, no approved installation scheme; q50 3.00 measured.

@@ -55,7 +55,7 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
     // "North West England": the region of the North West of England and the South West of
     // Scotland.
     SetListedAssessment(d, {u"North West England/South West Scotland", Orientations::id_E, false,
-                            "Detached house", 0, 10, 3, false, "10-hour tariff (off-peak)"});
+                            "Detached house", 0, 10, 3, false, "10-hour tariff (on-peak)"});
     FillFabricEW4a(d);
     // Decentralised extract ventilation, database product 500111: fans in room, kitchen 1 and
     // other wet rooms 1; through wall, other wet rooms 1; rigid ductwork, no approved
@@ -74,7 +74,7 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
     // CPSU of 330 litres at 90 degrees, factory insulated 25 mm.
     SetListedMainHeating(d, {.SubGroup = "Electric boilers",
                              .Type = "Electric CPSU in heated space (radiators or underfloor)",
-                             .Fuel = "10-hour tariff (off-peak)",
+                             .Fuel = "10-hour tariff (on-peak)",
                              .Controls = "Programmer + at least 2 room thermostats",
                              .Emitter = WetHeatingEmitters::id_WetUnderScreed});
     d.DelayedStartThermostat = true;
@@ -91,11 +91,12 @@ bool FillReferenceEW4a(TSAP_V99_Dwelling& d) {
     d.WindTurbines_NumberOfTurbines = 1;
     d.WindTurbines_m_TurbineRotorDiameter = 1.70;
     d.WindTurbines_m_TurbineAboveRidge = 3.00;
-    // Special feature: 100 kWh of electricity saved or generated, 20 kWh of electricity used.
+    // Special feature: 100 kWh of electricity saved or generated, 20 kWh of electricity used, at
+    // the dwelling's 10-hour tariff.
     d.AltTechDescription = QStringLiteral("Special feature ABCD");
     d.AltTechEnergySaved = 100;
-    d.AltTechFuelTypeSaved = V98FuelIDs::id_StandardTarriff_V98FuelID;
+    d.AltTechFuelTypeSaved = V98FuelIDs::id_10HourTarriffOnPeak_V98FuelID;
     d.AltTechEnergyUsed = 20;
-    d.AltTechFuelTypeUsed = V98FuelIDs::id_StandardTarriff_V98FuelID;
+    d.AltTechFuelTypeUsed = V98FuelIDs::id_10HourTarriffOnPeak_V98FuelID;
     return found;
 }

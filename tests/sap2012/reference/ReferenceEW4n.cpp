@@ -51,7 +51,7 @@ void FillFabricEW4n(TSAP_V99_Dwelling& d) {
 
 bool FillReferenceEW4n(TSAP_V99_Dwelling& d) {
     SetListedAssessment(d, {u"Southern England", Orientations::id_E, true, "Mid-terrace house", 0,
-                            11, 4, false, "10-hour tariff (off-peak)"});
+                            11, 4, false, "10-hour tariff (on-peak)"});
     FillFabricEW4n(d);
     // Positive input ventilation from outside (the default data of Table 4g); three extract
     // fans; a design q50 of 2.00.
@@ -65,7 +65,7 @@ bool FillReferenceEW4n(TSAP_V99_Dwelling& d) {
     // loss 2.70 kWh/day.
     SetListedMainHeating(d, {.SubGroup = "Electric boilers",
                              .Type = "Electric CPSU in heated space (radiators or underfloor)",
-                             .Fuel = "10-hour tariff (off-peak)",
+                             .Fuel = "10-hour tariff (on-peak)",
                              .Controls = "Programmer and room thermostat",
                              .Emitter = WetHeatingEmitters::id_WetUnderChipBoardz});
     d.HotWaterSource = HotWaterSources::id_HotWaterCPSU;

@@ -110,7 +110,7 @@ void FillFabricEW6b(TSAP_V99_Dwelling& d) {
 
 bool FillReferenceEW6b(TSAP_V99_Dwelling& d) {
     SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Detached house", 2, 30, 9,
-                            false, "7-hour tariff (off-peak)"});
+                            false, "7-hour tariff (on-peak)"});
     FillFabricEW6b(d);
     // Database product 500025, kitchen and seven other wet rooms, rigid insulated ductwork,
     // approved installation scheme; q50 2.00 measured.

@@ -54,14 +54,11 @@ void FillFabricEW7a(TSAP_V99_Dwelling& d) {
 
 bool FillReferenceEW7a(TSAP_V99_Dwelling& d) {
     SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Semi-detached house", 2,
-                            16, 6, false, "7-hour tariff (off-peak)"});
+                            16, 6, false, "7-hour tariff (on-peak)"});
     FillFabricEW7a(d);
     SetListedVentilation(d, {.Fans = 3, .q50 = 4.00});
     // Database boiler 016315, a regular boiler, radiators, programmer, room thermostat and TRVs
     // (2106). Cylinder of 160 litres, measured loss 1.22 kWh/day, primary pipework not insulated.
-    // Not transcribed yet: the five special features (800 and 600 kWh of mains gas saved, 45 kWh
-    // of electricity used; 300, 200 and 50 kWh of electricity saved), rows of the dwelling's
-    // Appendix Q list.
     const bool found =
         SetListedMainHeating(d, {.SubGroup = "Gas boilers (including LPG) 1998 or later",
                                  .Type = "Condensing with automatic ignition",
@@ -70,5 +67,15 @@ bool FillReferenceEW7a(TSAP_V99_Dwelling& d) {
                                  .Emitter = WetHeatingEmitters::id_WetEmmitterRadsz,
                                  .DatabaseBoiler = 16315});
     SetListedCylinder(d, {.Volume = 160, .MeasuredLoss = 1.22, .InsulatedPrimary = false});
+    // Five special features: 800 and 600 kWh of mains gas saved, 45 kWh of electricity used; 300,
+    // 200 and 50 kWh of electricity saved; electricity at the 7-hour tariff.
+    constexpr V98FuelIDs gas = V98FuelIDs::id_GasMains_V98FuelID;
+    constexpr V98FuelIDs electricity = V98FuelIDs::id_7HourTarriffOnPeak_V98FuelID;
+    constexpr ListedSpecialFeature features[] = {
+        {"Technology 1", 800, gas},         {"Technology 2", 600, gas, 45, electricity},
+        {"Technology 3", 300, electricity}, {"Technology 4", 200, electricity},
+        {"Technology 5", 50, electricity},
+    };
+    SetListedSpecialFeatures(d, features);
     return found;
 }

@@ -86,7 +86,8 @@ bool FillReferenceEW9a(TSAP_V99_Dwelling& d) {
                                                 .Fuel = "Gas (mains)",
                                                 .Controls = "Programmer, no room thermostat",
                                                 .Emitter = WetHeatingEmitters::id_WetEmmitterRadsz,
-                                                .DatabaseBoiler = 40001});
+                                                .DatabaseBoiler = 40001,
+                                                .BoilerInterlock = false});
     SetListedSecondaryHeating(d, "Gas",
                               "Gas fire, open flue, 1980 or later (open fronted), sitting proud "
                               "of, and sealed to, fireplace opening",

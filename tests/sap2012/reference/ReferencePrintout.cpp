@@ -98,6 +98,11 @@ void ReadBoxRow(const QString& Line, int LineNumber, const QString& Section,
             Boxes.insert(Boxes.end(), months.begin(), months.end());
             return;
         }
+        if (allNumericOrBlank) {
+            box.Blank = true;
+            Boxes.push_back(box);
+            return;
+        }
     }
     for (qsizetype i = cells.size() - 2; i >= 1; --i)
         if (ReadNumber(cells[i], box.Value, box.Decimals)) {
@@ -127,7 +132,7 @@ std::vector<PrintedResult> ReadSummary(const QString& Line) {
 
 const PrintedBox* PrintedWorksheet::find(const QString& Label, int Month) const {
     for (const PrintedBox& box : Boxes)
-        if (box.Month == Month && box.Label == Label)
+        if (!box.Blank && box.Month == Month && box.Label == Label)
             return &box;
     return nullptr;
 }
@@ -153,13 +158,16 @@ ReferencePrintout ReadPrintout(const QString& Text) {
     bool wantTitle = false;
     bool summaryNext = false;
     QString section;
+    bool databasePrices = false;
     QString captionAbove; // the first cell of the last line with text
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed().isEmpty() ? QString() : lines[i];
         const int lineNumber = static_cast<int>(i) + 1;
+        // The figures are the first line after the heading that gives any (a line naming the
+        // regulations may come between).
         if (summaryNext && !line.isEmpty()) {
-            summaryNext = false;
             printout.Results = ReadSummary(line);
+            summaryNext = printout.Results.empty();
             continue;
         }
         if (line.startsWith(QLatin1String("Results summary")) && printout.Results.empty()) {
@@ -172,6 +180,7 @@ ReferencePrintout ReadPrintout(const QString& Text) {
             sheet->Heading = line.trimmed();
             wantTitle = true;
             section.clear();
+            databasePrices = false;
             continue;
         }
         if (isOtherHeading(line)) {
@@ -185,9 +194,14 @@ ReferencePrintout ReadPrintout(const QString& Text) {
             sheet->Title = line.trimmed();
             continue;
         }
-        if (const QString number = SectionOf(line); !number.isEmpty())
+        if (const QString number = SectionOf(line); !number.isEmpty()) {
             section = number;
+            databasePrices = line.contains(QLatin1String("PCDF prices"));
+        }
+        const std::size_t before = sheet->Boxes.size();
         ReadBoxRow(line, lineNumber, section, captionAbove, sheet->Boxes);
+        for (std::size_t b = before; b < sheet->Boxes.size(); ++b)
+            sheet->Boxes[b].DatabasePrices = databasePrices;
         captionAbove = line.section(u'\t', 0, 0).trimmed();
     }
     return printout;

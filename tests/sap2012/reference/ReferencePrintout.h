@@ -19,6 +19,12 @@ struct PrintedBox {
     // The row's caption: its first cell, or for a row of values alone that of the line above it
     // ("Water heating fuel  (immersion)").
     QString Caption;
+    // A row of a fuel costs section at the product database's prices ("10a. Fuel costs using
+    // PCDF prices"), which the rating worksheets print after the costs at Table 12 prices.
+    bool DatabasePrices = false;
+    // A monthly row that prints no month at all (every cell blank or a dash): it gives no value
+    // (Month and Value are 0), but it is printed after the rows of the box above it.
+    bool Blank = false;
 };
 
 // One worksheet of the print-out, from its heading to the next heading.
@@ -27,8 +33,8 @@ struct PrintedWorksheet {
     QString Title;   // the line below it: "CALCULATION OF ENERGY RATINGS"
     std::vector<PrintedBox> Boxes; // in print order
 
-    // The first row of the box printed with that month (0: the first single value); none when
-    // the worksheet prints none.
+    // The first row of the box printed with that month (0: the first single value; a blank row
+    // is none); none when the worksheet prints none.
     const PrintedBox* find(const QString& Label, int Month) const;
 };
 

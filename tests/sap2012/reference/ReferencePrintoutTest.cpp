@@ -150,6 +150,41 @@ TEST(ReferencePrintoutReader, BoxRowsOfEachWorksheetAndTheSummary) {
     EXPECT_EQ(notional->Boxes.front().Line, 26);
 }
 
+TEST(ReferencePrintoutReader, RegulationsLineDatabasePricesAndBlankRows) {
+    const QString text = QString::fromUtf16(
+        u"Results summary -- New dwelling as built\n"
+        u"Regulations: Approved Document L1A, 2010 Edition\n"
+        u"SAP 2009 = C 80   EI 2009 = B 82   DER = 20.87\n"
+        u"SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)\n"
+        u"CALCULATION OF ENERGY RATINGS\n"
+        u"8c. Space cooling requirement\n"
+        u"Space cooling kWh\t\t\t\t\t\t   87.5390\t  131.4695\t  116.5594\t\t\t\t\t(104)\n"
+        u"Space cooling kWh\t\t\t\t\t\t\t\t\t\t\t\t\t(104)\n"
+        u"10a. Fuel costs using Table 12 prices\n"
+        u"Water heating\t2702.2527\t      3.1000\t    83.7698\t(247)\n"
+        u"10a. Fuel costs using PCDF prices (rev 322)\n"
+        u"Water heating\t2702.2527\t      3.3700\t    91.0659\t(247)\n");
+    const ReferencePrintout printout = ReadPrintout(text);
+    // The figures are read from the line after the one naming the regulations.
+    ASSERT_NE(printout.result(QStringLiteral("DER")), nullptr);
+    EXPECT_DOUBLE_EQ(printout.result(QStringLiteral("DER"))->Value, 20.87);
+    ASSERT_EQ(printout.Worksheets.size(), 1u);
+    const std::vector<PrintedBox>& boxes = printout.Worksheets.front().Boxes;
+    // Three months of (104), then its blank row: a box without value after them.
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_EQ(boxes[2].Month, 8);
+    EXPECT_TRUE(boxes[3].Blank);
+    EXPECT_EQ(boxes[3].Label, QStringLiteral("104"));
+    EXPECT_EQ(boxes[3].Line, 8);
+    EXPECT_EQ(printout.Worksheets.front().find(QStringLiteral("104"), 0), nullptr);
+    // The water heating cost at Table 12 prices, then at the database's prices.
+    EXPECT_FALSE(boxes[4].DatabasePrices);
+    EXPECT_DOUBLE_EQ(boxes[4].Value, 83.7698);
+    EXPECT_TRUE(boxes[5].DatabasePrices);
+    EXPECT_DOUBLE_EQ(boxes[5].Value, 91.0659);
+    EXPECT_EQ(boxes[5].Section, QStringLiteral("10a"));
+}
+
 TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
     const struct {
         double actual;

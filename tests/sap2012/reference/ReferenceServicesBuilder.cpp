@@ -70,7 +70,7 @@ bool SetListedMainHeating(TSAP_V99_Dwelling& d, const ListedMainHeating& h) {
     d.WetHeatingEmitter = h.Emitter;
     d.SetAB(BoolValue::TwoMainHeatingSystems, false);
     d.PumpInHeatedSpace = true;
-    d.BoilerInterlock = true;
+    d.BoilerInterlock = h.BoilerInterlock;
     d.SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     d.SolarPannelArea = 0;
     const bool fromDatabase = h.DatabaseBoiler > 0 || h.DatabaseHeatPump > 0;
@@ -146,4 +146,20 @@ void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource
                     .arg(static_cast<int>(s.Kind))
                     .arg(static_cast<int>(s.Fuel));
     d.SetAS(StringValue::HeatNetworkSources, rows.join(QChar(0x00AC)));
+}
+
+void SetListedSpecialFeatures(TSAP_V99_Dwelling& d,
+                              std::span<const ListedSpecialFeature> Features) {
+    QStringList rows;
+    for (const ListedSpecialFeature& f : Features) {
+        // Name, energy and fuel saved, energy and fuel used, no local emissions, no monthly values.
+        QStringList fields{QString::fromLatin1(f.Name), QString::number(f.EnergySaved),
+                           QString::number(static_cast<int>(f.FuelSaved)),
+                           QString::number(f.EnergyUsed),
+                           QString::number(static_cast<int>(f.FuelUsed))};
+        for (int i = 0; i < 16; ++i)
+            fields << QStringLiteral("0");
+        rows << fields.join(u'|');
+    }
+    d.SetAS(StringValue::AppendixQRows, rows.join(QChar(0x00AC)));
 }

@@ -75,6 +75,9 @@ struct ListedMainHeating {
     WetHeatingEmitters Emitter = WetHeatingEmitters::id_WetEmmitterUndefined;
     int DatabaseBoiler = 0;
     int DatabaseHeatPump = 0;
+    // "Boiler interlock: Yes"; a listing whose controls have no room thermostat prints no
+    // interlock, and there is none.
+    bool BoilerInterlock = true;
 };
 bool SetListedMainHeating(TSAP_V99_Dwelling& Dwelling, const ListedMainHeating& Heating);
 
@@ -116,3 +119,16 @@ struct ListedHeatSource {
 // The main scheme's heat sources, stored as the heat-source dialog stores them: one row
 // "%0.4f|%0.4f|%0.4f|%d|%d|%0.4f|%0.4f|%s" a source, rows joined by "¬".
 void SetListedHeatSources(TSAP_V99_Dwelling& Dwelling, std::span<const ListedHeatSource> Sources);
+
+// One special feature of the listing's list ("Special feature (App.Q): Technology 2, Energy saved
+// or generated: 600 kWh (mains gas), Energy used: 45 kWh (Electricity)"); a fuel is given as
+// its position in the fuel table, electricity as the dwelling's tariff.
+struct ListedSpecialFeature {
+    const char* Name;
+    double EnergySaved = 0; // kWh a year
+    V98FuelIDs FuelSaved = V98FuelIDs::id_UnidentifiedV98FuelID;
+    double EnergyUsed = 0; // kWh a year
+    V98FuelIDs FuelUsed = V98FuelIDs::id_UnidentifiedV98FuelID;
+};
+void SetListedSpecialFeatures(TSAP_V99_Dwelling& Dwelling,
+                              std::span<const ListedSpecialFeature> Features);

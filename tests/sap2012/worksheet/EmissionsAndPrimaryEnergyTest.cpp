@@ -184,6 +184,23 @@ TEST(Sap2012Emissions, MainSystemTwoTakesTheFuelOfItsOwnDwelling) {
     EXPECT_NEAR(d->Box[265], d->Box[261] + d->Box[262] + d->Box[263] + d->Box[264], 1e-9);
 }
 
+TEST(Sap2012Emissions, MainSystemTwoCountsInThePrimaryEnergyOfSpaceAndWaterHeating) {
+    constexpr double secondSystemFuel = 2500; // (213), mains gas
+    auto alone = MakeGasDwelling(992, Kind::ActualDER_V98SAPTypes);
+    RunStage(*alone);
+    auto d = MakeGasDwelling(992, Kind::ActualDER_V98SAPTypes);
+    TSAP_V99_Dwelling& second = *d->SecondMainHeatingSAP_V99_Dwelling;
+    second.PrimeFuelName = d->PrimeFuelName;
+    d->SecondMainHeatingSystemObjectToUse = &second;
+    d->Box[213] = secondSystemFuel;
+    RunStage(*d);
+    // Main system 2 adds (213) x the primary energy factor of gas to the total and to the space
+    // and water heating alike.
+    const double added = secondSystemFuel * kSap2012.GasPEF;
+    EXPECT_NEAR(d->TotalPrimaryEnergy - alone->TotalPrimaryEnergy, added, 1e-9);
+    EXPECT_NEAR(d->TotalSpaceHeatingAndWater - alone->TotalSpaceHeatingAndWater, added, 1e-9);
+}
+
 // The fuel of the water heating factor by the hot water system.
 struct WaterHeatingCase {
     const char* Name;

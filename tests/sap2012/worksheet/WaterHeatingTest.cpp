@@ -264,16 +264,26 @@ TEST(Sap2012WaterHeating, SolarCollectorOnACombinedCylinder) {
 }
 
 TEST(Sap2012WaterHeating, FabricEnergyEfficiencyLeavesWaterHeatingOut) {
-    TSAP_V99_Dwelling d(V98SAPTypes::zFabricEnergyEfficiency_V98SAPTypes);
-    FillSemiDetachedHouse2012(d);
-    Recalc(d);
-    for (std::size_t i = 0; i < 12; ++i) {
-        EXPECT_GT(d.Monthly.Box45[i], 0);
-        EXPECT_DOUBLE_EQ(d.Monthly.Box62[i], 0);
-        EXPECT_DOUBLE_EQ(d.Monthly.Box64[i], 0);
-        EXPECT_NEAR(d.Monthly.Box65[i], 0.25 * 0.85 * d.Monthly.Box45[i], 1e-9);
+    // With a summer immersion the fabric worksheet keeps the store's boxes, but no loss of the
+    // primary circuit either way: neither its months (59) nor its annual figure (58).
+    for (const bool immersion : {false, true}) {
+        SCOPED_TRACE(immersion ? "summer immersion" : "no summer immersion");
+        TSAP_V99_Dwelling d(V98SAPTypes::zFabricEnergyEfficiency_V98SAPTypes);
+        FillSemiDetachedHouse2012(d);
+        d.SummerImmersionHeater = immersion;
+        Recalc(d);
+        for (std::size_t i = 0; i < 12; ++i) {
+            EXPECT_GT(d.Monthly.Box45[i], 0);
+            EXPECT_DOUBLE_EQ(d.Monthly.Box59[i], 0);
+            EXPECT_DOUBLE_EQ(d.Monthly.Box62[i], 0);
+            EXPECT_DOUBLE_EQ(d.Monthly.Box64[i], 0);
+            EXPECT_NEAR(d.Monthly.Box65[i], 0.25 * 0.85 * d.Monthly.Box45[i], 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(d.Box[58], 0);
+        if (!immersion) {
+            EXPECT_DOUBLE_EQ(d.Box[55], 0);
+        }
     }
-    EXPECT_DOUBLE_EQ(d.Box[55], 0);
 }
 
 TEST(Sap2012WaterHeating, CombiBoilerLossAndNoStore) {
