@@ -43,6 +43,14 @@ enum class V98SAPTypes : std::uint8_t {
     ImprovedEPCCostEmmAndPrimEnergy_V98SAPType = 10,
 };
 
+// The runs whose climate comes from the dwelling's postcode record (under SAP 2012): heat demand
+// and the EPC costs, emissions and primary energy of the dwelling as it is and as improved.
+constexpr bool UsesPostcodeClimate(V98SAPTypes Kind) {
+    return Kind == V98SAPTypes::HeatDemand_V98_SAPTypes ||
+           Kind == V98SAPTypes::EPCCostEmmAndPrimEnergy_V98_SAPType ||
+           Kind == V98SAPTypes::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
+}
+
 // Shortfall classes A and B of the SEDBUK boiler efficiency.
 enum class SortFall_SEDBUKClassifications : std::uint8_t {
     Undefined_SortFall_SEDBUK = 0,

@@ -36,16 +36,10 @@ double TiltOfPitch(int PitchCode) {
     return TableEntry(kTilts, PitchCode);
 }
 
-bool IsPostcodeClimateKind(V98SAPTypes Kind) {
-    return Kind == V98SAPTypes::HeatDemand_V98_SAPTypes ||
-           Kind == V98SAPTypes::EPCCostEmmAndPrimEnergy_V98_SAPType ||
-           Kind == V98SAPTypes::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
-}
-
 // The horizontal flux (W/m2) of Month: the UK average, or the postcode row's for the kinds that
 // read it (0 without a row).
 double HorizontalFlux(int Month, const TTable171PostcodeRegion2012* Region, V98SAPTypes Kind) {
-    if (!IsPostcodeClimateKind(Kind))
+    if (!UsesPostcodeClimate(Kind))
         return TableEntry(UkHorizontalRadiation992, Month - 1);
     return Region ? TableEntry(Region->SolarRadiations, Month - 1) : 0;
 }
@@ -55,7 +49,7 @@ double HorizontalFlux(int Month, const TTable171PostcodeRegion2012* Region, V98S
 double SolarIncidenceFactor(int PitchCode, int Month, const TTable171PostcodeRegion2012* Region,
                             V98SAPTypes Kind, int DirectionCode) {
     const double latitude =
-        IsPostcodeClimateKind(Kind) && Region ? Region->Latitude : kDefaultLatitude;
+        UsesPostcodeClimate(Kind) && Region ? Region->Latitude : kDefaultLatitude;
     return InclinedSurfaceFactor(latitude, Month, TiltOfPitch(PitchCode),
                                  ColumnOfDirection(DirectionCode));
 }

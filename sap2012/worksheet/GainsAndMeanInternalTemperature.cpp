@@ -284,9 +284,7 @@ void Sap2012Worksheet::MeanInternalTemperature() {
     const int v = version();
     const bool sap2012 = v >= SAPVersions::SAP2012;
     const int region = LocationToClimateRegion(d.LocationInCountry);
-    const bool postcodeKind = isKind(Kind::HeatDemand_V98_SAPTypes) ||
-                              isKind(Kind::EPCCostEmmAndPrimEnergy_V98_SAPType) ||
-                              isKind(Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType);
+    const bool postcodeKind = UsesPostcodeClimate(d.V98SAPType);
     const bool fabricKind =
         isKind(Kind::zFabricEnergyEfficiency_V98SAPTypes) || isKind(Kind::zTER_FEE_V98_SAPTypes);
     const bool twoSystems = d.getAB(BoolValue::TwoMainHeatingSystems) &&

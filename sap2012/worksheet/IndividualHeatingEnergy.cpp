@@ -321,10 +321,7 @@ void Sap2012Worksheet::ElectricCPSUSplit() {
     d.CSPUisSecondaryHeating = true;
     d.Cmax = d.CPSUCylSize * 0.1456 * (d.CPSUOpTemp - 48);
     const bool sap2012 = version() >= SAPVersions::SAP2012;
-    const bool postcodeClimate =
-        sap2012 && (isKind(Kind::HeatDemand_V98_SAPTypes) ||
-                    isKind(Kind::EPCCostEmmAndPrimEnergy_V98_SAPType) ||
-                    isKind(Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType));
+    const bool postcodeClimate = sap2012 && UsesPostcodeClimate(d.V98SAPType);
     const bool eighteenHourTariff = d.MainFuelId == V98FuelIDs::id_18HourTarriffOffPeak_V98FuelID;
     for (std::size_t m = 0; m < 12; ++m) {
         const int month = static_cast<int>(m) + 1;

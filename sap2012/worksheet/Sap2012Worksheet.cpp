@@ -137,10 +137,7 @@ void Sap2012Worksheet::WorkingCopies() {
 
 // Stage 2: the heat demand and EPC-figure dwellings of SAP 2012 use the climate of the postcode.
 void Sap2012Worksheet::PostcodeClimate() {
-    if (!(isKind(Kind::HeatDemand_V98_SAPTypes) ||
-          isKind(Kind::EPCCostEmmAndPrimEnergy_V98_SAPType) ||
-          isKind(Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType)) ||
-        version() < kFirstSAP2012Version)
+    if (!UsesPostcodeClimate(d.V98SAPType) || version() < kFirstSAP2012Version)
         return;
     const QString& postcode = d.BuildingProjectStrs[5];
     d.ATable171PostcodeRegion2012 = FindPostcodeRegion2012(postcode);

@@ -34,12 +34,6 @@ bool IsFabricEnergyEfficiencyKind(V98SAPTypes K) {
     return K == Kind::zFabricEnergyEfficiency_V98SAPTypes || K == Kind::zTER_FEE_V98_SAPTypes;
 }
 
-// The kinds whose SAP 2012 figures use the climate of the dwelling's postcode.
-bool IsPostcodeClimateKind(V98SAPTypes K) {
-    return K == Kind::HeatDemand_V98_SAPTypes || K == Kind::EPCCostEmmAndPrimEnergy_V98_SAPType ||
-           K == Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
-}
-
 // The fraction of month m (0-11) counted as heating season from the gain/loss ratios y and their
 // limit L of the month: whole when the mean ratios towards both neighbouring months stay below
 // the limit, none when both are above it, else the part of the month below it.
@@ -149,7 +143,7 @@ void Sap2012Worksheet::SpaceHeatingRequirement() {
     }
     d.Box[98] = annual;
     d.SpaceHeatingDemand =
-        IsPostcodeClimateKind(d.V98SAPType) ? static_cast<int>(std::nearbyint(annual)) : 0;
+        UsesPostcodeClimate(d.V98SAPType) ? static_cast<int>(std::nearbyint(annual)) : 0;
     d.Box[99] = Over(d.Box[98], d.TotalFloorArea);
 }
 
@@ -160,7 +154,7 @@ void Sap2012Worksheet::SummerHeatingRequirement() {
     Sap2012MonthlyBoxes& mb = d.Monthly;
     const int sapVersion = version();
     const int region = LocationToClimateRegion(d.LocationInCountry);
-    if (sapVersion >= SAPVersions::SAP2012 && IsPostcodeClimateKind(d.V98SAPType) &&
+    if (sapVersion >= SAPVersions::SAP2012 && UsesPostcodeClimate(d.V98SAPType) &&
         d.ATable171PostcodeRegion2012)
         mb.ExtTemperatures = d.ATable171PostcodeRegion2012->ExternalTemperaturers;
     for (std::size_t m = 5; m < 8; ++m) {
@@ -211,7 +205,7 @@ void Sap2012Worksheet::SpaceCoolingRequirement() {
         double te = RegionalExternalTemperature(month, region);
         if (sapVersion >= SAPVersions::SAP2012) {
             te = AverageExternalTemperaturesSap2012[m];
-            if (IsPostcodeClimateKind(d.V98SAPType) && d.ATable171PostcodeRegion2012)
+            if (UsesPostcodeClimate(d.V98SAPType) && d.ATable171PostcodeRegion2012)
                 te = d.ATable171PostcodeRegion2012->ExternalTemperaturers[m];
         }
         mb.ExternalSummerTemperatures[m] = te;

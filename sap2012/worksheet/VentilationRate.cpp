@@ -168,10 +168,7 @@ void Sap2012Worksheet::WindSpeeds() {
     auto& box = d.Box;
     const Double12Array* speeds = &AverageWindSpeedsSap2009;
     if (version() >= kFirstSAP2012Version) {
-        const bool postcodeClimate = isKind(Kind::HeatDemand_V98_SAPTypes) ||
-                                     isKind(Kind::EPCCostEmmAndPrimEnergy_V98_SAPType) ||
-                                     isKind(Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType);
-        if (!postcodeClimate)
+        if (!UsesPostcodeClimate(d.V98SAPType))
             speeds = &AverageWindSpeedsSap2012;
         else
             speeds = d.ATable171PostcodeRegion2012 ? &d.ATable171PostcodeRegion2012->WindSpeeds

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The kinds whose SAP 2012 ratio takes the external temperature of the dwelling's postcode.
-bool UsesPostcodeClimate(V98SAPTypes Kind) {
-    return Kind == V98SAPTypes::HeatDemand_V98_SAPTypes ||
-           Kind == V98SAPTypes::EPCCostEmmAndPrimEnergy_V98_SAPType ||
-           Kind == V98SAPTypes::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
-}
-
 // The SAP 2012 gain/loss ratio of the month: a loss of exactly 0 is taken as 1,000,000, and the
 // ratio is rounded to 8 decimals.
 double GainLossRatioSap2012(const UtilisationFactorInputs& In) {

@@ -30,13 +30,6 @@ double regionalRadiation(int Month, int Region) {
     return TableEntry(RegionalHorizontalRadiation[static_cast<std::size_t>(m)], Region);
 }
 
-// Is the run one of the three whose climate comes from the dwelling's postcode record.
-bool isPostcodeClimateRun(V98SAPTypes Type) {
-    return Type == V98SAPTypes::HeatDemand_V98_SAPTypes ||
-           Type == V98SAPTypes::EPCCostEmmAndPrimEnergy_V98_SAPType ||
-           Type == V98SAPTypes::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
-}
-
 // Solar (heating), light and summer access factors by overshading class 0-3 (Table 6d).
 struct AccessFactorRow {
     double Solar;
@@ -384,7 +377,7 @@ double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int L
     case FluxSeasons::id_HeatingFluxSeason:
         if (SAPVersion == 992) {
             double L = 53.5;
-            if (isPostcodeClimateRun(V98SAPType)) {
+            if (UsesPostcodeClimate(V98SAPType)) {
                 if (ATable171PostcodeRegion2012 != nullptr) {
                     Sh = TableEntry(ATable171PostcodeRegion2012->SolarRadiations, m);
                     L = ATable171PostcodeRegion2012->Latitude;
@@ -416,7 +409,7 @@ double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int L
         if (SAPVersion == 992) {
             double L = 53.5;
             Sh = TableEntry(UkHorizontalRadiation992, m);
-            if (isPostcodeClimateRun(V98SAPType) && ATable171PostcodeRegion2012 != nullptr) {
+            if (UsesPostcodeClimate(V98SAPType) && ATable171PostcodeRegion2012 != nullptr) {
                 Sh = TableEntry(ATable171PostcodeRegion2012->SolarRadiations, m);
                 L = ATable171PostcodeRegion2012->Latitude;
             }
