@@ -51,6 +51,12 @@ constexpr bool UsesPostcodeClimate(V98SAPTypes Kind) {
            Kind == V98SAPTypes::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
 }
 
+// The runs that give the fabric energy efficiency: the dwelling's own and the target's.
+constexpr bool IsFabricEnergyEfficiencyRun(V98SAPTypes Kind) {
+    return Kind == V98SAPTypes::zFabricEnergyEfficiency_V98SAPTypes ||
+           Kind == V98SAPTypes::zTER_FEE_V98_SAPTypes;
+}
+
 // Shortfall classes A and B of the SEDBUK boiler efficiency.
 enum class SortFall_SEDBUKClassifications : std::uint8_t {
     Undefined_SortFall_SEDBUK = 0,

@@ -197,8 +197,7 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
     auto& m = d.Monthly;
     const double N = d.AssumedOccupancy;
     const bool reduced = HasReducedGains();
-    const bool fabricKind =
-        isKind(Kind::zFabricEnergyEfficiency_V98SAPTypes) || isKind(Kind::zTER_FEE_V98_SAPTypes);
+    const bool fabricKind = IsFabricEnergyEfficiencyRun(d.V98SAPType);
     const double pumpsAndFans = fabricKind ? 0
                                            : FanGains + d.GlobalWaterPumpGains +
                                                  d.GlobalOilPumpGains + SecondMainSystemPumpGains();
@@ -285,8 +284,7 @@ void Sap2012Worksheet::MeanInternalTemperature() {
     const bool sap2012 = v >= SAPVersions::SAP2012;
     const int region = LocationToClimateRegion(d.LocationInCountry);
     const bool postcodeKind = UsesPostcodeClimate(d.V98SAPType);
-    const bool fabricKind =
-        isKind(Kind::zFabricEnergyEfficiency_V98SAPTypes) || isKind(Kind::zTER_FEE_V98_SAPTypes);
+    const bool fabricKind = IsFabricEnergyEfficiencyRun(d.V98SAPType);
     const bool twoSystems = d.getAB(BoolValue::TwoMainHeatingSystems) &&
                             !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
                             !d.getAB(BoolValue::BothMainSystemsHeatWholeHouse);

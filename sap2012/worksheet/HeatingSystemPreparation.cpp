@@ -219,7 +219,7 @@ void Sap2012Worksheet::Emitters() {
 
 // The fabric energy efficiency is worked out with a responsive system of control type 2.
 void Sap2012Worksheet::FabricEnergyEfficiencyKinds() {
-    if (!isKind(Kind::zFabricEnergyEfficiency_V98SAPTypes) && !isKind(Kind::zTER_FEE_V98_SAPTypes))
+    if (!IsFabricEnergyEfficiencyRun(d.V98SAPType))
         return;
     d.MainHeatingSystemRow.Responsiveness = 1;
     d.PrimeControl = 2;

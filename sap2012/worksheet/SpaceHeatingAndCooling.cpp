@@ -30,10 +30,6 @@ constexpr double kCoolingSetPoint = 24;
 // Cooling is calculated for a part of the day only (intermittency factor (106)).
 constexpr double kCoolingIntermittency = 0.25;
 
-bool IsFabricEnergyEfficiencyKind(V98SAPTypes K) {
-    return K == Kind::zFabricEnergyEfficiency_V98SAPTypes || K == Kind::zTER_FEE_V98_SAPTypes;
-}
-
 // The fraction of month m (0-11) counted as heating season from the gain/loss ratios y and their
 // limit L of the month: whole when the mean ratios towards both neighbouring months stay below
 // the limit, none when both are above it, else the part of the month below it.
@@ -74,7 +70,7 @@ void Sap2012Worksheet::SpaceHeatingAndCooling() {
     RangeCookerFactor();
     SpaceHeatingRequirement();
     SummerHeatingRequirement();
-    if (d.DwellingHasFixedAirConditioning || IsFabricEnergyEfficiencyKind(d.V98SAPType))
+    if (d.DwellingHasFixedAirConditioning || IsFabricEnergyEfficiencyRun(d.V98SAPType))
         SpaceCoolingRequirement();
     d.Box[109] = d.Box[99] + d.Box[108];
 }
@@ -86,7 +82,7 @@ void Sap2012Worksheet::RangeCookerFactor() {
     const bool rangeCooker = subGroup == kRangeCookerSubGroup || subGroup == kRangeCookerSubGroupB;
     const bool rated = d.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK ||
                        d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
-    if (rangeCooker && rated && !IsFabricEnergyEfficiencyKind(d.V98SAPType))
+    if (rangeCooker && rated && !IsFabricEnergyEfficiencyRun(d.V98SAPType))
         d.RangeCookerAdj = 1 - Over(d.RangeCookerEmissionFactor, d.RangeCookerHeatTransferToWater);
 }
 

@@ -157,8 +157,7 @@ void Sap2012Worksheet::WaterHeating() {
         }
         m.Box62[i] = 0.85 * m.Box45[i] + m.Box46[i] + m.Box57[i] + m.Box59[i] + m.Box61[i];
     }
-    const bool fabricKind =
-        isKind(Kind::zFabricEnergyEfficiency_V98SAPTypes) || isKind(Kind::zTER_FEE_V98_SAPTypes);
+    const bool fabricKind = IsFabricEnergyEfficiencyRun(d.V98SAPType);
     if (fabricKind) {
         for (MonthlyBox* cleared : {&m.Box46, &m.Box57, &m.Box59, &m.Box61, &m.Box62, &m.Box63})
             cleared->fill(0);
