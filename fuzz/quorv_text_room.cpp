@@ -9,7 +9,7 @@
 #include "core/TextFileReader.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "fuzz/support/QuorvRecordQuestions.h"
-#include "uvalue/QuorvRoom.h"
+#include "uvalue/rooms/QuorvRoom.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "core/NumberFormat.h"
 #include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapModelGlobals.h"
-#include "uvalue/ProjectDateText.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 TSAP_V98_Dwelling::TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType)
     : TSAP_V98_Dwelling(NewV98SAPType, WithoutSubDwellings{}) {

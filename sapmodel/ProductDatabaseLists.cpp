@@ -1,7 +1,7 @@
 #include "sapmodel/ProductDatabaseLists.h"
 
 #include "core/ProgramState.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 ProductDatabaseLists gProductDatabase;
 

@@ -8,7 +8,7 @@
 #include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "sapmodel/SapDwellingLists.h"
 
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include "core/CommonTypes.h"
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 #include <QStringView>

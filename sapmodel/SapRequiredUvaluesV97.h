@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 

@@ -7,11 +7,11 @@
 #include "core/TextFileWriter.h"
 #include "core/UserInteraction.h"
 #include "platform/ProgramFolders.h"
-#include "uvalue/TUvalueCategory.h"
-#include "uvalue/TUvalueProduct.h"
-#include "uvalue/TUvalueProject.h"
-#include "uvalue/UvalueDatabase.h"
 #include "uvalue/UvalueLogging.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/products/TUvalueCategory.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QFileInfo>
 

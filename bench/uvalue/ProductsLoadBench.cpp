@@ -9,9 +9,9 @@
 
 #include "core/TSingleton.h"
 #include "core/TextFileWriter.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -7,8 +7,8 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
 #include "sapmodel/lookups/SapTextLookups.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QDate>
 

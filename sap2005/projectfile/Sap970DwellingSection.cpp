@@ -3,8 +3,8 @@
 #include "core/UserInteraction.h"
 #include "sap2005/projectfile/Sap970SectionFields.h"
 #include "sapmodel/ProductDatabaseLists.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QStringList>
 

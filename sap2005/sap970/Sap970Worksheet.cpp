@@ -21,8 +21,8 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "sapmodel/HeatingControlsRecord.h"
 #include "sapmodel/HeatingSystemRecord.h"
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
-#include "uvalue/ProjectDateText.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "sapmodel/HeatingControlsRecord.h"
 #include "sapmodel/HeatingSystemRecord.h"
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 class TSAP_V98_Dwelling;
 class ScottishSecondaryHeating;

@@ -5,8 +5,8 @@
 #include "core/TextFileReader.h"
 #include "core/UserInteraction.h"
 #include "sap2012/imports/QuorvModelFiles.h"
-#include "uvalue/QuorvRoom.h"
-#include "uvalue/QuorvXMLRoom.h"
+#include "uvalue/rooms/QuorvRoom.h"
+#include "uvalue/rooms/QuorvXMLRoom.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -3,7 +3,7 @@
 #include "core/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 class TSAP_V99_Dwelling;
 

@@ -3,7 +3,7 @@
 #include "core/StringList.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/fabric/GlassElementRef.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "sapmodel/SapTableLookup.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "sapmodel/project/ProjectRecordFields.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "uvalue/FreeNameSearch.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QHash>
 #include <utility>

@@ -14,9 +14,9 @@
 #include "sapmodel/project/ProjectRecordFields.h"
 #include "sapmodel/project/ProjectSummaryXml.h"
 #include "sapmodel/project/TMultipleDwelling.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

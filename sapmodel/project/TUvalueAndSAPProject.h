@@ -4,7 +4,7 @@
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "sapmodel/water/TWaterCalculation.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TUvalueProject.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/projectfile/ElementRecordFields.h"
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <cmath>
 #include <limits>

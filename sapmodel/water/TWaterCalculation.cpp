@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/NumberFormat.h"
-#include "uvalue/ProjectDateText.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -5,7 +5,7 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/CoreGlobals.h"
 #include "core/PrintFont.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TUvalueProject.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "uvalue/Condensation.h"
+#include "uvalue/engine/Condensation.h"
 
 #include "core/Common.h"
 #include "core/Logging.h"
 #include "core/UserInteraction.h"
-#include "uvalue/PassView.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueOptions.h"
-#include "uvalue/UvalueVocabulary.h"
-#include "uvalue/VapourPressure.h"
+#include "uvalue/engine/PassView.h"
+#include "uvalue/engine/UvalueOptions.h"
+#include "uvalue/engine/VapourPressure.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <algorithm>
 #include <array>

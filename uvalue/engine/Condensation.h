@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uvalue/TLayer.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/model/UvalueTypes.h"
 
 class PassView;
 class TConstruction;

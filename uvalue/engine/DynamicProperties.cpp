@@ -1,11 +1,11 @@
-#include "uvalue/DynamicProperties.h"
+#include "uvalue/engine/DynamicProperties.h"
 
 #include "core/Common.h"
 #include "core/ComplexArithmetic.h"
 #include "core/NumberFormat.h"
-#include "uvalue/PassView.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/PassView.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "uvalue/GroundFloor.h"
+#include "uvalue/engine/GroundFloor.h"
 
 #include "core/Common.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
-#include "uvalue/PassView.h"
+#include "uvalue/engine/PassView.h"
 
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 LayerPassState RecordedPassState(const TLayer& Layer) {
     return {Layer.GetLayerType(), Layer.OutsideVentedCavity, Layer.OutsideVentedCavity6946_2007};

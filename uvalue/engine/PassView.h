@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uvalue/UvalueOptions.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/engine/UvalueOptions.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
-#include "uvalue/UvalueCalculation.h"
+#include "uvalue/engine/UvalueCalculation.h"
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
-#include "uvalue/Condensation.h"
-#include "uvalue/DynamicProperties.h"
-#include "uvalue/GroundFloor.h"
-#include "uvalue/PassView.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCorrections.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/Condensation.h"
+#include "uvalue/engine/DynamicProperties.h"
+#include "uvalue/engine/GroundFloor.h"
+#include "uvalue/engine/PassView.h"
+#include "uvalue/engine/UvalueCorrections.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "uvalue/UvalueCorrections.h"
+#include "uvalue/engine/UvalueCorrections.h"
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
-#include "uvalue/PassView.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueOptions.h"
-#include "uvalue/UvalueProductLists.h"
+#include "uvalue/engine/PassView.h"
+#include "uvalue/engine/UvalueOptions.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/products/UvalueProductLists.h"
 
 #include <vector>
 

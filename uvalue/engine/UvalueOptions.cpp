@@ -1,4 +1,4 @@
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 #include "core/CoreGlobals.h"
 #include "uvalue/UvalueGlobals.h"

@@ -1,4 +1,4 @@
-#include "uvalue/VapourPressure.h"
+#include "uvalue/engine/VapourPressure.h"
 
 #include <cmath>
 

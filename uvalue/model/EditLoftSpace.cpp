@@ -1,11 +1,11 @@
-#include "uvalue/EditLoftSpace.h"
+#include "uvalue/model/EditLoftSpace.h"
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <functional>
 

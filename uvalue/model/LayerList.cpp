@@ -1,7 +1,7 @@
-#include "uvalue/LayerList.h"
+#include "uvalue/model/LayerList.h"
 
 #include "core/Common.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TLayer.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include "core/Clock.h"
 #include "core/Common.h"
 #include "core/ProgramState.h"
-#include "uvalue/ProjectDateText.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueVocabulary.h"
-#include "uvalue/VapourPressure.h"
+#include "uvalue/engine/VapourPressure.h"
+#include "uvalue/texts/ProjectDateText.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/StringList.h"
-#include "uvalue/LayerList.h"
-#include "uvalue/THeatPathObject.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/TTaperedArea.h"
-#include "uvalue/TUvalueElement.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/LayerList.h"
+#include "uvalue/model/THeatPathObject.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/model/TTaperedArea.h"
+#include "uvalue/model/TUvalueElement.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TLayer.h"
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
-#include "uvalue/PassView.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueOptions.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/PassView.h"
+#include "uvalue/engine/UvalueOptions.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QStringList>
 #include <algorithm>

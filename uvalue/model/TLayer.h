@@ -2,7 +2,7 @@
 
 #include "core/ComplexArithmetic.h"
 #include "core/StringList.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StringList.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TLayer.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 // One element of the element-wise path set-up of the combined method (the
 // layers up to and including the next cavity, loft space or inside surface),

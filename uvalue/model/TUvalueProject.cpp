@@ -1,12 +1,12 @@
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TUvalueProject.h"
 
 #include "core/Clock.h"
-#include "uvalue/ProjectDateText.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/texts/ProjectDateText.h"
 
-#include "uvalue/ConstructionRecordReader.h"
 #include "uvalue/FreeNameSearch.h"
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/StringList.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TListOfLayers.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TListOfLayers.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 #include <array>

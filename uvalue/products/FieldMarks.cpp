@@ -1,4 +1,4 @@
-#include "uvalue/FieldMarks.h"
+#include "uvalue/products/FieldMarks.h"
 
 #include <QStringList>
 

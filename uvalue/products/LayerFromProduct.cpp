@@ -1,9 +1,9 @@
-#include "uvalue/LayerFromProduct.h"
+#include "uvalue/products/LayerFromProduct.h"
 
 #include "core/Common.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/TUvalueProduct.h"
-#include "uvalue/UvalueProductLists.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueProductLists.h"
 
 #include <algorithm>
 

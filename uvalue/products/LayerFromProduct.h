@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uvalue/LayerList.h"
+#include "uvalue/model/LayerList.h"
 
 class TConstruction;
 class TLayer;

@@ -1,8 +1,8 @@
-#include "uvalue/TUvalueCategory.h"
+#include "uvalue/products/TUvalueCategory.h"
 
 #include "core/Common.h"
-#include "uvalue/FieldMarks.h"
-#include "uvalue/TUvalueProduct.h"
+#include "uvalue/products/FieldMarks.h"
+#include "uvalue/products/TUvalueProduct.h"
 
 namespace {
 constexpr QStringView kSeparator = u"|";

@@ -1,11 +1,11 @@
-#include "uvalue/TUvalueProduct.h"
+#include "uvalue/products/TUvalueProduct.h"
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
-#include "uvalue/FieldMarks.h"
-#include "uvalue/UvalueProductLists.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/products/FieldMarks.h"
+#include "uvalue/products/UvalueProductLists.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QStringList>
 #include <algorithm>

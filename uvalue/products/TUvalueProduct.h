@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 #include <memory>

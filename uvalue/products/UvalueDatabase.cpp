@@ -1,4 +1,4 @@
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include "core/Common.h"
 #include "core/FileCopy.h"
@@ -7,13 +7,13 @@
 #include "core/TextFileWriter.h"
 #include "core/UserInteraction.h"
 #include "platform/ProgramFolders.h"
-#include "uvalue/FieldMarks.h"
-#include "uvalue/TUvalueCategory.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueLogging.h"
-#include "uvalue/UvalueProductLists.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/products/FieldMarks.h"
+#include "uvalue/products/TUvalueCategory.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueProductLists.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QFileInfo>
 #include <QHash>

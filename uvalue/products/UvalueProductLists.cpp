@@ -1,9 +1,9 @@
-#include "uvalue/UvalueProductLists.h"
+#include "uvalue/products/UvalueProductLists.h"
 
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
+#include "uvalue/products/TUvalueProduct.h"
 
 #include <algorithm>
 #include <climits>

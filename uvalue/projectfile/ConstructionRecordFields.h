@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/NumberFormat.h"
-#include "uvalue/ConstructionRecordReader.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectRecordIo.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/TTaperedArea.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/model/TTaperedArea.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectRecordIo.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "uvalue/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
 
 #include "core/Common.h"
-#include "uvalue/ConstructionRecordFields.h"
-#include "uvalue/FieldMarks.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/products/FieldMarks.h"
+#include "uvalue/projectfile/ConstructionRecordFields.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <vector>
 

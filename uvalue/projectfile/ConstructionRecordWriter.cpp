@@ -1,9 +1,9 @@
-#include "uvalue/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
 
 #include "core/NumberFormat.h"
-#include "uvalue/ConstructionRecordFields.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ConstructionRecordFields.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <algorithm>
 

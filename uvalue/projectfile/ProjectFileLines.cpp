@@ -1,4 +1,4 @@
-#include "uvalue/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
 #include "core/Common.h"
 #include "uvalue/UvalueLogging.h"

@@ -1,4 +1,4 @@
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include "uvalue/UvalueLogging.h"
 

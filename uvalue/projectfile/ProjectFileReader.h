@@ -2,7 +2,7 @@
 
 #include "core/TextFileReader.h"
 #include "uvalue/FreeNameSearch.h"
-#include "uvalue/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TextFileWriter.h"
-#include "uvalue/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
 #include <QString>
 #include <type_traits>

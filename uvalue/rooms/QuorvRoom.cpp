@@ -1,4 +1,4 @@
-#include "uvalue/QuorvRoom.h"
+#include "uvalue/rooms/QuorvRoom.h"
 
 #include "core/Common.h"
 

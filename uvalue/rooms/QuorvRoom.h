@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StringList.h"
-#include "uvalue/QuorvRoomRecordBase.h"
+#include "uvalue/rooms/QuorvRoomRecordBase.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "uvalue/QuorvRoomRecordBase.h"
+#include "uvalue/rooms/QuorvRoomRecordBase.h"
 
 #include "core/Common.h"
 

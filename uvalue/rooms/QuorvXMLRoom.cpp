@@ -1,4 +1,4 @@
-#include "uvalue/QuorvXMLRoom.h"
+#include "uvalue/rooms/QuorvXMLRoom.h"
 
 #include "core/Common.h"
 

@@ -1,9 +1,9 @@
-#include "uvalue/ConstructionSummaryTexts.h"
+#include "uvalue/texts/ConstructionSummaryTexts.h"
 
 #include "core/Common.h"
 #include "core/NumberFormat.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 double BridgedFraction(const TLayer& Layer) {
     const int bridgeType = Layer.getBridgeType();

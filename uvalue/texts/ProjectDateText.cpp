@@ -1,4 +1,4 @@
-#include "uvalue/ProjectDateText.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 #include <QLocale>
 

@@ -1,17 +1,17 @@
-#include "uvalue/UvalueResultTexts.h"
+#include "uvalue/texts/UvalueResultTexts.h"
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
-#include "uvalue/ConstructionSummaryTexts.h"
-#include "uvalue/PassView.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/UvalueCorrections.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueOptions.h"
-#include "uvalue/UvalueProductLists.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/PassView.h"
+#include "uvalue/engine/UvalueCorrections.h"
+#include "uvalue/engine/UvalueOptions.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/products/UvalueProductLists.h"
+#include "uvalue/texts/ConstructionSummaryTexts.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QStringList>
 

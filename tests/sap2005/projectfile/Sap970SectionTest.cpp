@@ -9,9 +9,9 @@
 #include "tests/sap2005/projectfile/SectionTestDwellings.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

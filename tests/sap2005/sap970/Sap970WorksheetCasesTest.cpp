@@ -13,8 +13,8 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <gtest/gtest.h>
 

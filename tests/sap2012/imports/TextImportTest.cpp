@@ -8,8 +8,8 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

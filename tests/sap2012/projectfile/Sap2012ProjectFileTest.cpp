@@ -10,7 +10,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/projectfile/StoreTestDwellings.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QDir>
 #include <QFileInfo>

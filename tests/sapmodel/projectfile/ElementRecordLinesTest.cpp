@@ -6,7 +6,7 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QTemporaryDir>
 #include <QUuid>

@@ -6,9 +6,9 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

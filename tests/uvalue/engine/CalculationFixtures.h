@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <QString>
 

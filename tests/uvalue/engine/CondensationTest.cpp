@@ -1,11 +1,11 @@
-#include "uvalue/Condensation.h"
+#include "uvalue/engine/Condensation.h"
 
 #include "core/CoreGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueVocabulary.h"
-#include "uvalue/VapourPressure.h"
+#include "uvalue/engine/VapourPressure.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QStringList>
 #include <array>

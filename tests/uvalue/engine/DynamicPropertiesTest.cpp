@@ -1,6 +1,6 @@
-#include "uvalue/DynamicProperties.h"
+#include "uvalue/engine/DynamicProperties.h"
 
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <gtest/gtest.h>
 #include <memory>

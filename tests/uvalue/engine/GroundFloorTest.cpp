@@ -1,6 +1,6 @@
-#include "uvalue/GroundFloor.h"
+#include "uvalue/engine/GroundFloor.h"
 
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,9 +2,9 @@
 // ground-floor method, condensation, dynamic properties) taking part, checked
 // against values worked by hand.
 
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
-#include "uvalue/UvalueResultTexts.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueResultTexts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

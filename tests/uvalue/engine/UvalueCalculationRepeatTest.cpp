@@ -2,12 +2,12 @@
 // input as it found it, and calculating a construction again, or after
 // another construction, gives the same results to the last bit.
 
-#include "tests/uvalue/CalculationFixtures.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "tests/uvalue/engine/CalculationFixtures.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "uvalue/UvalueCalculation.h"
+#include "uvalue/engine/UvalueCalculation.h"
 
 #include "core/CoreGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <QStringList>
 #include <algorithm>

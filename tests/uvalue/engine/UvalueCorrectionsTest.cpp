@@ -1,14 +1,14 @@
-#include "uvalue/UvalueCorrections.h"
+#include "uvalue/engine/UvalueCorrections.h"
 
 #include "core/CoreGlobals.h"
 #include "core/NumberFormat.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueCalculation.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/engine/UvalueOptions.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 
 #include <gtest/gtest.h>
 #include <memory>

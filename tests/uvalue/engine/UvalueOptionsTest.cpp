@@ -1,11 +1,11 @@
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 #include "core/CoreGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "tests/uvalue/CalculationFixtures.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "tests/uvalue/engine/CalculationFixtures.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <functional>
 #include <gtest/gtest.h>

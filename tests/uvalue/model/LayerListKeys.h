@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uvalue/LayerList.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/LayerList.h"
+#include "uvalue/model/TLayer.h"
 
 #include <QStringList>
 

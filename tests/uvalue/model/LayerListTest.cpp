@@ -1,7 +1,7 @@
-#include "uvalue/LayerList.h"
+#include "uvalue/model/LayerList.h"
 
-#include "tests/uvalue/LayerListKeys.h"
-#include "uvalue/TLayer.h"
+#include "tests/uvalue/model/LayerListKeys.h"
+#include "uvalue/model/TLayer.h"
 
 #include <QStringList>
 #include <functional>

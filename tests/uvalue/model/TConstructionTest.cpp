@@ -1,10 +1,10 @@
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include "tests/support/FixedClock.h"
-#include "tests/uvalue/LayerListKeys.h"
+#include "tests/uvalue/model/LayerListKeys.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/VapourPressure.h"
+#include "uvalue/engine/VapourPressure.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

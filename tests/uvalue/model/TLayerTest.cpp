@@ -1,15 +1,15 @@
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TLayer.h"
 
 #include "core/CoreGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/EditLoftSpace.h"
-#include "uvalue/LayerFromProduct.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TListOfLayers.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/model/EditLoftSpace.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TListOfLayers.h"
+#include "uvalue/products/LayerFromProduct.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

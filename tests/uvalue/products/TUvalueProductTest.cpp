@@ -1,8 +1,8 @@
-#include "uvalue/TUvalueProduct.h"
+#include "uvalue/products/TUvalueProduct.h"
 
 #include "core/CoreGlobals.h"
-#include "uvalue/TUvalueCategory.h"
 #include "uvalue/TUvalueSingle.h"
+#include "uvalue/products/TUvalueCategory.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

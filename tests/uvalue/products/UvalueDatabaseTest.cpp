@@ -1,10 +1,10 @@
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include "core/CoreGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TUvalueCategory.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
+#include "uvalue/products/TUvalueCategory.h"
+#include "uvalue/products/TUvalueProduct.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "uvalue/UvalueProductLists.h"
+#include "uvalue/products/UvalueProductLists.h"
 
 #include "core/CoreGlobals.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
+#include "uvalue/products/TUvalueProduct.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,15 +1,15 @@
-#include "uvalue/ConstructionRecordReader.h"
-#include "uvalue/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
 
 #include "core/IniFile.h"
 #include "tests/support/FixedClock.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TUvalueProject.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
 #include "uvalue/UvalueGlobals.h"
-#include "uvalue/VapourPressure.h"
+#include "uvalue/engine/VapourPressure.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

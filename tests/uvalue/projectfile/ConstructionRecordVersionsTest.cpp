@@ -1,10 +1,10 @@
-#include "uvalue/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
 
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TUvalueProject.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "uvalue/ProjectFileLines.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
+#include "uvalue/model/UvalueTypes.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TUvalueProject.h"
 
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "tests/uvalue/LayerListKeys.h"
-#include "uvalue/ConstructionRecordReader.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TListOfLayers.h"
+#include "tests/uvalue/model/LayerListKeys.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TListOfLayers.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "uvalue/QuorvRoom.h"
-#include "uvalue/QuorvXMLRoom.h"
+#include "uvalue/rooms/QuorvRoom.h"
+#include "uvalue/rooms/QuorvXMLRoom.h"
 
 #include <QDomDocument>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "uvalue/ConstructionSummaryTexts.h"
+#include "uvalue/texts/ConstructionSummaryTexts.h"
 
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TLayer.h"
 
 #include <gtest/gtest.h>
 

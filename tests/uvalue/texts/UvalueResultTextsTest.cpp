@@ -1,11 +1,11 @@
-#include "uvalue/UvalueResultTexts.h"
+#include "uvalue/texts/UvalueResultTexts.h"
 
 #include "core/CoreGlobals.h"
-#include "uvalue/ConstructionSummaryTexts.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/texts/ConstructionSummaryTexts.h"
 
 #include <gtest/gtest.h>
 

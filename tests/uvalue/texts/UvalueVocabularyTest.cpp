@@ -1,4 +1,4 @@
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include "core/CoreGlobals.h"
 #include "platform/ProgramFolders.h"
