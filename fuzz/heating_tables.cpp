@@ -6,8 +6,8 @@
 
 #include "core/TextFileReader.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 
 #include <QFileInfo>
 

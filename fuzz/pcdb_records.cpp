@@ -11,8 +11,8 @@
 
 #include "core/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 #include <QStringList>
 #include <array>

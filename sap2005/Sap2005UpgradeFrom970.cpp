@@ -4,9 +4,9 @@
 
 #include "core/Clock.h"
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <cmath>
 #include <limits>

@@ -11,17 +11,17 @@
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
-#include "sapmodel/SapDwellingLists.h"
-#include "sapmodel/SapElementVocabulary.h"
-#include "sapmodel/SapFabricLists.h"
-#include "sapmodel/SapHeatingLists.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapDwellingLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "sapmodel/texts/SapFabricLists.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -5,7 +5,7 @@
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/UserInteraction.h"
 #include "sap2005/projectfile/Sap970SectionFields.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "uvalue/projectfile/ProjectFileReader.h"
 #include "uvalue/projectfile/ProjectFileWriter.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/CoreGlobals.h"
 #include "core/UserInteraction.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "core/Clock.h"
 #include "sap2005/NewDwellingSettings.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "uvalue/texts/ProjectDateText.h"
 
 namespace {

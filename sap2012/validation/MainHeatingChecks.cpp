@@ -7,8 +7,8 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/validation/InputValidationSections.h"
 #include "sap2012/validation/ValidationSection.h"
-#include "sapmodel/HeatingControlsRecord.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
 
 #include <QStringList>
 

@@ -9,10 +9,10 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/EpcContentSeam.h"
 #include "sap2012/worksheet/Sap2012Worksheet.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sapmodel/lookups/SapClimateLookups.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapTableLookup.h"
+#include "sapmodel/tables/SapTableLookup.h"
 #include "uvalue/products/UvalueDatabase.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "sapmodel/Boiler2005Record.h"
+#include "sapmodel/products/Boiler2005Record.h"
 
 #include "core/Common.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 TBoiler2005::TBoiler2005(const QString& Table, QString Line) : TableStr(Table) {
     ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));

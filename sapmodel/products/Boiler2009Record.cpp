@@ -1,11 +1,11 @@
-#include "sapmodel/Boiler2009Record.h"
+#include "sapmodel/products/Boiler2009Record.h"
 
 #include "core/Common.h"
-#include "sapmodel/HeatRecoveryRecords.h"
 #include "sapmodel/IntegerConversions.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sapmodel/LineText.h"
+#include "sapmodel/products/LineText.h"
 
 #include "core/CommonTypes.h"
 #include "core/StringList.h"
-#include "sapmodel/Boiler2005Record.h"
+#include "sapmodel/products/Boiler2005Record.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "sapmodel/BoilerMakerRecords.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
 
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "sapmodel/BoilerRecord.h"
+#include "sapmodel/products/BoilerRecord.h"
 
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 TBoiler::TBoiler(QString Line) {
     ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));

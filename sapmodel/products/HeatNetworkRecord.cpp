@@ -1,7 +1,7 @@
-#include "sapmodel/HeatNetworkRecord.h"
+#include "sapmodel/products/HeatNetworkRecord.h"
 
 #include "core/Common.h"
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 TComHeatingNetwork::TComHeatingNetwork(const QString& Table, QString Line) : TableStr(Table) {
     ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));

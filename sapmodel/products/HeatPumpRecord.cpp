@@ -1,7 +1,7 @@
-#include "sapmodel/HeatPumpRecord.h"
+#include "sapmodel/products/HeatPumpRecord.h"
 
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 #include <algorithm>
 #include <cstddef>

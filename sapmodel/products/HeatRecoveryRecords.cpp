@@ -1,8 +1,8 @@
-#include "sapmodel/HeatRecoveryRecords.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 
 #include "core/NumberFormat.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 #include <algorithm>
 #include <cstddef>

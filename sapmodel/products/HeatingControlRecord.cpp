@@ -1,6 +1,6 @@
-#include "sapmodel/HeatingControlRecord.h"
+#include "sapmodel/products/HeatingControlRecord.h"
 
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 THeatingControl::THeatingControl(const QString& Table, QString Line) : TableStr(Table) {
     ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));

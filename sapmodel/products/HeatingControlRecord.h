@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sapmodel/LineText.h"
+#include "sapmodel/products/LineText.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "sapmodel/PcdbFile.h"
+#include "sapmodel/products/PcdbFile.h"
 
 #include "core/Common.h"
 #include "core/FileStatus.h"

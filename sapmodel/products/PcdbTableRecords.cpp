@@ -1,6 +1,6 @@
-#include "sapmodel/PcdbTableRecords.h"
+#include "sapmodel/products/PcdbTableRecords.h"
 
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 TTable191Fuel2005::TTable191Fuel2005(QString Line) {
     ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sapmodel/LineText.h"
+#include "sapmodel/products/LineText.h"
 
-#include "sapmodel/SapMonthArrays.h"
+#include "sapmodel/tables/SapMonthArrays.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 #include "core/ProgramState.h"
 #include "uvalue/products/UvalueDatabase.h"

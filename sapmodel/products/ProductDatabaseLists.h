@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/StringList.h"
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/Boiler2009Record.h"
-#include "sapmodel/BoilerMakerRecords.h"
-#include "sapmodel/BoilerRecord.h"
-#include "sapmodel/HeatNetworkRecord.h"
-#include "sapmodel/HeatPumpRecord.h"
-#include "sapmodel/HeatRecoveryRecords.h"
-#include "sapmodel/HeatingControlRecord.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/ProductList.h"
-#include "sapmodel/VentilationRecords.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
+#include "sapmodel/products/BoilerRecord.h"
+#include "sapmodel/products/HeatNetworkRecord.h"
+#include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/products/HeatingControlRecord.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/products/ProductList.h"
+#include "sapmodel/products/VentilationRecords.h"
 
 // The product characteristics database held for the whole run: one sorted
 // list per kind of record, each owning its records and filed under a model

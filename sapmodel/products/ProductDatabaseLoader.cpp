@@ -1,13 +1,13 @@
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 
 #include "core/Clock.h"
 #include "core/CoreGlobals.h"
 #include "core/UserInteraction.h"
-#include "sapmodel/PcdbFile.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
+#include "sapmodel/products/PcdbFile.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "uvalue/products/UvalueDatabase.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include <functional>
 
 // Loads the product characteristics database files into the product lists of
-// gProductDatabase (sapmodel/ProductDatabaseLists.h): "bedf.dat" (SAP 9.70),
+// gProductDatabase (sapmodel/products/ProductDatabaseLists.h): "bedf.dat" (SAP 9.70),
 // "bedf2005.dat" (SAP 2005), "pcdf2009.dat" (SAP 2009) and "pcdf2012.dat"
 // (SAP 2012). Each file is taken from the user data folder
 // (gCore.GlobalUserDataFolder) when it is there and not empty, else from the

@@ -1,4 +1,4 @@
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 #include "core/Common.h"
 

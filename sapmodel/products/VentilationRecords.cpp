@@ -1,7 +1,7 @@
-#include "sapmodel/VentilationRecords.h"
+#include "sapmodel/products/VentilationRecords.h"
 
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 // ---- Central units ----
 

@@ -2,8 +2,8 @@
 
 #include "core/ProgramState.h"
 #include "core/UserInteraction.h"
-#include "sapmodel/ProductDatabaseLoader.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sapmodel/SapVersionSet.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapVersionSet.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QString>
 

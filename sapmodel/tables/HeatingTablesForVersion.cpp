@@ -1,4 +1,4 @@
-#include "sapmodel/HeatingTablesForVersion.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
 
 #include "core/NumberFormat.h"
 #include "core/UserInteraction.h"

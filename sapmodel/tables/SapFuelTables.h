@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sapmodel/V98FuelsRecord.h"
+#include "sapmodel/tables/V98FuelsRecord.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "sapmodel/SapJunctionTable.h"
+#include "sapmodel/tables/SapJunctionTable.h"
 
 // One row a line, kept out of clang-format so that rows and texts stay whole.
 // clang-format off

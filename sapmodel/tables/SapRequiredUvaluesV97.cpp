@@ -1,7 +1,7 @@
-#include "sapmodel/SapRequiredUvaluesV97.h"
+#include "sapmodel/tables/SapRequiredUvaluesV97.h"
 
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "sapmodel/SapVersionSet.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include "core/Common.h"
 

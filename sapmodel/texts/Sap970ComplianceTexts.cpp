@@ -1,4 +1,4 @@
-#include "sapmodel/Sap970ComplianceTexts.h"
+#include "sapmodel/texts/Sap970ComplianceTexts.h"
 
 #include "sapmodel/SapEnumerations.h"
 

@@ -1,4 +1,4 @@
-#include "sapmodel/SapDwellingLists.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 
 #include "sapmodel/SapEnumerations.h"
 #include "uvalue/model/UvalueTypes.h"

@@ -1,8 +1,8 @@
-#include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
-#include "sapmodel/SapDwellingLists.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/openings/GlazingTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 
 #include <cstddef>
 

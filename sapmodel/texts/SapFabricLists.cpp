@@ -1,4 +1,4 @@
-#include "sapmodel/SapFabricLists.h"
+#include "sapmodel/texts/SapFabricLists.h"
 
 #include "sapmodel/SapEnumerations.h"
 

@@ -1,4 +1,4 @@
-#include "sapmodel/SapHeatingLists.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <cstddef>
 

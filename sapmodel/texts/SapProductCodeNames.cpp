@@ -1,4 +1,4 @@
-#include "sapmodel/SapProductCodeNames.h"
+#include "sapmodel/texts/SapProductCodeNames.h"
 
 // One row a line, kept out of clang-format so that rows and texts stay whole.
 // clang-format off

@@ -1,4 +1,4 @@
-#include "sapmodel/SapSolarWindLists.h"
+#include "sapmodel/texts/SapSolarWindLists.h"
 
 #include "sapmodel/SapEnumerations.h"
 

@@ -1,4 +1,4 @@
-#include "sapmodel/SapUvalueDialogTexts.h"
+#include "sapmodel/texts/SapUvalueDialogTexts.h"
 
 // One row a line, kept out of clang-format so that rows and texts stay whole.
 // clang-format off

@@ -1,4 +1,4 @@
-#include "sapmodel/SapWorksheetExport.h"
+#include "sapmodel/texts/SapWorksheetExport.h"
 
 // One row a line, kept out of clang-format so that rows and texts stay whole.
 // clang-format off

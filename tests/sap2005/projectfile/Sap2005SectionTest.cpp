@@ -1,8 +1,8 @@
 #include "sap2005/projectfile/Sap2005DwellingSection.h"
 
 #include "sap2005/projectfile/Sap2005SectionFields.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005ProductLines.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/projectfile/SectionTestDwellings.h"

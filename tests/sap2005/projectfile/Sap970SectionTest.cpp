@@ -2,10 +2,10 @@
 
 #include "core/UserInteraction.h"
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/projectfile/SectionTestDwellings.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
 #include "tests/support/ScriptedUserInteraction.h"

@@ -5,7 +5,7 @@
 #include "core/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/Boiler2009Record.h"
-#include "sapmodel/BoilerMakerRecords.h"
-#include "sapmodel/BoilerRecord.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
+#include "sapmodel/products/BoilerRecord.h"
 
 #include <gtest/gtest.h>
 

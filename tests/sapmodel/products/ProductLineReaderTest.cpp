@@ -1,4 +1,4 @@
-#include "sapmodel/ProductLineReader.h"
+#include "sapmodel/products/ProductLineReader.h"
 #include "sapmodel/IntegerConversions.h"
 
 #include <gtest/gtest.h>

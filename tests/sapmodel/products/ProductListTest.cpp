@@ -1,8 +1,8 @@
 // Finding product records by their product index: the first in list order,
 // with or without a table key, and again after the list has changed.
 
-#include "sapmodel/ProductList.h"
-#include "sapmodel/HeatRecoveryRecords.h"
+#include "sapmodel/products/ProductList.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 
 #include <gtest/gtest.h>
 

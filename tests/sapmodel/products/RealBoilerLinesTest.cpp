@@ -2,10 +2,10 @@
 // record: the layouts must line up with real data from the first field to the
 // last.
 
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/Boiler2009Record.h"
-#include "sapmodel/BoilerMakerRecords.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

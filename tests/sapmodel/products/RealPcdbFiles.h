@@ -2,8 +2,8 @@
 
 #include "core/CoreGlobals.h"
 #include "core/TextFileReader.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 #include "tests/support/FixedClock.h"
 
 #include <QDir>

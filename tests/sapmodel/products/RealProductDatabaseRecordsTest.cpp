@@ -5,7 +5,7 @@
 // change in how the files are read that changes any record, its place in its
 // list or a count shows here.
 
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

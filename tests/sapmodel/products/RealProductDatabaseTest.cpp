@@ -2,10 +2,10 @@
 // filled and no line is lost except those refused on purpose.
 
 #include "core/CoreGlobals.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/ProductDatabaseLoader.h"
 #include "sapmodel/SapModelGlobals.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedUserInteraction.h"
 

@@ -3,14 +3,14 @@
 // up with real data, and every record must be rebuilt equal from its key and
 // line.
 
-#include "sapmodel/HeatNetworkRecord.h"
-#include "sapmodel/HeatPumpRecord.h"
-#include "sapmodel/HeatRecoveryRecords.h"
-#include "sapmodel/HeatingControlRecord.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/ProductLineReader.h"
-#include "sapmodel/VentilationRecords.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "sapmodel/products/HeatNetworkRecord.h"
+#include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/products/HeatingControlRecord.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/products/ProductLineReader.h"
+#include "sapmodel/products/VentilationRecords.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sapmodel/HeatingTablesForVersion.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
 
 #include "sapmodel/SapModelGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"

@@ -1,4 +1,4 @@
-#include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 
 #include "core/CoreGlobals.h"
 #include "sapmodel/SapModelGlobals.h"

@@ -1,11 +1,11 @@
-#include "sapmodel/SapCertificateTexts.h"
-#include "sapmodel/SapChecklistSections.h"
-#include "sapmodel/SapDwellingLists.h"
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapFabricLists.h"
-#include "sapmodel/SapJunctionTable.h"
-#include "sapmodel/SapSolarWindLists.h"
-#include "sapmodel/SapTableLookup.h"
+#include "sapmodel/tables/SapJunctionTable.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapCertificateTexts.h"
+#include "sapmodel/texts/SapChecklistSections.h"
+#include "sapmodel/texts/SapDwellingLists.h"
+#include "sapmodel/texts/SapFabricLists.h"
+#include "sapmodel/texts/SapSolarWindLists.h"
 
 #include <QString>
 

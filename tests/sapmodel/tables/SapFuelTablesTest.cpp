@@ -1,4 +1,4 @@
-#include "sapmodel/SapFuelTables.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 #include <gtest/gtest.h>
 

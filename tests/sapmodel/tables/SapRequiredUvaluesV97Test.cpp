@@ -1,4 +1,4 @@
-#include "sapmodel/SapRequiredUvaluesV97.h"
+#include "sapmodel/tables/SapRequiredUvaluesV97.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // heating sub-group, every name and code the program sets or compares is where it looks for it,
 // and, with the public CSVs beside the checkout, every figure is the CSV's of its own edition.
 
-#include "sapmodel/HeatingTablesForVersion.h"
-#include "sapmodel/HeatingTablesReader.h"
-#include "sapmodel/SapHeatingLists.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QByteArray>

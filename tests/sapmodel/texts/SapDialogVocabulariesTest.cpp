@@ -1,10 +1,10 @@
-#include "sapmodel/Sap970ComplianceTexts.h"
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapProductCodeNames.h"
-#include "sapmodel/SapRdSapLists.h"
-#include "sapmodel/SapTableLookup.h"
-#include "sapmodel/SapUvalueDialogTexts.h"
-#include "sapmodel/SapWorksheetExport.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/Sap970ComplianceTexts.h"
+#include "sapmodel/texts/SapProductCodeNames.h"
+#include "sapmodel/texts/SapRdSapLists.h"
+#include "sapmodel/texts/SapUvalueDialogTexts.h"
+#include "sapmodel/texts/SapWorksheetExport.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
-#include "sapmodel/SapDwellingLists.h"
 #include "sapmodel/openings/GlazingTables.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sapmodel/EPCRecord.h"
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapMonthArrays.h"
+#include "sapmodel/tables/SapMonthArrays.h"
 
 #include <gtest/gtest.h>
 
