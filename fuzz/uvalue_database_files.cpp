@@ -14,7 +14,7 @@
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/TSingleton.h"
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/products/TUvalueCategory.h"

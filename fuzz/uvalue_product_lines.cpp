@@ -6,9 +6,9 @@
 // list keys are asked for as well.
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
 #include "core/TSingleton.h"
-#include "core/TextCodec1252.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/products/TUvalueCategory.h"

@@ -1,7 +1,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/Clock.h"
-#include "core/NumberFormat.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "uvalue/texts/ProjectDateText.h"

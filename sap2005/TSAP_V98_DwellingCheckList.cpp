@@ -5,9 +5,9 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/Clock.h"
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"

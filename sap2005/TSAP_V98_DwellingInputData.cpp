@@ -5,7 +5,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"

@@ -4,7 +4,7 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/worksheet/ComplianceChecks.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"

@@ -1,7 +1,7 @@
 #include "sap2012/HeatingEfficiencyV99.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/HeatingSystemHelpers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IndexedArray.h"
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/Sap2012GroupMember.h"
 #include "sap2012/ThermalBridgeJunction.h"

@@ -8,7 +8,7 @@
 // products must take at most 5 times as long.
 
 #include "core/TSingleton.h"
-#include "core/TextFileWriter.h"
+#include "core/files/TextFileWriter.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/products/TUvalueProduct.h"
 #include "uvalue/products/UvalueDatabase.h"

@@ -1,6 +1,6 @@
-#include "core/AtomicFileSave.h"
+#include "core/files/AtomicFileSave.h"
 
-#include "core/FileStatus.h"
+#include "core/files/FileStatus.h"
 
 #include <QFile>
 #include <QFileDevice>

@@ -1,9 +1,9 @@
-#include "core/FileCopy.h"
+#include "core/files/FileCopy.h"
 
-#include "core/AtomicFileSave.h"
-#include "core/FileStatus.h"
 #include "core/Logging.h"
-#include "core/UserInteraction.h"
+#include "core/files/AtomicFileSave.h"
+#include "core/files/FileStatus.h"
+#include "core/seams/UserInteraction.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "core/FileOpener.h"
+#include "core/files/FileOpener.h"
 
 #include "core/Logging.h"
 

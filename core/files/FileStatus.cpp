@@ -1,4 +1,4 @@
-#include "core/FileStatus.h"
+#include "core/files/FileStatus.h"
 
 #include <cstring>
 

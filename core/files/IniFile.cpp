@@ -1,9 +1,9 @@
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
-#include "core/TextFileReader.h"
-#include "core/TextFileWriter.h"
+#include "core/files/TextFileReader.h"
+#include "core/files/TextFileWriter.h"
+#include "core/text/NumberFormat.h"
 
 #include <QFileInfo>
 #include <algorithm>

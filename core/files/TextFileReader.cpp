@@ -1,7 +1,7 @@
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 
 #include "core/Logging.h"
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FileStatus.h"
+#include "core/files/FileStatus.h"
 
 #include <QString>
 #include <QStringView>

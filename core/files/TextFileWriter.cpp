@@ -1,6 +1,6 @@
-#include "core/TextFileWriter.h"
+#include "core/files/TextFileWriter.h"
 
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 
 TextFileWriter::TextFileWriter(const QString& fileName) : FileStatus(fileName) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AtomicFileSave.h"
-#include "core/FileStatus.h"
+#include "core/files/AtomicFileSave.h"
+#include "core/files/FileStatus.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,9 +1,9 @@
-#include "core/PageFurniture.h"
+#include "core/print/PageFurniture.h"
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/PrintCanvas.h"
-#include "core/PrintState.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
 #include "platform/ProgramFolders.h"
 
 #include <QDir>

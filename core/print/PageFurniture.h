@@ -4,7 +4,7 @@
 
 // The parts of a printed page that every report shares: the watermark of the
 // report kind and the page header with the company logo and the company's
-// name and contact lines, drawn on the print canvas (core/PrintCanvas.h).
+// name and contact lines, drawn on the print canvas (core/print/PrintCanvas.h).
 // Pictures are read with Qt's image readers (BMP, JPEG, PNG, ...); a missing
 // or unreadable picture is left out without a message. Pictures are not drawn
 // while only measuring.

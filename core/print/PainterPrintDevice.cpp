@@ -1,4 +1,4 @@
-#include "core/PainterPrintDevice.h"
+#include "core/print/PainterPrintDevice.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "core/PrintCanvas.h"
+#include "core/print/PrintCanvas.h"
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/PrintFont.h"
-#include "core/PrintState.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintState.h"
 
 #include <algorithm>
 #include <cmath>

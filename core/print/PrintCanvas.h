@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PrintDevice.h"
+#include "core/print/PrintDevice.h"
 
 #include <QColor>
 #include <QPointF>
@@ -8,7 +8,7 @@
 #include <array>
 
 // The drawing primitives every printed report uses. They work in inches on
-// the page held in gPrint (core/PrintState.h) and draw on gPrint's
+// the page held in gPrint (core/print/PrintState.h) and draw on gPrint's
 // GlobalPrintCanvas. A point becomes device pixels as Round(X x pixels per
 // inch), ties to even, after the page rotation where a primitive applies it.
 //
@@ -48,7 +48,7 @@ double TextHeightInches(const QString& Text);
 // Sets the canvas font's name, style set and size in points; its colour and
 // escapement stay.
 void SetPrintFont(const QString& Name, FontStyles Style, int Size);
-// The reports' base font (GlobalPrintFont, core/PrintFont.h) as name, style
+// The reports' base font (GlobalPrintFont, core/print/PrintFont.h) as name, style
 // set and size; "Arial", no style, 10 points while it does not exist.
 CanvasFont BasePrintFont();
 // The canvas font set to the base font, with its own style or with Style.

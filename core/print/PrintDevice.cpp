@@ -1,4 +1,4 @@
-#include "core/PrintDevice.h"
+#include "core/print/PrintDevice.h"
 
 #include <algorithm>
 

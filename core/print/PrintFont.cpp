@@ -1,3 +1,3 @@
-#include "core/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 std::unique_ptr<QFont> GlobalPrintFont;

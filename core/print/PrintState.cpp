@@ -1,4 +1,4 @@
-#include "core/PrintState.h"
+#include "core/print/PrintState.h"
 
 #include "core/ProgramState.h"
 

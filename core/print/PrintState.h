@@ -9,9 +9,9 @@ class SpreadsheetSink;
 // on, its resolution, the page geometry, the measuring switch of a dry run,
 // the page rotation, the printer's unprintable offsets, the current print
 // position, and the worksheet columns and spreadsheet mirror of the worksheet
-// rows (core/WorksheetRows.h). Positions and lengths are inches from the top-left corner of the
-// drawing area, X to the right and Y downwards. One report draws at a time.
-// The page margins are settings and live in gCore.
+// rows (core/print/WorksheetRows.h). Positions and lengths are inches from the top-left corner of
+// the drawing area, X to the right and Y downwards. One report draws at a time. The page margins
+// are settings and live in gCore.
 struct PrintState {
     // The target; not owned. Set by each page renderer before it draws.
     PrintDevice* GlobalPrintCanvas = nullptr;

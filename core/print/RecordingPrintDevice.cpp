@@ -1,4 +1,4 @@
-#include "core/RecordingPrintDevice.h"
+#include "core/print/RecordingPrintDevice.h"
 
 #include <cmath>
 

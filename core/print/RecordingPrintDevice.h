@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PrintDevice.h"
+#include "core/print/PrintDevice.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "core/WorksheetRows.h"
+#include "core/print/WorksheetRows.h"
 
 #include "core/Common.h"
-#include "core/PageFurniture.h"
-#include "core/PrintCanvas.h"
-#include "core/PrintState.h"
-#include "core/SpreadsheetSink.h"
+#include "core/print/PageFurniture.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
+#include "core/seams/SpreadsheetSink.h"
 
 #include <array>
 

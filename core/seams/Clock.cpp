@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core/seams/Clock.h"
 
 namespace {
 const Clock* installedClock = nullptr;

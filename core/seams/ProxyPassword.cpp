@@ -1,6 +1,6 @@
-#include "core/ProxyPassword.h"
+#include "core/seams/ProxyPassword.h"
 
-#include "core/SecretStore.h"
+#include "core/seams/SecretStore.h"
 
 ProxyPasswordResult EncodeProxyPassword(const QString& Password) {
     SecretStore& store = CurrentSecretStore();

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The proxy password of the settings. It is kept in the secret store
-// (core/SecretStore.h) under ProxyPasswordKey; the settings file holds an
+// (core/seams/SecretStore.h) under ProxyPasswordKey; the settings file holds an
 // empty text in its place, never the password or a reversible form of it.
 
 inline const QString ProxyPasswordKey = QStringLiteral("ProxyPassword");

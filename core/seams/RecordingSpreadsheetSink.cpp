@@ -1,4 +1,4 @@
-#include "core/RecordingSpreadsheetSink.h"
+#include "core/seams/RecordingSpreadsheetSink.h"
 
 #include <algorithm>
 

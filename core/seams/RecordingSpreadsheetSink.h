@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SpreadsheetSink.h"
+#include "core/seams/SpreadsheetSink.h"
 
 #include <QMap>
 

@@ -1,4 +1,4 @@
-#include "core/SecretStore.h"
+#include "core/seams/SecretStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 
 #include "core/CoreGlobals.h"
 #include "core/Logging.h"

@@ -1,4 +1,4 @@
-#include "core/XlsxSpreadsheetSink.h"
+#include "core/seams/XlsxSpreadsheetSink.h"
 
 #include <QFile>
 #include <QSaveFile>

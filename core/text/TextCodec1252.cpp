@@ -1,4 +1,4 @@
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "sap2005/projectfile/Sap970DwellingSection.h"
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/projectfile/Sap970SectionFields.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "uvalue/projectfile/ProjectFileReader.h"

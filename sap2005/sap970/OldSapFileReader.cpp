@@ -4,7 +4,7 @@
 #include "sap2005/sap970/TDwelling.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/texts/SapElementVocabulary.h"

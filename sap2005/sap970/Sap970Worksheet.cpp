@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/formulas/ClimateFormulas.h"

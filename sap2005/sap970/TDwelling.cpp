@@ -1,6 +1,6 @@
 #include "sap2005/sap970/TDwelling.h"
 
-#include "core/Clock.h"
+#include "core/seams/Clock.h"
 #include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"

@@ -1,4 +1,4 @@
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/lookups/SapFuelLookups.h"

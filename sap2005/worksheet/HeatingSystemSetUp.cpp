@@ -5,7 +5,7 @@
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
 #include "core/Common.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapHeatingAdjustments.h"

@@ -4,7 +4,7 @@
 #include "sap2012/worksheet/SubDwellingRuns.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/EpcContentSeam.h"

@@ -1,7 +1,7 @@
 #include "sapmodel/community/HeatSourcePasses.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelFactors.h"

@@ -1,6 +1,6 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/tables/SapFuelTables.h"

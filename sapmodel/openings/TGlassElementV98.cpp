@@ -1,7 +1,7 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"

@@ -3,7 +3,7 @@
 #include "sapmodel/products/LineText.h"
 
 #include "core/CommonTypes.h"
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sapmodel/products/Boiler2005Record.h"
 
 #include <QString>

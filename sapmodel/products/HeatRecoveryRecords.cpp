@@ -1,6 +1,6 @@
 #include "sapmodel/products/HeatRecoveryRecords.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/products/ProductLineReader.h"
 

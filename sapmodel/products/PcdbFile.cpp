@@ -1,8 +1,8 @@
 #include "sapmodel/products/PcdbFile.h"
 
 #include "core/Common.h"
-#include "core/FileStatus.h"
-#include "core/TextCodec1252.h"
+#include "core/files/FileStatus.h"
+#include "core/text/TextCodec1252.h"
 
 #include <QFile>
 

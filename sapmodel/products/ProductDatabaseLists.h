@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sapmodel/products/Boiler2005Record.h"
 #include "sapmodel/products/Boiler2009Record.h"
 #include "sapmodel/products/BoilerMakerRecords.h"

@@ -1,8 +1,8 @@
 #include "sapmodel/products/ProductDatabaseLoader.h"
 
-#include "core/Clock.h"
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/Clock.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
 #include "sapmodel/products/PcdbFile.h"

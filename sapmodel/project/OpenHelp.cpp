@@ -1,7 +1,7 @@
 #include "sapmodel/project/OpenHelp.h"
 
 #include "core/ProgramState.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 

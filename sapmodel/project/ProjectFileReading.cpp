@@ -3,7 +3,7 @@
 
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/ProjectRecordFields.h"
 #include "sapmodel/project/TMultipleDwelling.h"

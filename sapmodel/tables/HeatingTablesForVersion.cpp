@@ -1,7 +1,7 @@
 #include "sapmodel/tables/HeatingTablesForVersion.h"
 
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/SapModelGlobals.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/TextFileReader.h"
-#include "core/UserInteraction.h"
+#include "core/files/TextFileReader.h"
+#include "core/seams/UserInteraction.h"
 #include "platform/ProgramFolders.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"

@@ -1,7 +1,7 @@
 #include "sapmodel/water/TWaterCalculation.h"
 
-#include "core/Clock.h"
-#include "core/NumberFormat.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/texts/ProjectDateText.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 // each test and which a fresh session relies on.
 
 #include "core/CoreGlobals.h"
-#include "core/PrintState.h"
 #include "core/ProgramState.h"
+#include "core/print/PrintState.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
 #include "sapmodel/products/ProductDatabaseLists.h"

@@ -1,7 +1,7 @@
 #include "uvalue/TUvalueSingle.h"
 
 #include "core/CoreGlobals.h"
-#include "core/PrintFont.h"
+#include "core/print/PrintFont.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/model/TUvalueProject.h"
 

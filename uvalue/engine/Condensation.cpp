@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/Logging.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "uvalue/engine/PassView.h"
 #include "uvalue/engine/UvalueOptions.h"
 #include "uvalue/engine/VapourPressure.h"

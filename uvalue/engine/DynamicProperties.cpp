@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/ComplexArithmetic.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/engine/PassView.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/texts/UvalueVocabulary.h"

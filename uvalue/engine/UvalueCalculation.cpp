@@ -1,8 +1,8 @@
 #include "uvalue/engine/UvalueCalculation.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/engine/Condensation.h"
 #include "uvalue/engine/DynamicProperties.h"
 #include "uvalue/engine/GroundFloor.h"

@@ -1,8 +1,8 @@
 #include "uvalue/engine/UvalueCorrections.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/engine/PassView.h"
 #include "uvalue/engine/UvalueOptions.h"

@@ -1,8 +1,8 @@
 #include "uvalue/model/EditLoftSpace.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/model/TLayer.h"
 #include "uvalue/texts/UvalueVocabulary.h"

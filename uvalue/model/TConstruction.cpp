@@ -1,8 +1,8 @@
 #include "uvalue/model/TConstruction.h"
 
-#include "core/Clock.h"
 #include "core/Common.h"
 #include "core/ProgramState.h"
+#include "core/seams/Clock.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/engine/VapourPressure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "uvalue/model/LayerList.h"
 #include "uvalue/model/THeatPathObject.h"
 #include "uvalue/model/TLayer.h"

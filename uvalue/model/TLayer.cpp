@@ -1,7 +1,7 @@
 #include "uvalue/model/TLayer.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/engine/PassView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ComplexArithmetic.h"
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "uvalue/model/UvalueTypes.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "uvalue/model/TUvalueProject.h"
 
-#include "core/Clock.h"
+#include "core/seams/Clock.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/texts/ProjectDateText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/model/TListOfLayers.h"
 #include "uvalue/model/UvalueTypes.h"

@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/products/FieldMarks.h"
 #include "uvalue/products/UvalueProductLists.h"
 #include "uvalue/texts/UvalueVocabulary.h"

@@ -1,7 +1,7 @@
 #include "uvalue/products/UvalueProductLists.h"
 
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/products/TUvalueProduct.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/model/TLayer.h"
 #include "uvalue/model/TTaperedArea.h"

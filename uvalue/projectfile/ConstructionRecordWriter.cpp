@@ -1,6 +1,6 @@
 #include "uvalue/projectfile/ConstructionRecordWriter.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/projectfile/ConstructionRecordFields.h"
 #include "uvalue/projectfile/ProjectFileWriter.h"

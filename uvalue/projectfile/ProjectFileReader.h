@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 #include "uvalue/FreeNameSearch.h"
 #include "uvalue/projectfile/ProjectFileLines.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextFileWriter.h"
+#include "core/files/TextFileWriter.h"
 #include "uvalue/projectfile/ProjectFileLines.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "uvalue/texts/ConstructionSummaryTexts.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/model/TLayer.h"
 #include "uvalue/texts/UvalueVocabulary.h"
 

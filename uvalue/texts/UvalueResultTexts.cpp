@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/engine/PassView.h"
 #include "uvalue/engine/UvalueCorrections.h"

@@ -1,7 +1,7 @@
 #include "uvalue/texts/UvalueVocabulary.h"
 
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "platform/ProgramFolders.h"
 
 #include <algorithm>

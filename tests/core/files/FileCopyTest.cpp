@@ -1,6 +1,6 @@
-#include "core/FileCopy.h"
-#include "tests/core/FileSizeLimit.h"
-#include "tests/core/TempFolderTest.h"
+#include "core/files/FileCopy.h"
+#include "tests/core/files/FileSizeLimit.h"
+#include "tests/core/files/TempFolderTest.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "core/IniFile.h"
-#include "tests/core/FileSizeLimit.h"
-#include "tests/core/TempFolderTest.h"
+#include "core/files/IniFile.h"
+#include "tests/core/files/FileSizeLimit.h"
+#include "tests/core/files/TempFolderTest.h"
 
 #include <QDir>
 #include <QRandomGenerator>

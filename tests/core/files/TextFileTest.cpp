@@ -1,9 +1,9 @@
-#include "core/AtomicFileSave.h"
-#include "core/TextCodec1252.h"
-#include "core/TextFileReader.h"
-#include "core/TextFileWriter.h"
-#include "tests/core/FileSizeLimit.h"
-#include "tests/core/TempFolderTest.h"
+#include "core/files/AtomicFileSave.h"
+#include "core/files/TextFileReader.h"
+#include "core/files/TextFileWriter.h"
+#include "core/text/TextCodec1252.h"
+#include "tests/core/files/FileSizeLimit.h"
+#include "tests/core/files/TempFolderTest.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "core/PageFurniture.h"
+#include "core/print/PageFurniture.h"
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/PrintState.h"
-#include "tests/core/RecordingCanvasTest.h"
+#include "core/print/PrintState.h"
+#include "tests/core/print/RecordingCanvasTest.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "core/PainterPrintDevice.h"
-#include "core/PrintCanvas.h"
-#include "core/PrintState.h"
+#include "core/print/PainterPrintDevice.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
 
 #include <QImage>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
-#include "core/PrintCanvas.h"
+#include "core/print/PrintCanvas.h"
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/PrintState.h"
-#include "core/RecordingPrintDevice.h"
+#include "core/print/PrintState.h"
+#include "core/print/RecordingPrintDevice.h"
 
 #include <gtest/gtest.h>
 

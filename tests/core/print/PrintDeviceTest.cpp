@@ -1,5 +1,5 @@
-#include "core/PainterPrintDevice.h"
-#include "core/RecordingPrintDevice.h"
+#include "core/print/PainterPrintDevice.h"
+#include "core/print/RecordingPrintDevice.h"
 
 #include <QFontInfo>
 #include <QImage>

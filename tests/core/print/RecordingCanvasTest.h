@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/PrintCanvas.h"
-#include "core/PrintFont.h"
-#include "core/RecordingPrintDevice.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintFont.h"
+#include "core/print/RecordingPrintDevice.h"
 
 #include <gtest/gtest.h>
 

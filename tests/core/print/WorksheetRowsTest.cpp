@@ -1,9 +1,9 @@
-#include "core/WorksheetRows.h"
+#include "core/print/WorksheetRows.h"
 #include "core/Common.h"
-#include "core/PageFurniture.h"
-#include "core/PrintState.h"
-#include "core/RecordingSpreadsheetSink.h"
-#include "tests/core/RecordingCanvasTest.h"
+#include "core/print/PageFurniture.h"
+#include "core/print/PrintState.h"
+#include "core/seams/RecordingSpreadsheetSink.h"
+#include "tests/core/print/RecordingCanvasTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "core/SecretStore.h"
-#include "core/ProxyPassword.h"
+#include "core/seams/SecretStore.h"
+#include "core/seams/ProxyPassword.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/SpreadsheetSink.h"
+#include "core/seams/SpreadsheetSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/UserInteraction.h"
-#include "core/Clock.h"
+#include "core/seams/UserInteraction.h"
 #include "core/CoreGlobals.h"
+#include "core/seams/Clock.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedUserInteraction.h"
 

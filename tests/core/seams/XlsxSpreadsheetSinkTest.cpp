@@ -1,7 +1,7 @@
-#include "core/XlsxSpreadsheetSink.h"
-#include "core/PrintState.h"
-#include "core/WorksheetRows.h"
-#include "tests/core/RecordingCanvasTest.h"
+#include "core/seams/XlsxSpreadsheetSink.h"
+#include "core/print/PrintState.h"
+#include "core/print/WorksheetRows.h"
+#include "tests/core/print/RecordingCanvasTest.h"
 #include "tests/support/XlsxReadBack.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 
 #include <gtest/gtest.h>
 

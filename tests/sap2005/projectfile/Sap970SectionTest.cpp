@@ -1,6 +1,6 @@
 #include "sap2005/projectfile/Sap970DwellingSection.h"
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"

@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/ClimateFormulas.h"

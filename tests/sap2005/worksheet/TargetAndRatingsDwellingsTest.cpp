@@ -1,6 +1,6 @@
 #include "sap2005/worksheet/TargetAndRatingsDwellings.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapElementVocabulary.h"

@@ -1,7 +1,7 @@
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/SapModelGlobals.h"

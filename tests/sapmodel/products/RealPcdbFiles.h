@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CoreGlobals.h"
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "tests/support/FixedClock.h"

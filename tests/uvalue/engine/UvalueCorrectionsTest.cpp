@@ -1,7 +1,7 @@
 #include "uvalue/engine/UvalueCorrections.h"
 
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"

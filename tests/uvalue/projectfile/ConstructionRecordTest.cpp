@@ -1,7 +1,7 @@
 #include "uvalue/projectfile/ConstructionRecordReader.h"
 #include "uvalue/projectfile/ConstructionRecordWriter.h"
 
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 #include "tests/support/FixedClock.h"
 #include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
 #include "uvalue/UvalueGlobals.h"
