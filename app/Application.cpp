@@ -4,7 +4,7 @@
 #include "app/SapWorksheetCheck.h"
 #include "app/TCalvixMainForm.h"
 #include "core/TSingleton.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/project/BuildingKindRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 
 class QWidget;
 

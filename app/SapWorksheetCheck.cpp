@@ -5,10 +5,10 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sap2012/worksheet/WorksheetCheckLines.h"
-#include "sapmodel/HeatingTablesReader.h"
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 
 namespace {
 

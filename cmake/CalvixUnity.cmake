@@ -2,7 +2,7 @@
 #
 # With CALVIX_UNITY on, the .cpp files of a library or test executable are
 # compiled a few at a time: generated files <target>_unity/batch_<n>.cpp that
-# include their sources by the path in the checkout ("uvalue/GroundFloor.cpp"),
+# include their sources by the path in the checkout ("uvalue/engine/GroundFloor.cpp"),
 # so a batch compiles alike in every clone and the compiler cache hits it.
 #
 # Two files join the same batch only if no name that one defines at file

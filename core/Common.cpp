@@ -1,7 +1,7 @@
 #include "core/Common.h"
 
 #include "core/Logging.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "platform/ProgramFolders.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CommonTypes.h"
-#include "core/CompanyDetailsForPrintRecord.h"
+#include "core/print/CompanyDetailsForPrintRecord.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SecretStore.h"
+#include "core/seams/SecretStore.h"
 
 // The desktop's secret store (the freedesktop secret service, through
 // QtKeychain). Entries are kept under the service name given; nothing is ever

@@ -1,8 +1,8 @@
 #include "corewidgets/GridExport.h"
 
-#include "core/FileOpener.h"
-#include "core/UserInteraction.h"
-#include "core/XlsxSpreadsheetSink.h"
+#include "core/files/FileOpener.h"
+#include "core/seams/UserInteraction.h"
+#include "core/seams/XlsxSpreadsheetSink.h"
 
 #include <QDir>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "corewidgets/ShowTargetAndActual.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 
 #include <QAbstractButton>
 #include <QColor>

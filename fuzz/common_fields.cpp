@@ -6,7 +6,7 @@
 // non-finite value, and a failed read gives 0 or -1 as the caller asked.
 
 #include "core/Common.h"
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 
 #include <QStringList>

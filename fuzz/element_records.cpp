@@ -12,15 +12,15 @@
 // key.
 
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/fabric/ElementGuid.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/projectfile/ElementRecordReader.h"
 #include "sapmodel/projectfile/ElementRecordWriter.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QUuid>

@@ -4,10 +4,10 @@
 // more records than its capacity (controls.txt always exactly its 38), every record line must
 // be counted once as a record or as ignored, and controls names must be trimmed.
 
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 
 #include <QFileInfo>
 

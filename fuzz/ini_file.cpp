@@ -5,7 +5,7 @@
 // section, the file saved and loaded again: the written keys must read back
 // as written, and every other key as before.
 
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 #include "fuzz/support/FuzzSupport.h"
 
 #include <QMap>

@@ -8,8 +8,8 @@
 
 #include "core/CoreGlobals.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 
 #include <QDir>
 #include <QFile>

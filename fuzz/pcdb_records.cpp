@@ -9,10 +9,10 @@
 // Any other input is one line, read under every table header (so a line of a
 // real file is a seed for every format).
 
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 #include <QStringList>
 #include <array>

@@ -14,14 +14,14 @@
 // name read; taken over, it adds every construction under its own name.
 
 #include "fuzz/support/FuzzSupport.h"
-#include "uvalue/ConstructionRecordReader.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
-#include "uvalue/TTaperedArea.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
+#include "uvalue/model/TTaperedArea.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QFile>
 #include <memory>

@@ -5,8 +5,8 @@
 
 #include "fuzz/support/FuzzSupport.h"
 #include "sap2012/imports/QuellorConstructionImport.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 
 #include <cmath>
 

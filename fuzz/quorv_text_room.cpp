@@ -6,10 +6,10 @@
 // surface is asked what the importer asks.
 
 #include "core/Common.h"
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "fuzz/support/QuorvRecordQuestions.h"
-#include "uvalue/QuorvRoom.h"
+#include "uvalue/rooms/QuorvRoom.h"
 
 #include <memory>
 #include <vector>

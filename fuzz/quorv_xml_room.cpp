@@ -6,7 +6,7 @@
 #include "core/Common.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "fuzz/support/QuorvRecordQuestions.h"
-#include "uvalue/QuorvXMLRoom.h"
+#include "uvalue/rooms/QuorvXMLRoom.h"
 
 #include <QDomDocument>
 #include <memory>

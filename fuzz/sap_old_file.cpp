@@ -4,7 +4,7 @@
 // its own result and leave the dwelling as created. Whatever the result, no element or opening
 // may hold a value outside its enumeration, and the country stays a country.
 
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/openings/TGlassElementOld.h"

@@ -5,7 +5,7 @@
 // byte that is not UTF-8 is one Windows-1252 character), and whatever was read
 // is written so that it reads back whole.
 
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -3,8 +3,8 @@
 // file's text cut at each line end (CR LF, LF or CR alone), so that nothing
 // is lost, duplicated or read past.
 
-#include "core/TextCodec1252.h"
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 
 #include <QStringList>

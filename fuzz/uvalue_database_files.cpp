@@ -14,12 +14,12 @@
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/TSingleton.h"
-#include "core/TextCodec1252.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "uvalue/TUvalueCategory.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/TUvalueCategory.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>

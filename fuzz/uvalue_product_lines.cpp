@@ -6,14 +6,14 @@
 // list keys are asked for as well.
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
 #include "core/TSingleton.h"
-#include "core/TextCodec1252.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "uvalue/TUvalueCategory.h"
-#include "uvalue/TUvalueProduct.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueProductLists.h"
+#include "uvalue/products/TUvalueCategory.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueProductLists.h"
 
 #include <QStringList>
 

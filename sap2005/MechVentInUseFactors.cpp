@@ -1,7 +1,7 @@
 #include "sap2005/MechVentInUseFactors.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/VentilationRecords.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/VentilationRecords.h"
 
 #include <array>
 #include <cmath>

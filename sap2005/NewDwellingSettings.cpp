@@ -1,7 +1,7 @@
 #include "sap2005/NewDwellingSettings.h"
 
 #include "core/CoreGlobals.h"
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 #include "platform/ProgramFolders.h"
 
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/Clock.h"
+#include "core/seams/Clock.h"
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <cmath>
 #include <limits>

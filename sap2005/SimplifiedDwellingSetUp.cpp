@@ -3,8 +3,8 @@
 #include "sap2005/SimplifiedDwellingSetUp.h"
 
 #include "sap2005/TSAP_V98_Dwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <QStringList>
 

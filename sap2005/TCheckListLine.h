@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PrintDevice.h"
-#include "core/StringList.h"
+#include "core/print/PrintDevice.h"
+#include "core/text/StringList.h"
 
 #include <QString>
 

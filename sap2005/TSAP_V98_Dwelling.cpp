@@ -1,10 +1,10 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/Clock.h"
-#include "core/NumberFormat.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapModelGlobals.h"
-#include "uvalue/ProjectDateText.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 TSAP_V98_Dwelling::TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType)
     : TSAP_V98_Dwelling(NewV98SAPType, WithoutSubDwellings{}) {

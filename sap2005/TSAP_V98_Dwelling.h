@@ -6,11 +6,11 @@
 #include "sap2005/TSAP_V98_DwellingInputs.h"
 #include "sap2005/TSAP_V98_DwellingState.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/BoilerMakerRecords.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/TBuilding.h"
-#include "sapmodel/VentilationRecords.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
+#include "sapmodel/products/VentilationRecords.h"
 
 #include <QString>
 

@@ -5,23 +5,23 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/Clock.h"
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
-#include "sapmodel/SapDwellingLists.h"
-#include "sapmodel/SapElementVocabulary.h"
-#include "sapmodel/SapFabricLists.h"
-#include "sapmodel/SapHeatingLists.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapDwellingLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "sapmodel/texts/SapFabricLists.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <QCoreApplication>
 #include <QLocale>

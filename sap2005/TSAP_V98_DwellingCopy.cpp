@@ -2,8 +2,8 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
-#include "sapmodel/SapFabricLists.h"
-#include "sapmodel/SapHeatingLists.h"
-#include "sapmodel/SapSolarWindLists.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapFabricLists.h"
+#include "sapmodel/texts/SapHeatingLists.h"
+#include "sapmodel/texts/SapSolarWindLists.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "core/IndexedArray.h"
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/MechVentInUseFactors.h"
 
 namespace {

@@ -4,15 +4,15 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/worksheet/ComplianceChecks.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <array>

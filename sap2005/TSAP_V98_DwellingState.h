@@ -2,9 +2,9 @@
 
 #include "core/IndexedArray.h"
 #include "sapmodel/EPCRecord.h"
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 #include <QString>
 

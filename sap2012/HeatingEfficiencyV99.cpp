@@ -1,17 +1,17 @@
 #include "sap2012/HeatingEfficiencyV99.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/PcdbTableKeys.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/StorageFormulas.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/formulas/StorageFormulas.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 #include <QString>
 

@@ -2,13 +2,13 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
-#include "sapmodel/HeatPumpRecord.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapJunctionLookups.h"
+#include "sapmodel/products/HeatPumpRecord.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "sap2012/ProductLookups.h"
 
 #include "core/Common.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2012/ProductTablesForVersion.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sap2012/ProductTablesForVersion.h"
 
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/PcdbTableKeys.h"
+#include "sapmodel/products/PcdbTableKeys.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "core/IndexedArray.h"
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/Sap2012GroupMember.h"
 #include "sap2012/ThermalBridgeJunction.h"
 #include "sap2012/WorksheetValueStore.h"
 #include "sap2012/rdsap/TrdSAPBuildingPart.h"
 #include "sap2012/worksheet/Sap2012WorksheetState.h"
-#include "sapmodel/Boiler2009Record.h"
-#include "sapmodel/HeatNetworkRecord.h"
-#include "sapmodel/HeatPumpRecord.h"
-#include "sapmodel/HeatRecoveryRecords.h"
-#include "sapmodel/HeatingControlRecord.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/VentilationRecords.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/HeatNetworkRecord.h"
+#include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/products/HeatingControlRecord.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/products/VentilationRecords.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // separated by "¬", each "code|description|length|psi|source of value|junction type".
 
 #include "core/Common.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/lookups/SapJunctionLookups.h"

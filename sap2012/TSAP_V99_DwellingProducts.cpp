@@ -1,11 +1,11 @@
 // The SAP 2009/2012 dwelling's one-line summaries of its database products, and the specific fan
 // power of user-entered ventilation data.
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 namespace {
 

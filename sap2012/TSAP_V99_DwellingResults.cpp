@@ -5,7 +5,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"

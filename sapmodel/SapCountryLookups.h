@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sapmodel/PcdbTableRecords.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/products/PcdbTableRecords.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 #include <QDate>
 #include <QList>
@@ -60,7 +60,7 @@ struct SapModelGlobals {
 
     // Heating-system rows, read at start from the heating text files (sapmodel/
     // HeatingTablesReader.h), at most 90 for SAP 9.70, 135 for versions 9.80 to 9.91 and 142
-    // for 9.92; sapmodel/HeatingTablesForVersion.h picks the table of a version.
+    // for 9.92; sapmodel/tables/HeatingTablesForVersion.h picks the table of a version.
     struct HeatingSystemRowTables {
         QList<HeatingSystemRecord> HeatingSystemTableV97;
         QList<HeatingSystemRecord> HeatingSystemTable2009;

@@ -1,6 +1,6 @@
 #include "sapmodel/TBuilding.h"
 
-#include "sapmodel/SapElementVocabulary.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 TBuilding::~TBuilding() {
     ClearElementCollection();

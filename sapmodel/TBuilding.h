@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/fabric/TElement.h"
 

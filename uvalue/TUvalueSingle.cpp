@@ -2,16 +2,16 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/PrintFont.h"
-#include "core/TextFileReader.h"
-#include "core/TextFileWriter.h"
-#include "core/UserInteraction.h"
+#include "core/files/TextFileReader.h"
+#include "core/files/TextFileWriter.h"
+#include "core/print/PrintFont.h"
+#include "core/seams/UserInteraction.h"
 #include "platform/ProgramFolders.h"
-#include "uvalue/TUvalueCategory.h"
-#include "uvalue/TUvalueProduct.h"
-#include "uvalue/TUvalueProject.h"
-#include "uvalue/UvalueDatabase.h"
 #include "uvalue/UvalueLogging.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/products/TUvalueCategory.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/StringList.h"
 #include "core/TSingleton.h"
+#include "core/text/StringList.h"
 
 #include <QString>
 #include <memory>
@@ -16,7 +16,7 @@ using UvalueCategoryStringList = StringList<TUvalueCategory>;
 // The shared U-value state. TUvalueSingle creates these objects when its
 // first holder takes it and frees them when the last holder lets go; every
 // pointer is null while no TUvalueSingle exists. The report base font,
-// GlobalPrintFont (core/PrintFont.h), is created and freed with them.
+// GlobalPrintFont (core/print/PrintFont.h), is created and freed with them.
 struct UvalueSharedState {
     std::unique_ptr<TUvalueProject> CurrentUvalueProject;
     // Sorted, duplicate keys refused, owns its products.

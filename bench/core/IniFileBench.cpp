@@ -3,7 +3,7 @@
 // sections, and loading it and reading one key of each section once, at n and
 // 4n sections. 4 times the sections must take at most 5 times as long.
 
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // secondary gas fire: what the main window runs after each edit. Aim: under 0.5 ms on one core.
 
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,11 +9,11 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // goal is under 2 ms on one core.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
-#include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <benchmark/benchmark.h>

@@ -9,8 +9,8 @@
 // under 1 us; freeing the lists in proportion to what they hold.
 
 #include "core/CoreGlobals.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 
 #include <QFile>
 #include <QFileInfo>

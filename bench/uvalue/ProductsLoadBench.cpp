@@ -8,10 +8,10 @@
 // products must take at most 5 times as long.
 
 #include "core/TSingleton.h"
-#include "core/TextFileWriter.h"
-#include "uvalue/TUvalueProduct.h"
+#include "core/files/TextFileWriter.h"
 #include "uvalue/TUvalueSingle.h"
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -9,12 +9,12 @@
 // and constructions of one name (each after the first renamed "Merged in -
 // k Wall"). Reading 4 times the input should take at most 5 times as long.
 
-#include "uvalue/ConstructionRecordReader.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

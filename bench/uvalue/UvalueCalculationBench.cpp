@@ -2,8 +2,8 @@
 // layers (studs, service battens, insulated dry-lining battens): eight
 // heat-flow paths, condensation and dynamic properties included.
 
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "fuzz/support/FuzzSupport.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uvalue/QuorvRoomRecordBase.h"
+#include "uvalue/rooms/QuorvRoomRecordBase.h"
 
 // Asks a room or surface record of a building model every question the
 // dwelling importer asks, and checks the answers lie in their ranges.

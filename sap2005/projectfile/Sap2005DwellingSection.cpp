@@ -1,14 +1,14 @@
 #include "sap2005/projectfile/Sap2005DwellingSection.h"
 
-#include "core/Clock.h"
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/projectfile/Sap2005SectionFields.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
 #include "sapmodel/lookups/SapTextLookups.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QDate>
 

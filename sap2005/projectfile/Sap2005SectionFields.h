@@ -3,16 +3,16 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/projectfile/ElementRecordReader.h"
 #include "sapmodel/projectfile/ElementRecordWriter.h"
-#include "uvalue/ProjectFileLines.h"
-#include "uvalue/ProjectRecordIo.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectRecordIo.h"
 
 #include <QDateTime>
 #include <QString>
 
 // The fields of the section of a SAP 2005 dwelling in the project file (kind 2, and the first
 // part of a SAP 2009/2012 dwelling's section), described once in file order for both directions
-// (uvalue/ProjectRecordIo.h). "From version V" lines sit behind io.from(V); io.absent gives
-// older files' values. Values stored in another form than the field's (the application date,
+// (uvalue/projectfile/ProjectRecordIo.h). "From version V" lines sit behind io.from(V); io.absent
+// gives older files' values. Values stored in another form than the field's (the application date,
 // the fan data line, the negated declared-efficiency flag, the product records' lines) go
 // through the small conversions below. What the reader corrects in the values read follows the
 // description in Sap2005DwellingSection.cpp.

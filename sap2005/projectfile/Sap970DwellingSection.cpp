@@ -1,10 +1,10 @@
 #include "sap2005/projectfile/Sap970DwellingSection.h"
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/projectfile/Sap970SectionFields.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/projectfile/ElementRecordReader.h"
 #include "sapmodel/projectfile/ElementRecordWriter.h"
-#include "uvalue/ProjectFileLines.h"
-#include "uvalue/ProjectRecordIo.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectRecordIo.h"
 
 #include <QString>
 
@@ -12,9 +12,10 @@
 #include <limits>
 
 // The fields of the section of a SAP 9.70 dwelling in the project file (kind 0; the section has
-// no version gates), described once in file order for both directions (uvalue/ProjectRecordIo.h).
-// What the reader corrects in the values read, and the refresh of the boiler records from the
-// product database, follow the description in Sap970DwellingSection.cpp.
+// no version gates), described once in file order for both directions
+// (uvalue/projectfile/ProjectRecordIo.h). What the reader corrects in the values read, and the
+// refresh of the boiler records from the product database, follow the description in
+// Sap970DwellingSection.cpp.
 
 // The boiler and manufacturer records of the section as their lines; the reader makes the
 // records from them.

@@ -4,11 +4,11 @@
 #include "sap2005/sap970/TDwelling.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
-#include "sapmodel/SapElementVocabulary.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
-#include "uvalue/ProjectFileReader.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uvalue/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
 // The results of reading an old single-dwelling SAP file (TDwelling::loadSAPFile) besides 0 (the
 // whole file read) and the file system's codes (QFileDevice::FileError numbers) of a file that

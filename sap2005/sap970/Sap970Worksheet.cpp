@@ -2,12 +2,9 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/HeatingTablesForVersion.h"
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapRequiredUvaluesV97.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/GlazingFormulas.h"
@@ -21,8 +18,11 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapRequiredUvaluesV97.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <algorithm>
 #include <array>

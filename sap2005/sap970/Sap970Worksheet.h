@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
-#include "uvalue/UvalueOptions.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "sap2005/sap970/TDwelling.h"
 
-#include "core/Clock.h"
+#include "core/seams/Clock.h"
 #include "sap2005/NewDwellingSettings.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
-#include "uvalue/ProjectDateText.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "core/IndexedArray.h"
 #include "sap2005/sap970/OldSapFileResults.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
-#include "sapmodel/BoilerMakerRecords.h"
-#include "sapmodel/BoilerRecord.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/TBuilding.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
+#include "sapmodel/products/BoilerRecord.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 class TSAP_V98_Dwelling;
 

@@ -10,8 +10,8 @@
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
-#include "uvalue/UvalueCalculation.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,11 +8,11 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005Lighting.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <cmath>
 

@@ -5,13 +5,13 @@
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
 #include "core/Common.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/HeatingTablesForVersion.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapHeatingAdjustments.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
 
 #include <cmath>
 

@@ -8,9 +8,9 @@
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005EnergyTerms.h"
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 

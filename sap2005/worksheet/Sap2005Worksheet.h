@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sap2005/worksheet/Sap2005RunProblems.h"
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
-#include "uvalue/UvalueOptions.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 class TSAP_V98_Dwelling;
 class ScottishSecondaryHeating;

@@ -6,8 +6,8 @@
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/formulas/WindTurbineFormulas.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
-#include "uvalue/UvalueCalculation.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 void ClearWorksheetResults(TSAP_V98_Dwelling& d) {
     // Checklist results (the average party wall flag is left as it is).

@@ -1,6 +1,6 @@
 #include "sap2005/worksheet/SolarCollectorFactors.h"
 
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #include "core/Common.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 namespace {
 

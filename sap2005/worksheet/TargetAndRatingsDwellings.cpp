@@ -2,12 +2,12 @@
 
 #include "sap2005/worksheet/TargetAndRatingsDwellings.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/SimplifiedDwellingSetUp.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005Worksheet.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/imports/TextImportLines.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "sap2012/imports/QuellorConstructionImport.h"
 
 #include "sap2012/imports/TextImportLines.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 
 #include <cmath>
 #include <vector>

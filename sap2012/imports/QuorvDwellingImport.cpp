@@ -4,9 +4,9 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/imports/QuorvModel.h"
 #include "sap2012/imports/QuorvModelFiles.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "sap2012/imports/QuorvModel.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
-#include "core/TextFileReader.h"
-#include "core/UserInteraction.h"
+#include "core/files/TextFileReader.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/imports/QuorvModelFiles.h"
-#include "uvalue/QuorvRoom.h"
-#include "uvalue/QuorvXMLRoom.h"
+#include "uvalue/rooms/QuorvRoom.h"
+#include "uvalue/rooms/QuorvXMLRoom.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

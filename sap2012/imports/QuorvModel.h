@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/QuorvRoomRecordBase.h"
+#include "uvalue/rooms/QuorvRoomRecordBase.h"
 
 #include <QDomDocument>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "sap2012/imports/TextImportLines.h"
 
-#include "core/TextFileReader.h"
+#include "core/files/TextFileReader.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "sap2012/projectfile/StoredListConversions.h"
 
-#include "core/NumberFormat.h"
-#include "core/StringList.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/StringList.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/community/HeatSourceRows.h"

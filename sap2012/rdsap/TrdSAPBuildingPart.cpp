@@ -1,7 +1,7 @@
 #include "sap2012/rdsap/TrdSAPBuildingPart.h"
 
 #include "sap2012/Sap2012Logging.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <array>
 

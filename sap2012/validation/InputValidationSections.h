@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
 
 #include <span>

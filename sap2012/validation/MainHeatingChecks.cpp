@@ -2,13 +2,13 @@
 // source and product, emitters and flow temperature, the community scheme, and the gaps in the
 // program's own data that the run met.
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/validation/InputValidationSections.h"
 #include "sap2012/validation/ValidationSection.h"
-#include "sapmodel/HeatingControlsRecord.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "sap2012/worksheet/CollectorSolarRadiation.h"
 
 #include "core/Common.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapNumericTables.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/openings/SolarFluxTables.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/tables/SapNumericTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <array>
 #include <cstddef>

@@ -11,7 +11,6 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/Sap2012Worksheet.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
@@ -20,6 +19,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
 #include <cmath>

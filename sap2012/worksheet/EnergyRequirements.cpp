@@ -7,8 +7,8 @@
 #include "core/Common.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/community/HeatSourcePasses.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
@@ -19,6 +17,8 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <algorithm>
 #include <array>

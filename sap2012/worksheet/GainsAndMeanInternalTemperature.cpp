@@ -12,14 +12,14 @@
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/SapElementVocabulary.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/tables/SapNumericTables.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
 #include <array>

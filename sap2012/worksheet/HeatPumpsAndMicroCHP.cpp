@@ -9,9 +9,9 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/HeatPumpFormulas.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <array>

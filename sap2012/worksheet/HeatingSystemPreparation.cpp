@@ -10,12 +10,12 @@
 #include "sap2012/HeatingEfficiencyV99.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatingTablesForVersion.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <array>

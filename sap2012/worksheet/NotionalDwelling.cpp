@@ -15,13 +15,13 @@
 #include "sap2012/TargetDwellingHeating.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/Sap2012Worksheet.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapJunctionLookups.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/UvalueOptions.h"
+#include "uvalue/engine/UvalueOptions.h"
 
 class TSAP_V99_Dwelling;
 

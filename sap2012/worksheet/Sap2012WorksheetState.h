@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/IndexedArray.h"
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,12 +8,12 @@
 #include "core/Common.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,15 +4,15 @@
 #include "sap2012/worksheet/SubDwellingRuns.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/EpcContentSeam.h"
 #include "sap2012/worksheet/Sap2012Worksheet.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 namespace {
 

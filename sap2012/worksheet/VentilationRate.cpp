@@ -5,7 +5,7 @@
 #include "sap2012/worksheet/Sap2012Worksheet.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"

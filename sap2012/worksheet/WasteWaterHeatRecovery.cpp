@@ -6,7 +6,7 @@
 #include "core/Common.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/CollectorSolarRadiation.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <array>
 

@@ -11,11 +11,11 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/CollectorSolarRadiation.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/StorageFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "sap2012/worksheet/WorksheetCheckLines.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 

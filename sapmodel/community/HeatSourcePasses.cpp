@@ -1,14 +1,14 @@
 #include "sapmodel/community/HeatSourcePasses.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <initializer_list>
 

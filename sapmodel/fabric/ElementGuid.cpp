@@ -1,7 +1,7 @@
 #include "sapmodel/fabric/ElementGuid.h"
 
 #include "core/ProgramState.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 
 #include <utility>
 

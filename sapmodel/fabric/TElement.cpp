@@ -1,8 +1,8 @@
 #include "sapmodel/fabric/TElement.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/fabric/ElementGuid.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/fabric/GlassElementRef.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "sapmodel/formulas/ClimateFormulas.h"
 
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/formulas/ClampedTableLookup.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/SapMonthArrays.h"
+#include "sapmodel/tables/SapMonthArrays.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "sapmodel/formulas/GainsFormulas.h"
 
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "sapmodel/formulas/GlazingFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapRequiredUvaluesV97.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/openings/GlazingTables.h"
+#include "sapmodel/tables/SapRequiredUvaluesV97.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "sapmodel/formulas/HeatPumpFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/HeatPumpRecord.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClampedTableLookup.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <cstddef>
 

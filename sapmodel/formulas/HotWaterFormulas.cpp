@@ -1,7 +1,7 @@
 #include "sapmodel/formulas/HotWaterFormulas.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 
 #include <algorithm>

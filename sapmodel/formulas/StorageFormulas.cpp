@@ -1,12 +1,12 @@
 #include "sapmodel/formulas/StorageFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/BoilerRecord.h"
-#include "sapmodel/HeatRecoveryRecords.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/BoilerRecord.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 
 #include <array>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "sapmodel/formulas/UtilisationFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <cmath>
 

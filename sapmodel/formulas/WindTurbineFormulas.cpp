@@ -1,7 +1,7 @@
 #include "sapmodel/formulas/WindTurbineFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapNumericTables.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapTableLookup.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <array>
 #include <cmath>

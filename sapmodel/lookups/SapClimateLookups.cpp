@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapClimateLookups.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapTableLookup.h"
-#include "uvalue/UvalueDatabase.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 namespace {
 

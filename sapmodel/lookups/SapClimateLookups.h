@@ -17,8 +17,8 @@ int ClimateRegionToLocation(int Region);
 // Twelve monthly temperatures (January first) followed by twelve monthly relative humidities.
 using MonthlyClimateValues = std::array<double, 24>;
 
-// The pre-set of EnvironmentalConditionsList (uvalue/UvalueDatabase.h) whose name (field 3,
-// compared without a leading "~") is Code and whose kind (field 1: "0" internal, "1" external)
+// The pre-set of EnvironmentalConditionsList (uvalue/products/UvalueDatabase.h) whose name (field
+// 3, compared without a leading "~") is Code and whose kind (field 1: "0" internal, "1" external)
 // is Name, read into Values: fields 4 to 27 hold twelve temperatures then twelve humidities when
 // the stored name begins with "~", else a temperature and a humidity for each month in turn
 // (whole numbers, 0 when one does not read). Region is field 28 and Climate field 29. The values

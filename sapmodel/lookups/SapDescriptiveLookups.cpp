@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 
-#include "sapmodel/SapCertificateTexts.h"
-#include "sapmodel/SapDwellingLists.h"
-#include "sapmodel/SapTableLookup.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapCertificateTexts.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 
 #include <QStringView>
 

@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapFuelFactors.h"
 
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapFuelLookups.h"
 
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <array>
 #include <cstddef>
@@ -60,7 +60,7 @@ constexpr std::array<FuelGroups, FuelCodesV97Count> kFuelGroupsV97 = [] {
     return groups;
 }();
 
-// Values of FuelGroupCodesV97 (sapmodel/SapFuelTables.h).
+// Values of FuelGroupCodesV97 (sapmodel/tables/SapFuelTables.h).
 constexpr int kMainsGasGroup = 1;
 constexpr int kBulkLpgGroup = 2;
 constexpr int kHeatingOilGroup = 3;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/V98FuelsRecord.h"
+#include "sapmodel/tables/V98FuelsRecord.h"
 
 #include <QString>
 

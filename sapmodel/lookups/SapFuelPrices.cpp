@@ -1,10 +1,10 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 
-#include "core/NumberFormat.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapTableLookup.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <QStringView>
 

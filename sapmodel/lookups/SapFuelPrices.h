@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
-#include "sapmodel/V98FuelsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
+#include "sapmodel/tables/V98FuelsRecord.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapFuelTables.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "sapmodel/lookups/SapHeatingAdjustments.h"
 
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/BoilerRecord.h"
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/PcdbTableKeys.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/BoilerRecord.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
 
 namespace {
 

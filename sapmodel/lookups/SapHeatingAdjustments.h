@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 #include <QString>
 

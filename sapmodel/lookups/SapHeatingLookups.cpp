@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapHeatingLists.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <QList>
 

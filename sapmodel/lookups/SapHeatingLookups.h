@@ -1,16 +1,16 @@
 #pragma once
 
-#include "sapmodel/HeatingControlsRecord.h"
-#include "sapmodel/HeatingSystemRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 
 #include <QString>
 
 // Heating-system and heating-control rows of the dwellings' display names, searched in the
-// tables of gSapModel (sapmodel/HeatingTablesReader.h), and the tests on heating names and
+// tables of gSapModel (sapmodel/tables/HeatingTablesReader.h), and the tests on heating names and
 // hot-water sources. Rows are handed back as copies with the versions their figures are backed
 // for, so that a worksheet can refuse a row that is not backed
-// (sapmodel/HeatingTablesForVersion.h).
+// (sapmodel/tables/HeatingTablesForVersion.h).
 
 // The heating group whose name (HeatingGroupNames, groups 0 to 6) is Name; none when no name
 // matches. Electric underfloor heating is not found by name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sapmodel/SapJunctionTable.h"
+#include "sapmodel/tables/SapJunctionTable.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "sapmodel/lookups/SapProgramUtilities.h"
 
-#include "core/Clock.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
 #include "core/ProgramState.h"
-#include "core/UserInteraction.h"
+#include "core/seams/Clock.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
 
 #include <QCoreApplication>

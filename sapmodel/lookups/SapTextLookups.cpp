@@ -1,7 +1,7 @@
 #include "sapmodel/lookups/SapTextLookups.h"
 
-#include "core/Clock.h"
 #include "core/Common.h"
+#include "core/seams/Clock.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
 
 #include <QDomNode>

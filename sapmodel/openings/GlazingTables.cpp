@@ -1,6 +1,6 @@
 #include "sapmodel/openings/GlazingTables.h"
 
-#include "sapmodel/SapTableLookup.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 // One row a line, kept out of clang-format so that rows and texts stay whole.
 // clang-format off

@@ -1,6 +1,6 @@
 #include "sapmodel/openings/SolarFluxTables.h"
 
-#include "sapmodel/SapTableLookup.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 #include <cmath>
 #include <numbers>

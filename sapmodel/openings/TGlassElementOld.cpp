@@ -1,8 +1,8 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/openings/GlazingTables.h"
 #include "sapmodel/openings/SolarFluxTables.h"
+#include "sapmodel/tables/SapTableLookup.h"
 
 TGlassElementOld::TGlassElementOld(
     GlassElementTypesNew NewElementType, double NewUvalue, double NewArea, double NewUvalueFactor,

@@ -1,15 +1,15 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/SapFabricLists.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/SapModelGlobals.h"
-#include "sapmodel/SapTableLookup.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/GlazingTables.h"
 #include "sapmodel/openings/SolarFluxTables.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/texts/SapFabricLists.h"
 
 #include <algorithm>
 #include <cmath>

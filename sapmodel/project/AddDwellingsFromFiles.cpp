@@ -2,8 +2,8 @@
 // or a building-model export.
 
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"

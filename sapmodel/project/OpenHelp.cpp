@@ -1,9 +1,9 @@
 #include "sapmodel/project/OpenHelp.h"
 
 #include "core/ProgramState.h"
-#include "core/UserInteraction.h"
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/ProjectRecordFields.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "uvalue/FreeNameSearch.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QHash>
 #include <utility>

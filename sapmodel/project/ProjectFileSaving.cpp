@@ -3,10 +3,10 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include "core/CoreGlobals.h"
-#include "core/FileCopy.h"
-#include "core/TextFileReader.h"
-#include "core/TextFileWriter.h"
-#include "core/UserInteraction.h"
+#include "core/files/FileCopy.h"
+#include "core/files/TextFileReader.h"
+#include "core/files/TextFileWriter.h"
+#include "core/seams/UserInteraction.h"
 #include "platform/ProgramFolders.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
@@ -14,9 +14,9 @@
 #include "sapmodel/project/ProjectRecordFields.h"
 #include "sapmodel/project/ProjectSummaryXml.h"
 #include "sapmodel/project/TMultipleDwelling.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/ProjectFileWriter.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

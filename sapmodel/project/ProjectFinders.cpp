@@ -1,7 +1,7 @@
 #include "sapmodel/project/ProjectFinders.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/MultipleDwellingMember.h"
 #include "sapmodel/project/ProjectTreeSelection.h"

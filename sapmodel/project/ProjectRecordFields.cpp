@@ -3,9 +3,9 @@
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "sapmodel/water/TWaterCalculation.h"
-#include "uvalue/ConstructionRecordReader.h"
-#include "uvalue/ConstructionRecordWriter.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ConstructionRecordReader.h"
+#include "uvalue/projectfile/ConstructionRecordWriter.h"
 
 #include <QStringList>
 

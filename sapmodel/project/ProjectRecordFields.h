@@ -1,8 +1,8 @@
 #pragma once
 
-#include "uvalue/ProjectRecordIo.h"
-#include "uvalue/TListOfLayers.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TListOfLayers.h"
+#include "uvalue/model/TUvalueProject.h"
+#include "uvalue/projectfile/ProjectRecordIo.h"
 
 #include <QString>
 

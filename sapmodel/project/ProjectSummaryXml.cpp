@@ -1,6 +1,6 @@
 #include "sapmodel/project/ProjectSummaryXml.h"
 
-#include "core/AtomicFileSave.h"
+#include "core/files/AtomicFileSave.h"
 #include "sapmodel/SapModelLogging.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"

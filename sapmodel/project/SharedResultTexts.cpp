@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "sapmodel/IntegerConversions.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TLayer.h"
 
 #include <array>
 

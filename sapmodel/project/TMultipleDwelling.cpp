@@ -1,7 +1,7 @@
 #include "sapmodel/project/TMultipleDwelling.h"
 
 #include "core/Common.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sapmodel/project/MultipleDwellingMember.h"
 #include "sapmodel/project/SharedResultTexts.h"
 

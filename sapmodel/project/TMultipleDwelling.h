@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sapmodel/TBuilding.h"
 
 #include <QString>

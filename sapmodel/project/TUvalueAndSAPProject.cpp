@@ -2,7 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "sapmodel/project/TMultipleDwelling.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "sapmodel/water/TWaterCalculation.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TUvalueProject.h"
 
 #include <QByteArray>
 #include <QString>

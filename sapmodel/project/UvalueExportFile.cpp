@@ -1,8 +1,8 @@
 #include "sapmodel/project/UvalueExportFile.h"
 
 #include "core/Common.h"
-#include "core/IniFile.h"
-#include "core/UserInteraction.h"
+#include "core/files/IniFile.h"
+#include "core/seams/UserInteraction.h"
 
 #include <QFileInfo>
 

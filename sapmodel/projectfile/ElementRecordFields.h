@@ -2,19 +2,20 @@
 
 #include "core/CommonTypes.h"
 #include "sapmodel/SapEnumerations.h"
-#include "uvalue/ProjectFileLines.h"
-#include "uvalue/ProjectRecordIo.h"
-#include "uvalue/UvalueTypes.h"
+#include "uvalue/model/UvalueTypes.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
+#include "uvalue/projectfile/ProjectRecordIo.h"
 
 #include <QString>
 
 #include <type_traits>
 
 // The fields of the fabric element and opening records of the dwelling sections of the project
-// file, each record described once in file order for both directions (uvalue/ProjectRecordIo.h).
-// "From version V" fields sit behind io.from(V); io.absent gives older files' values. What the
-// reader repairs in the values read (solid doors, sizes that do not match the area, glazing types
-// no opening has) follows the description in ElementRecordReader.cpp.
+// file, each record described once in file order for both directions
+// (uvalue/projectfile/ProjectRecordIo.h). "From version V" fields sit behind io.from(V); io.absent
+// gives older files' values. What the reader repairs in the values read (solid doors, sizes that do
+// not match the area, glazing types no opening has) follows the description in
+// ElementRecordReader.cpp.
 
 // An element as its record holds it: the values it is created with, and the number of opening
 // records that follow it.

@@ -1,13 +1,13 @@
 #include "sapmodel/projectfile/ElementRecordReader.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelLogging.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/projectfile/ElementRecordFields.h"
-#include "uvalue/ProjectFileReader.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/projectfile/ElementRecordFields.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sapmodel/water/TPlumbingItem.h"
 
-#include "sapmodel/SapHeatingLists.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "sapmodel/water/TWaterCalculation.h"
 
-#include "core/Clock.h"
-#include "core/NumberFormat.h"
-#include "uvalue/ProjectDateText.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
+#include "uvalue/texts/ProjectDateText.h"
 
 #include <cmath>
 #include <initializer_list>

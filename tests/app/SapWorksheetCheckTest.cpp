@@ -4,8 +4,8 @@
 
 #include "app/SapWorksheetCheck.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"

@@ -1,7 +1,7 @@
 #include "corewidgets/GridExport.h"
 
-#include "core/FileOpener.h"
-#include "core/SpreadsheetSink.h"
+#include "core/files/FileOpener.h"
+#include "core/seams/SpreadsheetSink.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "tests/support/XlsxReadBack.h"
 

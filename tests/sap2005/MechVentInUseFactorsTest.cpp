@@ -1,8 +1,8 @@
 #include "sap2005/MechVentInUseFactors.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/VentilationRecords.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/VentilationRecords.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <gtest/gtest.h>
 

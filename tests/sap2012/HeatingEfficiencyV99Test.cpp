@@ -2,8 +2,8 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 

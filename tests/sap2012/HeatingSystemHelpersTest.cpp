@@ -3,10 +3,10 @@
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatPumpRecord.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/products/HeatPumpRecord.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/support/ScriptedUserInteraction.h"
 

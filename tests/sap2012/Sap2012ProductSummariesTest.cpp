@@ -2,7 +2,7 @@
 
 #include "sap2005/MechVentInUseFactors.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 
 #include <gtest/gtest.h>

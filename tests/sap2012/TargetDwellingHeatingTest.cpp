@@ -2,10 +2,10 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // each test and which a fresh session relies on.
 
 #include "core/CoreGlobals.h"
-#include "core/PrintState.h"
 #include "core/ProgramState.h"
-#include "sapmodel/ProductDatabaseLists.h"
+#include "core/print/PrintState.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sapmodel/project/FakeBuildings.h"

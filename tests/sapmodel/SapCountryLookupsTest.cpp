@@ -1,6 +1,6 @@
 #include "sapmodel/SapCountryLookups.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 
 #include <gtest/gtest.h>
 

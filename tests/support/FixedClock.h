@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Clock.h"
+#include "core/seams/Clock.h"
 
 // A clock that always gives the date and time the test set.
 class FixedClock final : public Clock {

@@ -12,8 +12,8 @@
 #include "core/CoreGlobals.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2005/support/Sap2005HouseVariants.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "uvalue/FreeNameSearch.h"
 
-#include "core/StringList.h"
+#include "core/text/StringList.h"
 
 #include <gtest/gtest.h>
 

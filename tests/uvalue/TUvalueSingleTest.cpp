@@ -1,9 +1,9 @@
 #include "uvalue/TUvalueSingle.h"
 
 #include "core/CoreGlobals.h"
-#include "core/PrintFont.h"
+#include "core/print/PrintFont.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TUvalueProject.h"
+#include "uvalue/model/TUvalueProject.h"
 
 #include <QDir>
 #include <QFile>

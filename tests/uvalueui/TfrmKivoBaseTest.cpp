@@ -1,6 +1,6 @@
 #include "uvalueui/TfrmKivoBase.h"
-#include "core/PrintFont.h"
 #include "core/TSingleton.h"
+#include "core/print/PrintFont.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalueui/TProgressDlg.h"
 

@@ -1,14 +1,14 @@
 #include "sap2005/projectfile/Sap2005DwellingSection.h"
 
 #include "sap2005/projectfile/Sap2005SectionFields.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005ProductLines.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/projectfile/SectionTestDwellings.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "tests/sap2005/Sap2005ProductLines.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
 #include "tests/support/FixedClock.h"
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -1,17 +1,17 @@
 #include "sap2005/projectfile/Sap970DwellingSection.h"
 
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/sap970/TDwelling.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/projectfile/SectionTestDwellings.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/sap2005/projectfile/SectionTestDwellings.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005ProductLines.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 

@@ -1,9 +1,9 @@
 #include "sap2005/sap970/TDwelling.h"
 
 #include "core/CoreGlobals.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QFileDevice>

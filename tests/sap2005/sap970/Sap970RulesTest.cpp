@@ -1,6 +1,6 @@
 #include "sap2005/sap970/Sap970Rules.h"
 
-#include "sapmodel/BoilerRecord.h"
+#include "sapmodel/products/BoilerRecord.h"
 
 #include <gtest/gtest.h>
 

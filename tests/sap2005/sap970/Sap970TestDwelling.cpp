@@ -1,8 +1,8 @@
 #include "tests/sap2005/sap970/Sap970TestDwelling.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 using namespace Sap970House;
 

@@ -2,19 +2,19 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/sap970/Sap970Rules.h"
-#include "sapmodel/BoilerMakerRecords.h"
-#include "sapmodel/BoilerRecord.h"
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/products/BoilerMakerRecords.h"
+#include "sapmodel/products/BoilerRecord.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapFuelTables.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <gtest/gtest.h>
 

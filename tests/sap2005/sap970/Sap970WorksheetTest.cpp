@@ -2,11 +2,11 @@
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
-#include "sapmodel/SapFuelTables.h"
-#include "sapmodel/SapRequiredUvaluesV97.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapRequiredUvaluesV97.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "sap2005/sap970/TDwelling.h"
 
 #include "core/CoreGlobals.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/fabric/ElementGuid.h"
 #include "sapmodel/openings/TGlassElementOld.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "tests/sap2005/Sap2005TestDwelling.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/worksheet/ExpectClose.h"
 

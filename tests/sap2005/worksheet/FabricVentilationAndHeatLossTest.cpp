@@ -1,7 +1,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 
 #include <gtest/gtest.h>

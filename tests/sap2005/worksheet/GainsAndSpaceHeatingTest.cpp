@@ -3,10 +3,10 @@
 #include "core/Common.h"
 #include "sap2005/worksheet/Sap2005Lighting.h"
 #include "sap2005/worksheet/Sap2005Worksheet.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
 

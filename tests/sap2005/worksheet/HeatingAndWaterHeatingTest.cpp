@@ -3,9 +3,9 @@
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "sap2005/worksheet/Sap2005Worksheet.h"
-#include "sapmodel/Boiler2005Record.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
+#include "sapmodel/products/Boiler2005Record.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
 

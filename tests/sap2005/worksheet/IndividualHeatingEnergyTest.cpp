@@ -3,7 +3,7 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "sap2005/worksheet/TargetAndRatingsDwellings.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/support/Sap2005HouseVariants.h"
 #include "tests/support/ScriptedUserInteraction.h"

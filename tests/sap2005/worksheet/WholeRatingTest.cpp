@@ -4,7 +4,7 @@
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2005/worksheet/TargetAndRatingsDwellings.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/support/Sap2005HouseVariants.h"

@@ -3,7 +3,7 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/imports/LarkwayDwellingImport.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "sap2012/imports/LarkwayDwellingImport.h"
 #include "sap2012/imports/QuellorConstructionImport.h"
 #include "sap2012/imports/TextImportLines.h"
-#include "sapmodel/HeatingTablesReader.h"
-#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

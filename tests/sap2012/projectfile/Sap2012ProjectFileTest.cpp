@@ -1,7 +1,7 @@
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/SapModelGlobals.h"
@@ -10,7 +10,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/projectfile/StoreTestDwellings.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

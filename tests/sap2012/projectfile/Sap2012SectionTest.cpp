@@ -5,9 +5,9 @@
 #include "sapmodel/lookups/SapJunctionLookups.h"
 #include "tests/sap2012/projectfile/StoreTestDwellings.h"
 #include "tests/sap2012/support/Sap2012ProductLines.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

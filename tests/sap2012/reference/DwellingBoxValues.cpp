@@ -2,8 +2,8 @@
 
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/tables/SapNumericTables.h"
 
 #include <QRegularExpression>
 

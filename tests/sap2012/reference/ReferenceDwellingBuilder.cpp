@@ -1,9 +1,9 @@
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
 
-#include "sapmodel/SapDwellingLists.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapDwellingLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <cmath>
 #include <memory>

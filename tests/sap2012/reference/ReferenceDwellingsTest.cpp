@@ -5,9 +5,9 @@
 
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
-#include "sapmodel/HeatingTablesReader.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/ProductDatabaseLoader.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/reference/DwellingBoxValues.h"
 #include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferencePrintout.h"

@@ -3,7 +3,7 @@
 #include "core/Common.h"
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatRecoveryRecords.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
 
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <array>
 

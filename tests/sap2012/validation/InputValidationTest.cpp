@@ -8,11 +8,11 @@
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatPumpRecord.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/fabric/GlassElementRef.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
+#include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <QDir>

@@ -7,11 +7,11 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/AirChangeRates.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/PcdbTableRecords.h"
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/VentilationRecords.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
+#include "sapmodel/products/PcdbTableRecords.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/VentilationRecords.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <gtest/gtest.h>

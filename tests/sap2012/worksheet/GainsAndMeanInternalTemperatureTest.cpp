@@ -4,14 +4,14 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatPumpRecord.h"
-#include "sapmodel/HeatingControlRecord.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/products/HeatingControlRecord.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <QDir>

@@ -7,10 +7,10 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/Boiler2009Record.h"
-#include "sapmodel/HeatPumpRecord.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/HeatPumpRecord.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 #include "sap2012/HeatingEfficiencyV99.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/UvalueCalculation.h"
-#include "uvalue/UvalueVocabulary.h"
+#include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,13 +7,13 @@
 #include "core/Common.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/ProductDatabaseLists.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
-#include "tests/sapmodel/RealPcdbFiles.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/CollectorSolarRadiation.h"
-#include "sapmodel/PcdbTableRecords.h"
+#include "sapmodel/products/PcdbTableRecords.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <gtest/gtest.h>

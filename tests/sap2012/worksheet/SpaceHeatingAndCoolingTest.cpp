@@ -3,9 +3,9 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/SapNumericTables.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
+#include "sapmodel/tables/SapNumericTables.h"
 #include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 
 #include <gtest/gtest.h>

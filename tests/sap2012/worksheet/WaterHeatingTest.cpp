@@ -3,7 +3,7 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/HeatPumpRecord.h"
+#include "sapmodel/products/HeatPumpRecord.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <gtest/gtest.h>

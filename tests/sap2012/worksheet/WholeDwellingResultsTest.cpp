@@ -2,10 +2,10 @@
 // emission boxes from the delivered energies the run worked out, the DER, primary energy and
 // environmental impact, the SAP value of the run's costs, and the results getters.
 
-#include "core/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
-#include "sapmodel/HeatingTablesReader.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 #include "sapmodel/community/HeatSourcePasses.h"
 
 #include "core/Common.h"
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 #include <gtest/gtest.h>
 

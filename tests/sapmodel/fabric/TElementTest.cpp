@@ -1,9 +1,9 @@
 #include "sapmodel/fabric/TElement.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/fabric/ElementGuid.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>

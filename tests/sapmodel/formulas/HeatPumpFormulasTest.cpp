@@ -1,6 +1,6 @@
 #include "sapmodel/formulas/HeatPumpFormulas.h"
 
-#include "sapmodel/HeatPumpRecord.h"
+#include "sapmodel/products/HeatPumpRecord.h"
 
 #include <gtest/gtest.h>
 

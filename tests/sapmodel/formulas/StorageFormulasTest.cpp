@@ -1,8 +1,8 @@
 #include "sapmodel/formulas/StorageFormulas.h"
 
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/BoilerRecord.h"
-#include "sapmodel/HeatRecoveryRecords.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/BoilerRecord.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 
 #include <gtest/gtest.h>
 

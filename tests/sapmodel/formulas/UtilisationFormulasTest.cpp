@@ -1,8 +1,8 @@
 #include "sapmodel/formulas/UtilisationFormulas.h"
 
 #include "core/Common.h"
-#include "sapmodel/PcdbTableRecords.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
+#include "sapmodel/products/PcdbTableRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sapmodel/lookups/SapClimateLookups.h"
 
-#include "uvalue/UvalueDatabase.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

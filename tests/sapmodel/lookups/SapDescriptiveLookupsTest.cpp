@@ -1,6 +1,6 @@
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 
-#include "sapmodel/SapDwellingLists.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 
 #include <gtest/gtest.h>
 

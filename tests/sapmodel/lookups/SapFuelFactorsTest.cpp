@@ -1,7 +1,7 @@
 #include "sapmodel/lookups/SapFuelFactors.h"
 
-#include "sapmodel/SapDwellingLists.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 
 #include <gtest/gtest.h>
 

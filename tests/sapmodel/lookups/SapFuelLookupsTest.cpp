@@ -1,7 +1,7 @@
 #include "sapmodel/lookups/SapFuelLookups.h"
 
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 #include <gtest/gtest.h>
 

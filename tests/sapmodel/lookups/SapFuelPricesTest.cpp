@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 
-#include "sapmodel/ProductDatabaseLists.h"
-#include "sapmodel/SapFuelTables.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/tables/SapFuelTables.h"
 
 #include <gtest/gtest.h>
 

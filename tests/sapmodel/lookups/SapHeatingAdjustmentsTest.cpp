@@ -1,8 +1,8 @@
 #include "sapmodel/lookups/SapHeatingAdjustments.h"
 
-#include "sapmodel/Boiler2005Record.h"
-#include "sapmodel/BoilerRecord.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapmodel/products/BoilerRecord.h"
 
 #include <gtest/gtest.h>
 

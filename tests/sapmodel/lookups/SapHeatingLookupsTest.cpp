@@ -1,7 +1,7 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 
-#include "sapmodel/SapHeatingLists.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <gtest/gtest.h>
 

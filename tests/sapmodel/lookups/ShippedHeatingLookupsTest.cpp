@@ -2,9 +2,9 @@
 // approach, the shortfall calculator and the notional dwelling's heating) are found by the
 // look-ups in the shipped tables of every SAP version that uses them.
 
-#include "sapmodel/HeatingTablesReader.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 
-#include "sapmodel/PcdbTableRecords.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/SolarFluxTables.h"
+#include "sapmodel/products/PcdbTableRecords.h"
 
 #include <gtest/gtest.h>
 

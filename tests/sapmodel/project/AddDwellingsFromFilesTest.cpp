@@ -1,7 +1,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include "core/CoreGlobals.h"
-#include "core/UserInteraction.h"
+#include "core/seams/UserInteraction.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "tests/sapmodel/project/FakeBuildings.h"

@@ -1,7 +1,7 @@
 #include "tests/sapmodel/project/FakeBuildings.h"
 
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sapmodel/project/OpenHelp.h"
 
-#include "sapmodel/ProductDatabaseLoader.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "tests/sapmodel/project/FakeBuildings.h"
 #include "tests/sapmodel/project/ProjectFileFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/ProjectFileLines.h"
-#include "uvalue/TConstruction.h"
 #include "uvalue/UvalueGlobals.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

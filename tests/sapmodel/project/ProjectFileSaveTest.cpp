@@ -7,8 +7,8 @@
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "tests/sapmodel/project/FakeBuildings.h"
 #include "tests/support/ScriptedUserInteraction.h"
-#include "uvalue/ProjectFileLines.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/BlankElements.h"
-#include "uvalue/TConstruction.h"
-#include "uvalue/TLayer.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 
 #include <gtest/gtest.h>
 

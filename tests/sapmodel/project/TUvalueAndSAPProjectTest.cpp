@@ -1,7 +1,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include "tests/sapmodel/project/FakeBuildings.h"
-#include "uvalue/TConstruction.h"
+#include "uvalue/model/TConstruction.h"
 
 #include <gtest/gtest.h>
 

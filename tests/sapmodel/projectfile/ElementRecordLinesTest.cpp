@@ -1,12 +1,12 @@
 #include "sapmodel/projectfile/ElementRecordReader.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/fabric/ElementGuid.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
-#include "uvalue/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
 
 #include <QTemporaryDir>
 #include <QUuid>

@@ -1,14 +1,14 @@
 #include "sapmodel/projectfile/ElementRecordReader.h"
 #include "sapmodel/projectfile/ElementRecordWriter.h"
 
-#include "sapmodel/SapElementVocabulary.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sapmodel/projectfile/RecordLines.h"
-#include "tests/uvalue/ConstructionRecordFiles.h"
-#include "uvalue/ProjectFileReader.h"
-#include "uvalue/ProjectFileWriter.h"
+#include "tests/uvalue/projectfile/ConstructionRecordFiles.h"
+#include "uvalue/projectfile/ProjectFileReader.h"
+#include "uvalue/projectfile/ProjectFileWriter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

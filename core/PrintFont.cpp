@@ -1,3 +1,0 @@
-#include "core/PrintFont.h"
-
-std::unique_ptr<QFont> GlobalPrintFont;

@@ -1,9 +1,0 @@
-#include "core/PrintState.h"
-
-#include "core/ProgramState.h"
-
-PrintState gPrint;
-
-namespace {
-const ProgramState::ResetRegistrar registrar([] { gPrint.resetToDefaults(); });
-}

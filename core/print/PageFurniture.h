@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The parts of a printed page that every report shares: the watermark of the
+// report kind and the page header with the company logo and the company's
+// name and contact lines, drawn on the print canvas (core/print/PrintCanvas.h).
+// Pictures are read with Qt's image readers (BMP, JPEG, PNG, ...); a missing
+// or unreadable picture is left out without a message. Pictures are not drawn
+// while only measuring.
+
+// The watermark picture of the report kind: "SAP_WM.BMP" for kinds 0 and 9,
+// "U_WM.BMP" for 1, 2, 3 and 7, "NONDWELL_WM.BMP" for 5; empty for any other.
+QString WatermarkFileName(int ReportKind);
+// The watermark from the user data folder, else the program's folder, 1.5
+// inch high with its aspect kept, centred on the page.
+void DrawPageWatermark(int ReportKind);
+// The logo and the details of the company details set chosen by
+// GlobalCompanyDetailsIndex (1-based; out-of-range values take the nearest
+// set) at the top of the page. Changes GlobalPrintX, GlobalLineHeight and the
+// canvas font; GlobalPrintY stays.
+void PrintPageHeader();
+// GlobalPrintY grows by n lines of GlobalLineHeight (n may be fractional or
+// negative).
+void AdvanceLines(double n);

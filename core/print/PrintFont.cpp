@@ -1,0 +1,3 @@
+#include "core/print/PrintFont.h"
+
+std::unique_ptr<QFont> GlobalPrintFont;

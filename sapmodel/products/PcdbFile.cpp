@@ -1,0 +1,183 @@
+#include "sapmodel/products/PcdbFile.h"
+
+#include "core/Common.h"
+#include "core/files/FileStatus.h"
+#include "core/text/TextCodec1252.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr QStringView separator = u",";
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+
+bool isBlank(QStringView line) {
+    for (QChar c : line)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+int dateField(QStringView line, int n) {
+    return StrToIntDefault(GetDelimitedFieldView(line, separator, n).trimmed(), true);
+}
+
+// Calls visit(begin, end, next) for each line of bytes[from, to): where it
+// starts, where it ends without its line end (LF or CR LF) and where the next
+// line starts. to is the start of a line or the end of the bytes.
+template <class Visit>
+void forEachLine(QByteArrayView bytes, qsizetype from, qsizetype to, Visit visit) {
+    qsizetype start = from;
+    while (start < to) {
+        const qsizetype lineFeed = bytes.indexOf('\n', start);
+        const bool ended = lineFeed >= 0 && lineFeed < to;
+        qsizetype end = ended ? lineFeed : to;
+        if (ended && end > start && bytes[end - 1] == '\r')
+            --end;
+        const qsizetype next = ended ? lineFeed + 1 : to;
+        visit(start, end, next);
+        start = next;
+    }
+}
+
+} // namespace
+
+PcdbFile::PcdbFile(const QString& path)
+    : m_path(path), m_utf8Decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                            QStringConverter::Flag::Stateless) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = FileErrorCode(file, QFileDevice::OpenError);
+        m_errorString = file.errorString();
+        return;
+    }
+    m_bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_error = FileErrorCode(file, QFileDevice::ReadError);
+        m_errorString = file.errorString();
+        m_bytes.clear();
+        return;
+    }
+    const QByteArrayView bytes(m_bytes);
+    m_utf8 = bytes.startsWith(kUtf8Bom);
+    forEachLine(bytes, m_utf8 ? kUtf8Bom.size() : 0, bytes.size(),
+                [&](qsizetype begin, qsizetype end, qsizetype next) {
+                    if (begin == end || bytes[begin] != '$')
+                        return;
+                    Header header;
+                    header.start = begin;
+                    header.next = next;
+                    header.line = decode(bytes.sliced(begin, end - begin));
+                    header.table = GetDelimitedField(header.line, separator, 1);
+                    header.format = GetDelimitedField(header.line, separator, 2);
+                    m_headers.push_back(std::move(header));
+                });
+}
+
+QString PcdbFile::decode(QByteArrayView bytes) const {
+    return m_utf8 ? m_utf8Decoder.decode(bytes) : DecodeWindows1252(bytes);
+}
+
+bool PcdbFile::hasEndLine() const {
+    for (const Header& header : m_headers)
+        if (header.isEnd())
+            return true;
+    return false;
+}
+
+QStringList PcdbFile::tableKeys() const {
+    QStringList keys;
+    for (const Header& header : m_headers) {
+        if (header.isIdentity() || header.isEnd())
+            continue;
+        const QString key = header.table + u',' + header.format;
+        if (!keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
+PcdbFile::Identity PcdbFile::identityOf(const Header& header) const {
+    Identity identity;
+    identity.revision = GetDelimitedField(header.line, separator, 2);
+    // Fields 3, 4 and 5 are the year, the month and the day, read as numbers
+    // whatever the date settings of the machine.
+    identity.date =
+        QDate(dateField(header.line, 3), dateField(header.line, 4), dateField(header.line, 5));
+    return identity;
+}
+
+int PcdbFile::readTable(const QString& table, const QString& format, Read read,
+                        const RecordVisitor& onRecord, const IdentityVisitor& onIdentity,
+                        const TableVisitor& onTable) const {
+    return readTableLines(
+        table, format, read, [&onRecord](QString&& line) { onRecord(line); }, onIdentity, onTable);
+}
+
+int PcdbFile::readTableLines(QStringView table, QStringView format, Read read,
+                             const RecordLineVisitor& onRecord, const IdentityVisitor& onIdentity,
+                             const TableVisitor& onTable) const {
+    const QByteArrayView bytes(m_bytes);
+    int found = 0;
+    std::size_t h = 0;
+    while (h < m_headers.size()) {
+        // Look for the header; the "$001" lines passed on the way are met.
+        for (; h < m_headers.size(); ++h) {
+            const Header& header = m_headers[h];
+            if (header.is(table, format))
+                break;
+            if (onIdentity && header.isIdentity())
+                onIdentity(identityOf(header));
+        }
+        if (h == m_headers.size())
+            break;
+        ++found;
+        if (onTable)
+            onTable();
+        // The records run to the next line starting with "$", which may be
+        // the header of the next table with the same key.
+        const qsizetype first = m_headers[h].next;
+        ++h;
+        const qsizetype end = h < m_headers.size() ? m_headers[h].start : bytes.size();
+        forEachLine(bytes, first, end, [&](qsizetype begin, qsizetype lineEnd, qsizetype) {
+            if (begin == lineEnd || bytes[begin] == '#')
+                return;
+            QString line = decode(bytes.sliced(begin, lineEnd - begin));
+            // A line that starts with a visible character is not blank.
+            const char c = bytes[begin];
+            if (!(c > ' ' && c < '\x7F') && isBlank(line))
+                return;
+            onRecord(std::move(line));
+        });
+        if (read == Read::Once)
+            break;
+    }
+    return found;
+}
+
+bool PcdbFile::hasTables(const QString& table1, const QString& format1, const QString& table2,
+                         const QString& format2, const IdentityVisitor& onIdentity) const {
+    bool seen1 = false;
+    bool seen2 = false;
+    for (const Header& header : m_headers) {
+        if (seen1 && seen2)
+            break;
+        if (header.is(table1, format1))
+            seen1 = true;
+        else if (header.is(table2, format2))
+            seen2 = true;
+        else if (header.isIdentity() && onIdentity)
+            onIdentity(identityOf(header));
+    }
+    return seen1 && seen2;
+}
+
+bool PcdbFile::firstIdentity(Identity& identity) const {
+    for (const Header& header : m_headers) {
+        if (header.isIdentity()) {
+            identity = identityOf(header);
+            return true;
+        }
+    }
+    return false;
+}

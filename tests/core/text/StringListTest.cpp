@@ -1,0 +1,256 @@
+#include "core/text/StringList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Item {
+    explicit Item(int v, int* deletions = nullptr) : value(v), deleted(deletions) {}
+    ~Item() {
+        if (deleted)
+            ++*deleted;
+    }
+    int value;
+    int* deleted;
+};
+
+using ItemList = StringList<Item>;
+
+} // namespace
+
+TEST(StringList, SortedListKeepsKeysInCaseInsensitiveOrder) {
+    ItemList list(true);
+    list.add(QStringLiteral("delta"));
+    list.add(QStringLiteral("Alpha"));
+    list.add(QStringLiteral("charlie"));
+    list.add(QStringLiteral("BRAVO"));
+    EXPECT_EQ(list.keys(), QStringList({QStringLiteral("Alpha"), QStringLiteral("BRAVO"),
+                                        QStringLiteral("charlie"), QStringLiteral("delta")}));
+    EXPECT_EQ(list.indexOf(QStringLiteral("bravo")), 1);
+    EXPECT_EQ(list.indexOf(QStringLiteral("ALPHA")), 0);
+    EXPECT_EQ(list.indexOf(QStringLiteral("echo")), -1);
+    int index = -1;
+    EXPECT_FALSE(list.find(QStringLiteral("Car"), index));
+    EXPECT_EQ(index, 2); // where it would go
+}
+
+TEST(StringList, EqualKeysGoBeforeExistingOnesAndFindGivesTheLeftmost) {
+    ItemList list(true, StringListDuplicates::Accept);
+    for (int i = 0; i < 5; ++i)
+        list.add(QStringLiteral("k"), std::make_unique<Item>(i));
+    list.add(QStringLiteral("a"), std::make_unique<Item>(100));
+    list.add(QStringLiteral("z"), std::make_unique<Item>(200));
+    ASSERT_EQ(list.count(), 7);
+    // The last one added comes first among the equal keys.
+    EXPECT_EQ(list.object(1)->value, 4);
+    EXPECT_EQ(list.object(5)->value, 0);
+    int index = -1;
+    ASSERT_TRUE(list.find(QStringLiteral("K"), index));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(list.objectOf(QStringLiteral("k"))->value, 4);
+}
+
+TEST(StringList, DuplicatesRules) {
+    int deletions = 0;
+    {
+        ItemList ignoring(true, StringListDuplicates::Ignore);
+        ignoring.add(QStringLiteral("Key"), std::make_unique<Item>(1, &deletions));
+        auto result = ignoring.add(QStringLiteral("KEY"), std::make_unique<Item>(2, &deletions));
+        EXPECT_EQ(result.status, StringListStatus::Ignored);
+        EXPECT_EQ(result.index, 0);
+        ASSERT_NE(result.rejected, nullptr); // handed back, not lost
+        EXPECT_EQ(result.rejected->value, 2);
+        EXPECT_EQ(ignoring.count(), 1);
+        EXPECT_EQ(ignoring.object(0)->value, 1);
+    }
+    EXPECT_EQ(deletions, 2);
+
+    ItemList erroring(true, StringListDuplicates::Error);
+    EXPECT_TRUE(erroring.add(QStringLiteral("x")).added());
+    auto refused = erroring.add(QStringLiteral("X"), std::make_unique<Item>(7));
+    EXPECT_EQ(refused.status, StringListStatus::Duplicate);
+    EXPECT_FALSE(refused.added());
+    ASSERT_NE(refused.rejected, nullptr);
+    EXPECT_EQ(erroring.count(), 1);
+
+    ItemList accepting(true, StringListDuplicates::Accept);
+    accepting.add(QStringLiteral("x"));
+    EXPECT_TRUE(accepting.add(QStringLiteral("x")).added());
+    EXPECT_EQ(accepting.count(), 2);
+}
+
+TEST(StringList, UnsortedListsKeepOrderAndApplyTheirDuplicatesRule) {
+    StringList<> plain;
+    plain.add(QStringLiteral("b"));
+    plain.add(QStringLiteral("a"));
+    plain.add(QStringLiteral("b"));
+    EXPECT_EQ(plain.keys(),
+              QStringList({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(plain.indexOf(QStringLiteral("B")), 0);
+    plain.insert(1, QStringLiteral("c"));
+    plain.move(0, 3);
+    EXPECT_EQ(plain.keys(), QStringList({QStringLiteral("c"), QStringLiteral("a"),
+                                         QStringLiteral("b"), QStringLiteral("b")}));
+
+    StringList<> ignoring(false, StringListDuplicates::Ignore);
+    ignoring.add(QStringLiteral("one|"));
+    ignoring.add(QStringLiteral("two|"));
+    EXPECT_EQ(ignoring.add(QStringLiteral("ONE|")).status, StringListStatus::Ignored);
+    EXPECT_EQ(ignoring.keys(), QStringList({QStringLiteral("one|"), QStringLiteral("two|")}));
+}
+
+TEST(StringList, OwningListsDeleteTheirObjects) {
+    int deletions = 0;
+    {
+        ItemList list(true);
+        list.add(QStringLiteral("a"), std::make_unique<Item>(1, &deletions));
+        list.add(QStringLiteral("b"), std::make_unique<Item>(2, &deletions));
+        list.add(QStringLiteral("c"), std::make_unique<Item>(3, &deletions));
+        list.removeAt(0);
+        EXPECT_EQ(deletions, 1);
+        auto taken = list.takeAt(0);
+        EXPECT_EQ(taken->value, 2);
+        EXPECT_EQ(deletions, 1);
+    }
+    EXPECT_EQ(deletions, 3);
+
+    Item outside(9, &deletions);
+    {
+        ItemList references(false, StringListDuplicates::Accept, StringListOwnership::DoesNotOwn);
+        references.addReference(QStringLiteral("x"), &outside);
+        EXPECT_EQ(references.indexOfObject(&outside), 0);
+    }
+    EXPECT_EQ(deletions, 3);
+}
+
+TEST(StringList, SetKeyResortsAndSetSortedIsStable) {
+    ItemList list(true);
+    list.add(QStringLiteral("a"), std::make_unique<Item>(1));
+    list.add(QStringLiteral("m"), std::make_unique<Item>(2));
+    list.setKey(0, QStringLiteral("z"));
+    EXPECT_EQ(list.keys(), QStringList({QStringLiteral("m"), QStringLiteral("z")}));
+    EXPECT_EQ(list.object(1)->value, 1);
+
+    ItemList later(false);
+    later.add(QStringLiteral("b"), std::make_unique<Item>(1));
+    later.add(QStringLiteral("a"), std::make_unique<Item>(2));
+    later.add(QStringLiteral("B"), std::make_unique<Item>(3));
+    later.setSorted(true);
+    EXPECT_EQ(later.object(0)->value, 2);
+    EXPECT_EQ(later.object(1)->value, 1);
+    EXPECT_EQ(later.object(2)->value, 3);
+}
+
+namespace {
+
+// One row: the list's rules, what it holds before, and the keys loaded.
+struct BulkCase {
+    const char* name;
+    bool sorted;
+    StringListDuplicates duplicates;
+    std::vector<const char*> before;
+    std::vector<const char*> loaded;
+};
+
+// Key and value of every entry, e.g. "b:1".
+QStringList Entries(const ItemList& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.key(i) + QLatin1Char(':') + QString::number(list.object(i)->value);
+    return out;
+}
+
+} // namespace
+
+// A bulk load ends exactly as one add() per entry: same order of equal keys,
+// same refusals, the refused objects handed back.
+TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
+    using D = StringListDuplicates;
+    const std::vector<BulkCase> cases = {
+        {"sorted accept, equal keys", true, D::Accept, {}, {"b", "a", "B", "c", "b", "A"}},
+        {"sorted accept, into a filled list", true, D::Accept, {"b", "d"}, {"B", "a", "d", "b"}},
+        {"sorted ignore", true, D::Ignore, {"c"}, {"b", "C", "a", "B", "b"}},
+        {"sorted error", true, D::Error, {"a"}, {"A", "z", "Z", "m"}},
+        {"unsorted accept", false, D::Accept, {"x"}, {"b", "a", "b"}},
+        {"unsorted ignore", false, D::Ignore, {"x"}, {"b", "X", "a", "B"}},
+        {"unsorted error", false, D::Error, {}, {"q", "p", "Q", "q"}},
+        {"empty load", true, D::Error, {"a"}, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ItemList one(row.sorted, row.duplicates);
+        ItemList bulk(row.sorted, row.duplicates);
+        int value = 100;
+        for (const char* key : row.before) {
+            one.add(QString::fromLatin1(key), std::make_unique<Item>(value));
+            bulk.add(QString::fromLatin1(key), std::make_unique<Item>(value));
+            ++value;
+        }
+        std::vector<ItemList::BulkEntry> entries;
+        QStringList refusedOneByOne;
+        for (std::size_t i = 0; i < row.loaded.size(); ++i) {
+            const QString key = QString::fromLatin1(row.loaded[i]);
+            auto result = one.add(key, std::make_unique<Item>(static_cast<int>(i)));
+            if (!result.added())
+                refusedOneByOne << QString::number(i) + QLatin1Char(':') +
+                                       QString::number(result.rejected->value);
+            entries.push_back({key, std::make_unique<Item>(static_cast<int>(i))});
+        }
+        auto result = bulk.addAll(std::move(entries));
+        EXPECT_EQ(Entries(bulk), Entries(one));
+        QStringList refusedBulk;
+        for (const auto& refusal : result.refused) {
+            EXPECT_EQ(refusal.status, row.duplicates == D::Ignore ? StringListStatus::Ignored
+                                                                  : StringListStatus::Duplicate);
+            refusedBulk << QString::number(refusal.position) + QLatin1Char(':') +
+                               QString::number(refusal.object->value);
+        }
+        EXPECT_EQ(refusedBulk, refusedOneByOne);
+        EXPECT_EQ(result.added, static_cast<int>(row.loaded.size()) - refusedBulk.size());
+    }
+}
+
+// Keys compare as QString::compare without regard to case does, the short
+// path over plain ASCII included: the same sign for every pair.
+TEST(StringList, KeysCompareAsQStringIgnoringCase) {
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    QStringList keys = {QString(),
+                        QStringLiteral(""),
+                        QStringLiteral("a"),
+                        QStringLiteral("A"),
+                        QStringLiteral("ab"),
+                        QStringLiteral("aB1"),
+                        QStringLiteral("[z"),
+                        QStringLiteral("_Z"),
+                        QStringLiteral("@"),
+                        QStringLiteral("Combi 24"),
+                        QStringLiteral("combi 24 "),
+                        QStringLiteral("Caf\u00e9"),
+                        QStringLiteral("CAF\u00c9"),
+                        QStringLiteral("Cafe"),
+                        QStringLiteral("stra\u00dfe"),
+                        QStringLiteral("STRASSE"),
+                        QStringLiteral("\u0175yn"),
+                        QStringLiteral("\u0174YN"),
+                        QStringLiteral("x\U0001D400"),
+                        QStringLiteral("X\U0001D41A"),
+                        QStringLiteral("\u00ff"),
+                        QStringLiteral("\u0178")};
+    // More pairs from a small alphabet of plain and other letters.
+    const QString alphabet = QStringLiteral("aAzZ _9\u00e9\u00c9\u0175");
+    unsigned seed = 386;
+    for (int i = 0; i < 300; ++i) {
+        QString key;
+        for (int length = static_cast<int>(seed % 5); length > 0; --length) {
+            seed = seed * 1103515245u + 12345u;
+            key += alphabet[static_cast<qsizetype>((seed >> 16) % alphabet.size())];
+        }
+        seed = seed * 1103515245u + 12345u;
+        keys << key;
+    }
+    for (const QString& a : keys)
+        for (const QString& b : keys)
+            ASSERT_EQ(sign(ItemList::compare(a, b)),
+                      sign(QString::compare(a, b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}

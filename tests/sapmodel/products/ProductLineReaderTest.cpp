@@ -1,0 +1,82 @@
+#include "sapmodel/products/ProductLineReader.h"
+#include "sapmodel/IntegerConversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(ProductLineReader, ReadsFieldsLeftToRightWithTheRulesForEmptyAndUnreadableFields) {
+    ProductLineReader r(QStringLiteral(" a b ,12,,x,3.5,,bad,7,rest,of,line"));
+    EXPECT_EQ(r.text(), QStringLiteral(" a b ")); // not trimmed
+    EXPECT_EQ(r.integer(), 12);
+    EXPECT_EQ(r.integer(), -1);      // empty
+    EXPECT_EQ(r.integerOrZero(), 0); // unreadable, marked "0 if unreadable"
+    EXPECT_DOUBLE_EQ(r.real(), 3.5);
+    EXPECT_DOUBLE_EQ(r.real(), -1); // empty
+    EXPECT_DOUBLE_EQ(r.realOrZero(), 0);
+    EXPECT_DOUBLE_EQ(r.integerAsReal(), 7);
+    EXPECT_EQ(r.rest(), QStringLiteral("rest,of,line"));
+    r.skip(2);
+    EXPECT_EQ(r.text(), QStringLiteral("line"));
+    EXPECT_TRUE(r.atEnd());
+    // A line that has run out: numbers -1, texts empty.
+    EXPECT_EQ(r.integer(), -1);
+    EXPECT_DOUBLE_EQ(r.real(), -1);
+    EXPECT_EQ(r.text(), QString());
+}
+
+TEST(ProductLineReader, IntegersAreReadFromTheFirstTwentyCharactersOnly) {
+    // 20 characters of blanks and digits read; the 21st and later are cut.
+    ProductLineReader r(QStringLiteral("                 123456,000017,12.5"));
+    EXPECT_EQ(r.integer(), 123);
+    EXPECT_EQ(r.integer(), 17); // leading zeros are decimal
+    EXPECT_EQ(r.integer(), -1); // not an integer
+}
+
+TEST(ProductLineReader, HexadecimalFields) {
+    const struct {
+        const char* field;
+        int value;
+    } cases[] = {{"0005", 5}, {"001F", 31}, {"ff", 255}, {"", 0},
+                 {"xyz", 0},  {"-1", 0},    {" 1", 0},   {"FFFFFFFF", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(HexFieldToInt(QString::fromLatin1(c.field)), c.value);
+    }
+}
+
+TEST(ProductLineReader, FieldsOfAKeptLineByNumber) {
+    const QString line = QStringLiteral("1,2, 3.25 ,x,,7.9");
+    EXPECT_DOUBLE_EQ(LineFieldAsReal(line, 3), 3.25);
+    EXPECT_DOUBLE_EQ(LineFieldAsReal(line, 4), 0);
+    EXPECT_DOUBLE_EQ(LineFieldAsReal(line, 9), 0);
+    EXPECT_EQ(LineFieldAsInt(line, 6), 7);
+    EXPECT_EQ(LineFieldAsInt(line, 2), 2);
+}
+
+TEST(IntegerConversions, RoundNonNegativeTakesHalvesToEvenAndNegativesToZero) {
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {{0.5, 0},    {1.5, 2},  {2.5, 2},   {3.5, 4},
+                 {2.4999, 2}, {2.51, 3}, {91.5, 92}, {20.5, 20},
+                 {-0.4, 0},   {-3, 0},   {0, 0},     {1e12, std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundNonNegative(c.value), c.expected);
+    }
+    EXPECT_EQ(RoundNonNegative(std::nan("")), 0);
+}
+
+TEST(IntegerConversions, ValIntReadsTheWholeTextOrGivesZero) {
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {{"060001", 60001}, {"  42", 42}, {"-7", -7}, {"$1F", 31},
+                 {"12a", 0},        {"", 0},      {"4 ", 0},  {"2.0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ValInt(QString::fromLatin1(c.text)), c.expected);
+    }
+}

@@ -1,0 +1,71 @@
+// Finding product records by their product index: the first in list order,
+// with or without a table key, and again after the list has changed.
+
+#include "sapmodel/products/ProductList.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A device of the table with the index and a model name (the 2012 format has
+// a status field after the manufacturer's index).
+std::unique_ptr<TFGHR> device(const char* table, int index, const char* model) {
+    const QString key = QString::fromLatin1(table);
+    const QString status = key == QLatin1String("$313,413") ? QStringLiteral("1,") : QString();
+    return std::make_unique<TFGHR>(
+        key, QStringLiteral("%1,020006,%2").arg(index).arg(status) +
+                 QStringLiteral("2010/Apr/06 12:00,Zenex,Zenex,%1,,,current,1,1,RCSK,0,0")
+                     .arg(QLatin1String(model)));
+}
+
+} // namespace
+
+TEST(ProductList, FindsTheFirstRecordOfAnIndexInListOrder) {
+    ProductList<TFGHR> list(true);
+    list.add(QStringLiteral("b"), device("$312,412", 7, "b"));
+    list.add(QStringLiteral("a"), device("$313,413", 7, "a"));
+    list.add(QStringLiteral("c"), device("$312,412", 9, "c"));
+    list.indexProducts();
+    const struct {
+        int index;
+        const char16_t* table; // null: any
+        const char* model;     // null: none found
+    } cases[] = {
+        {7, nullptr, "a"},     // "a" stands before "b"
+        {7, u"$312,412", "b"}, // the first of that table
+        {7, u"$313,413", "a"}, //
+        {9, nullptr, "c"},     //
+        {9, u"$313,413", nullptr}, {8, nullptr, nullptr}, {-1, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const TFGHR* found =
+            c.table ? list.findByIndex(c.index, QStringView(c.table)) : list.findByIndex(c.index);
+        if (c.model == nullptr) {
+            EXPECT_EQ(found, nullptr);
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->Model, QLatin1String(c.model));
+        }
+    }
+}
+
+TEST(ProductList, LooksUpAgainAfterTheListChanged) {
+    ProductList<TFGHR> list(true);
+    list.add(QStringLiteral("m"), device("$312,412", 1, "m"));
+    ASSERT_NE(list.findByIndex(1), nullptr); // indexed at the first look-up
+    EXPECT_EQ(list.findByIndex(2), nullptr);
+    list.add(QStringLiteral("a"), device("$312,412", 2, "a")); // moves "m" to position 1
+    ASSERT_NE(list.findByIndex(2), nullptr);
+    EXPECT_EQ(list.findByIndex(1)->Model, QStringLiteral("m"));
+    list.removeAt(0);
+    EXPECT_EQ(list.findByIndex(2), nullptr);
+    EXPECT_EQ(list.findByIndex(1)->Model, QStringLiteral("m"));
+    ProductList<TFGHR> other(true);
+    other = std::move(list);
+    EXPECT_EQ(other.findByIndex(1)->Model, QStringLiteral("m"));
+    EXPECT_EQ(list.findByIndex(1), nullptr); // a list moved from is empty
+    other.clear();
+    EXPECT_EQ(other.findByIndex(1), nullptr);
+}

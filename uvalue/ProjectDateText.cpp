@@ -1,7 +1,0 @@
-#include "uvalue/ProjectDateText.h"
-
-#include <QLocale>
-
-QString ProjectDateText(const QDate& Date) {
-    return QLocale::c().toString(Date, QStringLiteral("d MMMM yyyy"));
-}
