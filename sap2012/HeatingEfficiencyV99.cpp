@@ -57,6 +57,17 @@ bool FromDatabase(const TSAP_V99_Dwelling& d) {
     return d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
 }
 
+// The controls of a boiler or heat pump's output. An enhanced load compensator is a load
+// compensator too, whichever of the two flags was set for it; only it and a weather compensator
+// raise a condensing boiler's efficiency.
+bool HasEnhancedLoadCompensator(const TSAP_V99_Dwelling& d) {
+    return d.getAB(BoolValue::EnhancedLoadCompensator);
+}
+bool HasLoadOrWeatherCompensator(const TSAP_V99_Dwelling& d) {
+    return d.CombiWithLoadCompensator || HasEnhancedLoadCompensator(d) ||
+           d.CombiWithWeatherCompensator;
+}
+
 // Round to one decimal, an exact half (within a relative 1e-9) to even.
 double RoundOneDecimalHalfEven(double Value) {
     const double tenths = Value * 10;
@@ -195,8 +206,7 @@ void AdjustGasOrOilBoiler(const TSAP_V99_Dwelling& d, const HeatingSystemChoice&
     const bool condensing = System.TypeName.contains(QLatin1String("Condensing")) ||
                             (FromDatabase(d) && Boiler && Boiler->Condensing == kDatabaseYes);
     const bool fghrs = d.getAB(BoolValue::FGHRSPresent);
-    if (condensing && !fghrs &&
-        (d.getAB(BoolValue::EnhancedLoadCompensator) || d.CombiWithWeatherCompensator)) {
+    if (condensing && !fghrs && (HasEnhancedLoadCompensator(d) || d.CombiWithWeatherCompensator)) {
         Out.SpaceAdjustment = IsMainsGas(Fuel) ? 3 : 1.5;
         if (!IsUnderfloor(d.WetHeatingEmitter))
             Out.ControlAddsStar = true;
@@ -265,7 +275,7 @@ void HeatPumpPercentages(const TSAP_V99_Dwelling& d, const HeatingSystemRecord& 
     if (version != SAPVersions::SAP2012 &&
         (emitter == WetHeatingEmitters::id_WetEmmitterRadsz ||
          (IsUnderfloor(emitter) && d.getAB(BoolValue::UnderfloorWithRadiators)))) {
-        Out.SpacePercent = d.CombiWithLoadCompensator || d.CombiWithWeatherCompensator ? 75 : 70;
+        Out.SpacePercent = HasLoadOrWeatherCompensator(d) ? 75 : 70;
         if (d.HotWaterSource == HotWaterSources::id_HotWaterTank &&
             (d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
              d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) &&

@@ -328,9 +328,11 @@ public:
     std::unique_ptr<TSAP_V99_Dwelling> ImprovedDwellingSAP_V99_Dwelling;                // kind 9
 
     // ---- Lists owned by the dwelling ----
+    // The community heat sources in the order they were entered, which the per-source boxes
+    // follow; duplicates accepted.
+    StringList<> DHWOnlyCommunityHeatingHeatSourceCollection{false, StringListDuplicates::Accept};
+    StringList<> CommunityHeatingHeatSourceCollection{false, StringListDuplicates::Accept};
     // Sorted, duplicates accepted.
-    StringList<> DHWOnlyCommunityHeatingHeatSourceCollection{true, StringListDuplicates::Accept};
-    StringList<> CommunityHeatingHeatSourceCollection{true, StringListDuplicates::Accept};
     StringList<> AppendixQCollection{true, StringListDuplicates::Accept};
     // Sorted, duplicates ignored.
     StringList<> AdditionalStandingChargesCollection{true, StringListDuplicates::Ignore};

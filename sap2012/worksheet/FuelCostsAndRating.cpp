@@ -197,6 +197,14 @@ double Sap2012Worksheet::blendedPrice(int Position) {
     return p;
 }
 
+// The water heating cost of the hot-water-only community scheme, its sources' costs summed as
+// worked out.
+double Sap2012Worksheet::WaterOnlySchemeWaterCost() const {
+    return SumOfHeatSourceCosts(d.DHWOnlyCommunityHeatingHeatSourceCollection,
+                                m_flags.PassedPriceForEPC, priceVersion())
+        .Water;
+}
+
 void Sap2012Worksheet::CheckHeatSourcePrices(const StringList<>& Sources) {
     for (int i = 0; i < Sources.count(); ++i)
         price(HeatSourcePriceFuel(Sources.key(i)));
@@ -276,26 +284,17 @@ void Sap2012Worksheet::CommunityHeatingCosts() {
     AddHeatSourceCosts(d.CommunityHeatingHeatSourceCollection, d.FractionHeatFromCHP,
                        m_flags.PassedPriceForEPC, priceVersion());
 
-    double total = 0;
-    d.AnnualHeatingCost = 0;
-    d.AnnualHotwaterCost = 0;
-    const StringList<>& sources = d.CommunityHeatingHeatSourceCollection;
+    // The sources' costs are summed as worked out, not as rounded in their rows.
+    const HeatSourceCosts scheme = SumOfHeatSourceCosts(d.CommunityHeatingHeatSourceCollection,
+                                                        m_flags.PassedPriceForEPC, priceVersion());
     const bool waterFromImmersion = IsImmersionHeater(d.TankHeater);
-    for (int i = 0; i < sources.count(); ++i) {
-        total += HeatSourceSpaceHeatingCost(sources.key(i));
-        d.AnnualHeatingCost += HeatSourceSpaceHeatingCost(sources.key(i));
-        if (!waterOnlyScheme && !waterFromImmersion) {
-            total += HeatSourceWaterHeatingCost(sources.key(i));
-            d.AnnualHotwaterCost += HeatSourceWaterHeatingCost(sources.key(i));
-        }
-    }
-    if (waterOnlyScheme) {
-        const StringList<>& water = d.DHWOnlyCommunityHeatingHeatSourceCollection;
-        for (int i = 0; i < water.count(); ++i) {
-            total += HeatSourceWaterHeatingCost(water.key(i));
-            d.AnnualHotwaterCost += HeatSourceWaterHeatingCost(water.key(i));
-        }
-    }
+    d.AnnualHeatingCost = scheme.Space;
+    d.AnnualHotwaterCost = 0;
+    if (!waterOnlyScheme && !waterFromImmersion)
+        d.AnnualHotwaterCost += scheme.Water;
+    if (waterOnlyScheme)
+        d.AnnualHotwaterCost += WaterOnlySchemeWaterCost();
+    double total = d.AnnualHeatingCost + d.AnnualHotwaterCost;
 
     box[341] = SecondaryHeatingPrice() * box[309] / 100;
 
@@ -313,7 +312,11 @@ void Sap2012Worksheet::CommunityHeatingCosts() {
             d.OffPeakElecCost = price(T2);
             box[345] = box[343] / 100 * box[312] * d.OnPeakElecCost / 100;
             box[346] = box[344] / 100 * box[312] * d.OffPeakElecCost / 100;
-            box[351] += standingCharge(m_flags.PassedPriceForEPC ? T1 : T2);
+            // The product database's prices of SAP 2009 carry the tariff's standing charge on
+            // its off-peak rate, as Table 12 does; those of SAP 2012 on its on-peak rate.
+            const bool onPeakCharge =
+                m_flags.PassedPriceForEPC && version() >= SAPVersions::SAP2012;
+            box[351] += standingCharge(onPeakCharge ? T1 : T2);
         } else {
             box[347] = d.OnPeakElecCost / 100 * box[312];
         }
@@ -334,9 +337,8 @@ void Sap2012Worksheet::CommunityHeatingCosts() {
     d.AnnualLightingCost = box[350];
     d.AnnualHeatingCost +=
         box[341] + box[348] + box[349] + d.WarmAirFanCost + box[351] + d.HydroElectricCredit;
-    d.AnnualHotwaterCost += d.SolarPumpCost;
-    if (version() >= SAPVersions::SAP2012)
-        d.AnnualHotwaterCost += box[345] + box[346] + box[347];
+    // An immersion's water heating is hot water cost in SAP 2009 as in SAP 2012.
+    d.AnnualHotwaterCost += d.SolarPumpCost + box[345] + box[346] + box[347];
 }
 
 // The price of the secondary heating fuel: half and half of the 10-hour tariff's two rates, the
@@ -476,7 +478,9 @@ void Sap2012Worksheet::WaterHeatingCosts() {
                 !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
                 d.SecondMainHeatingSystemObjectToUse)
                 heater = d.SecondMainHeatingSystemObjectToUse;
-            const Fuel fuel = sap2012 && d.getAB(BoolValue::HotWaterFromSecondaryHeating)
+            // Water from the secondary system is priced at the secondary fuel in SAP 2009 as in
+            // SAP 2012.
+            const Fuel fuel = d.getAB(BoolValue::HotWaterFromSecondaryHeating)
                                   ? OffPeakOf(d.SecondFuelName)
                                   : OffPeakOf(heater->PrimeFuelName);
             box[247] = water * price(fuel) / 100;
@@ -600,7 +604,10 @@ void Sap2012Worksheet::StandingCharges() {
     if (!IsOneOf(mainOff, k7HourOff, k10HourOff) && !IsOneOf(secondOn, k7HourOff, k10HourOff) &&
         !instant && HasHotWaterStore() && d.OffPeakElecImmers &&
         d.TankHeater != HotWaterHeatings::id_BoilerFeedz)
-        add(epcKind ? d.TariffOnPeakFuelId : d.TariffOffPeakFuelId);
+        // The off-peak immersion's tariff carries its standing charge where the main fuel's does:
+        // on the off-peak rate before SAP 2012, on the on-peak rate of the product database's
+        // SAP 2012 prices.
+        add(epcKind && sap2012 ? d.TariffOnPeakFuelId : d.TariffOffPeakFuelId);
     if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         const Fuel boilerFuel = sap2012 ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
                                         : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
@@ -631,12 +638,9 @@ void Sap2012Worksheet::IndividualTotals() {
     d.microCHRSummerWaterHeatingFuelCost =
         d.microCHRSummerWaterHeatingFuel *
         price(d.MicroCHPHasSummerImmersion ? kStandard : mainOff) / 100;
-    double waterOnlyScheme = 0;
-    if (d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly) {
-        const StringList<>& water = d.DHWOnlyCommunityHeatingHeatSourceCollection;
-        for (int i = 0; i < water.count(); ++i)
-            waterOnlyScheme += HeatSourceWaterHeatingCost(water.key(i));
-    }
+    const double waterOnlyScheme = d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly
+                                       ? WaterOnlySchemeWaterCost()
+                                       : 0;
     const double cpsu = d.ElecCPSUHighRateCost + d.ElecCPSULowRateCost;
     const double microCHPWater =
         d.microCHRWinterWaterHeatingFuelCost + d.microCHRSummerWaterHeatingFuelCost;

@@ -97,6 +97,7 @@ void Sap2012Worksheet::PrepareHeatingSystems() {
     FabricEnergyEfficiencyKinds();
     SEDBUK2009Offsets();
     DatabaseHeatPumpStore();
+    DatabaseStorageCombiStore();
     SecondMainSystemHotWater();
     FlueGasHeatRecoveryStore();
     MicroCHPStore();
@@ -255,6 +256,20 @@ void Sap2012Worksheet::DatabaseHeatPumpStore() {
     }
     if (heatPump.SeparateCirculator == kSeparateCirculator)
         d.MainHeatingSystemRow.NumberOfPumps = 0;
+}
+
+// The store of a storage combi from the database is the one its record describes: its volume
+// and its factory insulation take the place of the entered ones.
+void Sap2012Worksheet::DatabaseStorageCombiStore() {
+    if (d.SourceOfBoilerEff != SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs || !d.Boiler ||
+        d.HotWaterSource != HotWaterSources::id_HotWaterCombiBoiler ||
+        !IsStorageCombi(d.CombiBoilerType) || !(d.Boiler->StoreVol > 0))
+        return;
+    d.TankVolumeRealToUseInCalculation = d.Boiler->StoreVol;
+    if (d.Boiler->InsThick > 0) {
+        d.HotWaterTankInsulationThickness = d.Boiler->InsThick;
+        d.HotWaterTankInsulationType = Jackets::id_Foam;
+    }
 }
 
 // Hot water from the cylinder of main system 2.

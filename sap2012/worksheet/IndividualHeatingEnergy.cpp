@@ -186,8 +186,9 @@ void Sap2012Worksheet::WaterHeaterEfficiency() {
             }
         } else if (d.getAB(BoolValue::HotWaterFromSecondaryHeating)) {
             efficiency = d.SecondWaterEff;
-            if (sap2012 &&
-                d.SecondaryHeatingSystemRow.XMLSystemCode == kSecondaryWaterHeaterCode606) {
+            // A secondary system's back boiler heats the water at its own fixed efficiency in
+            // SAP 2009 as in SAP 2012, never blended with the main system's.
+            if (d.SecondaryHeatingSystemRow.XMLSystemCode == kSecondaryWaterHeaterCode606) {
                 efficiency = 65;
                 fixed = true;
             }

@@ -90,6 +90,7 @@ private:
     void FabricEnergyEfficiencyKinds();
     void SEDBUK2009Offsets();
     void DatabaseHeatPumpStore();
+    void DatabaseStorageCombiStore();
     void SecondMainSystemHotWater();
     void FlueGasHeatRecoveryStore();
     void MicroCHPStore();
@@ -182,6 +183,7 @@ private:
     void CheckHeatSourcePrices(const StringList<>& Sources);
     // The standing charge of a fuel, pounds a year, recorded likewise.
     double standingCharge(V98FuelIDs Fuel);
+    double WaterOnlySchemeWaterCost() const;
     // Records that the price source gave no price (What: "price" or "standing charge") for the
     // fuel of that id and name, once a run.
     void recordMissingPrice(int FuelId, const QString& Name, const QString& What);

@@ -268,6 +268,13 @@ void Sap2012Worksheet::StorageLoss() {
             } else {
                 box[47] = V;
                 box[51] = CylinderLossFactorV98(CylinderInsulationInputsOf(d));
+                // A store whose insulation is not known has no loss factor: the run has no
+                // rating rather than a negative loss.
+                if (box[51] < 0) {
+                    addProblem(QStringLiteral("no loss factor for the hot water store: its "
+                                              "insulation type is not given"));
+                    box[51] = 0;
+                }
             }
             box[52] = CylinderVolumeFactor(V);
             box[53] = TemperatureFactorV99(store, false, main, version());

@@ -83,16 +83,35 @@ V98FuelIDs HeatSourcePriceFuel(const QString& Row) {
                : fuel;
 }
 
+namespace {
+
+HeatSourceCosts RowCosts(const QString& Row, bool UseDatabasePrices, int Version) {
+    const double price = FuelUnitPriceByIdV99(HeatSourcePriceFuel(Row), UseDatabasePrices, Version);
+    return {HeatSourceSpaceHeatingEnergy(Row) * price / 100,
+            HeatSourceWaterHeatingEnergy(Row) * price / 100};
+}
+
+} // namespace
+
 void AddHeatSourceCosts(StringList<>& List, double& CHPPresent, bool UseDatabasePrices,
                         int Version) {
     ReplaceRows(List, [&](const QString& row) {
         if (IsCHP(row))
             CHPPresent = 1;
-        const double price =
-            FuelUnitPriceByIdV99(HeatSourcePriceFuel(row), UseDatabasePrices, Version);
-        return Appended(row, {HeatSourceSpaceHeatingEnergy(row) * price / 100,
-                              HeatSourceWaterHeatingEnergy(row) * price / 100});
+        const HeatSourceCosts costs = RowCosts(row, UseDatabasePrices, Version);
+        return Appended(row, {costs.Space, costs.Water});
     });
+}
+
+HeatSourceCosts SumOfHeatSourceCosts(const StringList<>& List, bool UseDatabasePrices,
+                                     int Version) {
+    HeatSourceCosts sum;
+    for (int i = 0; i < List.count(); ++i) {
+        const HeatSourceCosts costs = RowCosts(List.key(i), UseDatabasePrices, Version);
+        sum.Space += costs.Space;
+        sum.Water += costs.Water;
+    }
+    return sum;
 }
 
 void AddHeatSourceEmissionsAndPrimaryEnergy(bool UseFuelTable, StringList<>& List,

@@ -43,6 +43,17 @@ V98FuelIDs HeatSourcePriceFuel(const QString& Row);
 void AddHeatSourceCosts(StringList<>& List, double& CHPPresent, bool UseDatabasePrices,
                         int Version);
 
+// The space and water heating costs of the rows, pounds a year.
+struct HeatSourceCosts {
+    double Space = 0;
+    double Water = 0;
+};
+
+// The sums of the rows' space and water heating costs as AddHeatSourceCosts works them out, each
+// before its four-decimal rounding in the row, so that the totals do not carry the rounding of
+// every row.
+HeatSourceCosts SumOfHeatSourceCosts(const StringList<>& List, bool UseDatabasePrices, int Version);
+
 // What the emissions pass adds up: TotalEmissions and TotalPrimaryEnergy are
 // added to as the caller passes them; BiofuelEmissions starts at 0 and the
 // emissions of rows burning a biofuel are subtracted from it.

@@ -183,6 +183,9 @@ TEST_F(HeatingEfficiencyV99, Table4cAdjustmentsAndHeatPumpPercentages) {
         {"enhanced load compensator, mains gas",
          [](TSAP_V99_Dwelling& d) { d.SetAB(BoolValue::EnhancedLoadCompensator, true); }, 3, 0, 100,
          100, true, false},
+        {"plain load compensator, mains gas",
+         [](TSAP_V99_Dwelling& d) { d.CombiWithLoadCompensator = true; }, 0, 0, 100, 100, false,
+         false},
         {"weather compensator, oil",
          [&](TSAP_V99_Dwelling& d) {
              oilBoiler(d);
@@ -320,14 +323,18 @@ TEST_F(HeatingEfficiencyV99, TheControllerBonusCountsOnlyAboveTheEmitterBonus) {
 }
 
 TEST_F(HeatingEfficiencyV99, HeatPumpsBefore992ByEmitter) {
+    // An enhanced load compensator is a load compensator: entered with its own flag alone it
+    // raises the heat pump's space percentage as the plain one does.
     const struct {
         WetHeatingEmitters emitter;
         bool compensator;
         double space;
         double water;
+        bool enhanced = false;
     } rows[] = {
         {WetHeatingEmitters::id_WetEmmitterRadsz, false, 70, 70},
         {WetHeatingEmitters::id_WetEmmitterRadsz, true, 75, 70},
+        {WetHeatingEmitters::id_WetEmmitterRadsz, false, 75, 70, true},
         {WetHeatingEmitters::id_FanCoilUnitsHeatEmmiters, false, 85, 100},
         {WetHeatingEmitters::id_WetUnderScreed, false, 100, 100},
     };
@@ -339,9 +346,10 @@ TEST_F(HeatingEfficiencyV99, HeatPumpsBefore992ByEmitter) {
         d->PrimeFuelName = QStringLiteral("Standard tariff");
         d->WetHeatingEmitter = row.emitter;
         d->CombiWithLoadCompensator = row.compensator;
+        d->SetAB(BoolValue::EnhancedLoadCompensator, row.enhanced);
         BoilerEfficiencyV99 out;
         CalcBoilerEfficiencyV99(*d, MainSystemOf(*d), out);
-        EXPECT_EQ(out.SpacePercent, row.space) << static_cast<int>(row.emitter);
+        EXPECT_EQ(out.SpacePercent, row.space) << static_cast<int>(row.emitter) << row.enhanced;
         EXPECT_EQ(out.WaterPercent, row.water) << static_cast<int>(row.emitter);
     }
 }

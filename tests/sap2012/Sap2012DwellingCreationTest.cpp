@@ -112,18 +112,20 @@ TEST(Sap2012DwellingCreation, ProductRecordsAndListsStartEmpty) {
     EXPECT_EQ(*dwelling.FGHRSystem, TFGHR());
     EXPECT_EQ(*dwelling.MVHRDuct, TMVHRDuct_2012());
 
+    // The community heat sources keep the order they were entered in.
     const struct {
         const StringList<>& list;
         StringListDuplicates rule;
+        bool sorted;
     } lists[] = {
-        {dwelling.DHWOnlyCommunityHeatingHeatSourceCollection, StringListDuplicates::Accept},
-        {dwelling.CommunityHeatingHeatSourceCollection, StringListDuplicates::Accept},
-        {dwelling.AppendixQCollection, StringListDuplicates::Accept},
-        {dwelling.AdditionalStandingChargesCollection, StringListDuplicates::Ignore},
-        {dwelling.ComunityHeatingScotishTERBox273Lines, StringListDuplicates::Accept},
+        {dwelling.DHWOnlyCommunityHeatingHeatSourceCollection, StringListDuplicates::Accept, false},
+        {dwelling.CommunityHeatingHeatSourceCollection, StringListDuplicates::Accept, false},
+        {dwelling.AppendixQCollection, StringListDuplicates::Accept, true},
+        {dwelling.AdditionalStandingChargesCollection, StringListDuplicates::Ignore, true},
+        {dwelling.ComunityHeatingScotishTERBox273Lines, StringListDuplicates::Accept, true},
     };
     for (const auto& l : lists) {
-        EXPECT_TRUE(l.list.sorted());
+        EXPECT_EQ(l.list.sorted(), l.sorted);
         EXPECT_EQ(l.list.duplicates(), l.rule);
         EXPECT_TRUE(l.list.isEmpty());
     }

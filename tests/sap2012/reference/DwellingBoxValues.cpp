@@ -337,6 +337,9 @@ std::optional<double> SplitRowBoxValue(const TSAP_V99_Dwelling& Dwelling, const 
         return Dwelling.WaterHeatingBoilerCO2;
     if (Dwelling.CSPUisSecondaryHeating && Label == u"240")
         return Dwelling.ElecCPSULowRateCost;
+    // The pumps and fans for heating, printed apart from the solar water heating pump.
+    if (Label == u"249")
+        return Dwelling.Box[249] - Dwelling.SolarPumpCost;
     return std::nullopt;
 }
 
@@ -523,4 +526,14 @@ double MechanicalVentilationFansCost(const TSAP_V99_Dwelling& Dwelling) {
     return Dwelling.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme
                ? Dwelling.Box[349]
                : Dwelling.MechVentFanCost;
+}
+
+std::optional<double> HighRateHeatingCost(const TSAP_V99_Dwelling& Dwelling) {
+    if (!Dwelling.CSPUisSecondaryHeating)
+        return std::nullopt;
+    return Dwelling.ElecCPSUHighRateCost;
+}
+
+double SolarWaterHeatingPumpCost(const TSAP_V99_Dwelling& Dwelling) {
+    return Dwelling.SolarPumpCost;
 }

@@ -36,3 +36,12 @@ double DwellingBoxTerms(const TSAP_V99_Dwelling& Dwelling, const QString& Printe
 // ("Mech vent fans") under the box of the pumps and fans, (249) or (349); the program keeps it
 // apart from (249) for an individual heating system and in (349) for a community scheme.
 double MechanicalVentilationFansCost(const TSAP_V99_Dwelling& Dwelling);
+
+// The cost of an electric CPSU's heating at the high rate, which the worksheet prints in a row of
+// its own ("High-rate cost") under (240) before the low-rate row; none without an electric CPSU.
+std::optional<double> HighRateHeatingCost(const TSAP_V99_Dwelling& Dwelling);
+
+// The cost of the solar water heating pump, which the worksheet prints in a row of its own ("Pump
+// for solar water heating") under (249) after the pumps and fans for heating; the program keeps
+// it within (249).
+double SolarWaterHeatingPumpCost(const TSAP_V99_Dwelling& Dwelling);

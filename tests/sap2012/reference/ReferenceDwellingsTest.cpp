@@ -5,6 +5,7 @@
 
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
@@ -145,33 +146,51 @@ double AsPrinted(double Actual, const PrintedBox& Printed) {
     return Actual;
 }
 
-// Boxes where the program's method is meant to differ from the printed worksheet, with the reason.
+// Boxes where the program's method is meant to differ from the printed worksheet: of any dwelling
+// the condition holds for, whatever its case, with the reason.
 struct ExpectedDifference {
-    const char* Case;
     const char* Worksheet;
     const char* Section; // the worksheet section of the box's rows
     const char* Label;
+    // Whether the printed row of the compared dwelling is one the program keeps otherwise.
+    bool (*Applies)(const TSAP_V99_Dwelling& Dwelling, const PrintedBox& Row);
     const char* Reason;
 };
 constexpr const char* kRatings = "CALCULATION OF ENERGY RATINGS";
+
+bool IsCommunityHeated(const TSAP_V99_Dwelling& d) {
+    return d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme;
+}
+
+// A row of the cost of the mechanical ventilation fans, printed under the box of the pumps and
+// fans before the row of those.
+bool isVentilationFansRow(const PrintedBox& Box) {
+    return Box.Caption.startsWith(QLatin1String("Mech vent fans"));
+}
+
 constexpr ExpectedDifference kExpectedDifferences[] = {
-    {"EW-10a", kRatings, "10a", "247",
-     "a heat pump's water heating is priced through the on-peak and off-peak split, (243) = 100 "
-     "and its cost in (245), where the worksheet prints the same cost as (247)"},
-    {"EW-8a", kRatings, "13a", "262",
+    {kRatings, "10a", "247",
+     [](const TSAP_V99_Dwelling& d, const PrintedBox&) {
+         return d.isHeatPump() && d.Box[243] + d.Box[244] > 0;
+     },
+     "a heat pump's water heating priced through the on-peak and off-peak split: its cost in "
+     "(245) and (246), compared there, where the worksheet prints the same cost as (247)"},
+    {kRatings, "13a", "262",
+     [](const TSAP_V99_Dwelling& d, const PrintedBox&) {
+         return d.getAB(BoolValue::TwoMainHeatingSystems);
+     },
      "the primary energy of main system 2 is kept only within the totals, the space and water "
      "heating (265) and the primary energy (272), which are compared"},
-    {"EW-6b", kRatings, "13b", "374",
+    {kRatings, "13b", "374",
+     [](const TSAP_V99_Dwelling& d, const PrintedBox&) {
+         return IsCommunityHeated(d) && d.Box[301] > 0;
+     },
      "the primary energy of the secondary heating of a community-heated dwelling is kept only "
      "within the space and water heating (376), which is compared"},
-    {"EW-4k", kRatings, "10b", "355",
-     "the total adds the heat sources' costs as their rows keep them, to four decimals, where "
-     "the worksheet adds them unrounded: the four costs of the two sources differ in the fourth "
-     "decimal of the total"},
-    {"EW-4k", kRatings, "10b", "349",
-     "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
-     "from (349), the mechanical ventilation fans' cost, compared on its own row"},
-    {"EW-6b", kRatings, "10b", "349",
+    {kRatings, "10b", "349",
+     [](const TSAP_V99_Dwelling& d, const PrintedBox& Row) {
+         return IsCommunityHeated(d) && !isVentilationFansRow(Row);
+     },
      "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
      "from (349), the mechanical ventilation fans' cost, compared on its own row"},
 };
@@ -189,10 +208,11 @@ bool isCompared(const QString& Label) {
     return false;
 }
 
-bool isExpectedDifference(const char* Case, const char* Worksheet, const PrintedBox& Box) {
+bool isExpectedDifference(const TSAP_V99_Dwelling& Dwelling, const char* Worksheet,
+                          const PrintedBox& Box) {
     for (const ExpectedDifference& e : kExpectedDifferences)
-        if (qstrcmp(e.Case, Case) == 0 && qstrcmp(e.Worksheet, Worksheet) == 0 &&
-            Box.Section == QLatin1StringView(e.Section) && Box.Label == QLatin1StringView(e.Label))
+        if (qstrcmp(e.Worksheet, Worksheet) == 0 && Box.Section == QLatin1StringView(e.Section) &&
+            Box.Label == QLatin1StringView(e.Label) && e.Applies(Dwelling, Box))
             return true;
     return false;
 }
@@ -222,19 +242,51 @@ bool isSummerImmersionRow(const PrintedBox& Box) {
            Box.Caption.contains(QLatin1String("(summer)"));
 }
 
-// A row of the cost of the mechanical ventilation fans, printed under the box of the pumps and
-// fans before the row of those.
-bool isVentilationFansRow(const PrintedBox& Box) {
-    return Box.Caption.startsWith(QLatin1String("Mech vent fans"));
+// A row of the high-rate cost of the main heating, printed under (240) before the low-rate row.
+bool isHighRateRow(const PrintedBox& Box) {
+    return Box.Label == u"240" && Box.Caption.trimmed().startsWith(QLatin1String("High-rate cost"));
 }
 
-// The differences of one worksheet, in print order. A section that prints a box in several rows
-// gives working values first (the cooling requirement (104) before the months that need heating
-// are left out, a blank row where none is left): of each box, the last monthly row and the last
-// single value printed in each section are compared, those of the water heater, of a summer
-// immersion, of the mechanical ventilation fans and of the costs at the database's prices apart.
-// A summer immersion row is compared where the worksheet keeps its value.
-std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWorksheet& Compared,
+// A row of the cost of the solar water heating pump, printed under (249).
+bool isSolarPumpRow(const PrintedBox& Box) {
+    return Box.Label == u"249" &&
+           Box.Caption.trimmed().startsWith(QLatin1String("Pump for solar water heating"));
+}
+
+// Boxes that a section prints in several rows of which the program keeps only the last: the rows
+// before it are compared through the totals they add to.
+struct RowsComparedThroughTotals {
+    const char* Label;
+    const char* Reason;
+};
+constexpr RowsComparedThroughTotals kRowsComparedThroughTotals[] = {
+    {"104", "the cooling requirement of every summer month before the months that need no cooling "
+            "are left out: working rows, the requirement compared on the row after them and in "
+            "(107)"},
+    {"236a", "special features 1 to 4, a row each: compared through the last feature's own row "
+             "and the totals (238), (255) and (272)"},
+    {"237a", "as (236a)"},
+    {"253", "as (236a)"},
+    {"254", "as (236a)"},
+    {"270", "as (236a)"},
+    {"271", "as (236a)"},
+};
+
+bool isComparedThroughTotals(const PrintedBox& Box) {
+    for (const RowsComparedThroughTotals& r : kRowsComparedThroughTotals)
+        if (Box.Label == QLatin1StringView(r.Label))
+            return true;
+    return false;
+}
+
+// The differences of one worksheet, in print order. Every printed row of a box is compared, those
+// of the water heater, of a summer immersion, of the mechanical ventilation fans, of the
+// high-rate heating cost, of the solar water heating pump and of the costs at the database's
+// prices each against its own value; where the program keeps only the last of a box's rows in a
+// section (kRowsComparedThroughTotals) the rows before it are compared through their totals, and
+// a blank monthly row (none left of a working row) is not compared. A summer immersion row is
+// compared where the worksheet keeps its value.
+std::vector<BoxDifference> CompareWorksheet(const ComparedWorksheet& Compared,
                                             const PrintedWorksheet& Sheet,
                                             const TSAP_V99_Dwelling& Dwelling) {
     const char* Title = Compared.Title;
@@ -244,21 +296,25 @@ std::vector<BoxDifference> CompareWorksheet(const char* Case, const ComparedWork
                                            : QStringLiteral("/single")) +
                (isSummerImmersionRow(Box) ? QStringLiteral("/immersion") : QString()) +
                (Box.DatabasePrices ? QStringLiteral("/database") : QString()) +
-               (isVentilationFansRow(Box) ? QStringLiteral("/fans") : QString());
+               (isVentilationFansRow(Box) ? QStringLiteral("/fans") : QString()) +
+               (isHighRateRow(Box) ? QStringLiteral("/highrate") : QString()) +
+               (isSolarPumpRow(Box) ? QStringLiteral("/solarpump") : QString());
     };
     QHash<QString, int> lastLine;
     for (const PrintedBox& printed : Sheet.Boxes)
         lastLine[rowKey(printed)] = printed.Line;
     std::vector<BoxDifference> differences;
     for (const PrintedBox& printed : Sheet.Boxes) {
-        if (printed.Blank || printed.Line != lastLine.value(rowKey(printed)) ||
-            printed.DatabasePrices != Compared.DatabasePrices)
+        if (printed.Blank || printed.DatabasePrices != Compared.DatabasePrices ||
+            (printed.Line != lastLine.value(rowKey(printed)) && isComparedThroughTotals(printed)))
             continue;
-        if (!isCompared(printed.Label) || isExpectedDifference(Case, Title, printed))
+        if (!isCompared(printed.Label) || isExpectedDifference(Dwelling, Title, printed))
             continue;
         const bool immersion = isSummerImmersionRow(printed);
         const std::optional<double> actual =
             isVentilationFansRow(printed) ? MechanicalVentilationFansCost(Dwelling)
+            : isHighRateRow(printed)      ? HighRateHeatingCost(Dwelling)
+            : isSolarPumpRow(printed)     ? SolarWaterHeatingPumpCost(Dwelling)
             : immersion
                 ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month, printed.Section)
                 : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
@@ -373,7 +429,7 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
             outcome.Problem = std::string("the run sets up no dwelling for ") + w.Title;
             return outcome;
         }
-        for (const BoxDifference& difference : CompareWorksheet(Case.Name, w, *sheet, *compared))
+        for (const BoxDifference& difference : CompareWorksheet(w, *sheet, *compared))
             outcome.Differences.push_back(difference.Describe());
     }
     const std::vector<std::string> results = CompareResults(*printout, *actual);

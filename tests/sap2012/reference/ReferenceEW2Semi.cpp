@@ -128,10 +128,6 @@ bool FillReferenceEW2a(TSAP_V99_Dwelling& d) {
     d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
     d.TankVolumeRealUserEntered = 15;
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = 1.20;
-    // A storage combi rated by the database has its store loss worked out from the store's
-    // insulation, that of the database record: factory insulated, 30 mm.
-    d.HotWaterTankInsulationType = Jackets::id_Foam;
-    d.HotWaterTankInsulationThickness = 30;
     return found;
 }
 

@@ -63,6 +63,8 @@ bool FillReferenceEW3i(TSAP_V99_Dwelling& d) {
                                           .Controls = "Programmer + roomstat + TRVs",
                                           .Emitter = WetHeatingEmitters::id_WetEmmitterRadsz,
                                           .DatabaseBoiler = 1840});
+    // An enhanced load compensator is a load compensator of the enhanced kind: both flags.
+    d.CombiWithLoadCompensator = true;
     d.SetAB(BoolValue::EnhancedLoadCompensator, true);
     d.HotWaterSource = HotWaterSources::id_HotWaterBoilerWithThermalStore;
     d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system

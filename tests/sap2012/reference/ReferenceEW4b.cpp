@@ -71,8 +71,7 @@ bool FillReferenceEW4b(TSAP_V99_Dwelling& d) {
     SetListedSecondaryHeating(d, "Solid fuel", "Open fire in grate", "Wood logs");
     d.isHETASSecondSolidFuelRoomHeater = true;
     d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
-    // The store volume of the database record, 82.2 litres, which the listing prints rounded.
-    d.TankVolumeRealUserEntered = 82.2;
+    d.TankVolumeRealUserEntered = 82;
     d.HotWaterTankInsulationType = Jackets::id_Foam;
     d.HotWaterTankInsulationThickness = 35;
     // Photovoltaics: 2.00 kWp, horizontal, very little overshading.

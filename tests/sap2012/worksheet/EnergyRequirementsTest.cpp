@@ -317,6 +317,31 @@ TEST(Sap2012IndividualHeating, WaterHeaterEfficiencyFixedOrCombinedByMonth) {
     }
 }
 
+TEST(Sap2012IndividualHeating, WaterFromASecondaryBackBoilerAtItsFixedEfficiencyInEveryVersion) {
+    // Hot water from the secondary system (code 902): a back boiler (606) heats it at 65 % in
+    // every month, under SAP 2009 as under SAP 2012; another secondary system at its own water
+    // efficiency, blended with the main system's space efficiency.
+    struct Row {
+        int version;
+        int secondaryCode;
+        bool fixed;
+    };
+    const Row rows[] = {{990, 606, true}, {991, 606, true}, {992, 606, true}, {990, 605, false}};
+    for (const Row& row : rows) {
+        auto d = MakeBoilerDwelling(row.version);
+        d->SetAB(BoolValue::HotWaterFromSecondaryHeating, true);
+        d->SecondaryHeatingSystemRow.XMLSystemCode = row.secondaryCode;
+        d->SecondWaterEff = 70;
+        Sap2012WorksheetTestAccess::EnergyRequirements(*d);
+        const double water = row.fixed ? 65 : 70;
+        EXPECT_EQ(d->Box[216], water) << row.version << ' ' << row.secondaryCode;
+        EXPECT_EQ(d->WaterHeaterEfficiencyFixed, row.fixed) << row.version;
+        const double january =
+            row.fixed ? 65 : Combined(kSpaceHeat, kWaterHeat, row.version == 992 ? 88 : 90, water);
+        EXPECT_NEAR(d->Monthly.Box217[0], january, 1e-9) << row.version << ' ' << row.secondaryCode;
+    }
+}
+
 TEST(Sap2012IndividualHeating, WaterFromMainSystem2UsesItsBoilerWaterEfficiency) {
     auto d = MakeBoilerDwelling(992, Kind::ActualDER_V98SAPTypes);
     TSAP_V99_Dwelling& second = *d->SecondMainHeatingSAP_V99_Dwelling;

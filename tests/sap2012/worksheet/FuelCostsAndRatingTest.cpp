@@ -273,6 +273,18 @@ TEST(Sap2012FuelCosts, WaterHeatingCasesInTheirOrder) {
     EXPECT_EQ(combi->TankHeater, HotWaterHeatings::id_BoilerFeedz);
     EXPECT_NEAR(combi->Box[247], 3000 * p1 / 100, 1e-9);
 
+    // Water heated through the store by the secondary system is priced at the secondary fuel,
+    // under SAP 2009 as under SAP 2012.
+    for (int version : {990, 991, 992}) {
+        auto secondary = MakeDwelling(version);
+        secondary->SetAB(BoolValue::HotWaterFromSecondaryHeating, true);
+        secondary->SecondFuelName = QStringLiteral("Heating oil");
+        RunCosts(*secondary);
+        EXPECT_NEAR(secondary->Box[247], 3000 * P(Fuel::id_HeatingOil_V98FuelID, version) / 100,
+                    1e-9)
+            << version;
+    }
+
     // A summer immersion: the boiler's part at its fuel, the immersion's at the standard tariff.
     auto summer = MakeDwelling();
     summer->SummerImmersionHeater = true;
@@ -343,6 +355,18 @@ TEST(Sap2012FuelCosts, AdditionalStandingCharges) {
          },
          {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_7HourTarriffOnPeak_V98FuelID)},
          SC(Fuel::id_GasMains_V98FuelID) + SC(Fuel::id_7HourTarriffOnPeak_V98FuelID)},
+        // The product database's SAP 2009 prices, like Table 12, carry the tariff's standing
+        // charge on its off-peak rate.
+        {"off-peak immersion, EPC figures under SAP 2009",
+         990,
+         Kind::EPCCostEmmAndPrimEnergy_V98_SAPType,
+         [](TSAP_V99_Dwelling& d) {
+             d.TankHeater = HotWaterHeatings::id_DualElecImmersion;
+             d.OffPeakElecImmers = true;
+             d.SetAS(StringValue::ElectricityTariff, k7Hour);
+         },
+         {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_7HourTarriffOffPeak_V98FuelID)},
+         SC(Fuel::id_GasMains_V98FuelID, 990) + SC(Fuel::id_7HourTarriffOffPeak_V98FuelID, 990)},
         {"oil secondary heating",
          992,
          Kind::ActualDER_V98SAPTypes,
@@ -492,6 +516,21 @@ TEST(Sap2012FuelCosts, CommunityHeatingRoute) {
                 1e-9);
     EXPECT_NEAR(d->AnnualHotwaterCost, d->Box[345] + d->Box[346], 1e-9);
     EXPECT_EQ(d->AdditionalStandingChargesCollection.count(), 0);
+
+    // Under SAP 2009 the immersion's costs are hot water costs too: the three parts add up to
+    // the total.
+    auto sap2009 = MakeDwelling(990);
+    sap2009->PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    sap2009->TankHeater = HotWaterHeatings::id_DualElecImmersion;
+    sap2009->OffPeakElecImmers = true;
+    sap2009->SetAS(StringValue::ElectricityTariff, k10Hour);
+    sap2009->Box[312] = 2000;
+    RunCosts(*sap2009);
+    EXPECT_GT(sap2009->Box[345] + sap2009->Box[346], 0);
+    EXPECT_NEAR(sap2009->AnnualHotwaterCost, sap2009->Box[345] + sap2009->Box[346], 1e-9);
+    EXPECT_NEAR(sap2009->AnnualHeatingCost + sap2009->AnnualHotwaterCost +
+                    sap2009->AnnualLightingCost,
+                sap2009->Box[355], 1e-9);
 }
 
 TEST(Sap2012Rating, RatingOfTheEnergyCostFactor) {

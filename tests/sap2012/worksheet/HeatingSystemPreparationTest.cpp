@@ -196,6 +196,51 @@ TEST_F(HeatingSystemPreparation, DeclaredStoreLossIsNeverUsedForARatedStorageCom
     }
 }
 
+TEST_F(HeatingSystemPreparation, ADatabaseStorageCombiHasTheStoreOfItsRecord) {
+    // A storage combi from the database entered as its listing prints it: a store of 82 litres,
+    // a measured loss and no insulation. The record's store of 82.2 litres, factory insulated
+    // 35 mm, is the store calculated; without insulation in the record the store has no loss
+    // factor, which is a problem of the run, never a negative loss.
+    const QString noLossFactor =
+        QStringLiteral("no loss factor for the hot water store: its insulation type is not given");
+    struct Row {
+        const char* what;
+        double recordVolume;
+        double recordInsulation;
+        double volume;
+        double lossFactor;
+        bool problem;
+    };
+    const Row rows[] = {
+        {"record with store and insulation", 82.2, 35, 82.2, 0.005 + 0.55 / (35 + 4), false},
+        {"record with store, no insulation", 82.2, 0, 82.2, 0, true},
+    };
+    for (const Row& row : rows) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->SetSAPVersion(990);
+        d->HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+        d->CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond;
+        d->SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+        d->Boiler = std::make_unique<TBoiler2009>();
+        d->Boiler->StoreVol = row.recordVolume;
+        d->Boiler->InsThick = row.recordInsulation;
+        d->TankVolumeRealUserEntered = 82;
+        d->ManuDeclaredHotWaterTankLossFactorUserEntered = 1.2;
+        d->HotWaterTankInsulationType = Jackets::id_UndefinedJacket;
+        d->HotWaterTankInsulationThickness = 0;
+        Recalc(*d);
+        EXPECT_DOUBLE_EQ(d->TankVolumeRealToUseInCalculation, row.volume) << row.what;
+        EXPECT_DOUBLE_EQ(d->TankVolumeRealUserEntered, 82) << row.what;
+        EXPECT_NEAR(d->Box[51], row.lossFactor, 1e-12) << row.what;
+        EXPECT_GE(d->Box[55], 0) << row.what;
+        bool problem = false;
+        for (const RunProblem& p : d->getRunProblems())
+            problem = problem ||
+                      (p.DwellingKind == Kind::ActualDER_V98SAPTypes && p.What == noLossFactor);
+        EXPECT_EQ(problem, row.problem) << row.what;
+    }
+}
+
 TEST_F(HeatingSystemPreparation, SEDBUK2009OffsetsAndTheScottishTargetPackage) {
     using namespace SemiDetachedHouse2012;
     const SeasonalOffsets boiler =

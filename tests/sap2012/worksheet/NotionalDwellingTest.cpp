@@ -717,8 +717,8 @@ TEST(NotionalDwelling, ScottishCommunityHeatSourcesEachRunInTheirPackage) {
     d->HeatNetwork->Index = 500123; // a network from the database
     // 70 % from gas boilers, 30 % from boilers on a special fuel of 0.2285 kg/kWh: package 2.
     d->SetAS(StringValue::HeatNetworkSources,
-             QStringLiteral("0|85|0.7|0|29|0|0|") + kSep +
-                 QStringLiteral("0|80|0.3|0|52|0.2285|1.1|Wood chips"));
+             QStringLiteral("0|80|0.3|0|52|0.2285|1.1|Wood chips") + kSep +
+                 QStringLiteral("0|85|0.7|0|29|0|0|"));
     const QString fuelName = d->PrimeFuelName;
     QStringList firstLines;
     double firstTarget = 0;
@@ -756,8 +756,8 @@ TEST(NotionalDwelling, ScottishCommunityHeatSourcesEachRunInTheirPackage) {
             EXPECT_EQ(d->CommunityTER, firstTarget);
         }
     }
-    // The sources run in the order of their rows, the gas boilers last: their package stays with
-    // the actual dwelling and their heating and flues with the notional dwelling.
+    // The sources run in the order they were entered, the gas boilers last: their package stays
+    // with the actual dwelling and their heating and flues with the notional dwelling.
     EXPECT_EQ(d->ScotishPackage, 1);
     EXPECT_EQ(d->TargetSAP_V99_Dwelling2->PrimeFuelName, QStringLiteral("Gas (mains)"));
     EXPECT_EQ(d->TargetSAP_V99_Dwelling2->NumberOfFlues, 0);

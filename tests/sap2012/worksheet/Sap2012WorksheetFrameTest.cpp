@@ -227,6 +227,23 @@ TEST(Sap2012WorksheetFrame, ListsAreRebuiltFromTheirStoredRowsInTheCurrentLayout
     }
 }
 
+TEST(Sap2012WorksheetFrame, CommunityHeatSourcesKeepTheOrderTheyWereEnteredIn) {
+    // The boilers entered before a heat pump stay the first source, although their row sorts
+    // after it as text; the per-source boxes follow this order.
+    auto d = MakeSemiDetachedHouse2012();
+    const QString boilers = QStringLiteral("0.0000|86.0000|0.6000|0|29|0.0000|0.0000|");
+    const QString heatPump = QStringLiteral("0.0000|300.0000|0.4000|1|31|0.0000|0.0000|");
+    d->SetAS(StringValue::HeatNetworkSources, boilers + QChar(0x00AC) + heatPump);
+    d->SetAS(StringValue::DHWOnlyHeatNetworkSources, boilers + QChar(0x00AC) + heatPump);
+    Recalc(*d);
+    for (const StringList<>* list : {&d->CommunityHeatingHeatSourceCollection,
+                                     &d->DHWOnlyCommunityHeatingHeatSourceCollection}) {
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_TRUE(list->key(0).startsWith(boilers)) << list->key(0).toStdString();
+        EXPECT_TRUE(list->key(1).startsWith(heatPump)) << list->key(1).toStdString();
+    }
+}
+
 TEST(Sap2012WorksheetFrame, AHeatDemandRunOfSAP2012WithoutAPostcodeRowIsAProblem) {
     struct Row {
         Kind kind;

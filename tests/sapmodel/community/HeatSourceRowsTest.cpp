@@ -276,6 +276,26 @@ TEST(HeatSourcePasses, RowsWithAFuelArePricedByIt) {
     EXPECT_NEAR(HeatSourceSpaceHeatingCost(list.key(0)), 15000 * Price(31, SAP2012) / 100, 1e-4);
 }
 
+TEST(HeatSourcePasses, CostTotalsAddTheCostsBeforeTheirRoundingInTheRows) {
+    // Two sources whose energies give costs of more than four decimals: the rows keep each cost
+    // rounded, the totals add the costs as worked out.
+    StringList<> list;
+    list.add(QStringLiteral("0|80|0.3333|0|29|0|0||0.3333|1234.5677|456.7891"));
+    list.add(QStringLiteral("1|300|0.6667|1|31|0|0||0.6667|2469.1357|913.5783"));
+    double chp = 0;
+    AddHeatSourceCosts(list, chp, false, SAP2009);
+    const double p29 = Price(29, SAP2009);
+    const double p31 = Price(31, SAP2009);
+    const double space = (1234.5677 * p29 + 2469.1357 * p31) / 100;
+    const double water = (456.7891 * p29 + 913.5783 * p31) / 100;
+    const HeatSourceCosts sum = SumOfHeatSourceCosts(list, false, SAP2009);
+    EXPECT_NEAR(sum.Space, space, 1e-9);
+    EXPECT_NEAR(sum.Water, water, 1e-9);
+    EXPECT_NEAR(HeatSourceSpaceHeatingCost(list.key(0)),
+                std::round(1234.5677 * p29 / 100 * 1e4) / 1e4, 1e-9);
+    EXPECT_EQ(SumOfHeatSourceCosts(StringList<>(), false, SAP2009).Space, 0);
+}
+
 TEST(HeatSourcePasses, EmissionFactorOfTheRowsFuel) {
     struct Case {
         const char* row;
