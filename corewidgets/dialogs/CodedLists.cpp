@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace {
 

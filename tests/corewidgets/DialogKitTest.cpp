@@ -121,6 +121,16 @@ TEST(VclSemantics, HintLineBreaksBreakTheToolTip) {
               QStringLiteral("Tick when the dwelling is sheltered.\nSee the guide."));
 }
 
+TEST(VclSemantics, AGuardSetInANestedWriteStaysSetUntilTheOuterWriteEnds) {
+    bool fromTheBack = false;
+    {
+        const ScopedFlag outer(fromTheBack);
+        { const ScopedFlag inner(fromTheBack); }
+        EXPECT_TRUE(fromTheBack);
+    }
+    EXPECT_FALSE(fromTheBack);
+}
+
 TEST(ShownOnPage, AControlOnATabInTheBackCountsAsShown) {
     KitTestDialog dialog; // never shown
     EXPECT_TRUE(ShownOnPage(dialog.storeys));
