@@ -7,11 +7,14 @@
 #include "core/seams/UserInteraction.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QTextStream>
+#include <QUrl>
 #include <cstdio>
 
 QString VersionText() {
@@ -54,8 +57,14 @@ int RunCalvix(int argc, char* argv[]) {
         TCalvixMainForm mainForm;
         QtUserInteraction interaction(&mainForm);
         SetUserInteraction(&interaction);
+        // Web pages (help documents, maps, download pages) open in the desktop's browser;
+        // OpenWebAddress hands over http and https addresses only.
+        SetWebAddressOpener([](const QString& address) {
+            QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+        });
         mainForm.show();
         exitCode = QApplication::exec();
+        SetWebAddressOpener({});
         SetUserInteraction(nullptr);
     }
     // Shared state still held at the end goes while the application object,

@@ -1,6 +1,8 @@
 #include "app/QtUserInteraction.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -38,6 +40,8 @@ QMessageBox::Icon iconFor(MessageKind kind) {
         return QMessageBox::Critical;
     case MessageKind::Confirmation:
         return QMessageBox::Question;
+    case MessageKind::Plain:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -98,4 +102,30 @@ bool QtUserInteraction::promptText(const QString& caption, const QString& prompt
 
 std::unique_ptr<ProgressWindow> QtUserInteraction::openProgress(const QString& caption) {
     return std::make_unique<QtProgressWindow>(m_parent, caption);
+}
+
+bool QtUserInteraction::chooseFile(const FileChoiceRequest& request, QString& fileName) {
+    QString start = request.startFolder;
+    if (!request.suggestedName.isEmpty())
+        start =
+            start.isEmpty() ? request.suggestedName : QDir(start).filePath(request.suggestedName);
+    // The caller asks about overwriting an existing file itself.
+    const QString answer =
+        request.mode == FileChoiceMode::Save
+            ? QFileDialog::getSaveFileName(m_parent, request.title, start, request.filters, nullptr,
+                                           QFileDialog::DontConfirmOverwrite)
+            : QFileDialog::getOpenFileName(m_parent, request.title, start, request.filters);
+    if (answer.isEmpty())
+        return false;
+    fileName = answer;
+    return true;
+}
+
+bool QtUserInteraction::chooseFolder(const QString& title, const QString& startFolder,
+                                     QString& folder) {
+    const QString answer = QFileDialog::getExistingDirectory(m_parent, title, startFolder);
+    if (answer.isEmpty())
+        return false;
+    folder = answer;
+    return true;
 }

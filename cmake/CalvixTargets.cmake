@@ -153,6 +153,8 @@ function(calvix_test lib)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/support/CMakeLists.txt")
         list(FILTER sources EXCLUDE REGEX "/${lib}/support/")
     endif()
+    # tests/<lib>/screenshots/ is the screenshot test of <lib> (calvix_screenshot_test).
+    list(FILTER sources EXCLUDE REGEX "/${lib}/screenshots/")
     if(NOT sources)
         return()
     endif()
@@ -193,6 +195,33 @@ function(calvix_test lib)
                        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
                        TIMEOUT 900)
     endforeach()
+endfunction()
+
+# calvix_screenshot_test(<lib>) builds tests/<lib>/screenshots/*.cpp into screenshots_<lib>:
+# tests that show each window of <lib> on a real X display and write its image to
+# build/.../screenshots/<window>.png for a person to look at (tests/support/Screenshot.h). They
+# carry the ctest label "screenshot": scripts/test.sh runs them under xvfb-run -a, after every
+# other test has run on the offscreen platform; without a display they are skipped.
+function(calvix_screenshot_test lib)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/screenshots/*.cpp"
+         "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/screenshots/*.h")
+    if(NOT sources)
+        return()
+    endif()
+    set(target screenshots_${lib})
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE calvix_${lib} calvix_testsupport)
+    calvix_apply_options(${target})
+    calvix_reuse_pch(${target} TEST)
+    calvix_unity(${target})
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(
+        ${target}
+        PROPERTIES LABELS screenshot
+                   ENVIRONMENT
+                   "CALVIX_SCREENSHOTS=1;QT_QPA_PLATFORM=xcb;CALVIX_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
+                   SKIP_RETURN_CODE 77
+                   TIMEOUT 300)
 endfunction()
 
 # calvix_test_dwellings(<lib>) builds tests/<lib>/support/ into calvix_<lib>_testdwellings: the

@@ -98,3 +98,76 @@ void FitGridRowHeights(QTableWidget* Grid, int Column, int MinHeight, bool WordW
         for (int row = 1; row < Grid->rowCount(); ++row)
             Grid->setRowHeight(row, 18);
 }
+
+namespace {
+
+constexpr const char* kFixedRowsProperty = "calvixFixedRows";
+
+void makeHeading(QTableWidget* Grid, QTableWidgetItem* cell) {
+    cell->setFlags(Qt::ItemIsEnabled);
+    cell->setBackground(Grid->palette().button());
+    cell->setForeground(Grid->palette().buttonText());
+}
+
+} // namespace
+
+QString GridCell(const QTableWidget* Grid, int Col, int Row) {
+    return cellText(Grid, Row, Col);
+}
+
+void SetGridCell(QTableWidget* Grid, int Col, int Row, const QString& Text) {
+    if (Row < 0 || Col < 0 || Row >= Grid->rowCount() || Col >= Grid->columnCount())
+        return;
+    QTableWidgetItem* cell = Grid->item(Row, Col);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem(Text);
+        if (Row < GridFixedRows(Grid))
+            makeHeading(Grid, cell);
+        Grid->setItem(Row, Col, cell);
+        return;
+    }
+    cell->setText(Text);
+}
+
+void SetGridFixedRows(QTableWidget* Grid, int Count) {
+    Grid->setProperty(kFixedRowsProperty, Count);
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    for (int row = 0; row < std::min(Count, Grid->rowCount()); ++row) {
+        for (int col = 0; col < Grid->columnCount(); ++col) {
+            QTableWidgetItem* cell = Grid->item(row, col);
+            if (cell == nullptr) {
+                cell = new QTableWidgetItem;
+                Grid->setItem(row, col, cell);
+            }
+            makeHeading(Grid, cell);
+        }
+    }
+}
+
+int GridFixedRows(const QTableWidget* Grid) {
+    return Grid->property(kFixedRowsProperty).toInt();
+}
+
+void SetGridDataRows(QTableWidget* Grid, int DataRows) {
+    Grid->setRowCount(GridFixedRows(Grid) + std::max(DataRows, 0) + 1);
+}
+
+GridRowRange SelectedGridRows(const QTableWidget* Grid) {
+    const QList<QTableWidgetSelectionRange> ranges = Grid->selectedRanges();
+    if (ranges.isEmpty())
+        return {Grid->currentRow(), Grid->currentRow()};
+    GridRowRange rows{ranges.front().topRow(), ranges.front().bottomRow()};
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        rows.Top = std::min(rows.Top, range.topRow());
+        rows.Bottom = std::max(rows.Bottom, range.bottomRow());
+    }
+    return rows;
+}
+
+void SelectGridRows(QTableWidget* Grid, int Top, int Bottom) {
+    Grid->clearSelection();
+    Grid->setCurrentCell(Top, std::max(Grid->currentColumn(), 0), QItemSelectionModel::NoUpdate);
+    Grid->setRangeSelected(QTableWidgetSelectionRange(Top, 0, Bottom, Grid->columnCount() - 1),
+                           true);
+}

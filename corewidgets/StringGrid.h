@@ -27,3 +27,32 @@ void AutoSizeGridColumns(QTableWidget* Grid);
 // Without WordWrap every row after the first is then set to 18 pixels. The grid's rows may then
 // be lower than the style's usual minimum.
 void FitGridRowHeights(QTableWidget* Grid, int Column, int MinHeight, bool WordWrap);
+
+// A string grid on QTableWidget: cells are addressed column first, as Cells[Col, Row]; the
+// fixed heading rows are the grid's first rows (the table's own headers stay hidden), so a data
+// row's number counts them ("row i + 2" with two heading rows).
+
+// The text of a cell; empty for a cell never set or outside the grid.
+QString GridCell(const QTableWidget* Grid, int Col, int Row);
+// Sets a cell's text; a cell of a fixed row keeps its heading look. A cell outside the grid
+// is left alone.
+void SetGridCell(QTableWidget* Grid, int Col, int Row, const QString& Text);
+
+// Makes the first Count rows fixed heading rows: drawn as headings, never selected or edited.
+// Hides the table's own headers.
+void SetGridFixedRows(QTableWidget* Grid, int Count);
+int GridFixedRows(const QTableWidget* Grid);
+
+// Sizes the grid to its fixed rows, DataRows rows of data and one empty row after them.
+void SetGridDataRows(QTableWidget* Grid, int DataRows);
+
+// The rows of the selection, top to bottom (the current row alone when nothing is selected;
+// -1, -1 for a grid without a current row).
+struct GridRowRange {
+    int Top = -1;
+    int Bottom = -1;
+    bool operator==(const GridRowRange&) const = default;
+};
+GridRowRange SelectedGridRows(const QTableWidget* Grid);
+// Selects whole rows Top to Bottom and makes Top current.
+void SelectGridRows(QTableWidget* Grid, int Top, int Bottom);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the tests (Debug, AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors, unity batches) and runs them
-# with ctest, then builds the fuzz targets with clang and runs them all on
+# with ctest (on the offscreen platform, the screenshot tests then under
+# xvfb-run), then builds the fuzz targets with clang and runs them all on
 # their seeds within one short total time (CALVIX_SKIP_FUZZ=1 leaves them
 # out). At its end, passed or failed, it prints how long each step took.
-# Arguments go to both ctest runs (e.g. -R test_core). CALVIX_JOBS sets the
+# Arguments go to every ctest run (e.g. -R test_core). CALVIX_JOBS sets the
 # number of parallel jobs (default: the processor count); CALVIX_UNITY=OFF
 # builds every file on its own, as the developers' builds do.
 set -euo pipefail
@@ -92,11 +93,21 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp:print_suppressions=0"
 
 cd "$build"
+# Every test but the screenshot tests runs on the offscreen platform.
 if command -v dbus-run-session >/dev/null 2>&1 && [ "${CALVIX_TESTS_NEED_BUS:-0}" = 1 ]; then
-    dbus-run-session -- ctest --output-on-failure -j "$jobs" "$@"
+    dbus-run-session -- ctest --output-on-failure -j "$jobs" -LE screenshot "$@"
 else
-    ctest --output-on-failure -j "$jobs" "$@"
+    ctest --output-on-failure -j "$jobs" -LE screenshot "$@"
 fi
+
+# The screenshot tests (label "screenshot") show their windows on a virtual X
+# server and write build/.../screenshots/<window>.png for a person to look at.
+# The X keyboard library's strndup reads a bounded name that has no NUL at
+# its end, which AddressSanitizer's strict string checks report: they are off
+# for these tests only.
+begin_phase "screenshot tests"
+ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}" \
+    xvfb-run -a ctest --output-on-failure -j "$jobs" -L screenshot "$@"
 
 # The file readers' fuzz targets: a second, smaller clang build of the reader
 # libraries, in which every target runs on its seeds as a ctest test, all of

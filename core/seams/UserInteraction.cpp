@@ -24,6 +24,8 @@ const char* kindName(MessageKind kind) {
         return "error";
     case MessageKind::Confirmation:
         return "confirmation";
+    case MessageKind::Plain:
+        return "message";
     }
     return "message";
 }
@@ -41,6 +43,14 @@ public:
     }
     std::unique_ptr<ProgressWindow> openProgress(const QString&) override {
         return std::make_unique<SilentProgress>();
+    }
+    bool chooseFile(const FileChoiceRequest& request, QString&) override {
+        qCInfo(lcMessages).noquote() << "file chooser:" << request.title << "-> none";
+        return false;
+    }
+    bool chooseFolder(const QString& title, const QString&, QString&) override {
+        qCInfo(lcMessages).noquote() << "folder chooser:" << title << "-> none";
+        return false;
     }
 };
 
@@ -90,6 +100,14 @@ MessageResult AskConfirmation(const QString& text, unsigned buttons, MessageResu
 
 bool PromptText(const QString& caption, const QString& prompt, QString& value) {
     return effective().promptText(caption, prompt, value);
+}
+
+bool ChooseFile(const FileChoiceRequest& request, QString& fileName) {
+    return effective().chooseFile(request, fileName);
+}
+
+bool ChooseFolder(const QString& title, const QString& startFolder, QString& folder) {
+    return effective().chooseFolder(title, startFolder, folder);
 }
 
 std::unique_ptr<ProgressWindow> OpenProgress(const QString& caption) {

@@ -12,7 +12,8 @@
 // free functions never reach the implementation: they log the text and return
 // the default answer, so nothing blocks.
 
-enum class MessageKind { Information, Warning, Error, Confirmation };
+// Plain is a box without an icon.
+enum class MessageKind { Information, Warning, Error, Confirmation, Plain };
 
 // Answers of a message box. The values follow the classic dialog result codes.
 enum class MessageResult : int {
@@ -70,6 +71,19 @@ public:
     virtual void clearLog() {}
 };
 
+// A file chooser: open an existing file or name one to save.
+enum class FileChoiceMode { Open, Save };
+
+struct FileChoiceRequest {
+    FileChoiceMode mode = FileChoiceMode::Open;
+    QString title;
+    // Filters as "PDF files (*.pdf);;All files (*)"; empty: every file.
+    QString filters;
+    QString startFolder;
+    // The name offered in a save chooser (a bare name or a path).
+    QString suggestedName;
+};
+
 class UserInteraction {
 public:
     virtual ~UserInteraction() = default;
@@ -78,6 +92,22 @@ public:
     // answer on return. Returns false when the person cancelled.
     virtual bool promptText(const QString& caption, const QString& prompt, QString& value) = 0;
     virtual std::unique_ptr<ProgressWindow> openProgress(const QString& caption) = 0;
+    // Asks for a file; fileName holds the chosen path on return. False when the
+    // person cancelled. A save chooser asks nothing about an existing file: the
+    // caller decides whether to overwrite it. An interaction without choosers
+    // answers as a person who cancels.
+    virtual bool chooseFile(const FileChoiceRequest& request, QString& fileName) {
+        (void)request;
+        (void)fileName;
+        return false;
+    }
+    // Asks for a folder, starting at startFolder; false when cancelled.
+    virtual bool chooseFolder(const QString& title, const QString& startFolder, QString& folder) {
+        (void)title;
+        (void)startFolder;
+        (void)folder;
+        return false;
+    }
 };
 
 // Installs the implementation (not owned); nullptr restores the headless
@@ -94,5 +124,9 @@ MessageResult AskConfirmation(const QString& text, unsigned buttons = MessageBut
                               MessageResult defaultResult = MessageResult::Yes,
                               const QString& caption = {});
 bool PromptText(const QString& caption, const QString& prompt, QString& value);
+// With nobody to ask (automation mode, no implementation installed) both
+// answer false: no file is chosen.
+bool ChooseFile(const FileChoiceRequest& request, QString& fileName);
+bool ChooseFolder(const QString& title, const QString& startFolder, QString& folder);
 // Never null: in automation mode a progress window that shows nothing.
 std::unique_ptr<ProgressWindow> OpenProgress(const QString& caption);

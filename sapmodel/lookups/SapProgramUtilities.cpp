@@ -108,20 +108,31 @@ QString MakeDatedFileName(const QString& Prefix) {
 }
 
 bool AskPDFFileName(QString& Name) {
-    QString answer = Name;
+    // Nobody to ask: the proposed name stands, an existing file of that name is overwritten.
+    if (IsAutomationMode())
+        return !Name.isEmpty();
+    const QFileInfo proposal(Name);
+    FileChoiceRequest request;
+    request.mode = FileChoiceMode::Save;
+    request.title = QStringLiteral("Output PDF file name");
+    request.filters = QStringLiteral("PDF files (*.pdf);;All files (*)");
+    if (Name.contains(QLatin1Char('/')))
+        request.startFolder = proposal.path();
+    request.suggestedName = proposal.fileName();
     for (;;) {
-        if (!PromptText(QStringLiteral("Output PDF file name"),
-                        QStringLiteral("Enter a name for your PDF file:"), answer))
+        QString answer;
+        if (!ChooseFile(request, answer))
             return false;
-        if (answer.isEmpty()) {
-            if (IsAutomationMode())
-                return false;
+        if (answer.isEmpty())
             continue;
-        }
         if (QFileInfo::exists(answer) &&
             AskConfirmation(QStringLiteral("The file already exists, do you want to overwrite it?"),
-                            MessageButtons::YesNo, MessageResult::Yes) != MessageResult::Yes)
+                            MessageButtons::YesNo, MessageResult::Yes) != MessageResult::Yes) {
+            // Asked again, starting from the name refused.
+            request.startFolder = QFileInfo(answer).path();
+            request.suggestedName = QFileInfo(answer).fileName();
             continue;
+        }
         Name = answer;
         return true;
     }

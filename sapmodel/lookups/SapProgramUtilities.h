@@ -36,8 +36,9 @@ void CloseProgressWithMemory();
 // the names are not valid beyond 2012.
 QString MakeDatedFileName(const QString& Prefix);
 
-// Asks for the name of a PDF file, Name the proposal: a file that exists is taken only when the
-// person agrees to overwrite it, otherwise (and after an empty answer) the question comes again.
-// False when the person cancels, and, since nobody can give a name, for an empty answer while
-// the program runs as the automation object.
+// Asks for the name of a PDF file with the save chooser "Output PDF file name", Name the
+// proposal: a file that exists is taken only when the person agrees to overwrite it, otherwise
+// (and after an empty answer) the chooser comes again. False when the person cancels. While the
+// program runs as the automation object nobody is asked: a proposed name is taken, an empty one
+// gives false.
 bool AskPDFFileName(QString& Name);

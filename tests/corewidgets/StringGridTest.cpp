@@ -129,3 +129,39 @@ TEST(GridRowHeights, FitTheTextOfOneColumn) {
     FitGridRowHeights(&grid, 5, 0, true); // no such column: nothing changes
     EXPECT_EQ(grid.rowHeight(0), 150);
 }
+
+TEST(StringGridCells, FixedHeadingRowsStayRowsAndOneEmptyRowFollowsTheData) {
+    QTableWidget grid(0, 3);
+    grid.setRowCount(2);
+    SetGridFixedRows(&grid, 2);
+    SetGridDataRows(&grid, 3);
+    EXPECT_EQ(grid.rowCount(), 2 + 3 + 1);
+    for (int i = 0; i < 3; ++i)
+        SetGridCell(&grid, 1, i + 2, QStringLiteral("data %1").arg(i)); // data row i at row i + 2
+    SetGridCell(&grid, 0, 0, QStringLiteral("Heading"));
+    EXPECT_EQ(GridCell(&grid, 1, 4), QStringLiteral("data 2"));
+    EXPECT_EQ(GridCell(&grid, 0, 0), QStringLiteral("Heading"));
+    EXPECT_EQ(GridCell(&grid, 1, 5), QString());      // the empty row after the data
+    EXPECT_EQ(GridCell(&grid, 7, 1), QString());      // outside the grid
+    SetGridCell(&grid, 3, 0, QStringLiteral("lost")); // outside: left alone
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_TRUE(grid.horizontalHeader()->isHidden());
+    for (const int col : {0, 2}) {
+        const Qt::ItemFlags flags = grid.item(0, col)->flags();
+        EXPECT_FALSE(flags & Qt::ItemIsSelectable) << col;
+        EXPECT_FALSE(flags & Qt::ItemIsEditable) << col;
+    }
+    EXPECT_TRUE(grid.item(2, 1)->flags() & Qt::ItemIsSelectable);
+}
+
+TEST(StringGridCells, SelectedRowRange) {
+    QTableWidget grid(8, 3);
+    fill(grid);
+    EXPECT_EQ(SelectedGridRows(&grid), (GridRowRange{-1, -1}));
+    grid.setCurrentCell(2, 1);
+    grid.clearSelection();
+    EXPECT_EQ(SelectedGridRows(&grid), (GridRowRange{2, 2}));
+    SelectGridRows(&grid, 3, 5);
+    EXPECT_EQ(SelectedGridRows(&grid), (GridRowRange{3, 5}));
+    EXPECT_EQ(grid.currentRow(), 3);
+}

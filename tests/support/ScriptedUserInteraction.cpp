@@ -36,18 +36,33 @@ MessageResult ScriptedUserInteraction::showMessage(const MessageRequest& request
 bool ScriptedUserInteraction::promptText(const QString& caption, const QString& prompt,
                                          QString& value) {
     m_prompts << (caption + QStringLiteral(": ") + prompt);
-    if (m_promptAnswers.empty())
-        return true;
-    const PromptAnswer answer = m_promptAnswers.front();
-    m_promptAnswers.pop_front();
-    if (answer.accepted)
-        value = answer.text;
-    return answer.accepted;
+    return takeAnswer(m_promptAnswers, value, true);
 }
 
 std::unique_ptr<ProgressWindow> ScriptedUserInteraction::openProgress(const QString& caption) {
     m_progress.push_back(ProgressRecord{caption, {}, {}, 0, 0, 0, false});
     return std::make_unique<RecordingProgress>(m_progress.back());
+}
+
+bool ScriptedUserInteraction::takeAnswer(std::deque<PromptAnswer>& answers, QString& text,
+                                         bool acceptedWhenNone) {
+    if (answers.empty())
+        return acceptedWhenNone;
+    const PromptAnswer answer = answers.front();
+    answers.pop_front();
+    if (answer.accepted)
+        text = answer.text;
+    return answer.accepted;
+}
+
+bool ScriptedUserInteraction::chooseFile(const FileChoiceRequest& request, QString& fileName) {
+    m_fileChoosers.push_back(request);
+    return takeAnswer(m_choices, fileName, false);
+}
+
+bool ScriptedUserInteraction::chooseFolder(const QString& title, const QString&, QString& folder) {
+    m_folderChoosers << title;
+    return takeAnswer(m_choices, folder, false);
 }
 
 QStringList ScriptedUserInteraction::messageTexts() const {
@@ -63,4 +78,7 @@ void ScriptedUserInteraction::clear() {
     m_prompts.clear();
     m_promptAnswers.clear();
     m_progress.clear();
+    m_choices.clear();
+    m_fileChoosers.clear();
+    m_folderChoosers.clear();
 }

@@ -25,12 +25,23 @@ public:
     MessageResult showMessage(const MessageRequest& request) override;
     bool promptText(const QString& caption, const QString& prompt, QString& value) override;
     std::unique_ptr<ProgressWindow> openProgress(const QString& caption) override;
+    bool chooseFile(const FileChoiceRequest& request, QString& fileName) override;
+    bool chooseFolder(const QString& title, const QString& startFolder, QString& folder) override;
 
     void queueAnswer(MessageResult answer) { m_answers.push_back(answer); }
     // An empty optional-like pair: accepted false means the person cancels.
     void queuePromptAnswer(const QString& text, bool accepted = true) {
         m_promptAnswers.push_back({text, accepted});
     }
+
+    // The answer to the next file or folder chooser; accepted false cancels.
+    // With none queued a chooser is cancelled.
+    void queueChoice(const QString& path, bool accepted = true) {
+        m_choices.push_back({path, accepted});
+    }
+    // The file choosers asked, and the titles of the folder choosers.
+    const std::vector<FileChoiceRequest>& fileChoosers() const { return m_fileChoosers; }
+    const QStringList& folderChoosers() const { return m_folderChoosers; }
 
     const std::vector<MessageRequest>& messages() const { return m_messages; }
     QStringList messageTexts() const;
@@ -48,6 +59,12 @@ private:
     QStringList m_prompts;
     std::deque<PromptAnswer> m_promptAnswers;
     std::deque<ProgressRecord> m_progress;
+    std::deque<PromptAnswer> m_choices;
+    std::vector<FileChoiceRequest> m_fileChoosers;
+    QStringList m_folderChoosers;
+
+    // The next queued answer into text; with none queued, acceptedWhenNone.
+    static bool takeAnswer(std::deque<PromptAnswer>& answers, QString& text, bool acceptedWhenNone);
 };
 
 // The interaction installed for the current test (reset before each test).

@@ -1,12 +1,14 @@
 // Shared main of every test executable: a QApplication on the offscreen
-// platform, and before each test all program-wide state back at its defaults,
-// a fresh scripted person and a fixed clock installed.
+// platform (the screenshot tests, run with CALVIX_SCREENSHOTS=1, on the X
+// display they are given instead), and before each test all program-wide state back at its
+// defaults, a fresh scripted person and a fixed clock installed.
 
 #include "core/ProgramState.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +40,17 @@ FixedClock& TestClock() {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariable("CALVIX_SCREENSHOTS") == QLatin1String("1")) {
+        // Exit code 77 is the skip ctest is told of (calvix_screenshot_test).
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fputs("The screenshot tests need an X display: run them under xvfb-run -a.\n",
+                       stderr);
+            return 77;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

@@ -1,6 +1,7 @@
 #include "uvalueui/TfrmKivoBase.h"
 #include "core/TSingleton.h"
 #include "core/print/PrintFont.h"
+#include "corewidgets/dialogs/CalvixDialog.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalueui/TProgressDlg.h"
 
@@ -17,7 +18,7 @@ TEST(TfrmKivoBase, SharedUvalueStateLivesFromTheFirstFormToTheLast) {
     auto window = std::make_unique<TfrmKivoBase<QMainWindow>>();
     ASSERT_NE(GlobalPrintFont, nullptr);
     ASSERT_NE(gUvalueShared.UvalueProductList, nullptr);
-    auto dialog = std::make_unique<TfrmKivoBase<QDialog>>();
+    auto dialog = std::make_unique<TfrmKivoBase<CalvixDialog>>();
     EXPECT_EQ(dialog->UvalueSingle(), window->UvalueSingle());
     EXPECT_EQ(window->UvalueSingle()->RefCount(), 2);
 

@@ -43,6 +43,29 @@ TEST(UserInteraction, PromptPlaysBackOrCancels) {
     EXPECT_EQ(TestUser().prompts().size(), 3);
 }
 
+TEST(UserInteraction, ChoosersPlayBackOrCancel) {
+    TestUser().queueChoice(QStringLiteral("/data/in.csv"));
+    TestUser().queueChoice(QString(), false);
+    TestUser().queueChoice(QStringLiteral("/data"));
+    const FileChoiceRequest request{FileChoiceMode::Open,
+                                    QStringLiteral("Import"),
+                                    QStringLiteral("CSV files (*.csv)"),
+                                    QStringLiteral("/data"),
+                                    {}};
+    QString file;
+    EXPECT_TRUE(ChooseFile(request, file));
+    EXPECT_EQ(file, QStringLiteral("/data/in.csv"));
+    EXPECT_FALSE(ChooseFile(request, file)); // cancelled: the name stays
+    EXPECT_EQ(file, QStringLiteral("/data/in.csv"));
+    QString folder;
+    EXPECT_TRUE(ChooseFolder(QStringLiteral("Export to"), {}, folder));
+    EXPECT_EQ(folder, QStringLiteral("/data"));
+    EXPECT_FALSE(ChooseFolder(QStringLiteral("Again"), {}, folder)); // nothing queued: cancelled
+    ASSERT_EQ(TestUser().fileChoosers().size(), 2u);
+    EXPECT_EQ(TestUser().fileChoosers()[0].filters, QStringLiteral("CSV files (*.csv)"));
+    EXPECT_EQ(TestUser().folderChoosers(), (QStringList{"Export to", "Again"}));
+}
+
 TEST(UserInteraction, ProgressWindowIsRecorded) {
     {
         auto progress = OpenProgress(QStringLiteral("Loading"));
@@ -78,9 +101,16 @@ TEST_P(AutomationModeTest, NeverBlocks) {
     auto progress = OpenProgress(QStringLiteral("Working"));
     ASSERT_NE(progress, nullptr);
     progress->setPosition(3);
+    // A chooser chooses nothing, even with an answer queued.
+    TestUser().queueChoice(QStringLiteral("/tmp/a.pdf"));
+    QString file = QStringLiteral("kept");
+    EXPECT_FALSE(ChooseFile({FileChoiceMode::Save, QStringLiteral("t"), {}, {}, {}}, file));
+    EXPECT_FALSE(ChooseFolder(QStringLiteral("t"), {}, file));
+    EXPECT_EQ(file, QStringLiteral("kept"));
 
     EXPECT_TRUE(TestUser().messages().empty());
     EXPECT_TRUE(TestUser().prompts().isEmpty());
+    EXPECT_TRUE(TestUser().fileChoosers().empty());
     EXPECT_TRUE(TestUser().progressWindows().empty());
 }
 

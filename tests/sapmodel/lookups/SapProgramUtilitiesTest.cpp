@@ -125,28 +125,34 @@ TEST_F(ProgramUtilities, AskPDFFileNameWithScriptedAnswers) {
     const QString fresh = folder.filePath(QStringLiteral("new.pdf"));
 
     // Cancelled: false, the proposal unchanged.
-    QString name = QStringLiteral("proposal.pdf");
-    TestUser().queuePromptAnswer(QString(), false);
+    QString name = folder.filePath(QStringLiteral("proposal.pdf"));
+    const QString proposal = name;
+    TestUser().queueChoice(QString(), false);
     EXPECT_FALSE(AskPDFFileName(name));
-    EXPECT_EQ(name, QStringLiteral("proposal.pdf"));
+    EXPECT_EQ(name, proposal);
+    ASSERT_EQ(TestUser().fileChoosers().size(), 1u);
+    const FileChoiceRequest& asked = TestUser().fileChoosers().front();
+    EXPECT_EQ(asked.mode, FileChoiceMode::Save);
+    EXPECT_EQ(asked.title, QStringLiteral("Output PDF file name"));
+    EXPECT_EQ(asked.startFolder, folder.path());
+    EXPECT_EQ(asked.suggestedName, QStringLiteral("proposal.pdf"));
 
     // An existing file refused, an empty answer, then a new name.
     TestUser().clear();
-    TestUser().queuePromptAnswer(existing);
+    TestUser().queueChoice(existing);
     TestUser().queueAnswer(MessageResult::No);
-    TestUser().queuePromptAnswer(QString());
-    TestUser().queuePromptAnswer(fresh);
+    TestUser().queueChoice(QString());
+    TestUser().queueChoice(fresh);
     EXPECT_TRUE(AskPDFFileName(name));
     EXPECT_EQ(name, fresh);
-    EXPECT_EQ(TestUser().prompts().size(), 3);
-    EXPECT_EQ(TestUser().prompts().front(),
-              QStringLiteral("Output PDF file name: Enter a name for your PDF file:"));
+    ASSERT_EQ(TestUser().fileChoosers().size(), 3u);
+    EXPECT_EQ(TestUser().fileChoosers()[1].suggestedName, QStringLiteral("old.pdf"));
     EXPECT_EQ(TestUser().messageTexts(),
               QStringList(QStringLiteral("The file already exists, do you want to overwrite it?")));
 
     // An existing file the person agrees to overwrite.
     TestUser().clear();
-    TestUser().queuePromptAnswer(existing);
+    TestUser().queueChoice(existing);
     TestUser().queueAnswer(MessageResult::Yes);
     EXPECT_TRUE(AskPDFFileName(name));
     EXPECT_EQ(name, existing);
@@ -158,6 +164,7 @@ TEST_F(ProgramUtilities, AskPDFFileNameEndsWhenNobodyCanAnswer) {
     EXPECT_FALSE(AskPDFFileName(name));
     const QString report = folder.filePath(QStringLiteral("report.pdf"));
     name = report;
-    EXPECT_TRUE(AskPDFFileName(name)); // the default answer is taken
+    EXPECT_TRUE(AskPDFFileName(name)); // the proposal is taken
     EXPECT_EQ(name, report);
+    EXPECT_TRUE(TestUser().fileChoosers().empty());
 }
