@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Kind = V98SAPTypes;
@@ -126,12 +128,14 @@ TEST_F(HeatingSystemPreparation, FabricEnergyEfficiencyRunsUseAResponsiveSystemO
     EXPECT_EQ(fee.GlobalPrimeHeatingSystem.TemperatureAdjustment, 0);
 }
 
-TEST_F(HeatingSystemPreparation, ADatabaseHeatPumpProvidesTheStoreOnlyWithAVessel) {
+TEST_F(HeatingSystemPreparation, ADatabaseHeatPumpProvidesTheStoreOnlyWithAnIntegralVessel) {
     struct Row {
         int vessel;
         bool storeFromRecord, integral;
     };
-    const Row rows[] = {{0, false, false}, {1, true, true}, {2, true, false}};
+    // A separate vessel of the record's specification (2) leaves the listed cylinder in use: the
+    // water heating factor compares it with the specification.
+    const Row rows[] = {{0, false, false}, {1, true, true}, {2, false, false}};
     for (const Row& row : rows) {
         auto d = MakeSemiDetachedHouse2012();
         MakeAirSourceHeatPump(*d);
@@ -238,14 +242,21 @@ TEST_F(HeatingSystemPreparation, SEDBUK2009OffsetsAndTheScottishTargetPackage) {
             << row.what;
     }
 
-    // The shared dwelling's SEDBUK 2009 boiler takes the offsets of its kind.
-    auto d = MakeSemiDetachedHouse2012();
-    Recalc(*d);
-    EXPECT_EQ(d->WinterSeasonalOffset, boiler.Winter);
-    EXPECT_EQ(d->SummerSeasonalOffset, boiler.Summer);
-    EXPECT_EQ(d->MainSpaceHeatingEfficiency,
-              d->GlobalPrimeHeatingSystem.SpaceEfficiency * d->PrimSpaceEffPercentAdj / 100 +
-                  d->MainAdjustments.Space + boiler.Winter);
+    // The shared dwelling's SEDBUK 2009 boiler takes the offsets of its kind; its seasonal
+    // efficiencies are rounded to one decimal, as those converted from a SEDBUK 2005 value.
+    for (const double declared : {DeclaredSEDBUK2009, 88.96, 88.94}) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->DeclaredSEDBUK = declared;
+        Recalc(*d);
+        EXPECT_EQ(d->WinterSeasonalOffset, boiler.Winter);
+        EXPECT_EQ(d->SummerSeasonalOffset, boiler.Summer);
+        const double winter = std::round((declared + boiler.Winter) * 10) / 10;
+        EXPECT_DOUBLE_EQ(d->MainSpaceHeatingEfficiency, winter + d->MainAdjustments.Space)
+            << declared;
+        EXPECT_DOUBLE_EQ(SEDBUK2009SeasonalEfficiency(declared, boiler.Summer),
+                         std::round((declared + boiler.Summer) * 10) / 10);
+    }
+    EXPECT_DOUBLE_EQ(SEDBUK2009SeasonalEfficiency(88.25, 0), 88.2); // an exact half to even
 }
 
 TEST_F(HeatingSystemPreparation, OnlyTheActualDwellingTakesItsLinkedConstructionsUvalue) {
@@ -320,6 +331,12 @@ TEST_F(HeatingSystemPreparation, ASystemWithoutATableRowIsAProblemOfTheRun) {
         EXPECT_EQ(problems, row.problems) << row.what;
         // The run goes on silently with the empty row; the problem takes the rating away.
         EXPECT_EQ(d->HasSAPRating(), row.problems.isEmpty()) << row.what;
+        // A rating from the empty row's zero efficiencies would look valid: there is none.
+        EXPECT_EQ(d->getV99SAPrating() >= 0, row.problems.isEmpty()) << row.what;
+        EXPECT_EQ(d->getV99SAPratingAsStr(true).startsWith(u"No SAP rating: "),
+                  !row.problems.isEmpty())
+            << row.what;
+        EXPECT_EQ(d->getSAPBand().isEmpty(), !row.problems.isEmpty()) << row.what;
         EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
         // The input checks list each system not found in section 7, so the results read "n/a".
         QStringList listed;
