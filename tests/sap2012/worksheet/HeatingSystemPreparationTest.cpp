@@ -59,6 +59,37 @@ void MakeAirSourceHeatPump(TSAP_V99_Dwelling& d) {
 
 } // namespace
 
+// Systems of the published tables that the tables once lacked are rated from their own rows, not
+// from an empty one: the bioethanol secondary heater (625) at SAP 2009 and the gas-fired warm-air
+// heat pumps (525-527) at both editions.
+TEST_F(HeatingSystemPreparation, SystemsOnceMissingFromTheTablesAreRatedFromTheirRows) {
+    auto bioethanol = MakeSemiDetachedHouse2012();
+    bioethanol->SetSAPVersion(990);
+    bioethanol->SecondSubGroupName = QStringLiteral("Oil");
+    bioethanol->SecondTypeName = QStringLiteral("Bioethanol heater, secondary heating only");
+    bioethanol->SecondFuelName = QStringLiteral("Bioethanol from any biomass source");
+    Recalc(*bioethanol);
+    EXPECT_EQ(bioethanol->SecondaryHeatingSystemRow.XMLSystemCode, 625);
+    EXPECT_EQ(bioethanol->SecondarySpaceHeatingEfficiency, 94);
+    EXPECT_TRUE(bioethanol->HasSAPRating());
+
+    struct Row {
+        int version;
+        const char* name;
+        int code;
+    };
+    for (const Row& row : {Row{990, "Gas-fired, air source", 527},
+                           Row{992, "Gas-fired Ground source heat pump", 525}}) {
+        HeatingSystemRecord found;
+        ASSERT_TRUE(FindHeatingSystemRecordV98(found, HeatingSystemGroups::id_WarmAir,
+                                               QStringLiteral("Heat pumps"), row.version,
+                                               QString::fromLatin1(row.name)))
+            << row.name;
+        EXPECT_EQ(found.XMLSystemCode, row.code) << row.name;
+        EXPECT_GT(found.SpaceEfficiency, 100) << row.name;
+    }
+}
+
 TEST_F(HeatingSystemPreparation, SecondaryFractionOfAFuelBurningMainSystemIsATenth) {
     auto gas = MakeSemiDetachedHouse2012();
     Recalc(*gas);
