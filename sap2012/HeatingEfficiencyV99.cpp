@@ -391,6 +391,10 @@ SeasonalOffsets SEDBUK2009SeasonalOffsets(V98FuelIDs FuelId, CombiBoilerTypes Co
     return {c.offsets[0], c.offsets[1]};
 }
 
+double SEDBUK2009SeasonalEfficiency(double Efficiency, double Offset) {
+    return RoundOneDecimalHalfEven(Efficiency + Offset);
+}
+
 // The temperature adjustment of a delayed start thermostat (Table 4e), K.
 constexpr double kDelayedStartAdjustment = 0.15;
 

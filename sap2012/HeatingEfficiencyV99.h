@@ -65,6 +65,9 @@ struct SeasonalOffsets {
 // other fuel.
 SeasonalOffsets SEDBUK2009SeasonalOffsets(V98FuelIDs FuelId, CombiBoilerTypes CombiBoilerType,
                                           bool Modulating, bool CPSU);
+// A winter or summer seasonal efficiency from a SEDBUK(2009) efficiency and its offset, rounded to
+// one decimal (an exact half to even) as the SEDBUK(2005) conversion rounds its own.
+double SEDBUK2009SeasonalEfficiency(double Efficiency, double Offset);
 
 // The month's additional loss (kWh) of the combination boiler of Dwelling for Days days, the
 // month's hot water energy content E (box (45)) and a daily hot water volume Vd (litres). Sets

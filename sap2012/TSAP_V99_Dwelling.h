@@ -78,9 +78,12 @@ public:
     // input check of the actual dwelling (AnomalyLines of ActualDwellingOf) found anything.
     // The unrounded SAP value (ActualSAP).
     double getV99SAPvalue();
-    // The SAP value, negatives as 0, rounded to the nearest whole number, halves to even.
+    // The SAP value, negatives as 0, rounded to the nearest whole number, halves to even; -1 when
+    // the last run found a problem of this dwelling's own figures (a heating system without a
+    // table row, a fuel without a price, a postcode without climate data: HasSAPRating).
     int getV99SAPrating();
-    // "<band> <rating>", the band left empty without IncudeBand (so " 72").
+    // "<band> <rating>", the band left empty without IncudeBand (so " 72"); without a rating
+    // "No SAP rating: " and the reason.
     QString getV99SAPratingAsStr(bool IncudeBand);
     // The band letter of getV99SAPrating.
     QString getSAPBand() override;
@@ -180,6 +183,10 @@ public:
     // (57)m, (59)m, (61)m, (63)m, BoxG10, (98)m and the fraction of heat from the main system the
     // device is fitted to (box (204), or (205) for main system 2).
     void CalcFGHRValues(bool FittedToFirstMainHeatingSystem);
+    // The photovoltaic module's part of that alone, GBoxes and Box63FGHRS (both 0 without a
+    // module): reads (43), (45)m, (63)m and the store volume, so the water heating stage works it
+    // out before (64)m.
+    void CalcFGHRPhotovoltaicModule();
     // Appendix G: the monthly saving of the waste water heat recovery systems BoxG10 for the
     // assumed occupancy. Under SAP 2012 a storage system beside a solar collector leaves BoxG10
     // as it is; under SAP 2009 negative shower and bath counts are stored back as 0.

@@ -139,17 +139,23 @@ double TSAP_V99_Dwelling::getV99SAPvalue() {
 }
 
 int TSAP_V99_Dwelling::getV99SAPrating() {
-    return static_cast<int>(std::nearbyint(std::max(0.0, getV99SAPvalue())));
+    const double value = getV99SAPvalue();
+    if (!HasSAPRating())
+        return -1;
+    return static_cast<int>(std::nearbyint(std::max(0.0, value)));
 }
 
 QString TSAP_V99_Dwelling::getV99SAPratingAsStr(bool IncudeBand) {
     const int rating = getV99SAPrating();
+    if (!HasSAPRating())
+        return NoSapRatingText(getNoSAPRatingReason());
     const QString band = IncudeBand ? RatingToBandLetter(rating) : QString();
     return QStringLiteral("%1 %2").arg(band).arg(rating);
 }
 
 QString TSAP_V99_Dwelling::getSAPBand() {
-    return RatingToBandLetter(getV99SAPrating());
+    const int rating = getV99SAPrating();
+    return HasSAPRating() ? RatingToBandLetter(rating) : QString();
 }
 
 // ---- Emission rates ----

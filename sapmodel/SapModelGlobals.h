@@ -59,7 +59,7 @@ struct SapModelGlobals {
     int ShownMainHeatingNumber = 1;
 
     // Heating-system rows, read at start from the heating text files (sapmodel/
-    // HeatingTablesReader.h), at most 90 for SAP 9.70, 135 for versions 9.80 to 9.91 and 142
+    // HeatingTablesReader.h), at most 90 for SAP 9.70, 138 for versions 9.80 to 9.91 and 144
     // for 9.92; sapmodel/tables/HeatingTablesForVersion.h picks the table of a version.
     struct HeatingSystemRowTables {
         QList<HeatingSystemRecord> HeatingSystemTableV97;

@@ -25,7 +25,7 @@ import sys
 REPO = pathlib.Path(__file__).resolve().parent.parent
 DEFAULT_CSV_FOLDER = REPO.parent / "shared" / "data" / "sap-tables"
 
-CAPACITY = {"heating.txt": 90, "heating2005.txt": 135, "heating2012.txt": 142,
+CAPACITY = {"heating.txt": 90, "heating2005.txt": 138, "heating2012.txt": 144,
             "controls.txt": 38, "controls2005.txt": 60, "controls2012.txt": 68}
 
 # Program fuel groups (FuelGroups).
@@ -186,6 +186,9 @@ HEAT_PUMP_CODES = {211: ("Electric", "Ground source"), 213: ("Electric", "Water 
 for low_flow_code, (fuel, source) in HEAT_PUMP_CODES.items():
     SYSTEM_NAMES_2012[low_flow_code] = f"{fuel} {source} heat pump with flow temperature <= 35°C"
     SYSTEM_NAMES_2012[low_flow_code + 10] = f"{fuel} {source} heat pump in other cases"
+# The gas-fired warm-air heat pumps print the names of the electric ones (521-524).
+for warm_air_code, source in ((525, "Ground source"), (526, "Water source"), (527, "Air source")):
+    SYSTEM_NAMES_2012[warm_air_code] = f"Gas-fired {source} heat pump"
 
 MICRO_CHP = [(GAS, "Micro-cogeneration (micro-CHP) Gas"),
              (OIL, "Micro-cogeneration (micro-CHP) Oil"),
@@ -490,10 +493,9 @@ CONTROL_FIELD_NAMES = ("group | order | name | control type | efficiency | tempe
 
 
 # Codes of the systems CSVs not shipped as rows of their own (see data/README.md): community
-# heating is one row; SAP 2012's "no heating system present" belongs to no heating group; the
-# gas-fired warm-air heat pumps do not fit the tables.
-NOT_SHIPPED = {"2005": set(range(306, 311)) | {525, 526, 527},
-               "2012": set(range(301, 311)) | {699, 525, 526, 527}}
+# heating is one row; SAP 2012's "no heating system present" belongs to no heating group.
+NOT_SHIPPED = {"2005": set(range(306, 311)),
+               "2012": set(range(301, 311)) | {699}}
 SYSTEMS_CSV = {"2005": "heating-systems-9.90.csv", "2012": "heating-systems-9.92.csv"}
 CONTROLS_CSV = {"2005": "heating-controls-9.90.csv", "2012": "heating-controls-9.92.csv"}
 

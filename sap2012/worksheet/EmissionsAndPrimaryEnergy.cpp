@@ -83,10 +83,13 @@ void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {
 
     double secondSystemPrimary = 0;
     CommunityPrimaryEnergy communityPrimary;
-    if (community)
+    if (community) {
         communityPrimary = CommunityHeatingEmissions();
-    else
+    } else {
         secondSystemPrimary = IndividualHeatingEmissions();
+        if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly)
+            communityPrimary = WaterOnlySchemeOfIndividualHeating();
+    }
 
     // Pumps, fans and keep-hot (267), space cooling (266) and lighting (268), all at the
     // standard tariff.
@@ -262,8 +265,10 @@ V98FuelIDs Sap2012Worksheet::WaterHeatingFuel() const {
         return version() >= SAPVersions::SAP2012
                    ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
                    : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
+    // A combi heats the store it has (a flue gas heat recovery device's) with its own fuel.
     if (d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
-        source == Source::id_HotWaterFromMicroCHPOrDBHeatPump) {
+        source == Source::id_HotWaterFromMicroCHPOrDBHeatPump ||
+        source == Source::id_HotWaterCombiBoiler) {
         const bool fromSecondSystem = d.getAB(BoolValue::TwoMainHeatingSystems) &&
                                       d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
                                       !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
@@ -285,9 +290,12 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
     HeatSourceEmissionTotals totals;
     AddHeatSourceEmissionsAndPrimaryEnergy(
         scottishFuelTable, d.CommunityHeatingHeatSourceCollection, totals, version());
-    d.SpaceAndWaterEmmsionBeforeZeroing = totals.TotalEmissions;
-    d.SpaceAndWaterPrimaryEnergyBeforeZeroing = totals.TotalPrimaryEnergy;
-    d.SpaceAndWaterEmmsionForZC5BeforeZeroing = totals.BiofuelEmissions;
+    // A scheme of its own for the hot water counts with the main scheme.
+    const HeatSourceEmissionTotals water = WaterOnlySchemeEmissions();
+    d.SpaceAndWaterEmmsionBeforeZeroing = totals.TotalEmissions + water.TotalEmissions;
+    d.SpaceAndWaterPrimaryEnergyBeforeZeroing =
+        totals.TotalPrimaryEnergy + water.TotalPrimaryEnergy;
+    d.SpaceAndWaterEmmsionForZC5BeforeZeroing = totals.BiofuelEmissions + water.BiofuelEmissions;
     NameCommunityMainFuel();
 
     // Electricity for heat distribution (372).
@@ -326,6 +334,37 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
     }
     box[376] = box[373] + box[374] + box[375];
     primary.Total = primary.SpaceAndWater + primary.Secondary + waterPrimary;
+    return primary;
+}
+
+// The heat sources of a hot-water-only scheme and the electricity distributing its heat; nothing
+// when the water comes from elsewhere.
+HeatSourceEmissionTotals Sap2012Worksheet::WaterOnlySchemeEmissions() {
+    HeatSourceEmissionTotals totals;
+    if (d.HotWaterSource != Source::id_HotWaterCommunityDHWOnly)
+        return totals;
+    const bool scottishFuelTable =
+        d.Country == Countries::id_Scotland &&
+        (isKind(Kind::ActualDER_V98SAPTypes) || isKind(Kind::TargetTER_V98_SAPTypes));
+    AddHeatSourceEmissionsAndPrimaryEnergy(
+        scottishFuelTable, d.DHWOnlyCommunityHeatingHeatSourceCollection, totals, version());
+    totals.TotalEmissions += d.DHWOnlyBox313 * EmissionFactor(kStandardTariff);
+    totals.TotalPrimaryEnergy += d.DHWOnlyBox313 * PrimaryFactor(kStandardTariff);
+    return totals;
+}
+
+// (373) and (376) of a dwelling heated by its own systems whose hot water comes from a
+// hot-water-only scheme: the scheme's emissions, never below 0, count in the DER.
+Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::WaterOnlySchemeOfIndividualHeating() {
+    const HeatSourceEmissionTotals water = WaterOnlySchemeEmissions();
+    d.SpaceAndWaterEmmsionBeforeZeroing = water.TotalEmissions;
+    d.SpaceAndWaterPrimaryEnergyBeforeZeroing = water.TotalPrimaryEnergy;
+    d.SpaceAndWaterEmmsionForZC5BeforeZeroing = water.BiofuelEmissions;
+    d.Box[373] = std::max(0.0, water.TotalEmissions);
+    d.Box[376] = d.Box[373];
+    CommunityPrimaryEnergy primary;
+    primary.SpaceAndWater = std::max(0.0, water.TotalPrimaryEnergy);
+    primary.Total = primary.SpaceAndWater;
     return primary;
 }
 

@@ -49,8 +49,7 @@ void Sap2012Worksheet::EnergyRequirements() {
     }
     IndividualHeatingFractions();
     DatabaseMicroCHPOrHeatPump();
-    if (d.getAB(BoolValue::FGHRSPresent) && d.FGHRSystem && d.FGHRSystem->Index > 0 &&
-        !isKind(V98SAPTypes::HeatDemand_V98_SAPTypes)) {
+    if (HasFlueGasHeatRecovery()) {
         d.CalcFGHRValues(true);
         for (std::size_t m = 0; m < 12; ++m)
             d.Monthly.Box64[m] += d.Monthly.BoxG6[m];
@@ -63,6 +62,12 @@ void Sap2012Worksheet::EnergyRequirements() {
     IndividualHeatingEnergies();
     ElectricCPSUSplit();
     IndividualAnnualTotals();
+}
+
+// A flue gas heat recovery device of the product database, left out of the heat demand figures.
+bool Sap2012Worksheet::HasFlueGasHeatRecovery() const {
+    return d.getAB(BoolValue::FGHRSPresent) && d.FGHRSystem && d.FGHRSystem->Index > 0 &&
+           !isKind(V98SAPTypes::HeatDemand_V98_SAPTypes);
 }
 
 // (209), the seasonal EER, and the cooling electricity (221)m of June to August.

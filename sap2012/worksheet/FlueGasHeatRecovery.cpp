@@ -84,8 +84,13 @@ void TSAP_V99_Dwelling::CalcFGHRValues(bool FittedToFirstMainHeatingSystem) {
         }
         m.BoxG6[i] = -saving;
     }
+    CalcFGHRPhotovoltaicModule();
+}
 
-    // The photovoltaic module of the device heats the cylinder.
+// The photovoltaic module of the device heats the cylinder.
+void TSAP_V99_Dwelling::CalcFGHRPhotovoltaicModule() {
+    const TFGHR& R = *FGHRSystem;
+    auto& m = Monthly;
     GBoxes.fill(0);
     m.Box63FGHRS.fill(0);
     if (R.PhotovoltaicModule != kHasPhotovoltaicModule)

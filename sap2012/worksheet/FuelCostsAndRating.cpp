@@ -415,7 +415,10 @@ void Sap2012Worksheet::WaterHeatingCosts() {
         (d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
          d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond))
         d.TankHeater = HotWaterHeatings::id_BoilerFeedz;
-    const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
+    // A combi heats the store it has (a flue gas heat recovery device's) whatever the cylinder's
+    // heater says.
+    const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
+                           source == HotWaterSources::id_HotWaterCombiBoiler;
     const QString& W = boilerFed && d.getAB(BoolValue::HotWaterFromSecondaryHeating)
                            ? d.SecondFuelName
                            : d.PrimeFuelName;
@@ -585,10 +588,10 @@ void Sap2012Worksheet::StandingCharges() {
         add(mainOff);
     else if (mainOff != kStandard)
         add(epcKind ? mainOn : mainOff);
+    // Main system 2's fuel has its charge at every version, as main system 1's has.
     const TSAP_V99_Dwelling* second = d.SecondMainHeatingSystemObjectToUse;
-    if (sap2012 && d.getAB(BoolValue::TwoMainHeatingSystems) &&
-        !isKind(Kind::SecondMainHeating_V98SAPTypes) && second &&
-        OnPeakOf(second->PrimeFuelName) != kStandard)
+    if (d.getAB(BoolValue::TwoMainHeatingSystems) && !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
+        second && (!sap2012 || OnPeakOf(second->PrimeFuelName) != kStandard))
         add(OffPeakOf(second->PrimeFuelName));
     if (IsMultiPointHotWater(source) && d.TankVolumeRealToUseInCalculation == 0 &&
         mainOn != Fuel::id_GasMains_V98FuelID)

@@ -116,7 +116,8 @@ ExtendedDays VariableHeatingDays(double r, std::size_t Rows, double Highest) {
         return RoundToPlaces(0, InterpolateLinear(table[low][column], table[high][column],
                                                   table[low][0], table[high][0], r));
     };
-    return {days(1), days(2), days(3)};
+    // The table's columns are 16 instead of 9 hours, 24 instead of 9 and 24 instead of 16.
+    return {days(3), days(2), days(1)};
 }
 
 ExtendedDays ExtendedDaysOf(int Duration, double r, std::size_t Rows, double Highest) {
@@ -259,10 +260,12 @@ void Sap2012Worksheet::DatabaseHeatPump() {
         take(second);
         d.HeatPumpRunningHoursToUse =
             InterpolateLinear(first.RunningHours, second.RunningHours, x1, x2, x);
-        if (sap2012)
-            d.MicroCHPHeatingSeasonThermEff =
-                Over(1, InterpolateLinear(Over(1, first.SpaceHeatingEfficiency),
-                                          Over(1, second.SpaceHeatingEfficiency), x1, x2, x));
+        // SAP 2009 worksheets take the running hours of (230a) in whole hours.
+        if (!sap2012)
+            d.HeatPumpRunningHoursToUse = RoundToPlaces(0, d.HeatPumpRunningHoursToUse);
+        d.MicroCHPHeatingSeasonThermEff =
+            Over(1, InterpolateLinear(Over(1, first.SpaceHeatingEfficiency),
+                                      Over(1, second.SpaceHeatingEfficiency), x1, x2, x));
     }
     d.MicroCHPHeatingSeasonThermEff *= kInUseFactor;
 

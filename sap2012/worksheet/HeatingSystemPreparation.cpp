@@ -66,20 +66,22 @@ bool IsPackageBiofuel(V98FuelIDs Fuel) {
     }
 }
 
-// Puts the store of a heat pump record's vessel in the place of the entered one: its volume, its
-// loss factor unless one is declared, factory foam and its heat exchanger area; an integral
-// vessel is inside the heat generator, out of the heated space.
+// Puts the store of a heat pump record's integral vessel in the place of the entered one: its
+// volume, its loss factor unless one is declared, factory foam and its heat exchanger area; the
+// vessel is inside the heat generator, out of the heated space. A separate vessel of the record's
+// specification is the assessor's listed cylinder, which stays: the heat pump's water heating
+// factor compares the two.
 void TakeHeatPumpVessel(TSAP_V99_Dwelling& d, const THeatPump2009& HeatPump) {
+    if (HeatPump.HWVessel != kIntegralVessel)
+        return;
     d.TankVolumeRealToUseInCalculation = HeatPump.VesselVolume;
     if (!(d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation > 0))
         d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation = HeatPump.VesselHeatLoss;
     d.HotWaterTankInsulationType = Jackets::id_Foam;
     d.SetAR(RealValue::StoreHeatExchangerArea, HeatPump.VesselHeatExchangerArea);
-    if (HeatPump.HWVessel == kIntegralVessel) {
-        d.IntegralVessel = true;
-        d.CylinderInHeatedSpace = false;
-        d.SetAB(BoolValue::VesselWithinMicroCHP, true);
-    }
+    d.IntegralVessel = true;
+    d.CylinderInHeatedSpace = false;
+    d.SetAB(BoolValue::VesselWithinMicroCHP, true);
 }
 
 } // namespace
@@ -155,7 +157,8 @@ void Sap2012Worksheet::BoilerEfficiencies() {
 
     // A system without a heating table row goes on with the empty row, whose zero efficiencies
     // give figures that look valid: each such system is a problem of the run.
-    // The input checks list it, so the dwelling's results read "n/a" until the row is there.
+    // The input checks list it, so the dwelling has no SAP rating and its results read "n/a"
+    // until the row is there.
     const struct {
         HeatingRowsForRating Rows;
         const QString& Name;
@@ -231,12 +234,16 @@ void Sap2012Worksheet::FabricEnergyEfficiencyKinds() {
             second->GlobalPrimeHeatingSystem.TemperatureAdjustment = 0;
 }
 
+bool Sap2012Worksheet::MainBoilerFromSEDBUK2009() const {
+    constexpr int kSEDBUK2009 = 2;
+    return d.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK &&
+           d.getAI(IntValue::MainBoilerSEDBUKEdition) == kSEDBUK2009;
+}
+
 void Sap2012Worksheet::SEDBUK2009Offsets() {
     d.WinterSeasonalOffset = 0;
     d.SummerSeasonalOffset = 0;
-    constexpr int kSEDBUK2009 = 2;
-    if (d.SourceOfBoilerEff != SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK ||
-        d.getAI(IntValue::MainBoilerSEDBUKEdition) != kSEDBUK2009)
+    if (!MainBoilerFromSEDBUK2009())
         return;
     const SeasonalOffsets offsets = SEDBUK2009SeasonalOffsets(
         d.MainFuelId, d.CombiBoilerType, d.getAB(BoolValue::ModulatingBoiler), d.isCPSUBoiler());
@@ -401,9 +408,11 @@ void Sap2012Worksheet::ScottishPackage() {
 void Sap2012Worksheet::CombinedEfficiencies() {
     const HeatingEfficiencyAdjustments& main = d.MainAdjustments;
     const HeatingEfficiencyAdjustments& secondary = d.SecondaryAdjustments;
-    d.MainSpaceHeatingEfficiency =
-        d.MainHeatingSystemRow.SpaceEfficiency * d.PrimSpaceEffPercentAdj / 100 + main.Space +
-        main.Common + d.WinterSeasonalOffset;
+    double seasonal = d.MainHeatingSystemRow.SpaceEfficiency * d.PrimSpaceEffPercentAdj / 100;
+    seasonal = MainBoilerFromSEDBUK2009()
+                   ? SEDBUK2009SeasonalEfficiency(seasonal, d.WinterSeasonalOffset)
+                   : seasonal + d.WinterSeasonalOffset;
+    d.MainSpaceHeatingEfficiency = seasonal + main.Space + main.Common;
     d.PrimeHeatEffWithoutTable4cAnyAdj = d.MainSpaceHeatingEfficiency + main.Common - main.Space;
     d.PrimeHeatEffWithoutTable4cIncrementAdj =
         d.MainSpaceHeatingEfficiency + main.Common - (main.Space > 0 ? main.Space : 0);

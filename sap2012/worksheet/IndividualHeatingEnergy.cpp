@@ -7,6 +7,7 @@
 #include "sap2012/worksheet/Sap2012Worksheet.h"
 
 #include "core/Common.h"
+#include "sap2012/HeatingEfficiencyV99.h"
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -224,7 +225,9 @@ void Sap2012Worksheet::WaterHeaterEfficiency() {
         fixed = true;
     }
 
-    d.WaterHeatingEff = efficiency / 100 + d.SummerSeasonalOffset / 100;
+    d.WaterHeatingEff = MainBoilerFromSEDBUK2009()
+                            ? SEDBUK2009SeasonalEfficiency(efficiency, d.SummerSeasonalOffset) / 100
+                            : efficiency / 100 + d.SummerSeasonalOffset / 100;
     d.HeatPumpWaterEff /= 100;
     d.Box[216] = d.WaterHeatingEff * 100;
     d.WaterHeaterEfficiencyFixed = fixed;

@@ -6,6 +6,7 @@
 #include "uvalue/engine/UvalueOptions.h"
 
 class TSAP_V99_Dwelling;
+struct HeatSourceEmissionTotals;
 
 // The caller's arguments of one SAP 2009/2012 worksheet run (RecalcV99), in its order.
 struct Sap2012RunFlags {
@@ -88,6 +89,7 @@ private:
     void DeclaredRoomHeaterSEDBUK();
     void Emitters();
     void FabricEnergyEfficiencyKinds();
+    bool MainBoilerFromSEDBUK2009() const;
     void SEDBUK2009Offsets();
     void DatabaseHeatPumpStore();
     void DatabaseStorageCombiStore();
@@ -117,6 +119,7 @@ private:
     void WaterHeating(); // 17
     void CommunityAssumedCylinder();
     bool HasHotWaterStore() const;
+    bool HasFlueGasHeatRecovery() const;
     void StorageLoss();
     void PrimaryLoss();
     bool IsSummerImmersionMonth(int Month) const;
@@ -219,6 +222,8 @@ private:
         double Total = 0;
     };
     CommunityPrimaryEnergy CommunityHeatingEmissions();
+    HeatSourceEmissionTotals WaterOnlySchemeEmissions();
+    CommunityPrimaryEnergy WaterOnlySchemeOfIndividualHeating();
     void NameCommunityMainFuel();
     // (274), the environmental impact value, from (272).
     void EnvironmentalImpact();

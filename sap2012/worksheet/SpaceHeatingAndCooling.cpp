@@ -12,6 +12,7 @@
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/products/PcdbTableRecords.h"
 #include "sapmodel/tables/SapNumericTables.h"
 
@@ -25,6 +26,11 @@ using Kind = V98SAPTypes;
 // The sub-group codes of range-cooker boilers.
 constexpr int kRangeCookerSubGroup = 9;
 constexpr int kRangeCookerSubGroupB = 10;
+// The product database's tables of range cooker boilers.
+bool IsRangeCookerTable(const QString& Table) {
+    return Table == PcdbTable::T131_231 || Table == PcdbTable::T131_232 ||
+           Table == PcdbTable::T131_233;
+}
 // The internal temperature of the cooling calculation, degrees C.
 constexpr double kCoolingSetPoint = 24;
 // Cooling is calculated for a part of the day only (intermittency factor (106)).
@@ -82,8 +88,17 @@ void Sap2012Worksheet::RangeCookerFactor() {
     const bool rangeCooker = subGroup == kRangeCookerSubGroup || subGroup == kRangeCookerSubGroupB;
     const bool rated = d.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK ||
                        d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
-    if (rangeCooker && rated && !IsFabricEnergyEfficiencyRun(d.V98SAPType))
-        d.RangeCookerAdj = 1 - Over(d.RangeCookerEmissionFactor, d.RangeCookerHeatTransferToWater);
+    if (!rangeCooker || !rated || IsFabricEnergyEfficiencyRun(d.V98SAPType))
+        return;
+    // A cooker of the product database gives its case loss and heat to water at full output; a
+    // manufacturer's cooker the figures the assessor typed in.
+    const TBoiler2009* record = d.Boiler.get();
+    const bool fromDatabase =
+        d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs && record &&
+        IsRangeCookerTable(record->TableStr);
+    d.RangeCookerAdj =
+        fromDatabase ? 1 - Over(record->CaseLossAtFullOutput, record->FullOutputPower)
+                     : 1 - Over(d.RangeCookerEmissionFactor, d.RangeCookerHeatTransferToWater);
 }
 
 // Boxes (94) to (99): the months in order, as the fraction of the heating season of a month

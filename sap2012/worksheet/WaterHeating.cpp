@@ -166,6 +166,11 @@ void Sap2012Worksheet::WaterHeating() {
         box[58] = 0;
     }
 
+    // The photovoltaic module of a flue gas heat recovery device heats the store: its (63)m is
+    // part of the output (64)m.
+    if (HasFlueGasHeatRecovery())
+        d.CalcFGHRPhotovoltaicModule();
+
     // The output of the water heater and the gains from water heating.
     const bool withWWHRS = d.getAB(BoolValue::WWHRSPresent);
     const bool assumed = d.CommunityAssumedCylinder;

@@ -114,7 +114,9 @@ PumpAndFanGainsV99Result PumpAndFanGainsV99(const PumpAndFanGainsInputsV99& Inpu
         }
         if (IsWarmAir(Inputs) && !IsBalanced(Inputs.Ventilation))
             out.FanGains += 0.06 * vol;
-        if (HasOilPumpInHeatedSpaceV98(Inputs))
+        // The oil pump of a wet system, as its electricity (230d).
+        if (HasOilPumpInHeatedSpaceV98(Inputs) &&
+            Inputs.MainHeatingGroup == HeatingSystemGroups::id_Wet)
             out.OilPumpGains = 10;
     }
     if (Inputs.Ventilation == BuildingVentilationsV98::id_V98BalancedMechNoRecover)

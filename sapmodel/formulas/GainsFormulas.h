@@ -52,9 +52,9 @@ struct PumpAndFanGainsV99Result {
 };
 
 // SAP 2009/2012 gains (W), each 0 unless it applies: heating pumps 3 (version 992 with 3 W
-// pumps) or 10 per pump in heated space; oil pump 10; fans 0.06 Vol for warm air unless the
-// ventilation is balanced, plus 0.06 x F1 x F2 x Vol for balanced ventilation without recovery
-// or 0.12 x F1 x F2 x Vol for positive input from outside.
+// pumps) or 10 per pump in heated space; oil pump 10 (a wet main system's only); fans 0.06 Vol for
+// warm air unless the ventilation is balanced, plus 0.06 x F1 x F2 x Vol for balanced ventilation
+// without recovery or 0.12 x F1 x F2 x Vol for positive input from outside.
 PumpAndFanGainsV99Result PumpAndFanGainsV99(const PumpAndFanGainsInputsV99& Inputs);
 
 // The default specific fan power of a SAP 2005 ventilation kind: 0 for natural ventilation and

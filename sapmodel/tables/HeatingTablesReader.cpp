@@ -30,8 +30,8 @@ struct FileFacts {
 constexpr std::array<FileFacts, HeatingTableFileCount> kFiles = {{
     {u"heating.txt", 90, "Error %1 loading heating file from disk."},
     {u"controls.txt", 38, "Error %1 loading controls file from disk."},
-    {u"heating2005.txt", 135, "Error %1 loading 2005 heating file from disk."},
-    {u"heating2012.txt", 142, "Error %1 loading 2012 heating file from disk."},
+    {u"heating2005.txt", 138, "Error %1 loading 2005 heating file from disk."},
+    {u"heating2012.txt", 144, "Error %1 loading 2012 heating file from disk."},
     {u"controls2005.txt", 60, "Error %1 loading 2005 controls file from disk."},
     {u"controls2012.txt", 68, "Error %1 loading 2012 controls file from disk."},
 }};

@@ -11,8 +11,8 @@
 //
 //   heating.txt      -> HeatingSystemTableV97      (at most 90 records)
 //   controls.txt     -> HeatingControlsTableV97    (always 38 records)
-//   heating2005.txt  -> HeatingSystemTable2009     (at most 135 records)
-//   heating2012.txt  -> HeatingSystemTable2012     (at most 142 records)
+//   heating2005.txt  -> HeatingSystemTable2009     (at most 138 records)
+//   heating2012.txt  -> HeatingSystemTable2012     (at most 144 records)
 //   controls2005.txt -> HeatingControlsTable2009   (at most 60 records)
 //   controls2012.txt -> HeatingControlsTable2012   (at most 68 records)
 //

@@ -69,7 +69,8 @@ extern const std::array<std::array<double, 2>, 7> LinearCoefficientPairs;
 // Linear coefficients of the SAP 2009/2012 worksheet, second table.
 extern const std::array<std::array<double, 2>, 3> LinearCoefficientPairsB;
 
-// A ratio 0.20 to 1.30 in steps of 0.05, then three values.
+// Appendix N's days of extended heating by plant size ratio: a ratio 0.20 to 1.30 in steps of
+// 0.05, then the days of 16 instead of 9 hours, of 24 instead of 9 and of 24 instead of 16.
 extern const std::array<std::array<double, 4>, 23> RatioDistributionTable;
 
 // Heat-pump values by plant size ratio: 18 rows of the ratio (0.20 to 1.05 in steps of 0.05)

@@ -39,7 +39,8 @@ QString ReferenceFolder() {
 }
 
 // The print-out of a case: the .rtf file whose name starts with the case name followed by a
-// character that cannot continue it ("EW-1a-detached.rtf", not "EW-1ab.rtf" or "EW-10a...").
+// character that cannot continue it ("EW-1a-detached.rtf", not "EW-1ab.rtf" or "EW-10a...", and
+// not a variant's "EW-4k(b) - flat.rtf" for "EW-4k").
 QString PrintoutFileOf(const QDir& Folder, const char* Name) {
     const QString name = QString::fromLatin1(Name);
     const QStringList files = Folder.entryList({QStringLiteral("*.rtf")}, QDir::Files);
@@ -47,7 +48,7 @@ QString PrintoutFileOf(const QDir& Folder, const char* Name) {
         if (!file.startsWith(name))
             continue;
         const QChar next = file.at(name.size());
-        if (!next.isLetterOrNumber())
+        if (!next.isLetterOrNumber() && next != u'(')
             return Folder.filePath(file);
     }
     return {};
@@ -105,11 +106,14 @@ struct ComparedWorksheet {
     // Compares the worksheet's rows at the database's prices (true) or its other rows (false).
     bool DatabasePrices = false;
 };
+constexpr const char* kRatingsWorksheet = "CALCULATION OF ENERGY RATINGS";
+constexpr const char* kEmissionsWorksheet =
+    "CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE";
 constexpr ComparedWorksheet kComparedWorksheets[] = {
     {"CALCULATION OF FABRIC ENERGY EFFICIENCY", Kind::zFabricEnergyEfficiency_V98SAPTypes},
-    {"CALCULATION OF ENERGY RATINGS", Kind::Ratings_V98SAPTypes},
-    {"CALCULATION OF ENERGY RATINGS", Kind::EPCCostEmmAndPrimEnergy_V98_SAPType, true},
-    {"CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE", Kind::ActualDER_V98SAPTypes},
+    {kRatingsWorksheet, Kind::Ratings_V98SAPTypes},
+    {kRatingsWorksheet, Kind::EPCCostEmmAndPrimEnergy_V98_SAPType, true},
+    {kEmissionsWorksheet, Kind::ActualDER_V98SAPTypes},
     {"CALCULATION OF TARGET EMISSIONS", Kind::TargetTER_V98_SAPTypes},
 };
 
@@ -415,8 +419,14 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
         outcome.Problem = std::string("a product of the listing is not in ") + kTestDatabaseName;
         return outcome;
     }
+    // The print-out of an existing dwelling holds the ratings worksheet alone, without the
+    // worksheets of the regulations.
+    const bool existingDwelling =
+        printout->worksheet(QString::fromLatin1(kEmissionsWorksheet)) == nullptr;
     for (const ComparedWorksheet& w : kComparedWorksheets) {
         const PrintedWorksheet* sheet = printout->worksheet(QString::fromLatin1(w.Title));
+        if (!sheet && existingDwelling && qstrcmp(w.Title, kRatingsWorksheet) != 0)
+            continue;
         if (!sheet || sheet->Boxes.empty()) {
             outcome.Problem = std::string("the print-out has no boxes of the worksheet ") + w.Title;
             return outcome;
@@ -432,6 +442,13 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
         for (const BoxDifference& difference : CompareWorksheet(w, *sheet, *compared))
             outcome.Differences.push_back(difference.Describe());
     }
+    // A problem the run records (a missing table row, a fuel without a price) leaves figures
+    // that only look valid.
+    for (const RunProblem& problem : actual->getRunProblems())
+        outcome.Differences.push_back(QStringLiteral("run problem of dwelling kind %1: %2")
+                                          .arg(static_cast<int>(problem.DwellingKind))
+                                          .arg(problem.What)
+                                          .toStdString());
     const std::vector<std::string> results = CompareResults(*printout, *actual);
     outcome.Differences.insert(outcome.Differences.end(), results.begin(), results.end());
     return outcome;

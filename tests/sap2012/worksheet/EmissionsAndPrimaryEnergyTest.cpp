@@ -9,6 +9,7 @@
 #include "sap2012/worksheet/EpcContentSeam.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 #include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,21 @@ TEST(Sap2012Emissions, TheWaterHeatingFuelFollowsTheHotWaterSystem) {
                          FuelPrimaryEnergyFactorV99(c.Expected, c.Version, 0));
         EXPECT_NEAR(d->Box[264], kWaterFuel * ef, 1e-9);
     }
+
+    // A combi heats the store of its flue gas heat recovery device with its own fuel, whatever
+    // heater the cylinder input names.
+    auto combi = MakeGasDwelling(990);
+    combi->HotWaterSource = S::id_HotWaterCombiBoiler;
+    combi->CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    combi->TankHeater = H::id_DualElecImmersion;
+    combi->TankVolumeRealToUseInCalculation = 0;
+    combi->SetAB(BoolValue::FGHRSPresent, true);
+    combi->FGHRSystem = std::make_unique<TFGHR>();
+    combi->FGHRSystem->Index = 1;
+    combi->FGHRSystem->HeatStore = 1;
+    combi->FGHRSystem->HeatStoreTotalVolume = 40;
+    RunStage(*combi);
+    EXPECT_NEAR(combi->Box[264], kWaterFuel * kSap2009.GasEF, 1e-9);
 }
 
 TEST(Sap2012Emissions, AZeroFloorAreaGivesZeroRatesNotAnError) {
@@ -365,6 +381,45 @@ TEST(Sap2012CommunityEmissions, DistributionSecondaryAndImmersionBoxes) {
     // Individual heating boxes stay 0.
     EXPECT_EQ(d->Box[261], 0);
     EXPECT_EQ(d->Box[265], 0);
+}
+
+// A hot-water-only scheme's heat sources and distribution electricity count in (373), the DER and
+// the primary energy, beside individual heating as beside a community scheme for the space.
+TEST(Sap2012CommunityEmissions, AHotWaterOnlySchemeHasEmissionsAndPrimaryEnergy) {
+    constexpr double distribution = 50; // its (313)
+    const QString waterBoilers = QStringLiteral("0|80|1|0|29||||1|0|1000");
+    const double boilerEF = FuelEmissionFactorV99(Fuel::id_HeatFromBoilersGas_V98FuelID, 990, 0);
+    const double boilerPEF =
+        FuelPrimaryEnergyFactorV99(Fuel::id_HeatFromBoilersGas_V98FuelID, 990, 0);
+    const double emissions = 1000 / 0.8 * boilerEF + distribution * kSap2009.ElectricEF;
+    const double primary = 1000 / 0.8 * boilerPEF + distribution * kSap2009.ElectricPEF;
+    const auto withWaterScheme = [&](bool communitySpace, bool withSources) {
+        auto d = MakeGasDwelling(990);
+        if (communitySpace)
+            MakeCommunity(*d, {QStringLiteral("0|80|1|0|29||||1|1000|0")});
+        d->HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+        d->TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
+        d->DHWOnlyCommunityHeatingHeatSourceCollection.clear();
+        if (withSources) {
+            d->DHWOnlyCommunityHeatingHeatSourceCollection.add(waterBoilers);
+            d->DHWOnlyBox313 = distribution;
+        }
+        RunStage(*d);
+        return d;
+    };
+    for (const bool communitySpace : {false, true}) {
+        SCOPED_TRACE(communitySpace ? "community space heating" : "individual space heating");
+        const auto without = withWaterScheme(communitySpace, false);
+        const auto with = withWaterScheme(communitySpace, true);
+        EXPECT_NEAR(with->Box[373] - without->Box[373], emissions, 1e-9);
+        EXPECT_NEAR(with->Box[376] - without->Box[376], emissions, 1e-9);
+        EXPECT_NEAR(with->Box[272] - without->Box[272], emissions, 1e-9);
+        EXPECT_NEAR(with->TotalPrimaryEnergy - without->TotalPrimaryEnergy, primary, 1e-9);
+        EXPECT_NEAR(with->TotalSpaceHeatingAndWater - without->TotalSpaceHeatingAndWater, primary,
+                    1e-9);
+        // The water heating slot of the individual boxes stays empty.
+        EXPECT_EQ(with->Box[264], 0);
+    }
 }
 
 TEST(Sap2012CommunityEmissions, TheMainFuelIsNamedAfterTheLargestSourceOrAGasBoilerSource) {

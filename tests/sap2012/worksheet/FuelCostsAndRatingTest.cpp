@@ -13,6 +13,7 @@
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 
@@ -225,6 +226,21 @@ TEST(Sap2012FuelCosts, WaterHeatingCasesInTheirOrder) {
              d.TankVolumeRealToUseInCalculation = 0;
          },
          0, 3000 * p1 / 100, 0, 0},
+        // The combi heats the store of its flue gas heat recovery device, whatever heater the
+        // cylinder input names.
+        {"instant combi with the store of a flue gas heat recovery device",
+         [](TSAP_V99_Dwelling& d) {
+             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+             d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+             d.TankVolumeRealToUseInCalculation = 0;
+             d.TankHeater = HotWaterHeatings::id_DualElecImmersion;
+             d.SetAB(BoolValue::FGHRSPresent, true);
+             d.FGHRSystem = std::make_unique<TFGHR>();
+             d.FGHRSystem->Index = 1;
+             d.FGHRSystem->HeatStore = 1;
+             d.FGHRSystem->HeatStoreTotalVolume = 40;
+         },
+         0, 3000 * p1 / 100, 0, 0},
         {"hot-water-only community scheme",
          [](TSAP_V99_Dwelling& d) {
              d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
@@ -296,6 +312,18 @@ TEST(Sap2012FuelCosts, WaterHeatingCasesInTheirOrder) {
     EXPECT_NEAR(summer->WaterHeatingCostImmersion, 300 * p21 / 100, 1e-9);
     EXPECT_NEAR(summer->AnnualHotwaterCost, (2700 * p1 + 300 * p21) / 100, 1e-9);
 }
+
+namespace {
+
+// An electric main system 1 and a gas main system 2.
+void setGasSecondMainSystem(TSAP_V99_Dwelling& d) {
+    d.PrimeFuelName = QStringLiteral("Standard tariff");
+    d.SetAB(BoolValue::TwoMainHeatingSystems, true);
+    d.SecondMainHeatingSAP_V99_Dwelling->PrimeFuelName = kGas;
+    d.SecondMainHeatingSystemObjectToUse = d.SecondMainHeatingSAP_V99_Dwelling.get();
+}
+
+} // namespace
 
 TEST(Sap2012FuelCosts, AdditionalStandingCharges) {
     struct Row {
@@ -373,6 +401,19 @@ TEST(Sap2012FuelCosts, AdditionalStandingCharges) {
          [](TSAP_V99_Dwelling& d) { d.SecondFuelName = QStringLiteral("Heating oil"); },
          {id(Fuel::id_GasMains_V98FuelID), id(Fuel::id_HeatingOil_V98FuelID)},
          SC(Fuel::id_GasMains_V98FuelID) + SC(Fuel::id_HeatingOil_V98FuelID)},
+        // Main system 2's fuel has its charge at SAP 2009 as at SAP 2012.
+        {"gas main system 2 beside an electric main system 1, SAP 2009",
+         990,
+         Kind::ActualDER_V98SAPTypes,
+         [](TSAP_V99_Dwelling& d) { setGasSecondMainSystem(d); },
+         {id(Fuel::id_StandardTarriff_V98FuelID), id(Fuel::id_GasMains_V98FuelID)},
+         SC(Fuel::id_StandardTarriff_V98FuelID, 990) + SC(Fuel::id_GasMains_V98FuelID, 990)},
+        {"gas main system 2 beside an electric main system 1, SAP 2012",
+         992,
+         Kind::ActualDER_V98SAPTypes,
+         [](TSAP_V99_Dwelling& d) { setGasSecondMainSystem(d); },
+         {id(Fuel::id_GasMains_V98FuelID)},
+         SC(Fuel::id_GasMains_V98FuelID)},
     };
     for (const Row& row : rows) {
         auto d = MakeDwelling(row.version, row.kind);

@@ -164,12 +164,13 @@ TEST(HeatPumpsAndMicroCHP, HeatPumpExtendedHeatingDaysByDuration) {
         {"16", 0.5, 0, 0, 261},
         {"11", 0.5, 0, 0, 0},
         {"X", 0.5, 0, 0, 0},
-        {"V", 0.22, 6, 140, 56}, // between rows 0.20 and 0.25: 5.6,
-                                 // 139.8, 55.8
-        {"V", 0.20, 8, 143, 57}, // the first row alone
-        {"V", 0.25, 2, 135, 54}, // a ratio on a row
-        {"V", 0.1, 8, 143, 57},
-        {"V", 1.10, 6, 0, 0},
+        // The day table's columns are 16 instead of 9, 24 instead of 9, 24 instead of 16.
+        {"V", 0.22, 56, 140, 6}, // between rows 0.20 and 0.25: 55.8, 139.8, 5.6
+        {"V", 0.20, 57, 143, 8}, // the first row alone
+        {"V", 0.25, 54, 135, 2}, // a ratio on a row
+        {"V", 0.1, 57, 143, 8},
+        {"V", 0.65, 8, 20, 51},
+        {"V", 1.10, 0, 0, 6},
         {"V", 1.4, 0, 0, 0},
     };
     for (const Row& row : rows) {
@@ -195,13 +196,14 @@ TEST(HeatPumpsAndMicroCHP, ExtendedDaysSpreadInTheMonthOrder) {
     EXPECT_EQ(allDay->Monthly.MicroCHP24InsteadOf9, weekdays);
 
     // 140 weekdays of 24 hours fill January, December, February, March, November, April and 10
-    // days of October; the 56 of 16 hours take the rest of October, May, June and one day of
-    // July.
+    // days of October; the 6 of 16 hours take 6 more days of October. The 56 weekend days of 24
+    // hours fill the weekends of January, December, February, March, November, April and 5 of
+    // October.
     auto variable = HouseWithHeatPump(0.22, "V");
     Recalc(*variable);
     const MonthlyBox of24 = {22, 20, 22, 22, 0, 0, 0, 0, 0, 10, 22, 22};
-    const MonthlyBox of16 = {0, 0, 0, 0, 22, 21, 1, 0, 0, 12, 0, 0};
-    const MonthlyBox of24Weekend = {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const MonthlyBox of16 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0};
+    const MonthlyBox of24Weekend = {9, 8, 9, 8, 0, 0, 0, 0, 0, 5, 8, 9};
     EXPECT_EQ(variable->Monthly.MicroCHP24InsteadOf9, of24);
     EXPECT_EQ(variable->Monthly.MicroCHP16InsteadOf9, of16);
     EXPECT_EQ(variable->Monthly.MicroCHP24InsteadOf16, of24Weekend);
@@ -211,18 +213,25 @@ TEST(HeatPumpsAndMicroCHP, HeatPumpWaterHeatingFactorByVessel) {
     struct Row {
         int vessel;
         double vesselVolume; // litres; the house's cylinder holds 150
+        bool fromUnit;       // the water heated by the heat pump's own service
         double factor;
     };
-    const Row rows[] = {{1, 0, 0.95}, {2, 120, 0.95}, {2, 200, 0.6}, {0, 0, 0.6}};
+    // A separate specified vessel is compared with the listed cylinder, which it never replaces.
+    const Row rows[] = {{1, 0, false, 0.95}, {2, 120, false, 0.95}, {2, 200, false, 0.6},
+                        {0, 0, false, 0.6},  {2, 200, true, 0.6},   {2, 120, true, 0.95},
+                        {1, 100, true, 0.95}};
     for (const Row& row : rows) {
         auto d = HouseWithHeatPump(0.5, "24");
+        if (row.fromUnit)
+            d->HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
         d->HeatPump2009->HWVessel = row.vessel;
         d->HeatPump2009->VesselVolume = row.vesselVolume;
         d->HeatPump2009->VesselHeatLoss = 1.5;
         d->HeatPump2009->VesselHeatExchangerArea = 2.5;
         d->SetAR(RealValue::StoreHeatExchangerArea, 3);
         Recalc(*d);
-        EXPECT_NEAR(d->MicroCHPSummerSeasonThermEff, row.factor * 180, 1e-9) << row.vessel;
+        EXPECT_NEAR(d->MicroCHPSummerSeasonThermEff, row.factor * 180, 1e-9)
+            << row.vessel << " " << row.vesselVolume << " " << row.fromUnit;
         EXPECT_DOUBLE_EQ(d->MicroCHPSummerSeasonElecConsumed, 0.6);
         EXPECT_DOUBLE_EQ(d->MicroCHPSecondFraction, 0.01); // 24 hours at ratio 0.5
     }
@@ -242,8 +251,8 @@ TEST(HeatPumpsAndMicroCHP, ExhaustAirHeatPumpByTheFlowThroughTheDwelling) {
     EXPECT_NEAR(d->MicroCHPHeatingSeasonThermEff, 0.95 * 250, 1e-9);
     EXPECT_NEAR(d->HeatPumpRunningHoursToUse, 4000, 1e-9);
 
-    // Between the two test flows: running hours linear, efficiency linear in its inverse (9.92)
-    // or the second flow's (9.91).
+    // Between the two test flows: running hours linear (whole hours at SAP 2009), efficiency
+    // linear in its inverse at every version.
     for (int version : {992, 991}) {
         auto between = HouseWithHeatPump(0.5, "24", version, 2, extract);
         between->HeatPump2009->Air_flow_rate_1 = flow / 2;
@@ -251,9 +260,10 @@ TEST(HeatPumpsAndMicroCHP, ExhaustAirHeatPumpByTheFlowThroughTheDwelling) {
         Recalc(*between);
         EXPECT_DOUBLE_EQ(between->ExhaustAirFlowFactor, 1);
         const double at = (flow - flow / 2) / (flow * 2 - flow / 2); // a third of the way
-        EXPECT_NEAR(between->HeatPumpRunningHoursToUse, 4000 + 50 * at, 1e-9);
-        const double efficiency =
-            version == 992 ? InverseInterpolation(250, 200, flow / 2, flow * 2, flow) : 200;
+        EXPECT_NEAR(between->HeatPumpRunningHoursToUse,
+                    version == 992 ? 4000 + 50 * at : std::round(4000 + 50 * at), 1e-9)
+            << version;
+        const double efficiency = InverseInterpolation(250, 200, flow / 2, flow * 2, flow);
         EXPECT_NEAR(between->MicroCHPHeatingSeasonThermEff, 0.95 * efficiency, 1e-9) << version;
     }
 
@@ -303,7 +313,8 @@ TEST(HeatPumpsAndMicroCHP, MicroCHPEfficienciesAndSecondaryFraction) {
 }
 
 TEST(HeatPumpsAndMicroCHP, MicroCHPDaysOverEightMonths) {
-    // The heat pump's 6 days at 1.10 are none for micro-CHP, whose day table ends at 1.05.
+    // The heat pump's 6 days of 16 instead of 9 hours at 1.10 are none for micro-CHP, whose day
+    // table ends at 1.05.
     auto beyond = HouseWithMicroCHP(1.10, "V");
     Recalc(*beyond);
     EXPECT_DOUBLE_EQ(Sum(beyond->Monthly.MicroCHP24InsteadOf16), 0);

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Kind = V98SAPTypes;
@@ -56,6 +58,37 @@ void MakeAirSourceHeatPump(TSAP_V99_Dwelling& d) {
 }
 
 } // namespace
+
+// Systems of the published tables that the tables once lacked are rated from their own rows, not
+// from an empty one: the bioethanol secondary heater (625) at SAP 2009 and the gas-fired warm-air
+// heat pumps (525-527) at both editions.
+TEST_F(HeatingSystemPreparation, SystemsOnceMissingFromTheTablesAreRatedFromTheirRows) {
+    auto bioethanol = MakeSemiDetachedHouse2012();
+    bioethanol->SetSAPVersion(990);
+    bioethanol->SecondSubGroupName = QStringLiteral("Oil");
+    bioethanol->SecondTypeName = QStringLiteral("Bioethanol heater, secondary heating only");
+    bioethanol->SecondFuelName = QStringLiteral("Bioethanol from any biomass source");
+    Recalc(*bioethanol);
+    EXPECT_EQ(bioethanol->SecondaryHeatingSystemRow.XMLSystemCode, 625);
+    EXPECT_EQ(bioethanol->SecondarySpaceHeatingEfficiency, 94);
+    EXPECT_TRUE(bioethanol->HasSAPRating());
+
+    struct Row {
+        int version;
+        const char* name;
+        int code;
+    };
+    for (const Row& row : {Row{990, "Gas-fired, air source", 527},
+                           Row{992, "Gas-fired Ground source heat pump", 525}}) {
+        HeatingSystemRecord found;
+        ASSERT_TRUE(FindHeatingSystemRecordV98(found, HeatingSystemGroups::id_WarmAir,
+                                               QStringLiteral("Heat pumps"), row.version,
+                                               QString::fromLatin1(row.name)))
+            << row.name;
+        EXPECT_EQ(found.XMLSystemCode, row.code) << row.name;
+        EXPECT_GT(found.SpaceEfficiency, 100) << row.name;
+    }
+}
 
 TEST_F(HeatingSystemPreparation, SecondaryFractionOfAFuelBurningMainSystemIsATenth) {
     auto gas = MakeSemiDetachedHouse2012();
@@ -126,12 +159,14 @@ TEST_F(HeatingSystemPreparation, FabricEnergyEfficiencyRunsUseAResponsiveSystemO
     EXPECT_EQ(fee.GlobalPrimeHeatingSystem.TemperatureAdjustment, 0);
 }
 
-TEST_F(HeatingSystemPreparation, ADatabaseHeatPumpProvidesTheStoreOnlyWithAVessel) {
+TEST_F(HeatingSystemPreparation, ADatabaseHeatPumpProvidesTheStoreOnlyWithAnIntegralVessel) {
     struct Row {
         int vessel;
         bool storeFromRecord, integral;
     };
-    const Row rows[] = {{0, false, false}, {1, true, true}, {2, true, false}};
+    // A separate vessel of the record's specification (2) leaves the listed cylinder in use: the
+    // water heating factor compares it with the specification.
+    const Row rows[] = {{0, false, false}, {1, true, true}, {2, false, false}};
     for (const Row& row : rows) {
         auto d = MakeSemiDetachedHouse2012();
         MakeAirSourceHeatPump(*d);
@@ -283,14 +318,21 @@ TEST_F(HeatingSystemPreparation, SEDBUK2009OffsetsAndTheScottishTargetPackage) {
             << row.what;
     }
 
-    // The shared dwelling's SEDBUK 2009 boiler takes the offsets of its kind.
-    auto d = MakeSemiDetachedHouse2012();
-    Recalc(*d);
-    EXPECT_EQ(d->WinterSeasonalOffset, boiler.Winter);
-    EXPECT_EQ(d->SummerSeasonalOffset, boiler.Summer);
-    EXPECT_EQ(d->MainSpaceHeatingEfficiency,
-              d->GlobalPrimeHeatingSystem.SpaceEfficiency * d->PrimSpaceEffPercentAdj / 100 +
-                  d->MainAdjustments.Space + boiler.Winter);
+    // The shared dwelling's SEDBUK 2009 boiler takes the offsets of its kind; its seasonal
+    // efficiencies are rounded to one decimal, as those converted from a SEDBUK 2005 value.
+    for (const double declared : {DeclaredSEDBUK2009, 88.96, 88.94}) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->DeclaredSEDBUK = declared;
+        Recalc(*d);
+        EXPECT_EQ(d->WinterSeasonalOffset, boiler.Winter);
+        EXPECT_EQ(d->SummerSeasonalOffset, boiler.Summer);
+        const double winter = std::round((declared + boiler.Winter) * 10) / 10;
+        EXPECT_DOUBLE_EQ(d->MainSpaceHeatingEfficiency, winter + d->MainAdjustments.Space)
+            << declared;
+        EXPECT_DOUBLE_EQ(SEDBUK2009SeasonalEfficiency(declared, boiler.Summer),
+                         std::round((declared + boiler.Summer) * 10) / 10);
+    }
+    EXPECT_DOUBLE_EQ(SEDBUK2009SeasonalEfficiency(88.25, 0), 88.2); // an exact half to even
 }
 
 TEST_F(HeatingSystemPreparation, OnlyTheActualDwellingTakesItsLinkedConstructionsUvalue) {
@@ -365,6 +407,12 @@ TEST_F(HeatingSystemPreparation, ASystemWithoutATableRowIsAProblemOfTheRun) {
         EXPECT_EQ(problems, row.problems) << row.what;
         // The run goes on silently with the empty row; the problem takes the rating away.
         EXPECT_EQ(d->HasSAPRating(), row.problems.isEmpty()) << row.what;
+        // A rating from the empty row's zero efficiencies would look valid: there is none.
+        EXPECT_EQ(d->getV99SAPrating() >= 0, row.problems.isEmpty()) << row.what;
+        EXPECT_EQ(d->getV99SAPratingAsStr(true).startsWith(u"No SAP rating: "),
+                  !row.problems.isEmpty())
+            << row.what;
+        EXPECT_EQ(d->getSAPBand().isEmpty(), !row.problems.isEmpty()) << row.what;
         EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
         // The input checks list each system not found in section 7, so the results read "n/a".
         QStringList listed;

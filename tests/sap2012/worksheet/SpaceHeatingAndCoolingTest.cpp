@@ -5,6 +5,8 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/tables/SapNumericTables.h"
 #include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 
@@ -219,6 +221,28 @@ TEST(Sap2012SpaceHeating, RangeCookerBoilerRatedBySEDBUKOrDatabaseScalesTheRequi
         for (std::size_t m = 5; m < 8; ++m)
             EXPECT_NEAR(d->Monthly.Box98Cool[m], plain->Monthly.Box98Cool[m] * factor, 1e-9) << m;
         EXPECT_NEAR(d->Box[98], plain->Box[98] * factor, 1e-9);
+    }
+
+    // A cooker of the product database is scaled by its record's case loss and heat to water at
+    // full output, whatever figures were typed in; another database record keeps the typed ones.
+    struct RecordRow {
+        QLatin1String table;
+        double factor;
+    };
+    for (const RecordRow& row :
+         {RecordRow{PcdbTable::T131_232, 1 - 0.6 / 8}, RecordRow{PcdbTable::T131_231, 1 - 0.6 / 8},
+          RecordRow{PcdbTable::T104_208, 0.85}}) {
+        auto d = MakeBalance(Kind::ActualDER_V98SAPTypes, 990);
+        d->MainHeatingSystemRow.SubGroupCode = 9;
+        d->SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+        d->RangeCookerEmissionFactor = kEmission;
+        d->RangeCookerHeatTransferToWater = kToWater;
+        d->Boiler = std::make_unique<TBoiler2009>();
+        d->Boiler->TableStr = QString(row.table);
+        d->Boiler->CaseLossAtFullOutput = 0.6;
+        d->Boiler->FullOutputPower = 8;
+        Sap2012WorksheetTestAccess::SpaceHeatingAndCooling(*d);
+        EXPECT_NEAR(d->RangeCookerAdj, row.factor, 1e-12) << row.table.data();
     }
 }
 

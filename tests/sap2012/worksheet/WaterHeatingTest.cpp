@@ -4,6 +4,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/products/HeatPumpRecord.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <gtest/gtest.h>
@@ -346,4 +347,34 @@ TEST(Sap2012WaterHeating, WasteWaterHeatRecoveryReducesTheOutput) {
     Recalc(*d);
     EXPECT_DOUBLE_EQ(d->Monthly.BoxG10[0], 0);
     EXPECT_NEAR(d->Monthly.Box64[0], d->Monthly.Box62[0], 1e-9);
+}
+
+// The photovoltaic module of a flue gas heat recovery device heats the cylinder: its (63)m is in
+// the output (64)m beside the device's saving, at SAP 2009 and SAP 2012.
+TEST(Sap2012WaterHeating, FlueGasHeatRecoveryModuleReducesTheOutput) {
+    for (const int version : {990, 992}) {
+        SCOPED_TRACE(version);
+        auto d = MakeSemiDetachedHouse2012();
+        d->SetSAPVersion(version);
+        d->SetAB(BoolValue::FGHRSPresent, true);
+        d->FGHRSystem = std::make_unique<TFGHR>();
+        TFGHR& R = *d->FGHRSystem;
+        R.Index = 1;
+        R.HeatStore = 0;
+        R.NumberOfEquations = 1;
+        R.Coefficients = {0, 0, 9, 0.2, -30, 4, 0.1, -10};
+        R.PhotovoltaicModule = 1;
+        R.CableLoss = 0.05;
+        d->SetAR(RealValue::FGHRSPVPeakPower, 0.25);
+        d->SetAI(IntValue::FGHRSPVPitch, 3);
+        d->SetAI(IntValue::FGHRSPVDirection, 2);
+        d->SetAI(IntValue::FGHRSPVOvershading, 2);
+        Recalc(*d);
+        const auto& m = d->Monthly;
+        EXPECT_LT(Sum(m.Box63FGHRS), 0);
+        for (std::size_t i = 0; i < 12; ++i)
+            EXPECT_NEAR(m.Box64[i],
+                        std::max(0.0, m.Box62[i] + m.Box63[i] + m.Box63FGHRS[i] + m.BoxG6[i]), 1e-9)
+                << i;
+    }
 }

@@ -158,6 +158,17 @@ TEST(PumpAndFanGainsV99, ThreeGains) {
          Sap2012(Ventilated(warmAir, V::id_V98BalancedMechWithRecover), 990, false), 0, 0, 0},
         {"warm air, positive input from outside",
          Sap2012(Ventilated(warmAir, V::id_PositiveInputFromOutside), 991, false), 15 + 30, 0, 0},
+        // Its electricity (230d) needs a wet system: so do its gains.
+        {"oil warm air: no oil pump gains",
+         Sap2012(Ventilated(PumpHeating(G::id_WarmAir, "Heating oil", 0, false, true),
+                            V::id_V98BalancedMechWithRecover),
+                 990, false),
+         0, 0, 0},
+        {"oil room heaters: no oil pump gains",
+         Sap2012(Ventilated(PumpHeating(G::id_Room, "Heating oil", 0, false, true),
+                            V::id_V98NaturalWithPassiveStack),
+                 990, false),
+         0, 0, 0},
         {"community: fans only",
          Sap2012(
              Ventilated(PumpHeating(G::id_zCommunityHeatingscheme, "Heating oil", 2, true, true),

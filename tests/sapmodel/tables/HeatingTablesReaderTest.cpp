@@ -285,9 +285,9 @@ TEST(HeatingTablesLoad, RecordsPastTheCapacityAreIgnoredAndLogged) {
     const Case cases[] = {
         {HeatingTableFile::HeatingV97, "1|1|1|Boiler|1|65|1|1||1|1|1|1|0|0|T|1", 90},
         {HeatingTableFile::Heating2005, "1|1|1|Boiler|1||||1|1|Y|1|0|1|1|0||T|0|101|74|64|990",
-         135},
+         138},
         {HeatingTableFile::Heating2012, "1|1|1|Boiler|1|74|||1|1|Y|0|0|1|1|0||T|0|101|74|64|992",
-         142},
+         144},
         {HeatingTableFile::ControlsV97, "1|1|None|x|1|0|0.6", 38},
         {HeatingTableFile::Controls2005, "1|1|None|1||0.6|0||||||2101|990", 60},
         {HeatingTableFile::Controls2012, "1|1|None|1||0.6|0||||||2101|992", 68},
@@ -313,8 +313,8 @@ TEST(HeatingTablesLoad, RecordsPastTheCapacityAreIgnoredAndLogged) {
         EXPECT_TRUE(log.texts()[0].contains(QStringLiteral("3 record line(s)")));
     }
     EXPECT_EQ(systems().HeatingSystemTableV97.size(), 90);
-    EXPECT_EQ(systems().HeatingSystemTable2009.size(), 135);
-    EXPECT_EQ(systems().HeatingSystemTable2012.size(), 142);
+    EXPECT_EQ(systems().HeatingSystemTable2009.size(), 138);
+    EXPECT_EQ(systems().HeatingSystemTable2012.size(), 144);
     EXPECT_EQ(controls().HeatingControlsTableV97.size(), 38);
     EXPECT_EQ(controls().HeatingControlsTable2009.size(), 60);
     EXPECT_EQ(controls().HeatingControlsTable2012.size(), 68);

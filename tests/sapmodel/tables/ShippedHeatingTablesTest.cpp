@@ -564,6 +564,39 @@ TEST_F(HeatingTablesAgainstCsvs, ControlsAreTheFiguresOfTheirEdition) {
     compareControls(992, QStringLiteral("heating-controls-9.92.csv"));
 }
 
+// Every space heating row of the published tables is a row of the edition's table: a dwelling
+// with a system the table lacks would be rated from an empty row. Not rows of their own: the
+// community codes (one "All" row) and "no heating system present".
+TEST_F(HeatingTablesAgainstCsvs, EveryPublishedSystemIsARowOfItsTable) {
+    struct Case {
+        int version;
+        const char* csv;
+        int rows;
+    };
+    for (const Case& c :
+         {Case{990, "heating-systems-9.90.csv", 138}, Case{992, "heating-systems-9.92.csv", 144}}) {
+        SCOPED_TRACE(c.csv);
+        EXPECT_EQ(systems(c.version).size(), c.rows);
+        QSet<int> codes;
+        for (const HeatingSystemRecord& row : systems(c.version))
+            codes.insert(row.XMLSystemCode);
+        int published = 0;
+        for (const CsvRow& csvRow : readCsv(QString::fromLatin1(c.csv))) {
+            bool numbered = false;
+            const int code = csvRow.value(QStringLiteral("sap_code")).toInt(&numbered);
+            if (!numbered || (code >= 301 && code <= 310) || code == 699 ||
+                csvRow.value(QStringLiteral("category"))
+                    .startsWith(u"Hot water", Qt::CaseInsensitive))
+                continue;
+            ++published;
+            EXPECT_TRUE(codes.contains(code)) << code;
+        }
+        EXPECT_GT(published, 100);
+        for (const int code : {525, 526, 527, 625})
+            EXPECT_TRUE(codes.contains(code)) << code;
+    }
+}
+
 // Community heating is one row: the heating type and responsiveness that every community row of
 // the edition's Table 4a prints.
 TEST_F(HeatingTablesAgainstCsvs, CommunityHeatingTakesTheCommunityRowsCommonFigures) {
