@@ -89,8 +89,8 @@ void FillNorthWestHouse(TSAP_V99_Dwelling& d, const char* Name, const char* Post
     for (const auto& [width, compass] :
          {std::pair{10.60, O::id_E}, std::pair{1.95, O::id_S}, std::pair{10.60, O::id_W}})
         AddListedOpening(d, walls,
-                         ListedWindow(GlassElementTypesNew::id_DblArgonLowESoftEn05, kSapTables,
-                                      1.80, 0, 0.70, width, 1.00, compass));
+                         ListedWindow(GlassElementTypesNew::id_DblArgonLowESoft, kSapTables, 1.80,
+                                      0, 0.70, width, 1.00, compass));
     SetListedThermalMassParameter(d, 250);
 }
 

@@ -383,7 +383,7 @@ bool FillReferenceEW10s(TSAP_V99_Dwelling& d) {
     std::array<ListedOpening, std::size(kNineWindows)> windows{};
     for (std::size_t i = 0; i < windows.size(); ++i) {
         windows[i] = kNineWindows[i];
-        windows[i].Glazing = GlassElementTypesNew::id_TrpArgonLowESoftEn05z;
+        windows[i].Glazing = GlassElementTypesNew::id_TrpArgonLowESoftz;
         windows[i].Source = SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue;
         windows[i].Uvalue = 1.40;
         windows[i].gValue = 0;
@@ -415,6 +415,7 @@ bool FillReferenceEW10s(TSAP_V99_Dwelling& d) {
     d.LowEnergyLightingFraction = 1.00;
     d.PhotovoltaicsPeakkW = 0.80;
     d.PVPitch = SolarPannelPitchs::id_HorizontalSolarPannelPitch;
+    // A horizontal panel has no direction: the field keeps south.
     d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
     d.PVOvershading = 3;
     return found;

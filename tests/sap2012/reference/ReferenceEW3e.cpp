@@ -18,7 +18,7 @@ ListedOpening WindowEW3e(int Type, double Width, double Height, Orientations Com
         return ListedWindow(GlassElementTypesNew::id_DblAirLowESoft,
                             SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, 1.80,
                             0.63, 0.70, Width, Height, Compass);
-    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowESoftEn05z,
+    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowESoftz,
                         SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.60, 0, 0.80, Width,
                         Height, Compass);
 }

@@ -88,7 +88,7 @@ bool FillReferenceEW4k(TSAP_V99_Dwelling& d) {
     // "Windows (1)": SAP double, low-E soft coat (0.10), air, 12 mm gap, PVC-U frame; "Windows
     // (2)": manufacturer's triple glazing, in the curtain wall.
     FillFabricEW4k(d, {0.16, 82.00, 16.80,
-                       ListedWindow(GlassElementTypesNew::id_DblAirLowESoftEn05,
+                       ListedWindow(GlassElementTypesNew::id_DblAirLowESoft,
                                     SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 2.10, 0,
                                     0.70, 0, 1.00, Orientations::id_UndefinedOrientation),
                        ListedWindow(GlassElementTypesNew::id_TrpAirLowESoft, kManufacturer4k, 1.30,

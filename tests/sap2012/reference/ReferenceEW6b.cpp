@@ -20,12 +20,12 @@ ListedOpening OpeningEW6b(OpeningTypeEW6b Type, double Width, double Height, Ori
         o.Uvalue = 3.00;
         break;
     case OpeningTypeEW6b::Window1: // SAP double, low-E soft (0.10), argon, 6 mm gap, wood frame
-        o.Glazing = GlassElementTypesNew::id_DblArgonLowESoftEn05;
+        o.Glazing = GlassElementTypesNew::id_DblArgonLowESoft;
         o.Uvalue = 2.30;
         o.FrameFactor = 0.70;
         break;
     case OpeningTypeEW6b::Window2: // SAP triple, low-E soft (0.10), argon, 12 mm gap, PVC-U
-        o.Glazing = GlassElementTypesNew::id_TrpArgonLowESoftEn05z;
+        o.Glazing = GlassElementTypesNew::id_TrpArgonLowESoftz;
         o.Uvalue = 1.50;
         o.FrameFactor = 0.70;
         break;

@@ -17,7 +17,7 @@ ListedOpening WindowEW7a(int Type, double Width, double Height, Orientations Com
         return ListedWindow(GlassElementTypesNew::id_DblAirLowESoft,
                             SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, 1.80,
                             0.63, 0.70, Width, Height, Compass);
-    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowEHardEn15,
+    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowEHard,
                         SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.60, 0, 0.80, Width,
                         Height, Compass);
 }
@@ -108,7 +108,10 @@ bool FillReferenceEW6g(TSAP_V99_Dwelling& d) {
                               tariff);
     // Hot water from a community scheme for hot water only (950): boilers on mains gas for 0.50
     // (efficiency 75.0 %) and on biomass for 0.50 (efficiency 60.0 %), the same piping, charging
-    // linked to heat use; a cylinder of 160 litres in the dwelling, factory insulated 25 mm.
+    // linked to heat use; a cylinder of 160 litres in the dwelling, factory insulated 25 mm. The
+    // listing gives no location, timing, primary pipework or cylinder thermostat for it: the
+    // cylinder step's defaults are kept (in the heated space, separately timed, insulated primary
+    // pipework, a thermostat); a community scheme's primary loss is the fixed one of Table 3.
     constexpr ListedHeatSource waterSources[] = {
         {.HeatFraction = 0.50, .Efficiency = 75.0},
         {.Fuel = V98FuelIDs::id_HeatFromBoilersBiomass_V98FuelID,

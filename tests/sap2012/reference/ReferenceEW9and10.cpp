@@ -53,7 +53,7 @@ void FillUnspecifiedDetached(TSAP_V99_Dwelling& d, const UnspecifiedDetachedFabr
     // orientation, so facing the (east or west) front.
     for (double width : Fabric.WindowWidths)
         AddListedOpening(d, walls,
-                         ListedWindow(GlassElementTypesNew::id_TrpArgonLowESoftEn05z,
+                         ListedWindow(GlassElementTypesNew::id_TrpArgonLowESoftz,
                                       SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.40, 0,
                                       0.70, width, 1.00, Orientations::id_UndefinedOrientation));
     SetListedYvalue(d, 0.080, Fabric.YvalueReference);
