@@ -330,10 +330,16 @@ std::optional<double> WaterHeatingShareBoxValue(const TSAP_V99_Dwelling& Dwellin
 // summer immersion the water heating cost (247) and emissions (264) of the main system's part;
 // the low-rate space heating cost of an electric CPSU, printed under (240) after its high-rate
 // cost.
+// A summer immersion is the boiler-fed cylinder's, or that of the micro-CHP unit or database heat
+// pump that heats the water.
 std::optional<double> SplitRowBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
-    if (Dwelling.SummerImmersionHeater && Label == u"247")
+    const bool summerImmersion =
+        Dwelling.SummerImmersionHeater ||
+        (Dwelling.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump &&
+         Dwelling.MicroCHPHasSummerImmersion);
+    if (summerImmersion && Label == u"247")
         return Dwelling.WaterHeatingCostBoiler;
-    if (Dwelling.SummerImmersionHeater && Label == u"264")
+    if (summerImmersion && Label == u"264")
         return Dwelling.WaterHeatingBoilerCO2;
     if (Dwelling.CSPUisSecondaryHeating && Label == u"240")
         return Dwelling.ElecCPSULowRateCost;

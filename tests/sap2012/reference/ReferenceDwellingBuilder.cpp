@@ -1,5 +1,6 @@
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
 
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapDwellingLists.h"
@@ -51,6 +52,17 @@ void SetListedYvalue(TSAP_V99_Dwelling& Dwelling, double Yvalue, const char* Ref
     Dwelling.UserDefinedYCalcRef = QString::fromLatin1(Reference);
 }
 
+void SetListedDefaultYvalue(TSAP_V99_Dwelling& Dwelling) {
+    Dwelling.UserSpecifiedHtb = false;
+    Dwelling.EnterThermalBridgingYvalue = false;
+    Dwelling.AllDetailsAreRobust = AllDetailsAreRobustType::id_AllDetailsAreNOTRobust;
+}
+
+void SetListedThermalMassParameter(TSAP_V99_Dwelling& Dwelling, double TMP) {
+    Dwelling.SetAB(BoolValue::UserDefinedThermalMass, true);
+    Dwelling.OverheatingTMP = TMP;
+}
+
 void SetListedJunctions(TSAP_V99_Dwelling& Dwelling, std::span<const ListedJunction> Junctions) {
     double heatLoss = 0;
     for (const ListedJunction& junction : Junctions)
@@ -83,6 +95,12 @@ ListedOpening ListedWindow(GlassElementTypesNew Glazing, SourcesOfGlassUvalue So
     window.Height = Height;
     window.Compass = Compass;
     return window;
+}
+
+ListedOpening ListedRoofWindow(ListedOpening Window) {
+    Window.Kind = WindowRooflightDoorElements::id_RLightDblUnder70;
+    Window.Pitch = 0;
+    return Window;
 }
 
 void AddListedOpening(const TSAP_V99_Dwelling& Dwelling, TElement& Element,

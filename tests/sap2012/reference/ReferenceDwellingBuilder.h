@@ -39,6 +39,12 @@ void AddListedInternalFloor(TSAP_V99_Dwelling& Dwelling, double AreaFromBelow,
 // Thermal bridging by a user-defined y-value (W/m2K) with the reference of its calculation.
 void SetListedYvalue(TSAP_V99_Dwelling& Dwelling, double Yvalue, const char* Reference);
 
+// Thermal bridging by the default y-value, that of junctions not of accredited details.
+void SetListedDefaultYvalue(TSAP_V99_Dwelling& Dwelling);
+
+// An entered thermal mass parameter (kJ/m2K) in the place of one from the elements' k-values.
+void SetListedThermalMassParameter(TSAP_V99_Dwelling& Dwelling, double TMP);
+
 // One junction of a listed thermal-bridge schedule.
 struct ListedJunction {
     double Length; // m
@@ -65,6 +71,11 @@ struct ListedOpening {
     int Overshading = 2; // 0 heavy, 1 more than average, 2 average or unknown, 3 very little
     double Pitch = 90;   // degrees
 };
+
+// A roof window of the SAP tables or a manufacturer's (Window with its Kind a rooflight). The
+// listing gives no pitch: the opening's own default, 0, is kept (at SAP 2009 a roof window's solar
+// gain does not depend on it).
+ListedOpening ListedRoofWindow(ListedOpening Window);
 
 // The listing's usual opening types: a door, and a window of declared g-value and frame factor
 // (a manufacturer's) or of the SAP tables (the frame factor only).

@@ -399,6 +399,35 @@ std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case)
     return actual;
 }
 
+// The words and the numbers of a reason for no result, lower case, in order: "heat pump: Plant
+// size ratio = 4.368 is too large" and "7|Heat pump: Plant size ratio (4.368) is too large" (an
+// input check's line, its section first) give the same.
+QStringList WordsAndNumbers(QString Text) {
+    static const QRegularExpression section(QStringLiteral("^\\d+\\|"));
+    static const QRegularExpression token(QStringLiteral("[a-z]+|\\d+(?:\\.\\d+)?"));
+    Text = Text.toLower().remove(section);
+    QStringList tokens;
+    for (auto it = token.globalMatch(Text); it.hasNext();)
+        tokens << it.next().captured(0);
+    return tokens;
+}
+
+// A case the official program refuses: the program gives no rating either, and one line of its
+// input check gives the printed reason. Empty when so, else what the program did instead.
+std::string CompareRefusal(const QString& Refusal, const TSAP_V99_Dwelling& Actual) {
+    const QStringList printed = WordsAndNumbers(Refusal);
+    for (const QString& line : Actual.AnomalyLines)
+        if (WordsAndNumbers(line) == printed)
+            return {};
+    const std::string lines =
+        Actual.AnomalyLines.isEmpty()
+            ? std::string("it rates the dwelling")
+            : "its input check gives: " +
+                  Actual.AnomalyLines.join(QStringLiteral("; ")).toStdString();
+    return "the official program gives no result (" + Refusal.toStdString() +
+           ") where the program does not refuse it so: " + lines;
+}
+
 // What comparing one case gave: the problem that kept it from being compared in full (empty when
 // none) and the boxes that differ.
 struct ReferenceCaseOutcome {
@@ -417,6 +446,10 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
     const std::unique_ptr<TSAP_V99_Dwelling> actual = CalculatedDwelling(Case);
     if (!actual) {
         outcome.Problem = std::string("a product of the listing is not in ") + kTestDatabaseName;
+        return outcome;
+    }
+    if (!printout->Refusal.isEmpty()) {
+        outcome.Problem = CompareRefusal(printout->Refusal, *actual);
         return outcome;
     }
     // The print-out of an existing dwelling holds the ratings worksheet alone, without the

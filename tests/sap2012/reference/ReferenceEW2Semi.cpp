@@ -1,9 +1,10 @@
-// The input listings of reference dwellings EW-2a, EW-2b, EW-2f, EW-2m, EW-3m and EW-8a: a
-// semi-detached house in the East Pennines with an exposed floor and two kinds of wall. EW-2a and
-// EW-2b have one front window and a wall of 68.40 m2; EW-2f, EW-2m, EW-3m and EW-8a nine windows
-// on the front and back and a longer wall, EW-2f, EW-2m and EW-8a their thermal bridges as a list
-// of junctions, EW-8a better U-values and triple glazing. Their ventilation, heating and hot
-// water differ in each case.
+// The input listings of reference dwellings EW-2a, EW-2b, EW-2f, EW-2j, EW-2m, EW-3L, EW-3m,
+// EW-8a and EW-10s: a semi-detached house in the East Pennines with an exposed floor and two kinds
+// of wall. EW-2a and EW-2b have one front window and a wall of 68.40 m2; the others nine windows
+// on the front and back and a longer wall, all but EW-3m their thermal bridges as a list of
+// junctions, EW-8a and EW-10s better U-values and triple glazing, EW-2j an entered thermal mass
+// parameter and no internal elements. Their ventilation, heating and hot water differ in each
+// case.
 
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -35,6 +36,10 @@ struct SemiFabric {
     double PartyWallArea;
     ListedOpening Door;
     std::span<const ListedOpening> Windows;
+    double ExposedFloorU = 0.12;
+    // The listing gives heat capacities (k-values) and internal elements; without them the
+    // thermal mass parameter is the fixture's.
+    bool KValues = true;
 };
 
 void FillSemi(TSAP_V99_Dwelling& d, const SemiFabric& Fabric, const char* Tariff) {
@@ -47,16 +52,19 @@ void FillSemi(TSAP_V99_Dwelling& d, const SemiFabric& Fabric, const char* Tariff
     d.LivingArea = 18.60;
 
     using E = ElementTypes;
-    AddListedElement(d, E::id_GroundFloor, Fabric.GroundFloorU, 22.00, Fabric.GroundFloorHeatCap,
+    const auto k = [&](double HeatCap) { return Fabric.KValues ? HeatCap : 0; };
+    AddListedElement(d, E::id_GroundFloor, Fabric.GroundFloorU, 22.00, k(Fabric.GroundFloorHeatCap),
                      "Ground floor");
-    AddListedElement(d, E::id_ExposedFloor, 0.12, 18.00, 0, "Exposed floor");
+    AddListedElement(d, E::id_ExposedFloor, Fabric.ExposedFloorU, 18.00, 0, "Exposed floor");
     TElement& walls =
-        AddListedElement(d, E::id_ExposedWall, Fabric.WallU1, Fabric.WallArea, 60, "Walls (1)");
-    AddListedElement(d, E::id_ExposedWall, Fabric.WallU2, 21.60, 70, "Walls (2)");
-    AddListedElement(d, E::id_PitchedRoofsInsuBetweenJoist, 0.13, 40.00, 9, "Roof (1)");
-    AddListedElement(d, E::id_PartyWall, 0.20, Fabric.PartyWallArea, 70, "Party wall");
-    AddListedElement(d, E::id_InternalWall, 0, 150.00, 75, "Internal wall (1)");
-    AddListedInternalFloor(d, 22.00, 9, 40.00, 18);
+        AddListedElement(d, E::id_ExposedWall, Fabric.WallU1, Fabric.WallArea, k(60), "Walls (1)");
+    AddListedElement(d, E::id_ExposedWall, Fabric.WallU2, 21.60, k(70), "Walls (2)");
+    AddListedElement(d, E::id_PitchedRoofsInsuBetweenJoist, 0.13, 40.00, k(9), "Roof (1)");
+    AddListedElement(d, E::id_PartyWall, 0.20, Fabric.PartyWallArea, k(70), "Party wall");
+    if (Fabric.KValues) {
+        AddListedElement(d, E::id_InternalWall, 0, 150.00, 75, "Internal wall (1)");
+        AddListedInternalFloor(d, 22.00, 9, 40.00, 18);
+    }
     AddListedOpening(d, walls, Fabric.Door);
     for (const ListedOpening& window : Fabric.Windows)
         AddListedOpening(d, walls, window);
@@ -86,7 +94,8 @@ SemiFabric NineWindowSemi(double GroundFloorHeatCap) {
 }
 
 // The junctions in listing order: length (m) and psi (W/mK). EW-2f has the default psi values of
-// Table K1; EW-2m accredited details, the gable not; EW-8a a mix of the three.
+// Table K1; EW-2m accredited details, the gable not; EW-8a, EW-2j, EW-3L and EW-10s a mix of the
+// three.
 const ListedJunction kJunctionsEW2f[] = {
     {13.00, 1.000}, {13.00, 0.080}, {23.30, 0.100}, {18.00, 0.320}, {18.00, 0.140}, {10.00, 0.120},
     {8.00, 0.480},  {10.00, 0.180}, {10.00, 0.120}, {8.00, 0.160},  {8.00, 0.040},  {8.00, 0.240},
@@ -97,6 +106,19 @@ const ListedJunction kJunctionsEW2m[] = {
 };
 const ListedJunction kJunctionsEW8a[] = {
     {13.00, 0.070}, {13.00, 0.020}, {23.30, 0.030}, {18.00, 0.320}, {18.00, 0.140}, {10.00, 0.060},
+    {8.00, 0.240},  {10.00, 0.090}, {10.00, 0.060}, {8.00, 0.080},  {8.00, 0.120},
+};
+
+const ListedJunction kJunctionsEW2j[] = {
+    {13.00, 0.070}, {13.00, 0.020}, {23.30, 0.030}, {18.00, 0.070}, {18.00, 0.070},
+    {18.00, 0.060}, {10.00, 0.090}, {10.00, 0.060}, {8.00, 0.080},  {8.00, 0.020},
+};
+const ListedJunction kJunctionsEW3L[] = {
+    {13.00, 0.070}, {13.00, 0.020}, {23.30, 0.030}, {18.00, 0.070}, {18.00, 0.070}, {10.00, 0.120},
+    {8.00, 0.480},  {10.00, 0.090}, {10.00, 0.060}, {8.00, 0.080},  {8.00, 0.120},
+};
+const ListedJunction kJunctionsEW10s[] = {
+    {13.00, 0.070}, {13.00, 0.020}, {23.30, 0.030}, {18.00, 0.070}, {18.00, 0.070}, {10.00, 0.060},
     {8.00, 0.240},  {10.00, 0.090}, {10.00, 0.060}, {8.00, 0.080},  {8.00, 0.120},
 };
 
@@ -293,6 +315,103 @@ bool FillReferenceEW8a(TSAP_V99_Dwelling& d) {
     // Photovoltaics: 0.50 kWp, horizontal, very little overshading.
     d.PhotovoltaicsPeakkW = 0.50;
     d.PVPitch = SolarPannelPitchs::id_HorizontalSolarPannelPitch;
+    d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
+    d.PVOvershading = 3;
+    return found;
+}
+
+bool FillReferenceEW2j(TSAP_V99_Dwelling& d) {
+    constexpr const char* tariff = "10-hour tariff (on-peak)";
+    SemiFabric fabric = NineWindowSemi(0);
+    fabric.KValues = false;
+    FillSemi(d, fabric, tariff);
+    SetListedJunctions(d, kJunctionsEW2j);
+    SetListedThermalMassParameter(d, 450);
+    // One extract fan and two passive stacks; the dwelling's own pressure test.
+    SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_V98NaturalWithPassiveStack,
+                             .Fans = 1,
+                             .PassiveStacks = 2,
+                             .q50 = 5.00});
+    // Electric underfloor heating in thin screed above insulation (424), temperature zone control
+    // (2705); water- or oil-filled electric radiators (694) as secondary heating; split-system
+    // cooling of 15.50 m2 (fraction 0.250), class D, modulating compressor. Hot water by electric
+    // instantaneous heaters at the point of use (909), the program's one electric choice for
+    // them.
+    SetListedMainHeating(d, {.Group = HeatingSystemGroups::id_ElectricUnderfloorHeating,
+                             .SubGroup = "Standard tariff",
+                             .Type = "In screed above insulation",
+                             .Fuel = tariff,
+                             .Controls = "Temperature zone control"});
+    SetListedSecondaryHeating(d, "Electric (direct acting)", "Water- or oil-filled radiators",
+                              tariff);
+    SetListedCooling(d, 1, 4, 0.250);
+    d.SetAI(IntValue::CoolingCompressorControl, 2); // modulating
+    d.HotWaterSource = HotWaterSources::id_HotWaterInstantAtPointOfUse;
+    d.InstWaterHeaterFuel = InstHotWaterFuels::id_StdTarrifElecInstHotWaterFuel;
+    return true;
+}
+
+bool FillReferenceEW3L(TSAP_V99_Dwelling& d) {
+    FillSemi(d, NineWindowSemi(80), "7-hour tariff (on-peak)");
+    SetListedJunctions(d, kJunctionsEW3L);
+    // One extract fan and two passive stacks; the average q50 of the dwelling type.
+    SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_V98NaturalWithPassiveStack,
+                             .Fans = 1,
+                             .PassiveStacks = 2,
+                             .q50 = 5.00,
+                             .Source = ListedQ50::AverageForDwellingType});
+    // Database boiler 495007 of the test database, a combi with an integral flue gas heat
+    // recovery device (494003, the listing's flue gas heat recovery system), radiators, controls
+    // 2106; split-system cooling of the whole floor area, class C, on/off compressor. Hot water
+    // from the combi, no cylinder.
+    bool found = SetDatabaseGasBoiler(d, 495007, kGasCombi);
+    d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+    d.TankVolumeRealUserEntered = 0;
+    d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    SetListedCooling(d, 1, 3, 1.000);
+    d.SetAB(BoolValue::FGHRSPresent, true);
+    return getFGRHFromIndex(494003, d, ProductLookupMessages::Quiet) && found;
+}
+
+bool FillReferenceEW10s(TSAP_V99_Dwelling& d) {
+    // SAP triple windows (low-E soft 0.10, argon, 16 mm, wood; U 1.40, frame factor 0.70, the
+    // g-value of the tables), a manufacturer's door of U 1.40, better U-values.
+    std::array<ListedOpening, std::size(kNineWindows)> windows{};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        windows[i] = kNineWindows[i];
+        windows[i].Glazing = GlassElementTypesNew::id_TrpArgonLowESoftz;
+        windows[i].Source = SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue;
+        windows[i].Uvalue = 1.40;
+        windows[i].gValue = 0;
+    }
+    FillSemi(d,
+             {0.12, 0.12, 0.14, 80, 81.45, 40.00, ListedDoor(kSemiManufacturer, 1.40, 0.90, 2.00),
+              windows, 0.11},
+             "7-hour tariff (on-peak)");
+    SetListedJunctions(d, kJunctionsEW10s);
+    // One extract fan and two passive stacks; the dwelling's own pressure test.
+    SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_V98NaturalWithPassiveStack,
+                             .Fans = 1,
+                             .PassiveStacks = 2,
+                             .q50 = 5.00});
+    // Database ground-source heat pump 100381, radiators, its circulation pump within the
+    // package, programmer, TRVs and bypass (2206); hot water from its vessel all year; split-system
+    // cooling of the whole floor area, class C, on/off compressor; four fixed lighting outlets,
+    // all low energy. Photovoltaics: 0.80 kWp, horizontal, very little overshading.
+    const bool found = SetListedMainHeating(d, {.SubGroup = "Heat pumps",
+                                                .Type = "Ground-to-water heat pump",
+                                                .Fuel = "7-hour tariff (on-peak)",
+                                                .Controls = "Programmer, TRVs and bypass",
+                                                .Emitter = WetHeatingEmitters::id_WetEmmitterRadsz,
+                                                .DatabaseHeatPump = 100381});
+    d.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
+    SetListedCooling(d, 1, 3, 1.000);
+    d.SetAI(IntValue::FixedLightingOutlets, 4);
+    d.SetAI(IntValue::LowEnergyLightingOutlets, 4);
+    d.LowEnergyLightingFraction = 1.00;
+    d.PhotovoltaicsPeakkW = 0.80;
+    d.PVPitch = SolarPannelPitchs::id_HorizontalSolarPannelPitch;
+    // A horizontal panel has no direction: the field keeps south.
     d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
     d.PVOvershading = 3;
     return found;

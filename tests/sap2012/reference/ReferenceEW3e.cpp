@@ -1,6 +1,8 @@
-// The input listing of reference dwelling EW-3e: a house in the East Pennines with a gas warm-air
-// system, balanced ventilation with heat recovery from the database, two window types (one of
-// the SAP tables) and a thermal mass parameter of 250 entered.
+// The input listings of reference dwellings EW-3e and EW-3f: a house in the East Pennines with a
+// gas warm-air system, two window types (one of the SAP tables) and an entered thermal mass
+// parameter. EW-3e has balanced ventilation with heat recovery from the database; EW-3f the
+// default y-value, balanced ventilation without heat recovery at the defaults of Table 4g, an LPG
+// warm-air unit with flue heat recovery, a flueless fire and water from an immersion.
 
 #include "sap2012/WorksheetValueNumbers.h"
 #include "tests/sap2012/reference/ReferenceCases.h"
@@ -16,7 +18,7 @@ ListedOpening WindowEW3e(int Type, double Width, double Height, Orientations Com
         return ListedWindow(GlassElementTypesNew::id_DblAirLowESoft,
                             SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, 1.80,
                             0.63, 0.70, Width, Height, Compass);
-    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowESoftEn05z,
+    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowESoftz,
                         SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.60, 0, 0.80, Width,
                         Height, Compass);
 }
@@ -83,4 +85,35 @@ bool FillReferenceEW3e(TSAP_V99_Dwelling& d) {
     SetListedCylinder(d, {.Volume = 120, .FoamThickness = 25, .SeparatelyTimed = false});
     d.SetAR(RealValue::HydroElectricGeneration, 1500);
     return found;
+}
+
+bool FillReferenceEW3f(TSAP_V99_Dwelling& d) {
+    SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Semi-detached house", 2,
+                            10, 3, false, "Standard tariff"});
+    FillFabricEW3e(d);
+    // The fabric of EW-3e with the default y-value and a thermal mass parameter of 450.
+    SetListedDefaultYvalue(d);
+    SetListedThermalMassParameter(d, 450);
+    // Balanced ventilation without heat recovery at the defaults of Table 4g; one open flue (of
+    // the main heating); q50 4.20 measured.
+    SetListedVentilation(d, {.Type = BuildingVentilationsV98::id_V98BalancedMechNoRecover,
+                             .MainOpenFlues = 1,
+                             .FluelessGasFires = 1,
+                             .q50 = 4.20});
+    SetListedVentilationUnit(d, {.Table4gDefaults = true});
+    // Gas-fired warm air, ducted or stub-ducted with flue heat recovery (510), on bulk LPG, open
+    // flue; programmer and no room thermostat (2502); a flueless gas fire (613) on bottled LPG as
+    // secondary heating. Hot water by a single electric immersion (903): cylinder of 110 litres,
+    // factory insulated 12 mm.
+    SetListedMainHeating(d, {.Group = HeatingSystemGroups::id_WarmAir,
+                             .SubGroup = "Gas-fired warm air with balanced or open flue",
+                             .Type = "Ducted or stub-ducted with flue heat recovery",
+                             .Fuel = "Bulk LPG",
+                             .Controls = "Programmer, no room thermostat"});
+    d.zFlueTypeV98 = FlueTypesV98::id_OpenFlueType;
+    SetListedSecondaryHeating(d, "Gas", "Gas fire, flueless", "Bottled LPG");
+    SetListedCylinder(
+        d,
+        {.Heater = HotWaterHeatings::id_SingleElecImmersion, .Volume = 110, .FoamThickness = 12});
+    return true;
 }

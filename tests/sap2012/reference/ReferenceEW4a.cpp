@@ -43,7 +43,7 @@ void FillFabricEW4a(TSAP_V99_Dwelling& d) {
          {std::pair{10.60, Orientations::id_E}, std::pair{1.95, Orientations::id_S},
           std::pair{10.60, Orientations::id_W}})
         AddListedOpening(d, walls,
-                         ListedWindow(GlassElementTypesNew::id_DblArgonLowESoftEn05,
+                         ListedWindow(GlassElementTypesNew::id_DblArgonLowESoft,
                                       SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.80, 0,
                                       0.70, width, 1.00, compass));
     SetListedYvalue(d, 0.040, "Thermal bridging set 4.xls");

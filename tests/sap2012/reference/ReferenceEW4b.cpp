@@ -35,7 +35,7 @@ void FillFabricEW4b(TSAP_V99_Dwelling& d) {
     // "Windows (1)": SAP double, low-E soft coat (0.10), air, 12 mm gap, PVC-U frame; "Windows
     // (2)": SAP secondary glazing, wood frame, four of them facing south.
     AddListedOpening(d, walls1,
-                     ListedWindow(GlassElementTypesNew::id_DblAirLowESoftEn05, table, 2.10, 0, 0.70,
+                     ListedWindow(GlassElementTypesNew::id_DblAirLowESoft, table, 2.10, 0, 0.70,
                                   1.20, 1.20, Orientations::id_N));
     for (int i = 0; i < 4; ++i)
         AddListedOpening(d, walls1,

@@ -1,7 +1,7 @@
-// The input listing of reference dwelling EW-6b: a large detached house in the East Pennines with
-// 28 openings in two walls and a roof, two SAP window types and a manufacturer's roof window,
-// balanced ventilation with heat recovery from the database and community heating by three
-// boiler plants.
+// The input listings of reference dwellings EW-6b and EW-6i: a large detached house in the East
+// Pennines with 28 openings in two walls and a roof, two SAP window types and a manufacturer's
+// roof window, balanced ventilation with heat recovery from the database and community heating:
+// by three boiler plants (EW-6b), by CHP and boilers (EW-6i).
 
 #include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
@@ -20,12 +20,12 @@ ListedOpening OpeningEW6b(OpeningTypeEW6b Type, double Width, double Height, Ori
         o.Uvalue = 3.00;
         break;
     case OpeningTypeEW6b::Window1: // SAP double, low-E soft (0.10), argon, 6 mm gap, wood frame
-        o.Glazing = GlassElementTypesNew::id_DblArgonLowESoftEn05;
+        o.Glazing = GlassElementTypesNew::id_DblArgonLowESoft;
         o.Uvalue = 2.30;
         o.FrameFactor = 0.70;
         break;
     case OpeningTypeEW6b::Window2: // SAP triple, low-E soft (0.10), argon, 12 mm gap, PVC-U
-        o.Glazing = GlassElementTypesNew::id_TrpArgonLowESoftEn05z;
+        o.Glazing = GlassElementTypesNew::id_TrpArgonLowESoftz;
         o.Uvalue = 1.50;
         o.FrameFactor = 0.70;
         break;
@@ -106,9 +106,9 @@ void FillFabricEW6b(TSAP_V99_Dwelling& d) {
     SetListedYvalue(d, 0.040, "Thermal bridging set 6.xls");
 }
 
-} // namespace
-
-bool FillReferenceEW6b(TSAP_V99_Dwelling& d) {
+// The dwelling, its assessment and ventilation, of both listings; false when the database lacks
+// the ventilation unit.
+bool FillVentilationEW6b(TSAP_V99_Dwelling& d) {
     SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Detached house", 2, 30, 9,
                             false, "7-hour tariff (on-peak)"});
     FillFabricEW6b(d);
@@ -116,30 +116,49 @@ bool FillReferenceEW6b(TSAP_V99_Dwelling& d) {
     // approved installation scheme; q50 2.00 measured.
     SetListedVentilation(
         d, {.Type = BuildingVentilationsV98::id_V98BalancedMechWithRecover, .q50 = 2.00});
-    const bool found = SetListedVentilationUnit(d, {.ProductIndex = 500025,
-                                                    .WetRooms = 7,
-                                                    .InsulatedDucts = true,
-                                                    .ApprovedInstallation = true});
+    return SetListedVentilationUnit(d, {.ProductIndex = 500025,
+                                        .WetRooms = 7,
+                                        .InsulatedDucts = true,
+                                        .ApprovedInstallation = true});
+}
+
+} // namespace
+
+bool FillReferenceEW6b(TSAP_V99_Dwelling& d) {
+    const bool found = FillVentilationEW6b(d);
     // Community heating by three boiler plants on mains gas (heat fractions 0.50, 0.30 and 0.20,
     // efficiencies 86.0, 88.0 and 90.0 %), distribution loss factor unknown (1.50); charging linked
     // to use, TRVs (2310); electric panel heaters (691) as secondary heating. Hot water from the
     // scheme, no cylinder in the dwelling.
-    SetListedMainHeating(d,
-                         {.Group = HeatingSystemGroups::id_zCommunityHeatingscheme,
-                          .SubGroup = "All",
-                          .Type = "All",
-                          .Controls = "Charging system linked to use of community heating, TRVs"});
     constexpr ListedHeatSource plants[] = {
         {.HeatFraction = 0.50, .Efficiency = 86.0},
         {.HeatFraction = 0.30, .Efficiency = 88.0},
         {.HeatFraction = 0.20, .Efficiency = 90.0},
     };
-    SetListedHeatSources(d, plants);
-    d.ComunityHeatDistSystem = 4; // loss factor unknown
+    SetListedCommunityHeating(
+        d, {.Controls = "Charging system linked to use of community heating, TRVs",
+            .Sources = plants,
+            .DistributionSystem = 4}); // loss factor unknown
     SetListedSecondaryHeating(d, "Electric (direct acting)", "Panel, convector or radiant heaters",
                               "7-hour tariff (on-peak)");
-    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
-    d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system
-    d.ComunityHeatHotWaterCylInHousez = false;
+    return found;
+}
+
+bool FillReferenceEW6i(TSAP_V99_Dwelling& d) {
+    const bool found = FillVentilationEW6b(d);
+    // Community heating: CHP on mains gas for 0.60 of the heat (efficiency 90.0 %, heat-to-power
+    // ratio 2.00) and boilers on mains gas for 0.40 (efficiency 88.0 %); piping 1991 or later,
+    // pre-insulated, low temperature, variable flow; flat rate charging, room thermostat only
+    // (2303); no secondary heating. Hot water from the scheme, no cylinder in the dwelling.
+    constexpr ListedHeatSource sources[] = {
+        {.Kind = HeatSourceKinds::CHP,
+         .HeatFraction = 0.60,
+         .Efficiency = 90.0,
+         .HeatToPowerRatio = 2.00},
+        {.Kind = HeatSourceKinds::Boilers, .HeatFraction = 0.40, .Efficiency = 88.0},
+    };
+    SetListedCommunityHeating(d, {.Controls = "Flat rate charging, room thermostat only",
+                                  .Sources = sources,
+                                  .DistributionSystem = 3});
     return found;
 }

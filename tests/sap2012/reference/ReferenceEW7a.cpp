@@ -1,6 +1,8 @@
-// The input listing of reference dwelling EW-7a: a semi-detached house in the East Pennines with
-// a third wall (beside a garage), a SAP triple window type, a database regular boiler with a
-// cylinder of measured loss, and five special features.
+// The input listings of reference dwellings EW-7a and EW-6g: a semi-detached house in the East
+// Pennines with a third wall (beside a garage) and a SAP triple window type. EW-7a has a database
+// regular boiler with a cylinder of measured loss and five special features; EW-6g community
+// heating by CHP on biogas and boilers, and hot water from a community scheme of its own into a
+// cylinder in the dwelling.
 
 #include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
@@ -15,7 +17,7 @@ ListedOpening WindowEW7a(int Type, double Width, double Height, Orientations Com
         return ListedWindow(GlassElementTypesNew::id_DblAirLowESoft,
                             SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, 1.80,
                             0.63, 0.70, Width, Height, Compass);
-    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowEHardEn15,
+    return ListedWindow(GlassElementTypesNew::id_TrpArgonLowEHard,
                         SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue, 1.60, 0, 0.80, Width,
                         Height, Compass);
 }
@@ -78,4 +80,48 @@ bool FillReferenceEW7a(TSAP_V99_Dwelling& d) {
     };
     SetListedSpecialFeatures(d, features);
     return found;
+}
+
+bool FillReferenceEW6g(TSAP_V99_Dwelling& d) {
+    constexpr const char* tariff = "7-hour tariff (on-peak)";
+    SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Semi-detached house", 2,
+                            10, 3, false, tariff});
+    FillFabricEW7a(d);
+    // Three extract fans; the average q50 of the dwelling type.
+    SetListedVentilation(d, {.Fans = 3, .q50 = 7.00, .Source = ListedQ50::AverageForDwellingType});
+    // Community heating: CHP on biogas for 0.40 of the heat (efficiency 90.0 %, heat-to-power
+    // ratio 2.00) and boilers on mains gas for 0.60 (efficiency 92.0 %); piping 1990 or earlier,
+    // not pre-insulated, medium or high temperature, full flow; flat rate charging, programmer, no
+    // room thermostat (2302); electric panel heaters (691) as secondary heating.
+    constexpr ListedHeatSource sources[] = {
+        {.Kind = HeatSourceKinds::CHP,
+         .Fuel = V98FuelIDs::id_HeatFromBoilersBiogas_V98FuelID,
+         .HeatFraction = 0.40,
+         .Efficiency = 90.0,
+         .HeatToPowerRatio = 2.00},
+        {.Kind = HeatSourceKinds::Boilers, .HeatFraction = 0.60, .Efficiency = 92.0},
+    };
+    SetListedCommunityHeating(d, {.Controls = "Flat rate charging, programmer, no room thermostat",
+                                  .Sources = sources,
+                                  .DistributionSystem = 0});
+    SetListedSecondaryHeating(d, "Electric (direct acting)", "Panel, convector or radiant heaters",
+                              tariff);
+    // Hot water from a community scheme for hot water only (950): boilers on mains gas for 0.50
+    // (efficiency 75.0 %) and on biomass for 0.50 (efficiency 60.0 %), the same piping, charging
+    // linked to heat use; a cylinder of 160 litres in the dwelling, factory insulated 25 mm. The
+    // listing gives no location, timing, primary pipework or cylinder thermostat for it: the
+    // cylinder step's defaults are kept (in the heated space, separately timed, insulated primary
+    // pipework, a thermostat); a community scheme's primary loss is the fixed one of Table 3.
+    constexpr ListedHeatSource waterSources[] = {
+        {.HeatFraction = 0.50, .Efficiency = 75.0},
+        {.Fuel = V98FuelIDs::id_HeatFromBoilersBiomass_V98FuelID,
+         .HeatFraction = 0.50,
+         .Efficiency = 60.0},
+    };
+    const ListedCylinder cylinder{.Volume = 160, .FoamThickness = 25};
+    SetListedHotWaterOnlyScheme(d, {.Sources = waterSources,
+                                    .DistributionSystem = 0,
+                                    .ChargingLinkedToUse = true,
+                                    .Cylinder = &cylinder});
+    return true;
 }

@@ -160,6 +160,7 @@ ReferencePrintout ReadPrintout(const QString& Text) {
     QString section;
     bool databasePrices = false;
     QString captionAbove; // the first cell of the last line with text
+    bool refusalNext = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed().isEmpty() ? QString() : lines[i];
         const int lineNumber = static_cast<int>(i) + 1;
@@ -192,6 +193,15 @@ ReferencePrintout ReadPrintout(const QString& Text) {
         if (wantTitle) {
             wantTitle = false;
             sheet->Title = line.trimmed();
+            continue;
+        }
+        if (line.trimmed() == QLatin1String("ERROR")) {
+            refusalNext = printout.Refusal.isEmpty();
+            continue;
+        }
+        if (refusalNext) {
+            refusalNext = false;
+            printout.Refusal = line.trimmed();
             continue;
         }
         if (const QString number = SectionOf(line); !number.isEmpty()) {

@@ -50,6 +50,10 @@ struct ReferencePrintout {
     std::vector<PrintedWorksheet> Worksheets;
     // The summary of the dwelling as entered (the first results summary of the print-out).
     std::vector<PrintedResult> Results;
+    // Why the official program gave no result, as the first worksheet printing "ERROR" in the
+    // place of its boxes gives it ("heat pump: Plant size ratio = 4.368 is too large"); empty
+    // when the print-out has results.
+    QString Refusal;
 
     // The worksheet whose title is Title exactly; none when the print-out has none.
     const PrintedWorksheet* worksheet(const QString& Title) const;

@@ -185,6 +185,34 @@ TEST(ReferencePrintoutReader, RegulationsLineDatabasePricesAndBlankRows) {
     EXPECT_EQ(boxes[5].Section, QStringLiteral("10a"));
 }
 
+// A dwelling the official program refuses prints its reason in the place of every worksheet's
+// boxes; the first worksheet's is kept, and a print-out with boxes has none.
+TEST(ReferencePrintoutReader, TheReasonOfANoResultPrintout) {
+    const ReferencePrintout refused = ReadPrintout(QString::fromUtf16(
+        u"SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)\n"
+        u"CALCULATION OF FABRIC ENERGY EFFICIENCY\n"
+        u"10s\n"
+        u"ERROR\n"
+        u"\n"
+        u"heat pump: Plant size ratio = 4.368 is too large\n"
+        u"SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)\n"
+        u"CALCULATION OF ENERGY RATINGS\n"
+        u"ERROR\n"
+        u"another reason\n"));
+    EXPECT_EQ(refused.Refusal, QStringLiteral("heat pump: Plant size ratio = 4.368 is too large"));
+    EXPECT_TRUE(refused.Results.empty());
+    ASSERT_EQ(refused.Worksheets.size(), 2u);
+    EXPECT_TRUE(refused.Worksheets.front().Boxes.empty());
+
+    const ReferencePrintout rated = ReadPrintout(QString::fromUtf16(
+        u"SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)\n"
+        u"CALCULATION OF ENERGY RATINGS\n"
+        u"Total floor area TFA\t\t\t\t  62.0000\t(4)\n"));
+    EXPECT_TRUE(rated.Refusal.isEmpty());
+    ASSERT_EQ(rated.Worksheets.size(), 1u);
+    EXPECT_EQ(rated.Worksheets.front().Boxes.size(), 1u);
+}
+
 TEST(ReferencePrintoutReader, AValueMatchesToHalfItsLastPrintedDigit) {
     const struct {
         double actual;

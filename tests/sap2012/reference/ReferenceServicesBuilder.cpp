@@ -33,7 +33,7 @@ void SetListedVentilation(TSAP_V99_Dwelling& d, const ListedVentilation& v) {
     d.NumberOfFlues = v.MainOpenFlues;
     d.SetAI(IntValue::SecondaryHeatingOpenFlues, v.SecondaryOpenFlues);
     d.NumberOfFans = v.Fans;
-    d.NumberOfFluelessGasFires = 0;
+    d.NumberOfFluelessGasFires = v.FluelessGasFires;
     d.SetAI(IntValue::PassiveStackVentilators, v.PassiveStacks);
     d.NumberOfShelteredSides = v.ShelteredSides;
     d.PressTest = v.Source == ListedQ50::Assumed ? PressTestsV98::id_AssumedSourceOfQ50
@@ -49,6 +49,10 @@ bool SetListedVentilationUnit(TSAP_V99_Dwelling& d, const ListedVentilationUnit&
     d.zMechVentDuctType = u.RigidDucts ? 1 : 0;
     d.MechVentInsulatedDuct = u.InsulatedDucts;
     d.SetAB(BoolValue::ApprovedVentilationInstallation, u.ApprovedInstallation);
+    if (u.Table4gDefaults) {
+        d.SourceOfMechVentParams = 0;
+        return true;
+    }
     if (u.ProductIndex <= 0) {
         d.SourceOfMechVentParams = 1;
         d.MechVentUserDefinedEfficiency = u.Efficiency;
@@ -61,6 +65,21 @@ bool SetListedVentilationUnit(TSAP_V99_Dwelling& d, const ListedVentilationUnit&
     return getCentralMEVMVHRFromIndex(u.ProductIndex, d, ProductLookupMessages::Quiet);
 }
 
+void SetListedDecentralisedFans(TSAP_V99_Dwelling& d, const ListedDecentralisedFans& f) {
+    d.Kit_Room_Num = f.KitchenInRoom.Number;
+    d.Kit_Room_SPF = f.KitchenInRoom.SpecificFanPower;
+    d.Kit_Duct_Num = f.KitchenInDuct.Number;
+    d.Kit_Duct_SPF = f.KitchenInDuct.SpecificFanPower;
+    d.Kit_Wall_Num = f.KitchenThroughWall.Number;
+    d.Kit_Wall_SPF = f.KitchenThroughWall.SpecificFanPower;
+    d.Other_Room_Num = f.OtherInRoom.Number;
+    d.Other_Room_SPF = f.OtherInRoom.SpecificFanPower;
+    d.Other_Duct_Num = f.OtherInDuct.Number;
+    d.Other_Duct_SPF = f.OtherInDuct.SpecificFanPower;
+    d.Other_Wall_Num = f.OtherThroughWall.Number;
+    d.Other_Wall_SPF = f.OtherThroughWall.SpecificFanPower;
+}
+
 bool SetListedMainHeating(TSAP_V99_Dwelling& d, const ListedMainHeating& h) {
     d.PrimeHeatingGroup = h.Group;
     d.PrimeSubGroupName = QString::fromLatin1(h.SubGroup);
@@ -68,6 +87,7 @@ bool SetListedMainHeating(TSAP_V99_Dwelling& d, const ListedMainHeating& h) {
     d.PrimeFuelName = QString::fromLatin1(h.Fuel);
     d.PrimeControlsName = QString::fromLatin1(h.Controls);
     d.WetHeatingEmitter = h.Emitter;
+    d.SetAB(BoolValue::UnderfloorWithRadiators, h.UnderfloorWithRadiators);
     d.SetAB(BoolValue::TwoMainHeatingSystems, false);
     d.PumpInHeatedSpace = true;
     d.BoilerInterlock = h.BoilerInterlock;
@@ -106,10 +126,13 @@ void SetListedCylinder(TSAP_V99_Dwelling& d, const ListedCylinder& c) {
     d.TankVolumeRealUserEntered = c.Volume;
     d.ManuDeclaredHotWaterTankLossFactorUserEntered = c.MeasuredLoss;
     if (c.MeasuredLoss <= 0) {
-        d.HotWaterTankInsulationType = Jackets::id_Foam;
-        d.HotWaterTankInsulationThickness = c.FoamThickness;
+        const bool jacket = c.FoamThickness <= 0 && c.JacketThickness > 0;
+        d.HotWaterTankInsulationType = jacket ? Jackets::id_Jacket : Jackets::id_Foam;
+        d.HotWaterTankInsulationThickness = jacket ? c.JacketThickness : c.FoamThickness;
     }
-    d.CylinderInHeatedSpace = true;
+    if (c.HeatExchangerArea > 0)
+        d.SetAR(RealValue::StoreHeatExchangerArea, c.HeatExchangerArea);
+    d.CylinderInHeatedSpace = c.InHeatedSpace;
     d.SeperateTimerForDHW = c.SeparatelyTimed;
     d.InsulatedPrimary = c.InsulatedPrimary;
     d.SetAI(IntValue::PrimaryPipeworkInsulation, c.InsulatedPrimary ? 1 : 0);
@@ -136,7 +159,9 @@ bool SetListedWasteWaterHeatRecovery(TSAP_V99_Dwelling& d, int RoomsWithBathOrSh
     return found;
 }
 
-void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource> Sources) {
+namespace {
+
+QString HeatSourceRows(std::span<const ListedHeatSource> Sources) {
     QStringList rows;
     for (const ListedHeatSource& s : Sources)
         rows << QStringLiteral("%1|%2|%3|%4|%5|0.0000|0.0000|")
@@ -145,7 +170,47 @@ void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource
                          QString::number(s.HeatFraction, 'f', 4))
                     .arg(static_cast<int>(s.Kind))
                     .arg(static_cast<int>(s.Fuel));
-    d.SetAS(StringValue::HeatNetworkSources, rows.join(QChar(0x00AC)));
+    return rows.join(QChar(0x00AC));
+}
+
+} // namespace
+
+void SetListedHeatSources(TSAP_V99_Dwelling& d, std::span<const ListedHeatSource> Sources) {
+    d.SetAS(StringValue::HeatNetworkSources, HeatSourceRows(Sources));
+}
+
+void SetListedCommunityHeating(TSAP_V99_Dwelling& d, const ListedCommunityHeating& Scheme) {
+    SetListedMainHeating(d, {.Group = HeatingSystemGroups::id_zCommunityHeatingscheme,
+                             .SubGroup = "All",
+                             .Type = "All",
+                             .Controls = Scheme.Controls});
+    SetListedHeatSources(d, Scheme.Sources);
+    d.ComunityHeatDistSystem = Scheme.DistributionSystem;
+    for (const ListedHeatSource& s : Scheme.Sources)
+        if (s.Kind == HeatSourceKinds::CHP) {
+            d.FractionHeatFromCHP = s.HeatFraction;
+            d.HeatEffOfCHP = s.Efficiency;
+            for (const ListedHeatSource& b : Scheme.Sources)
+                if (b.Kind == HeatSourceKinds::Boilers) {
+                    d.CommunityHeatingsBoilerEfficiency = b.Efficiency;
+                    break;
+                }
+            break;
+        }
+    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+    d.TankHeater = HotWaterHeatings::id_BoilerFeedz; // from the main system
+    d.ComunityHeatHotWaterCylInHousez = false;
+}
+
+void SetListedHotWaterOnlyScheme(TSAP_V99_Dwelling& d, const ListedHotWaterOnlyScheme& Scheme) {
+    d.SetAS(StringValue::DHWOnlyHeatNetworkSources, HeatSourceRows(Scheme.Sources));
+    d.DHWOnlyComunityHeatDistSystem = Scheme.DistributionSystem;
+    d.SetAI(IntValue::DHWOnlyChargingMethod, Scheme.ChargingLinkedToUse ? 2 : 1);
+    if (Scheme.Cylinder)
+        SetListedCylinder(d, *Scheme.Cylinder);
+    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+    // A SAP 2009/2012 dwelling keeps the cylinder of either scheme in the main scheme's flag.
+    d.ComunityHeatHotWaterCylInHousez = Scheme.Cylinder != nullptr;
 }
 
 void SetListedSpecialFeatures(TSAP_V99_Dwelling& d,

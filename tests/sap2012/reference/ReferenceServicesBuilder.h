@@ -42,6 +42,8 @@ struct ListedVentilation {
     int SecondaryOpenFlues = 0;
     int Fans = 0;
     int PassiveStacks = 0;
+    // A flueless gas fire as secondary heating: the listing gives the fire, not a count.
+    int FluelessGasFires = 0;
     int ShelteredSides = 2;
     double q50 = 0;
     ListedQ50 Source = ListedQ50::MeasuredInDwelling;
@@ -49,10 +51,12 @@ struct ListedVentilation {
 void SetListedVentilation(TSAP_V99_Dwelling& Dwelling, const ListedVentilation& Ventilation);
 
 // A mechanical ventilation unit: of the product database (ProductIndex above 0; a decentralised
-// system's fan counts are the fixture's) or of an Appendix Q data sheet (the efficiency and
-// specific fan power). Returns false when the database holds no such product.
+// system's fan counts are the fixture's), of the defaults of Table 4g, or of an Appendix Q data
+// sheet (the efficiency and specific fan power; a decentralised system's fans are
+// SetListedDecentralisedFans's). Returns false when the database holds no such product.
 struct ListedVentilationUnit {
     int ProductIndex = 0;
+    bool Table4gDefaults = false;
     int WetRooms = 0;            // the kitchen's other wet rooms: the database's configuration
     double Efficiency = 0;       // %, data sheet
     double SpecificFanPower = 0; // W/(l/s), data sheet
@@ -61,6 +65,23 @@ struct ListedVentilationUnit {
     bool ApprovedInstallation = false;
 };
 bool SetListedVentilationUnit(TSAP_V99_Dwelling& Dwelling, const ListedVentilationUnit& Unit);
+
+// The fans of decentralised extract ventilation, each kind with its number and specific fan power
+// (W/(l/s); a data sheet's, 0 for a database product's), as the listing gives them ("Fans in
+// room: Kitchen: 1 fan with SFP = 0.27").
+struct ListedFans {
+    int Number = 0;
+    double SpecificFanPower = 0;
+};
+struct ListedDecentralisedFans {
+    ListedFans KitchenInRoom = {};
+    ListedFans KitchenInDuct = {};
+    ListedFans KitchenThroughWall = {};
+    ListedFans OtherInRoom = {};
+    ListedFans OtherInDuct = {};
+    ListedFans OtherThroughWall = {};
+};
+void SetListedDecentralisedFans(TSAP_V99_Dwelling& Dwelling, const ListedDecentralisedFans& Fans);
 
 // The main heating system as the dwelling's heating tables name it, of the product database when
 // DatabaseBoiler or DatabaseHeatPump is above 0. One main system, heating pump in the heated
@@ -78,6 +99,8 @@ struct ListedMainHeating {
     // "Boiler interlock: Yes"; a listing whose controls have no room thermostat prints no
     // interlock, and there is none.
     bool BoilerInterlock = true;
+    // "Underfloor heating (...) + radiators": the emitter is the underfloor heating.
+    bool UnderfloorWithRadiators = false;
 };
 bool SetListedMainHeating(TSAP_V99_Dwelling& Dwelling, const ListedMainHeating& Heating);
 
@@ -89,8 +112,8 @@ void SetListedSecondaryHeating(TSAP_V99_Dwelling& Dwelling, const char* SubGroup
 void SetListedCooling(TSAP_V99_Dwelling& Dwelling, int SystemType, int EnergyLabelClass,
                       double CooledFraction);
 
-// A hot water cylinder in the heated space: a measured loss (kWh/day) or, when none, factory
-// insulation (mm).
+// A hot water cylinder: a measured loss (kWh/day) or, when none, factory insulation or a loose
+// jacket (mm).
 struct ListedCylinder {
     HotWaterHeatings Heater = HotWaterHeatings::id_BoilerFeedz;
     double Volume = 0; // litres
@@ -99,6 +122,9 @@ struct ListedCylinder {
     bool SeparatelyTimed = true;
     bool InsulatedPrimary = true;
     bool Cylinderstat = true;
+    double JacketThickness = 0;   // loose jacket, mm, when FoamThickness is 0
+    double HeatExchangerArea = 0; // m2, 0 when the listing gives none
+    bool InHeatedSpace = true;
 };
 void SetListedCylinder(TSAP_V99_Dwelling& Dwelling, const ListedCylinder& Cylinder);
 
@@ -119,6 +145,31 @@ struct ListedHeatSource {
 // The main scheme's heat sources, stored as the heat-source dialog stores them: one row
 // "%0.4f|%0.4f|%0.4f|%d|%d|%0.4f|%0.4f|%s" a source, rows joined by "¬".
 void SetListedHeatSources(TSAP_V99_Dwelling& Dwelling, std::span<const ListedHeatSource> Sources);
+
+// Community heating as the main system: its controls (the name of the dwelling's controls table),
+// heat sources and distribution system (an index of the distribution list); hot water from the
+// scheme with no cylinder in the dwelling unless the fixture gives other water heating. With a
+// CHP source the scheme's CHP and boiler figures are also kept as the dwelling keeps those of a
+// scheme of one CHP plant and one boiler plant.
+struct ListedCommunityHeating {
+    const char* Controls = "";
+    std::span<const ListedHeatSource> Sources;
+    int DistributionSystem = 0;
+};
+void SetListedCommunityHeating(TSAP_V99_Dwelling& Dwelling, const ListedCommunityHeating& Scheme);
+
+// A community scheme for hot water only ("950 From DHW-only community scheme"): its heat
+// sources, stored as the main scheme's are, its distribution system (an index of the
+// distribution list), whether charging is linked to heat use, and the cylinder in the dwelling
+// (none when Cylinder is null).
+struct ListedHotWaterOnlyScheme {
+    std::span<const ListedHeatSource> Sources;
+    int DistributionSystem = 0;
+    bool ChargingLinkedToUse = false;
+    const ListedCylinder* Cylinder = nullptr;
+};
+void SetListedHotWaterOnlyScheme(TSAP_V99_Dwelling& Dwelling,
+                                 const ListedHotWaterOnlyScheme& Scheme);
 
 // One special feature of the listing's list ("Special feature (App.Q): Technology 2, Energy saved
 // or generated: 600 kWh (mains gas), Energy used: 45 kWh (Electricity)"); a fuel is given as
