@@ -274,10 +274,13 @@ void Sap2012Worksheet::StorageLoss() {
                 box[47] = V;
                 box[51] = CylinderLossFactorV98(CylinderInsulationInputsOf(d));
                 // A store whose insulation is not known has no loss factor: the run has no
-                // rating rather than a negative loss.
+                // rating rather than a negative loss. The second main system's dwelling is run
+                // for its space heating only (the actual dwelling's run heats the water), so its
+                // store, which nobody enters, is no problem of the rating.
                 if (box[51] < 0) {
-                    addProblem(QStringLiteral("no loss factor for the hot water store: its "
-                                              "insulation type is not given"));
+                    if (!isKind(Kind::SecondMainHeating_V98SAPTypes))
+                        addProblem(QStringLiteral("no loss factor for the hot water store: its "
+                                                  "insulation type is not given"));
                     box[51] = 0;
                 }
             }
