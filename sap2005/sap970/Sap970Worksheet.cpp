@@ -758,7 +758,9 @@ void Sap970Worksheet::FuelCosts() {
 void Sap970Worksheet::WaterHeatingCost() {
     auto& B = d.Box;
     const bool boilerFeed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
-    const bool heatPump = isHeatPumpWaterHeater();
+    // Every heat pump prices its water on its tariff: a heat pump water heater 17 % on-peak,
+    // any other heat pump all on-peak.
+    const bool heatPump = isHeatPump();
     const bool offPeakMain = m_mainFuel == 11 || m_mainFuel == 14;
     if (IsInstantHotWaterAtPointOfUse(d.HotWaterSource)) {
         const int code = InstWaterHeaterFuelCodeV97(d.InstWaterHeaterFuel);
@@ -1200,12 +1202,15 @@ bool Sap970Worksheet::hasHotWaterStore() const {
     return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, d.TankVolumeReal, 0);
 }
 
-// A heat pump heats the water: wet sub-group 8 or warm-air sub-group 5, system code 1-3.
+// The main system is a heat pump: wet sub-group 8 or warm-air sub-group 5.
+bool Sap970Worksheet::isHeatPump() const {
+    return (d.PrimeHeatingGroup == HeatingSystemGroups::id_Wet && m_main.SubGroupCode == 8) ||
+           (d.PrimeHeatingGroup == HeatingSystemGroups::id_WarmAir && m_main.SubGroupCode == 5);
+}
+
+// A heat pump heats the water at its own efficiency: system code 1-3.
 bool Sap970Worksheet::isHeatPumpWaterHeater() const {
-    const bool heatPumpGroup =
-        (d.PrimeHeatingGroup == HeatingSystemGroups::id_Wet && m_main.SubGroupCode == 8) ||
-        (d.PrimeHeatingGroup == HeatingSystemGroups::id_WarmAir && m_main.SubGroupCode == 5);
-    return heatPumpGroup && m_main.SystemCode >= 1 && m_main.SystemCode <= 3;
+    return isHeatPump() && m_main.SystemCode >= 1 && m_main.SystemCode <= 3;
 }
 
 // Dwellings before 1 April 2005 and every country but England and Wales.

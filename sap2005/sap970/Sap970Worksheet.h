@@ -81,6 +81,7 @@ private:
     double factor(int FuelCode) const;
     bool isCommunity() const;
     bool hasHotWaterStore() const;
+    bool isHeatPump() const;
     bool isHeatPumpWaterHeater() const;
     bool olderRules() const;
     double groundFloorArea() const;

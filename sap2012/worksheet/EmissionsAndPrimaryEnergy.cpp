@@ -284,6 +284,11 @@ V98FuelIDs Sap2012Worksheet::WaterHeatingFuel() const {
 // zeroing.
 Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmissions() {
     IndexedArray<double, 7, 409>& box = d.Box;
+    // The Scottish fuel table serves the actual dwelling and its notional dwelling. Only the
+    // actual run gets here in practice: every notional dwelling is given an individual wet
+    // system, also for a community-heated dwelling, whose targets come from its heat sources'
+    // fuel packages. The notional kind stays in the rule so that the two runs always price
+    // community heat alike.
     const bool scottishFuelTable =
         d.Country == Countries::id_Scotland &&
         (isKind(Kind::ActualDER_V98SAPTypes) || isKind(Kind::TargetTER_V98_SAPTypes));

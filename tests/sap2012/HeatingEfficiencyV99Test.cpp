@@ -75,6 +75,73 @@ TEST(SEDBUKToSeasonalEfficiency, DeclaredSEDBUK2005Values) {
         // 0.5 x (F + P) x 0.921 - 0.28 = 87.76; offsets 0.22 and -1.64.
         {88, Fuel::id_BulkLPGPropaneOrButane_V98FuelID, Combi::id_UndefinedCombiBoilerType, true,
          true, true, 87.8, 88.0, 86.2},
+        // Each row of the gas (1-14) and oil (1-6) coefficient tables at a SEDBUK where its
+        // k1, k2 and k3 all move the result: F = (SEDBUK - k1) / f + k2, P = (SEDBUK - k1) / f
+        // - k2, with f 0.901 for mains gas and 0.937 for oil, reduced above 95.5 and 96.6 and
+        // held at the limits; annual = 0.5 x (F + P) x f + k3 to one decimal; winter and summer
+        // add the offsets of the boiler type, again to one decimal. For example gas row 1 at
+        // 78.5: F = 85.0 / 0.901 + 3.8 = 98.14 held at 92, P = 94.34 - 3.8 = 90.54;
+        // 0.5 x (92 + 90.54) x 0.901 - 6.5 = 75.73; offsets 0.9 and -9.2.
+        // Gas row 1.
+        {78.5, Fuel::id_GasMains_V98FuelID, Combi::id_UndefinedCombiBoilerType, false, false, false,
+         75.7, 76.6, 66.5},
+        // Gas row 3.
+        {82.5, Fuel::id_GasMains_V98FuelID, Combi::id_UndefinedCombiBoilerType, false, true, false,
+         80.3, 81.3, 70.6},
+        // Gas row 2.
+        {90.0, Fuel::id_GasMains_V98FuelID, Combi::id_UndefinedCombiBoilerType, true, false, false,
+         86.8, 87.7, 77.6},
+        // Gas row 4.
+        {90.0, Fuel::id_GasMains_V98FuelID, Combi::id_UndefinedCombiBoilerType, true, true, false,
+         87.7, 88.7, 78.0},
+        // Gas row 5.
+        {79.0, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeInstantCombi, false, false,
+         false, 75.4, 76.2, 66.9},
+        // Gas row 7.
+        {79.5, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeInstantCombi, false, true,
+         false, 76.3, 77.2, 67.1},
+        // Gas row 6.
+        {89.5, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeInstantCombi, true, false,
+         false, 87.9, 88.7, 79.4},
+        // Gas row 8.
+        {90.0, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeInstantCombi, true, true,
+         false, 87.6, 88.5, 78.4},
+        // Gas row 9.
+        {76.5, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeStorageCombiPrim, false, false,
+         false, 75.7, 76.4, 68.5},
+        // Gas row 11.
+        {82.5, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeStorageCombiPrim, false, true,
+         false, 80.5, 81.3, 72.2},
+        // Gas row 10.
+        {90.0, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeStorageCombiPrim, true, false,
+         false, 85.0, 85.7, 77.8},
+        // Gas row 12.
+        {90.0, Fuel::id_GasMains_V98FuelID, Combi::id_CombiBoilerTypeStorageCombiPrim, true, true,
+         false, 87.8, 88.6, 79.5},
+        // Gas row 13.
+        {83.0, Fuel::id_GasMains_V98FuelID, Combi::id_UndefinedCombiBoilerType, false, true, true,
+         81.6, 81.8, 80.0},
+        // Gas row 14.
+        {90.0, Fuel::id_GasMains_V98FuelID, Combi::id_UndefinedCombiBoilerType, true, true, true,
+         88.9, 89.1, 87.3},
+        // Oil row 1.
+        {90.0, Fuel::id_HeatingOil_V98FuelID, Combi::id_UndefinedCombiBoilerType, false, false,
+         false, 85.0, 86.1, 74.4},
+        // Oil row 2.
+        {90.0, Fuel::id_HeatingOil_V98FuelID, Combi::id_UndefinedCombiBoilerType, true, false,
+         false, 88.4, 89.5, 77.8},
+        // Oil row 3.
+        {85.5, Fuel::id_HeatingOil_V98FuelID, Combi::id_CombiBoilerTypeInstantCombi, false, false,
+         false, 83.8, 84.8, 75.3},
+        // Oil row 4.
+        {90.0, Fuel::id_HeatingOil_V98FuelID, Combi::id_CombiBoilerTypeInstantCombi, true, false,
+         false, 88.7, 89.7, 80.2},
+        // Oil row 5.
+        {85.5, Fuel::id_HeatingOil_V98FuelID, Combi::id_CombiBoilerTypeStorageCombiPrim, false,
+         false, false, 83.6, 84.5, 76.4},
+        // Oil row 6.
+        {89.5, Fuel::id_HeatingOil_V98FuelID, Combi::id_CombiBoilerTypeStorageCombiPrim, true,
+         false, false, 88.6, 89.5, 81.4},
     };
     for (const auto& r : rows) {
         const auto seasonal = [&](W which) {

@@ -194,8 +194,22 @@ TEST(Sap970WorksheetWater, IrishPrimaryLossByFloorArea) {
         double loss;
     };
     const Case cases[] = {
-        {60, true, true, 361}, {60, false, true, 611}, {60, true, false, 361},
-        {40, true, true, 325}, {30, false, true, 428}, {20, true, true, 181},
+        {60, true, true, 361},
+        {60, false, true, 611},
+        {60, true, false, 361},
+        {40, true, true, 325},
+        {30, false, true, 428},
+        {20, true, true, 181},
+        // The rest of the table, and each band's edges: 100 and 75 m2 take the 75 to 100
+        // band, 50 m2 the 50 up to 75 band.
+        {50, false, true, 550},
+        {30, true, true, 253},
+        {20, false, true, 306},
+        {50.01, true, true, 361},
+        {37.5, true, true, 325},
+        {37.49, false, true, 428},
+        {25, true, true, 253},
+        {24.99, false, true, 306},
     };
     for (const Case& c : cases) {
         auto d = RunHouse([&](TDwelling& d) {
@@ -211,7 +225,12 @@ TEST(Sap970WorksheetWater, IrishPrimaryLossByFloorArea) {
 }
 
 TEST(Sap970WorksheetIreland, GroundFloorAllowanceFollowsThisRunsElements) {
-    const double cases[][2] = {{40, 110}, {41, 120}, {300, 290}, {301, -1}};
+    // Every band of the table by its upper limit, and the first area past it.
+    const double cases[][2] = {
+        {40, 110},  {41, 120},  {50, 120},  {50.5, 145}, {75, 145},  {76, 165},  {100, 165},
+        {101, 185}, {125, 185}, {126, 205}, {150, 205},  {151, 220}, {175, 220}, {176, 235},
+        {200, 235}, {201, 265}, {250, 265}, {251, 290},  {300, 290}, {301, -1},
+    };
     for (const auto& c : cases) {
         auto d = MakeSap970House();
         elementOfType(*d, ElementTypes::id_GroundFloor).SetArea(c[0]);
@@ -243,6 +262,25 @@ TEST(Sap970WorksheetIreland, HeatEnergyRatingTakesTheCarbonIndexPlace) {
     EXPECT_DOUBLE_EQ(d->getUnmodifiedTargetUValue(), d->getTargetUValue());
 }
 
+TEST(Sap970WorksheetIreland, MeanInternalTemperatureOfEveryClass) {
+    // Mean internal temperature (degrees C) by controls class (rows) and heating system class.
+    const double table[3][4] = {
+        {18.45, 18.9, 19.35, 19.8},
+        {18.07, 18.52, 18.97, 19.41},
+        {17.81, 18.26, 18.71, 19.15},
+    };
+    for (int controls = 1; controls <= 3; ++controls)
+        for (int system = 1; system <= 4; ++system) {
+            auto d = RunHouse([&](TDwelling& d) {
+                d.Country = Countries::id_SoutherIreland;
+                d.SI_HeatingControls = controls;
+                d.SI_HeatingSystem = system;
+            });
+            EXPECT_DOUBLE_EQ(d->SI_Box77, table[controls - 1][system - 1])
+                << controls << " " << system;
+        }
+}
+
 TEST(Sap970WorksheetIreland, UnknownClassesGiveNoTemperature) {
     auto d = RunHouse([](TDwelling& d) { d.SI_HeatingControls = 4; });
     EXPECT_DOUBLE_EQ(d->SI_Box77, -1);
@@ -271,6 +309,49 @@ TEST(Sap970WorksheetFuel, ElectricCpsuTakesItsShareFromTheStoreLoss) {
     EXPECT_EQ(d->SecondHeatingGroup, HeatingSystemGroups::id_Room);
 }
 
+TEST(Sap970WorksheetFuel, ElectricCpsuStoreLossOfEveryTemperatureAndSize) {
+    // Store loss by operating temperature (rows 85, 90, 95 degrees C) and store size (270, 300,
+    // 330 litres); any other combination has no loss.
+    const struct {
+        int temperature, size;
+        double loss;
+    } cells[] = {
+        {85, 270, 1450}, {85, 300, 1620}, {85, 330, 1780}, {90, 270, 1650},
+        {90, 300, 1830}, {90, 330, 2020}, {95, 270, 1850}, {95, 300, 2050},
+        {95, 330, 2260}, {88, 300, 0},    {90, 310, 0},
+    };
+    for (const auto& cell : cells) {
+        auto d = RunHouse([&](TDwelling& d) { MakeElectricCpsu(d, cell.temperature, cell.size); });
+        const auto& B = d->Box;
+        const double x = (B[37] * B[77] - cell.loss + (B[39] * 31.71 - B[69])) / B[37];
+        const double f = B[37] * 0.0000864 * DegreeDays(Countries::id_England, x) / (B[81] + B[39]);
+        EXPECT_NEAR(d->SecondFraction, f, kEps) << cell.temperature << " " << cell.size;
+    }
+}
+
+TEST(Sap970WorksheetFuel, SecondaryFractionOfEveryTableCell) {
+    // Table 11: secondary fraction by the main system's group r (rows 1-5) and the secondary
+    // system's column group c (1-3); a group of 0 leaves no secondary heat.
+    const double table[5][3] = {
+        {0.15, 0.1, 0.05}, {0.3, 0.15, 0.1}, {0.2, 0.2, 0.2}, {0.15, 0.1, 0.1}, {0.15, 0.1, 0.05},
+    };
+    auto& systems = gSapModel.GlobalHeatingSystemRows.HeatingSystemTableV97;
+    const auto setGroups = [&](int r, int c) {
+        for (HeatingSystemRecord& row : systems) {
+            if (row.zSystemName == QLatin1String(MainType))
+                row.Table11Column1Group = r;
+            if (row.zSystemName == QLatin1String(SecondType))
+                row.Table11Column2Group = c;
+        }
+    };
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c <= 3; ++c) {
+            auto d = RunHouse([&](TDwelling&) { setGroups(r, c); });
+            const double expected = r > 0 && c > 0 ? table[r - 1][c - 1] : 0;
+            EXPECT_DOUBLE_EQ(d->Box[82], expected) << r << " " << c;
+        }
+}
+
 TEST(Sap970WorksheetFuel, HeatPumpHeatsWaterAtItsEfficiency) {
     auto d = RunHouse(MakeHeatPump);
     const auto& B = d->Box;
@@ -283,6 +364,33 @@ TEST(Sap970WorksheetFuel, HeatPumpHeatsWaterAtItsEfficiency) {
     EXPECT_NEAR(B[92], 0.17 * B[51] * FuelPrice(25, en), kEps);
     EXPECT_NEAR(B[93], B[51] * 0.83 * FuelPrice(26, en), kEps);
     EXPECT_DOUBLE_EQ(B[82], 0); // no secondary system
+}
+
+TEST(Sap970WorksheetFuel, HeatPumpSystemCodesOneToThreeHeatWaterMostlyOffPeak) {
+    // System codes 1 to 3 are heat pump water heaters: 17 % of the water on-peak; another heat
+    // pump code has all of it on-peak and no heat pump water heating efficiency (its cylinder is
+    // heated at the water efficiency of the system).
+    const struct {
+        int systemCode;
+        double onPeak;
+        bool waterHeater;
+    } rows[] = {{1, 17, true}, {3, 17, true}, {4, 100, false}};
+    for (const auto& row : rows) {
+        auto d = RunHouse([&](TDwelling& d) {
+            MakeHeatPump(d);
+            for (HeatingSystemRecord& r : gSapModel.GlobalHeatingSystemRows.HeatingSystemTableV97)
+                if (r.zSystemName == QLatin1String(HeatPumpType))
+                    r.SystemCode = row.systemCode;
+        });
+        EXPECT_DOUBLE_EQ(d->Box[90], row.onPeak) << row.systemCode;
+        EXPECT_DOUBLE_EQ(d->Box[91], 100 - row.onPeak) << row.systemCode;
+        EXPECT_EQ(d->Box[50] == -1, row.waterHeater) << row.systemCode;
+        // On the standard tariff a heat pump's water takes the heat pump tariff's prices.
+        const Countries en = Countries::id_England;
+        EXPECT_NEAR(d->Box[92], row.onPeak / 100 * d->Box[51] * FuelPrice(25, en), kEps);
+        EXPECT_NEAR(d->Box[93], d->Box[51] * (100 - row.onPeak) / 100 * FuelPrice(26, en), kEps);
+        EXPECT_DOUBLE_EQ(d->Box[94], 0) << row.systemCode;
+    }
 }
 
 TEST(Sap970WorksheetCommunity, HeatAndCostsOfTheScheme) {
@@ -307,6 +415,35 @@ TEST(Sap970WorksheetCommunity, HeatAndCostsOfTheScheme) {
     const double h = std::max(0.0, (gas / 0.3 - elec) / (0.5 / 0.3));
     EXPECT_NEAR(B[107], h, kEps);
     EXPECT_TRUE(d->getUseBoilerEffAgainstFabric());
+}
+
+// Community boilers without CHP: the water and space heat of the boilers at 75 % on the main
+// fuel's factor (mains gas, 54 kg/GJ) with the distribution factor 1.2 on the water, the
+// scheme's electricity at factor 10 (115 kg/GJ); an immersion in the dwelling's cylinder puts
+// the water on factor 10 as well.
+TEST(Sap970WorksheetCommunity, BoilersWithoutChpEmissions) {
+    const struct {
+        HotWaterHeatings tankHeater;
+        double waterFactor;
+    } rows[] = {{HotWaterHeatings::id_BoilerFeedz, 54},
+                {HotWaterHeatings::id_SingleElecImmersion, 115}};
+    for (const auto& row : rows) {
+        auto d = RunHouse([&](TDwelling& d) {
+            MakeCommunityWithChp(d, QString(), 0);
+            d.TankHeater = row.tankHeater;
+        });
+        const auto& B = d->Box;
+        EXPECT_NEAR(B[83], 0, kEps);
+        EXPECT_NEAR(B[84], 1, kEps);
+        EXPECT_NEAR(B[101], row.waterFactor * B[51] * 1.2 / 0.75, kEps);
+        EXPECT_NEAR(B[102], 54 * B[87] / 0.75, kEps);
+        EXPECT_NEAR(B[103], 0, kEps);
+        EXPECT_NEAR(B[104], 115 * B[88], kEps);
+        EXPECT_NEAR(B[105], B[101] + B[102] + B[104], kEps);
+        EXPECT_NEAR(B[106], B[105] / (FloorArea + 45), kEps);
+        EXPECT_GT(B[101], 0);
+        EXPECT_DOUBLE_EQ(d->getCarbonIndexValue(), B[107]);
+    }
 }
 
 // A CHP share of 2 leaves the boilers a share of -1, and a gas CHP of 90 % electrical
@@ -378,6 +515,34 @@ TEST(Sap970WorksheetCompliance, CountryRules) {
     EXPECT_DOUBLE_EQ(lpg->getRequiredCI(), 8.3);
     auto old = RunHouse([](TDwelling& d) { d.PreApril1st2005z = true; });
     EXPECT_DOUBLE_EQ(old->getRequiredCI(), 8);
+}
+
+// Element maxima: a roof above 0.35 and a wall above 0.7 everywhere; in the Republic of Ireland
+// also a roof above 0.25 and a wall above 0.37; each limit exceeded by more than 0.005.
+TEST(Sap970WorksheetCompliance, IrishElementMaximaBelowTheOthers) {
+    const struct {
+        Countries country;
+        double roof, wall;
+        bool roofHigh, wallHigh;
+    } rows[] = {
+        {Countries::id_England, 0.30, 0.40, false, false},
+        {Countries::id_SoutherIreland, 0.30, 0.40, true, true},
+        {Countries::id_SoutherIreland, 0.254, 0.374, false, false},
+        {Countries::id_SoutherIreland, 0.256, 0.376, true, true},
+        {Countries::id_England, 0.354, 0.704, false, false},
+        {Countries::id_England, 0.356, 0.706, true, true},
+    };
+    for (const auto& row : rows) {
+        auto d = RunHouse([&](TDwelling& d) {
+            d.Country = row.country;
+            elementOfType(d, ElementTypes::id_PitchedRoofsInsuBetweenJoist).SetUvalue(row.roof);
+            elementOfType(d, ElementTypes::id_ExposedWall).SetUvalue(row.wall);
+        });
+        EXPECT_EQ(d->RoofToHigh, row.roofHigh)
+            << static_cast<int>(row.country) << " roof " << row.roof;
+        EXPECT_EQ(d->ExpWallToHigh, row.wallHigh)
+            << static_cast<int>(row.country) << " wall " << row.wall;
+    }
 }
 
 // A boiler of declared efficiency, maybe exempt from the condensing-boiler requirement.

@@ -144,29 +144,75 @@ TEST(Sap2005IndividualHeatingEnergy, HeatPumpOnTheSevenHourTariff) {
     ExpectTotals(*h);
 }
 
-TEST(Sap2005IndividualHeatingEnergy, OnPeakShareOfWetHeatPumps) {
+TEST(Sap2005IndividualHeatingEnergy, OnPeakShareOfElectricSpaceHeating) {
+    // Every cell of the on-peak share table: wet heat pumps by system code, electric
+    // underfloor systems 2 and 3 of the off-peak sub-group, storage heater 8 of the off-peak
+    // sub-group, and electric boiler 6, on the 7-hour and the 10-hour tariff.
+    using G = HeatingSystemGroups;
     const struct {
-        int systemCode;
+        G group;
+        const char* subGroupName;
+        int subGroup, systemCode;
         const char* fuel;
         double on, off, w;
     } rows[] = {
-        {2, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice, 0.8},
-        {2, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
-        {4, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice, 0.9},
-        {4, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
-        {3, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice, 0.7},
-        {3, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
-        {2, "Standard tariff", StandardTariffPrice, StandardTariffPrice, 0},
+        {G::id_Wet, HeatPumpSubGroup, 8, 2, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice,
+         0.8},
+        {G::id_Wet, HeatPumpSubGroup, 8, 2, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
+        {G::id_Wet, HeatPumpSubGroup, 8, 4, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice,
+         0.9},
+        {G::id_Wet, HeatPumpSubGroup, 8, 4, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
+        {G::id_Wet, HeatPumpSubGroup, 8, 3, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice,
+         0.7},
+        {G::id_Wet, HeatPumpSubGroup, 8, 3, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
+        {G::id_Wet, HeatPumpSubGroup, 8, 2, "Standard tariff", StandardTariffPrice,
+         StandardTariffPrice, 0},
+        {G::id_ElectricUnderfloorHeating, "Off-peak tariff", 1, 2, SevenHourTariff,
+         SevenHourOnPrice, SevenHourOffPrice, 0.2},
+        {G::id_ElectricUnderfloorHeating, "Off-peak tariff", 1, 2, TenHourTariff, TenHourOnPrice,
+         TenHourOffPrice, 0.2},
+        {G::id_ElectricUnderfloorHeating, "Off-peak tariff", 1, 3, SevenHourTariff,
+         SevenHourOnPrice, SevenHourOffPrice, 0.2},
+        {G::id_ElectricUnderfloorHeating, "Off-peak tariff", 1, 3, TenHourTariff, TenHourOnPrice,
+         TenHourOffPrice, 0.2},
+        // Another underfloor system has no on-peak share: all at the off-peak price.
+        {G::id_ElectricUnderfloorHeating, "Off-peak tariff", 1, 4, SevenHourTariff,
+         SevenHourOnPrice, SevenHourOffPrice, 0},
+        {G::id_Storage, "Off-peak tariff", 1, 8, SevenHourTariff, SevenHourOnPrice,
+         SevenHourOffPrice, 0.2},
+        {G::id_Storage, "Off-peak tariff", 1, 8, TenHourTariff, TenHourOnPrice, TenHourOffPrice,
+         0.2},
+        {G::id_Wet, CpsuSubGroup, 7, 6, SevenHourTariff, SevenHourOnPrice, SevenHourOffPrice, 0.9},
+        {G::id_Wet, CpsuSubGroup, 7, 6, TenHourTariff, TenHourOnPrice, TenHourOffPrice, 0.6},
     };
     for (const auto& row : rows) {
         const auto h = RunHeatedHouse([&](TSAP_V98_Dwelling& d) {
             AsSevenHourHeatPump(d);
-            gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009.last().SystemCode =
-                row.systemCode;
+            HeatingSystemRecord& system =
+                gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2009.last();
+            system.GroupCode = static_cast<int>(row.group);
+            system.SubGroupCode = row.subGroup;
+            system.SystemCode = row.systemCode;
+            d.PrimeHeatingGroup = row.group;
+            d.PrimeSubGroupName = QString::fromLatin1(row.subGroupName);
             d.PrimeFuelName = QString::fromLatin1(row.fuel);
         });
         EXPECT_NEAR(h->HeatPumpUnitPrice, row.w * row.on + (1 - row.w) * row.off, 1e-12)
-            << row.systemCode << " " << row.fuel;
+            << static_cast<int>(row.group) << "|" << row.subGroup << "|" << row.systemCode << " "
+            << row.fuel;
+        EXPECT_NEAR(h->Box[88], h->HeatPumpUnitPrice / 100 * h->Box[85], 1e-9);
+    }
+}
+
+TEST(Sap2005IndividualHeatingEnergy, HotWaterOnlyBoilerEfficiencyOfEveryChoice) {
+    // The hot-water-only boiler efficiencies (%) by choice 0 to 13; a choice past 13 gives 0.
+    const double table[] = {65, 70, 55, 46, 50, 60, 65, 65, 70, 60, 70, 75, 45, 55, 0, 0};
+    for (int id = 0; id < 16; ++id) {
+        const auto h = RunHeatedHouse([&](TSAP_V98_Dwelling& d) {
+            d.TankHeater = HotWaterHeatings::id_HotWaterOnlyBoiler;
+            d.HotWaterOnlyBoiler_id = id;
+        });
+        EXPECT_NEAR(h->WaterHeatingEff, table[id] / 100, 1e-12) << id;
     }
 }
 

@@ -167,30 +167,31 @@ TEST(Sap2005TargetDwelling, ReferenceUvaluesByCountryAndPackage) {
     using T = ElementTypes;
     const struct {
         T type;
-        double england, scotlandGas, scotlandOil, scotlandSolid;
+        double england;
+        double scotland[6]; // by package 1 to 6
     } rows[] = {
-        {T::id_PitchedRoofsInsuBetweenJoist, 0.16, 0.16, 0.16, 0.16},
-        {T::id_FlatRoofz, 0.16, 0.16, 0.16, 0.16},
-        {T::id_Skillingzz, 0.16, 0.16, 0.16, 0.16},
-        {T::id_ExposedWall, 0.35, 0.25, 0.25, 0.20},
-        {T::id_BasementWallV98SAP, 0.35, 0.25, 0.25, 0.20},
-        {T::id_OldSemiExposedWall, 0.35, 0.25, 0.25, 0.20},
-        {T::id_GroundFloor, 0.25, 0.22, 0.20, 0.20},
-        {T::id_ExposedFloor, 0.25, 0.22, 0.20, 0.20},
-        {T::id_BasementFloorV98SAP, 0.25, 0.22, 0.20, 0.20},
+        {T::id_PitchedRoofsInsuBetweenJoist, 0.16, {0.16, 0.16, 0.16, 0.16, 0.16, 0.16}},
+        {T::id_FlatRoofz, 0.16, {0.16, 0.16, 0.16, 0.16, 0.16, 0.16}},
+        {T::id_Skillingzz, 0.16, {0.16, 0.16, 0.16, 0.16, 0.16, 0.16}},
+        {T::id_ExposedWall, 0.35, {0.25, 0.25, 0.25, 0.25, 0.25, 0.20}},
+        {T::id_BasementWallV98SAP, 0.35, {0.25, 0.25, 0.25, 0.25, 0.25, 0.20}},
+        {T::id_OldSemiExposedWall, 0.35, {0.25, 0.25, 0.25, 0.25, 0.25, 0.20}},
+        {T::id_GroundFloor, 0.25, {0.22, 0.22, 0.20, 0.22, 0.22, 0.20}},
+        {T::id_ExposedFloor, 0.25, {0.22, 0.22, 0.20, 0.22, 0.22, 0.20}},
+        {T::id_BasementFloorV98SAP, 0.25, {0.22, 0.22, 0.20, 0.22, 0.22, 0.20}},
         // Types without a reference keep their own U-value (0.3 in the small dwelling).
-        {T::id_PartyWall, 0.3, 0.3, 0.3, 0.3},
-        {T::id_VehicelDoorsz, 0.3, 0.3, 0.3, 0.3},
+        {T::id_PartyWall, 0.3, {0.3, 0.3, 0.3, 0.3, 0.3, 0.3}},
+        {T::id_VehicelDoorsz, 0.3, {0.3, 0.3, 0.3, 0.3, 0.3, 0.3}},
     };
     for (const auto& row : rows) {
-        const struct {
+        struct Case {
             Countries country;
             int package;
             double u;
-        } cases[] = {{Countries::id_England, 1, row.england},
-                     {Countries::id_Scotland, 1, row.scotlandGas},
-                     {Countries::id_Scotland, 3, row.scotlandOil},
-                     {Countries::id_Scotland, 6, row.scotlandSolid}};
+        };
+        std::vector<Case> cases = {{Countries::id_England, 1, row.england}};
+        for (int package = 1; package <= 6; ++package)
+            cases.push_back({Countries::id_Scotland, package, row.scotland[package - 1]});
         for (const auto& c : cases) {
             const auto actual = SmallDwelling(100, {{row.type, 20, 0, "element"}});
             actual->Country = c.country;
@@ -202,6 +203,35 @@ TEST(Sap2005TargetDwelling, ReferenceUvaluesByCountryAndPackage) {
                 << static_cast<int>(row.type) << " package " << c.package;
             EXPECT_EQ(element.SortFall_id, -1);
         }
+    }
+}
+
+TEST(Sap2005TargetDwelling, SmallDwellingRuleOnBothSidesOf80SquareMetres) {
+    // Extract fans: 2 up to 80 m2 and 3 above, in Scotland 3 and 4. Reference openings: a
+    // quarter of the floor area, or the gross exposed wall area when that is smaller (here
+    // 20.5 m2 of wall, so 82 m2 is the edge).
+    const struct {
+        Countries country;
+        double floorArea;
+        int fans;
+        double openings;
+    } rows[] = {
+        {Countries::id_England, 80, 2, 20},         {Countries::id_England, 80.01, 3, 20.0025},
+        {Countries::id_Scotland, 80, 3, 20},        {Countries::id_Scotland, 80.01, 4, 20.0025},
+        {Countries::id_England, 81.99, 3, 20.4975}, {Countries::id_England, 82.01, 3, 20.5},
+    };
+    for (const auto& row : rows) {
+        const auto actual =
+            SmallDwelling(row.floorArea, {{ElementTypes::id_ExposedWall, 20.5, 0, "wall"}});
+        actual->Country = row.country;
+        actual->ScotishPackage = 1;
+        FillTargetDwelling(*actual, *actual->TargetSAP_V98_Dwelling2);
+        const TSAP_V98_Dwelling& t = *actual->TargetSAP_V98_Dwelling2;
+        EXPECT_EQ(t.NumberOfFans, row.fans) << row.floorArea;
+        double area = 0;
+        for (const OpeningSeen& o : OpeningsOf(t))
+            area += o.area;
+        EXPECT_NEAR(area, row.openings, 1e-9) << row.floorArea;
     }
 }
 
@@ -449,20 +479,34 @@ TEST(Sap2005TargetAndRatings, ActualInputsUnchangedAndRunsRepeatable) {
 TEST(Sap2005TargetDwelling, ScottishTargetsOfEveryPackageFindTheirRows) {
     // The actual dwelling keeps its gas boiler and names the main fuel of each package; the
     // target's silent run finds the rows of the Scottish simplified heating.
+    // With each package's column of the Scottish target: flues, thermal bridging per m2 of
+    // exposed area, collector area, cylinder heating and the reference openings' U-value.
+    using H = HotWaterHeatings;
+    using Gl = GlassElementTypesNew;
     const struct {
         const char* fuel;
         int package;
         const char* main;
         const char* second;
+        int flues;
+        double bridging, collector;
+        H tankHeater;
+        double openingU;
+        Gl glazing;
     } rows[] = {
-        {"Gas (mains)", 1, ReferenceHeating::CondensingGasBoiler, ReferenceHeating::PanelHeaters},
-        {"Bulk LPG", 2, ReferenceHeating::CondensingGasBoiler, ReferenceHeating::ClosedRoomHeater},
+        {"Gas (mains)", 1, ReferenceHeating::CondensingGasBoiler, ReferenceHeating::PanelHeaters, 0,
+         0.08, 0, H::id_BoilerFeedz, 1.8, Gl::id_DblAirLowEHard},
+        {"Bulk LPG", 2, ReferenceHeating::CondensingGasBoiler, ReferenceHeating::ClosedRoomHeater,
+         1, 0.08, 0, H::id_BoilerFeedz, 1.8, Gl::id_DblAirLowEHard},
         {"Heating oil", 3, ReferenceHeating::CondensingOilBoiler,
-         ReferenceHeating::ClosedRoomHeater},
-        {"Standard tariff", 4, ReferenceHeating::AirToWaterHeatPump,
-         ReferenceHeating::PanelHeaters},
-        {"Wood logs", 5, ReferenceHeating::WoodPelletBoiler, ReferenceHeating::PanelHeaters},
-        {"Anthracite", 6, ReferenceHeating::AutoFeedBoiler, ReferenceHeating::PanelHeaters},
+         ReferenceHeating::ClosedRoomHeater, 1, 0.08, 0, H::id_BoilerFeedz, 1.7,
+         Gl::id_DblAirLowEHard},
+        {"Standard tariff", 4, ReferenceHeating::AirToWaterHeatPump, ReferenceHeating::PanelHeaters,
+         0, 0.08, 0, H::id_SingleElecImmersion, 1.8, Gl::id_DblAirLowEHard},
+        {"Wood logs", 5, ReferenceHeating::WoodPelletBoiler, ReferenceHeating::PanelHeaters, 1,
+         0.08, 0, H::id_BoilerFeedz, 1.8, Gl::id_DblAirLowEHard},
+        {"Anthracite", 6, ReferenceHeating::AutoFeedBoiler, ReferenceHeating::PanelHeaters, 1, 0.06,
+         4, H::id_DualElecImmersion, 1.5, Gl::id_DblAirLowESoft},
     };
     for (const auto& row : rows) {
         TestUser().clear();
@@ -477,5 +521,16 @@ TEST(Sap2005TargetDwelling, ScottishTargetsOfEveryPackageFindTheirRows) {
         EXPECT_EQ(t.GlobalSecondSystem.zSystemName, QLatin1String(row.second));
         EXPECT_FALSE(t.GlobalPrimHeatingControl.ControlsName.isEmpty());
         EXPECT_TRUE(TestUser().messages().empty());
+        EXPECT_EQ(t.NumberOfFlues, row.flues) << row.fuel;
+        EXPECT_NEAR(t.UserSpecifiedHtbValue, row.bridging * house->TotalExposedSurfaceArea, 1e-12)
+            << row.fuel;
+        EXPECT_DOUBLE_EQ(t.SolarPannelArea, row.collector) << row.fuel;
+        EXPECT_EQ(t.TankHeater, row.tankHeater) << row.fuel;
+        const auto openings = OpeningsOf(t);
+        ASSERT_EQ(openings.size(), 2u) << row.fuel;
+        for (const OpeningSeen& o : openings) {
+            EXPECT_DOUBLE_EQ(o.u, row.openingU) << row.fuel;
+            EXPECT_EQ(o.glazing, row.glazing) << row.fuel;
+        }
     }
 }

@@ -82,11 +82,27 @@ TEST(Sap2012CommunityFactors, ChargingFactorsByControlsCodeAndWaterOnlyCharging)
     constexpr auto kCommunity = HotWaterSources::id_HotWaterCommunityHeating;
     constexpr auto kWaterOnly = HotWaterSources::id_HotWaterCommunityDHWOnly;
     const Row rows[] = {
-        {2306, kCommunity, 0, 1.00, 1.00}, {2301, kCommunity, 0, 1.10, 1.05},
-        {2305, kCommunity, 0, 1.05, 1.05}, {2309, kCommunity, 0, 1.10, 1.00},
-        {2312, kCommunity, 0, 1.00, 1.00}, {2100, kCommunity, 0, 0, 0},
-        {2306, kWaterOnly, 1, 1.00, 1.05}, {2301, kWaterOnly, 2, 1.10, 1.00},
-        {2309, kWaterOnly, 3, 1.10, 1.00}, {2306, kCommunity, 1, 1.00, 1.00},
+        // Every controls code of the table.
+        {2301, kCommunity, 0, 1.10, 1.05},
+        {2302, kCommunity, 0, 1.10, 1.05},
+        {2303, kCommunity, 0, 1.05, 1.05},
+        {2304, kCommunity, 0, 1.05, 1.05},
+        {2305, kCommunity, 0, 1.05, 1.05},
+        {2306, kCommunity, 0, 1.00, 1.00},
+        {2307, kCommunity, 0, 1.05, 1.05},
+        {2308, kCommunity, 0, 1.10, 1.00},
+        {2309, kCommunity, 0, 1.10, 1.00},
+        {2310, kCommunity, 0, 1.00, 1.00},
+        {2311, kCommunity, 0, 1.05, 1.05},
+        {2312, kCommunity, 0, 1.00, 1.00},
+        {2100, kCommunity, 0, 0, 0},
+        {2300, kCommunity, 0, 0, 0},
+        {2313, kCommunity, 0, 0, 0},
+        // The charging of a hot-water-only scheme overrides (305a).
+        {2306, kWaterOnly, 1, 1.00, 1.05},
+        {2301, kWaterOnly, 2, 1.10, 1.00},
+        {2309, kWaterOnly, 3, 1.10, 1.00},
+        {2306, kCommunity, 1, 1.00, 1.00},
     };
     for (const Row& row : rows) {
         auto d = MakeCommunityDwelling();
@@ -185,9 +201,21 @@ TEST(Sap2012CoolingElectricity, SeasonalEERFromTheLabelTableAndCompressorControl
         double eer; // (209)
     };
     const Row rows[] = {
+        // Every cell of the table: split or multi-split, then packaged, classes A to G.
         {1, 1, 1, 3.2 * 1.25},
+        {2, 1, 1, 3.0 * 1.25},
+        {3, 1, 2, 2.8 * 1.35},
+        {4, 1, 1, 2.6 * 1.25},
+        {5, 1, 2, 2.4 * 1.35},
+        {6, 1, 1, 2.2 * 1.25},
         {7, 1, 2, 2.0 * 1.35},
+        {1, 2, 2, 3.0 * 1.35},
+        {2, 2, 1, 2.8 * 1.25},
         {3, 2, 1, 2.6 * 1.25},
+        {4, 2, 2, 2.4 * 1.35},
+        {5, 2, 1, 2.2 * 1.25},
+        {6, 2, 2, 2.0 * 1.35},
+        {7, 2, 1, 1.8 * 1.25},
         // An undeclared class reads as class G, an unknown type as packaged.
         {8, 1, 1, 2.0 * 1.25},
         {8, 2, 2, 1.8 * 1.35},
@@ -257,6 +285,19 @@ TEST(Sap2012IndividualHeating, TwoScottishMainSystemsUnderSap2009HeatOnTheHigher
                                     Countries::id_Scotland, Kind::ActualDER_V98SAPTypes, 0, 991),
               CalcEmissionFactorV99(FuelIDFromName(QStringLiteral("Standard tariff"), true),
                                     Countries::id_Scotland, Kind::ActualDER_V98SAPTypes, 0, 991));
+}
+
+TEST(Sap2012IndividualHeating, HotWaterOnlyBoilerEfficiencyOfEveryBoilerId) {
+    // The hot-water-only boiler efficiencies (%) by id 0 to 14; an id past the table gives 0.
+    const double table[] = {65, 70, 55, 46, 50, 60, 65, 65, 70, 60, 70, 75, 45, 55, 65, 0};
+    for (int id = 0; id < 16; ++id) {
+        auto d = MakeBoilerDwelling(992);
+        d->TankHeater = HotWaterHeatings::id_HotWaterOnlyBoiler;
+        d->HotWaterOnlyBoiler_id = id;
+        Sap2012WorksheetTestAccess::EnergyRequirements(*d);
+        EXPECT_NEAR(d->Box[216], table[id], 1e-9) << id;
+        EXPECT_NEAR(d->Monthly.Box217[0], table[id], 1e-9) << id;
+    }
 }
 
 TEST(Sap2012IndividualHeating, WaterHeaterEfficiencyFixedOrCombinedByMonth) {

@@ -214,6 +214,24 @@ TEST(WasteWaterHeatRecovery, InstantaneousSystemsOfSap2012AndSap2009) {
             EXPECT_LT(month, 0);
 }
 
+TEST(WasteWaterHeatRecovery, Sap2012LowWaterUseTakesTheSmallerShowerVolume) {
+    // With the design water use target met, X = 23.75 and Y = 34.2. January, N = 2.5:
+    // k = 41.2 / (40 - 11.1) = 1.425606; V = 2.5 x (0.3 x 23.75 x k + 23.8) + 0.3 x 34.2 x k
+    // = 99.5203 litres; rho = (0.9 x 0.588 + 0.588) / 2 = 0.5586;
+    // S = (34 - 11.1) x 99.5203 x 0.5586 x 4.18 x 31 x 1.10 / 3600 = 50.4053 kWh.
+    auto d = HouseWithWWHRS(992, 1);
+    d->SetAB(BoolValue::LowWaterUse, true);
+    d->CalcWWHRValues(2.5);
+    EXPECT_NEAR(d->Monthly.BoxG10[0], -50.4053, 5e-5);
+    // SAP 2009 has no such option: the same saving with or without it.
+    auto d2009 = HouseWithWWHRS(991, 1);
+    d2009->SetAB(BoolValue::LowWaterUse, true);
+    d2009->CalcWWHRValues(2.5);
+    const double share = 0.6 * 0.98;
+    EXPECT_NEAR(d2009->Monthly.BoxG10[0], -JanuarySaving(2.5, (0.635 * share + share) / 2, false),
+                1e-9);
+}
+
 TEST(WasteWaterHeatRecovery, NoRoomsGiveNoSavingAndSap2009StoresNegativeCountsAsZero) {
     for (int version : {990, 992}) {
         auto d = HouseWithWWHRS(version, 1);

@@ -145,9 +145,9 @@ TEST(NotionalDwellingRules, ScottishPackagesOfASpecialFuelsEmissionFactor) {
         double e;
         int package;
         const char* name;
-    } rows[] = {{0.1274, 5, "Biomass"},    {0.1275, 1, "Gas (mains)"}, {0.2284, 1, "Gas (mains)"},
-                {0.2285, 2, "LPG"},        {0.2695, 3, "Oil"},         {0.4084, 3, "Oil"},
-                {0.4085, 4, "Electricity"}};
+    } rows[] = {{0.1274, 5, "Biomass"}, {0.1275, 1, "Gas (mains)"}, {0.2284, 1, "Gas (mains)"},
+                {0.2285, 2, "LPG"},     {0.2694, 2, "LPG"},         {0.2695, 3, "Oil"},
+                {0.4084, 3, "Oil"},     {0.4085, 4, "Electricity"}};
     for (const auto& r : rows) {
         EXPECT_EQ(ScottishPackageOfEmissionFactor(r.e), r.package) << r.e;
         EXPECT_EQ(ScottishPackageName(r.package), QLatin1String(r.name));
@@ -160,6 +160,7 @@ TEST(NotionalDwellingRules, ScottishCollectorAreaAndNotionalCylinderLoss) {
     const struct {
         double area, collector;
     } rows[] = {{34.9, 2.0},
+                {35, 2.1 /* 0.0375 x 35 + 0.75 = 2.0625 */},
                 {40, 2.2 /* 0.0375 x 40 + 0.75 = 2.25, halves to even */},
                 {80, 3.8 /* 3.75 */},
                 {100, 4.5},
@@ -618,6 +619,69 @@ TEST(NotionalDwelling, Scotland2012InputsFieldByField) {
     EXPECT_EQ(d->CommunityTER, 0);
 }
 
+TEST(NotionalDwelling, ScottishSap2009TargetOfEachFuelPackage) {
+    // Under SAP 2009 each package of the actual main fuel gives its notional heating: flues 0
+    // for gas and electricity, else 1; a single immersion for electricity, else a boiler-fed
+    // cylinder; solid fuel is treated as oil. Thermal bridging stays 0.08 per m2 of exposed
+    // area and the openings 1.5 W/m2K for every package.
+    using H = HotWaterHeatings;
+    const struct {
+        const char* fuel;
+        int unmodified, package;
+        const char* notionalSubGroup;
+        const char* notionalFuel;
+        int flues;
+        H tankHeater;
+    } rows[] = {
+        {"Gas (mains)", 1, 1, "Gas boilers (including LPG) 1998 or later", "Gas (mains)", 0,
+         H::id_BoilerFeedz},
+        {"Bulk LPG", 2, 2, "Gas boilers (including LPG) 1998 or later", "Bulk LPG", 1,
+         H::id_BoilerFeedz},
+        {"Heating oil", 3, 3, "Oil boilers", "Heating oil", 1, H::id_BoilerFeedz},
+        {"Standard tariff", 4, 4, "Heat pumps", "Standard tariff", 0, H::id_SingleElecImmersion},
+        {"Wood logs", 5, 5, "Solid fuel boilers",
+         "Wood pellets (bulk supply in bags, for main heating)", 1, H::id_BoilerFeedz},
+        {"Anthracite", 6, 3, "Oil boilers", "Heating oil", 1, H::id_BoilerFeedz},
+    };
+    for (const auto& row : rows) {
+        auto d = House(991, Countries::id_Scotland);
+        d->PrimeFuelName = QString::fromLatin1(row.fuel);
+        RunWorksheet(*d);
+        const TSAP_V99_Dwelling& t = *d->TargetSAP_V99_Dwelling2;
+        EXPECT_EQ(d->UnModifiedScotishPackage, row.unmodified) << row.fuel;
+        EXPECT_EQ(d->ScotishPackage, row.package) << row.fuel;
+        EXPECT_EQ(t.PrimeSubGroupName, QLatin1String(row.notionalSubGroup)) << row.fuel;
+        EXPECT_EQ(t.PrimeFuelName, QLatin1String(row.notionalFuel)) << row.fuel;
+        EXPECT_EQ(t.NumberOfFlues, row.flues) << row.fuel;
+        EXPECT_EQ(t.TankHeater, row.tankHeater) << row.fuel;
+        EXPECT_DOUBLE_EQ(t.UserSpecifiedHtbValue, 0.08 * d->TotalExposedSurfaceArea) << row.fuel;
+        EXPECT_EQ(OpeningCalled(t, QStringLiteral("Reference Glazing"))->GetGlassUvalue(false), 1.5)
+            << row.fuel;
+        // Individual heating: the target is the notional dwelling's, no weighted target.
+        EXPECT_EQ(d->CommunityTER, 0) << row.fuel;
+        EXPECT_TRUE(d->ComunityHeatingScotishTERBox273Lines.isEmpty()) << row.fuel;
+    }
+}
+
+TEST(NotionalDwelling, ScottishShowersOnBothSidesOf100SquareMetres) {
+    // One room with a shower on system 1 up to 100 m2; above, two rooms and a mixer shower on
+    // each system. The house has 96 m2; a fourth storey brings it to the edge.
+    const struct {
+        double extraArea;
+        int rooms, system1, system2;
+    } rows[] = {{4, 1, 1, 0}, {4.01, 2, 1, 1}};
+    for (const auto& row : rows) {
+        auto d = House(992, Countries::id_Scotland);
+        d->zFloorAreaV98[6] = row.extraArea;
+        d->zRoomHeightV98[6] = 2.4;
+        RunWorksheet(*d);
+        const TSAP_V99_Dwelling& t = *d->TargetSAP_V99_Dwelling2;
+        EXPECT_EQ(t.getAI(IntValue::WWHRSRoomsWithBathOrShower), row.rooms) << row.extraArea;
+        EXPECT_EQ(t.getAI(IntValue::WWHRSSystem1ShowersWithoutBath), row.system1);
+        EXPECT_EQ(t.getAI(IntValue::WWHRSSystem2ShowersWithoutBath), row.system2);
+    }
+}
+
 TEST(NotionalDwelling, ScottishSolidFuelDwellingGetsAnOilNotionalDwelling) {
     auto d = House(991, Countries::id_Scotland);
     d->PrimeSubGroupName = QStringLiteral("Solid fuel boilers");
@@ -761,4 +825,7 @@ TEST(NotionalDwelling, ScottishCommunityHeatSourcesEachRunInTheirPackage) {
     EXPECT_EQ(d->ScotishPackage, 1);
     EXPECT_EQ(d->TargetSAP_V99_Dwelling2->PrimeFuelName, QStringLiteral("Gas (mains)"));
     EXPECT_EQ(d->TargetSAP_V99_Dwelling2->NumberOfFlues, 0);
+    // The notional dwelling of each source has an individual wet system, never community
+    // heating, so its own run never prices community heat.
+    EXPECT_EQ(d->TargetSAP_V99_Dwelling2->PrimeHeatingGroup, HeatingSystemGroups::id_Wet);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 // A payback dwelling with wind turbines only: 1200 kWh a year, 100 kWh every month, all of it
@@ -67,6 +69,33 @@ TEST(SolarAndWindPayback, RenewableTotalsOfTheThreeArraysAndTheWindTurbines) {
     EXPECT_DOUBLE_EQ(d->TotalSystemOutputPV, 2430);
     EXPECT_EQ(d->TotalSystemOutputWind, 300);
     EXPECT_DOUBLE_EQ(d->TotalSystemOutput, 2730);
+}
+
+TEST(SolarAndWindPayback, MonthlyFactorsOfEveryPitch) {
+    // January to December: horizontal, 30, 45, 60 degrees and vertical; no pitch gives none.
+    using P = SolarPannelPitchs;
+    const struct {
+        P pitch;
+        std::array<double, 12> factors;
+    } rows[] = {
+        {P::id_HorizontalSolarPannelPitch,
+         {0.24, 0.50, 0.86, 1.37, 1.74, 1.84, 1.78, 1.50, 1.06, 0.63, 0.31, 0.19}},
+        {P::id_30SolarPannelPitch,
+         {0.35, 0.63, 0.92, 1.30, 1.58, 1.68, 1.62, 1.39, 1.08, 0.74, 0.43, 0.29}},
+        {P::id_45SolarPannelPitch,
+         {0.39, 0.69, 0.95, 1.27, 1.52, 1.61, 1.55, 1.34, 1.08, 0.79, 0.48, 0.33}},
+        {P::id_60SolarPannelPitch,
+         {0.44, 0.74, 0.97, 1.24, 1.45, 1.54, 1.48, 1.30, 1.09, 0.84, 0.53, 0.37}},
+        {P::id_90SolarPannelPitch,
+         {0.58, 0.92, 1.05, 1.15, 1.25, 1.33, 1.28, 1.15, 1.10, 0.99, 0.69, 0.50}},
+        {P::id_UndefinedSolarPannelPitch, {}},
+    };
+    for (const auto& row : rows) {
+        const std::array<double, 12> factors = PVMonthlyPitchFactors(row.pitch);
+        for (std::size_t m = 0; m < 12; ++m)
+            EXPECT_DOUBLE_EQ(factors[m], row.factors[m])
+                << static_cast<int>(row.pitch) << " month " << m + 1;
+    }
 }
 
 TEST(SolarAndWindPayback, AssessmentPeriodInMonths) {

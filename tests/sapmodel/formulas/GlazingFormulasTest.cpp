@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,87 @@ TEST(IndicativeWindowUvalue, SouthernIrelandRowsFrameColumnsAndRooflights) {
             IndicativeWindowUvalue(c.opening, c.glass, c.frame, c.gap, C::id_SoutherIreland),
             c.expected, 1e-12)
             << c.what;
+}
+
+TEST(IndicativeWindowUvalue, EveryCellOfTheTable) {
+    // Window U-values (W/m2K) by glass kind 2 to 21, frame class and gap: wood or PVC-U at
+    // 6, 12, other and 16 mm, then metal at the same gaps. A metal frame with a 4 mm break has
+    // no frame adjustment for a window.
+    const double table[20][8] = {
+        {3.1, 2.8, 0, 2.7, 3.7, 3.4, 0, 3.3}, {2.7, 2.3, 0, 2.1, 3.3, 2.8, 0, 2.6},
+        {2.6, 2.1, 0, 1.9, 3.2, 2.6, 0, 2.5}, {2.9, 2.7, 0, 2.6, 3.5, 3.3, 0, 3.2},
+        {2.5, 2.1, 0, 2.0, 3.1, 2.6, 0, 2.5}, {2.3, 1.9, 0, 1.8, 2.9, 2.4, 0, 2.3},
+        {2.4, 2.1, 0, 2.0, 2.9, 2.6, 0, 2.5}, {2.1, 1.7, 0, 1.6, 2.6, 2.2, 0, 2.0},
+        {2.0, 1.6, 0, 1.5, 2.5, 2.0, 0, 1.9}, {2.2, 2.0, 0, 1.9, 2.8, 2.5, 0, 2.4},
+        {1.9, 1.6, 0, 1.5, 2.3, 2.0, 0, 1.9}, {1.8, 1.5, 0, 1.4, 2.2, 1.9, 0, 1.8},
+        {2.7, 2.2, 0, 2.0, 3.3, 2.7, 0, 2.5}, {2.6, 2.0, 0, 1.8, 3.2, 2.5, 0, 2.3},
+        {2.4, 2.0, 0, 1.9, 3.0, 2.5, 0, 2.4}, {2.3, 1.8, 0, 1.7, 2.8, 2.2, 0, 2.1},
+        {2.1, 1.7, 0, 1.6, 2.5, 2.1, 0, 2.0}, {1.9, 1.5, 0, 1.4, 2.4, 1.9, 0, 1.8},
+        {1.8, 1.5, 0, 1.4, 2.3, 1.9, 0, 1.8}, {1.7, 1.4, 0, 1.3, 2.2, 1.8, 0, 1.7},
+    };
+    const Gap gaps[4] = {Gap::id_6mm, Gap::id_12mm, Gap::id_OtherGlassSpace, Gap::id_16mm};
+    for (int glass = 2; glass <= 21; ++glass)
+        for (int g = 0; g < 4; ++g) {
+            const Glass kind = static_cast<Glass>(glass);
+            for (Frame frame : {Frame::id_Wood, Frame::id_PVCU})
+                EXPECT_NEAR(
+                    IndicativeWindowUvalue(Kind::id_Window, kind, frame, gaps[g], C::id_England),
+                    table[glass - 2][g], 1e-12)
+                    << "glass " << glass << ", gap " << static_cast<int>(gaps[g]);
+            EXPECT_NEAR(IndicativeWindowUvalue(Kind::id_Window, kind, Frame::id_Metal4mmBreak,
+                                               gaps[g], C::id_England),
+                        table[glass - 2][4 + g], 1e-12)
+                << "metal, glass " << glass << ", gap " << static_cast<int>(gaps[g]);
+        }
+}
+
+TEST(IndicativeWindowUvalue, SouthernIrelandEveryCellOfTheTable) {
+    // The Irish window U-values (W/m2K) by row and frame column: wood, PVC-U or undefined;
+    // metal with a break of 12 mm or more; metal without a break or with a 4 or 8 mm break.
+    const double table[31][3] = {
+        {4.8, 0, 5.7},   {3.1, 3.5, 4.0}, {2.8, 3.2, 3.7}, {2.7, 3.1, 3.6}, {2.8, 3.1, 3.6},
+        {2.3, 2.6, 3.1}, {2.1, 2.4, 2.9}, {2.7, 3.0, 3.5}, {2.1, 2.4, 2.9}, {2.0, 2.3, 2.8},
+        {2.9, 3.3, 3.8}, {2.7, 3.1, 3.6}, {2.6, 3.0, 3.5}, {2.5, 2.9, 3.4}, {2.1, 2.4, 2.9},
+        {2.0, 2.3, 2.8}, {2.4, 2.7, 3.2}, {1.9, 2.2, 2.7}, {1.8, 2.1, 2.6}, {2.4, 2.7, 3.2},
+        {2.1, 2.4, 2.9}, {2.1, 2.4, 2.9}, {1.7, 2.0, 2.5}, {2.0, 2.3, 2.8}, {1.6, 1.8, 2.3},
+        {2.2, 2.6, 3.1}, {2.0, 2.3, 2.8}, {1.9, 2.2, 2.7}, {1.6, 1.8, 2.3}, {1.8, 2.0, 2.5},
+        {1.5, 1.7, 2.2},
+    };
+    // Frames of each column, every frame of the column.
+    const std::vector<Frame> columns[3] = {
+        {Frame::id_Wood, Frame::id_PVCU, Frame::id_UndefinedWindowFrame},
+        {Frame::id_Metal12mmBreak, Frame::id_Metal20mmBreak, Frame::id_Metal32mmBreak},
+        {Frame::id_MetalNoBreak, Frame::id_Metal4mmBreak, Frame::id_Metal8mmBreak},
+    };
+    struct RowOf {
+        int glass;
+        Gap gap;
+        int row; // 1-based, as printed
+    };
+    std::vector<RowOf> rows = {{1, Gap::id_6mm, 1}};
+    for (int glass = 2; glass <= 7; ++glass) {
+        const int first = 2 + 3 * (glass - 2);
+        rows.push_back({glass, Gap::id_6mm, first});
+        rows.push_back({glass, Gap::id_12mm, first + 1});
+        rows.push_back({glass, Gap::id_16mm, first + 2});
+        rows.push_back({glass, Gap::id_OtherGlassSpace, first + 2});
+        rows.push_back({glass, Gap::id_UndefinedGlasSpace, 1});
+    }
+    for (int glass = 8; glass <= 13; ++glass) {
+        const int first = 20 + 2 * (glass - 8);
+        rows.push_back({glass, Gap::id_6mm, first});
+        rows.push_back({glass, Gap::id_12mm, first + 1});
+        rows.push_back({glass, Gap::id_16mm, first + 1});
+        rows.push_back({glass, Gap::id_UndefinedGlasSpace, 1});
+    }
+    for (const RowOf& r : rows)
+        for (std::size_t column = 0; column < 3; ++column)
+            for (Frame frame : columns[column])
+                EXPECT_NEAR(IndicativeWindowUvalue(Kind::id_Window, static_cast<Glass>(r.glass),
+                                                   frame, r.gap, C::id_SoutherIreland),
+                            table[r.row - 1][column], 1e-12)
+                    << "glass " << r.glass << ", gap " << static_cast<int>(r.gap) << ", frame "
+                    << static_cast<int>(frame);
 }
 
 // A dwelling with one wall holding one window of the given frame.

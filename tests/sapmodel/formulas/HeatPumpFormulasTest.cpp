@@ -59,6 +59,24 @@ TEST(HeatPumpValuesAtPSR, PlantSizeRatioTableColumnsHeldAtTheEnds) {
             << c.psr << " column " << c.column;
 }
 
+TEST(HeatPumpValuesAtPSR, EveryCellOfThePlantSizeRatioTable) {
+    // By plant size ratio 0.20 to 1.05 in steps of 0.05, columns 2 to 5.
+    const double table[18][4] = {
+        {0.40, 0.53, 0.64, 0.41}, {0.28, 0.43, 0.57, 0.30}, {0.19, 0.34, 0.49, 0.20},
+        {0.12, 0.27, 0.42, 0.13}, {0.06, 0.20, 0.35, 0.07}, {0.03, 0.14, 0.29, 0.03},
+        {0.01, 0.09, 0.24, 0.01}, {0, 0.06, 0.19, 0},       {0, 0.03, 0.15, 0},
+        {0, 0.02, 0.11, 0},       {0, 0.01, 0.09, 0},       {0, 0, 0.05, 0},
+        {0, 0, 0.05, 0},          {0, 0, 0.03, 0},          {0, 0, 0.02, 0},
+        {0, 0, 0.01, 0},          {0, 0, 0.01, 0},          {0, 0, 0, 0},
+    };
+    for (int row = 0; row < 18; ++row)
+        for (int column = 2; column <= 5; ++column) {
+            const double psr = 0.20 + 0.05 * row;
+            EXPECT_NEAR(PlantSizeRatioTableValue(psr, column), table[row][column - 2], 1e-12)
+                << psr << " column " << column;
+        }
+}
+
 TEST(HeatPumpValuesAtPSR, WaterHeatingByVesselVolume) {
     const THeatPump2009 hp = TestedHeatPump();
     struct Case {

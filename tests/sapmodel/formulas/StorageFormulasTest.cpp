@@ -140,6 +140,33 @@ TEST(CylinderLossSouthernIreland, FloorAreaBandsAndThicknessRows) {
             << static_cast<int>(c.type) << " " << c.area << " m2, " << c.t << " mm";
 }
 
+TEST(CylinderLossSouthernIreland, EveryCellOfTheTable) {
+    // Loss factors by insulation and thickness (rows) and floor area band (columns: above 100,
+    // 75 to 100, 50 up to 75, below 50 m2), each band entered at an area inside it.
+    struct Row {
+        Jackets type;
+        double t;
+        double loss[4];
+    };
+    const Row rows[] = {
+        {Jackets::id_Foam, 25, {4.36, 3.92, 3.05, 2.18}},
+        {Jackets::id_Foam, 38, {2.89, 2.60, 2.02, 1.45}},
+        {Jackets::id_Foam, 50, {2.17, 1.95, 1.52, 1.09}},
+        {Jackets::id_Foam, 80, {1.36, 1.22, 0.95, 0.68}},
+        {Jackets::id_Foam, 100, {1.08, 0.97, 0.76, 0.54}},
+        {Jackets::id_Foam, 150, {0.72, 0.65, 0.50, 0.36}},
+        {Jackets::id_Jacket, 80, {4.36, 3.92, 3.05, 2.18}},
+        {Jackets::id_Jacket, 100, {3.50, 3.15, 2.45, 1.75}},
+        {Jackets::id_Jacket, 150, {2.33, 2.10, 1.63, 1.17}},
+    };
+    const double areas[4] = {130, 90, 60, 30};
+    for (const Row& row : rows)
+        for (std::size_t band = 0; band < 4; ++band)
+            EXPECT_DOUBLE_EQ(CylinderLossSouthernIreland(row.type, areas[band], row.t),
+                             row.loss[band])
+                << static_cast<int>(row.type) << " " << row.t << " mm, " << areas[band] << " m2";
+}
+
 TEST(CylinderLossFactorV98, ElectricCpsuAndInsulation) {
     auto cpsu = [](const char* fuel) {
         return With(Cylinder(Jackets::id_Foam, 50, Source::id_HotWaterCPSU),
