@@ -2,9 +2,9 @@
 // a third wall (beside a garage), a SAP triple window type, a database regular boiler with a
 // cylinder of measured loss, and five special features.
 
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 namespace {
 

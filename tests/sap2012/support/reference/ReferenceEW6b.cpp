@@ -3,9 +3,9 @@
 // balanced ventilation with heat recovery from the database and community heating by three
 // boiler plants.
 
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 namespace {
 

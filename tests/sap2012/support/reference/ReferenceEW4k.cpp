@@ -2,9 +2,9 @@
 // designed, its openings in a curtain wall, balanced ventilation without heat recovery from an
 // Appendix Q data sheet and community heating by CHP and boilers.
 
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 #include <utility>
 
