@@ -183,10 +183,15 @@ QStringList WorksheetCheckLines(TSAP_V99_Dwelling& Dwelling) {
             lines << Line(QStringLiteral("%1[%2]").arg(QLatin1String(box.Name)).arg(m + 1),
                           months[m]);
     }
-    lines << Line(QStringLiteral("SAP value"), Dwelling.getV99SAPvalue())
-          << Line(QStringLiteral("SAP rating"), Dwelling.getV99SAPrating())
-          << Line(QStringLiteral("EI value"), Dwelling.getEIValue())
-          << Line(QStringLiteral("EI rating"), Dwelling.getEIRating())
+    // The results summary's figures: the SAP and EI ratings of the ratings worksheet (its
+    // dwelling, set up and calculated by the run), the rest of the dwelling as entered.
+    TSAP_V99_Dwelling* const ratingsDwelling =
+        Dwelling.SubDwelling(static_cast<int>(V98SAPTypes::Ratings_V98SAPTypes));
+    TSAP_V99_Dwelling& ratings = ratingsDwelling ? *ratingsDwelling : Dwelling;
+    lines << Line(QStringLiteral("SAP value"), ratings.getV99SAPvalue())
+          << Line(QStringLiteral("SAP rating"), ratings.getV99SAPrating())
+          << Line(QStringLiteral("EI value"), ratings.getEIValue())
+          << Line(QStringLiteral("EI rating"), ratings.getEIRating())
           << Line(QStringLiteral("DER"), Dwelling.getDCER())
           << Line(QStringLiteral("TER"), Dwelling.getTCER())
           << Line(QStringLiteral("DFEE"), Dwelling.getFEE())

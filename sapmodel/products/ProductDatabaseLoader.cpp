@@ -38,16 +38,19 @@ bool isAutomationObject() {
 // The date a file that is not accepted is taken to have.
 const QDate kNoDatabaseDate(1900, 1, 1);
 
-// The file in the user data folder; with a fallback, the program's data
-// folder's when the user data folder has none (or an empty one).
-QString databaseFilePath(const QString& name, bool fallBackToProgramFolder) {
+// The file in the user data folder when it is there and not empty, else the
+// program's data folder's; when neither folder holds the file and
+// UserPathWhenMissing is set, the user data folder's path (for the message
+// that names it).
+QString databaseFilePath(const QString& name, bool UserPathWhenMissing) {
     const QString inDataFolder = UvalueDataFilePath(gCore.GlobalUserDataFolder, name);
-    if (!fallBackToProgramFolder)
-        return inDataFolder;
     const QFileInfo info(inDataFolder);
     if (info.exists() && info.size() > 0)
         return inDataFolder;
-    return UvalueDataFilePath(QString(), name);
+    const QString inProgramFolder = UvalueDataFilePath(QString(), name);
+    if (UserPathWhenMissing && !QFileInfo::exists(inProgramFolder))
+        return inDataFolder;
+    return inProgramFolder;
 }
 
 // The folder the files are looked for first, for messages.
@@ -192,14 +195,31 @@ private:
     bool whole(const PcdbFile& file) {
         if (file.error() != 0 || file.hasEndLine())
             return true;
+        refuseCut(file);
+        if (result.Status == ProductDatabaseLoadStatus::Loaded)
+            result.Status = ProductDatabaseLoadStatus::FileIncomplete;
+        return false;
+    }
+    void refuseCut(const PcdbFile& file) {
         ShowError(QStringLiteral("The product database file %1 is incomplete: it ends before its "
                                  "last line \"$999\". None of its products have been loaded; "
                                  "please download the file again.")
                       .arg(file.path()));
         result.IncompleteFiles << file.path();
-        if (result.Status == ProductDatabaseLoadStatus::Loaded)
-            result.Status = ProductDatabaseLoadStatus::FileIncomplete;
-        return false;
+    }
+
+    // The file of that name (databaseFilePath), read. A file of the user data
+    // folder that was cut short is reported and refused, and the program data
+    // folder's is read in its place, so that no list holds records of both.
+    std::unique_ptr<PcdbFile> openFile(const QString& name, bool userPathWhenMissing) {
+        const QString path = databaseFilePath(name, userPathWhenMissing);
+        auto file = std::make_unique<PcdbFile>(path);
+        const QString inProgramFolder = UvalueDataFilePath(QString(), name);
+        if (file->error() != 0 || file->hasEndLine() || path == inProgramFolder ||
+            !QFileInfo::exists(inProgramFolder))
+            return file;
+        refuseCut(*file);
+        return std::make_unique<PcdbFile>(inProgramFolder);
     }
 
     // Reads the table(s) with the key into the list, reports a failure to
@@ -356,7 +376,8 @@ void Loader::reportMissingTables() const {
 void Loader::loadBedf() {
     using namespace PcdbTable;
     auto& db = gProductDatabase;
-    const PcdbFile file(databaseFilePath(QStringLiteral("bedf.dat"), true));
+    const std::unique_ptr<PcdbFile> opened = openFile(QStringLiteral("bedf.dat"), false);
+    const PcdbFile& file = *opened;
     if (!whole(file)) {
         gSapModel.PCDBDate2009 = kNoDatabaseDate;
         return;
@@ -380,8 +401,9 @@ void Loader::loadBedf() {
 void Loader::loadBedf2005(QString& FileName2005, bool& UpToDate2005) {
     using namespace PcdbTable;
     auto& db = gProductDatabase;
-    const QString path = databaseFilePath(QStringLiteral("bedf2005.dat"), true);
-    const PcdbFile file(path);
+    const std::unique_ptr<PcdbFile> opened = openFile(QStringLiteral("bedf2005.dat"), false);
+    const PcdbFile& file = *opened;
+    const QString& path = file.path();
     if (!whole(file)) {
         UpToDate2005 = false;
         return;
@@ -424,7 +446,9 @@ void Loader::loadBedf2005(QString& FileName2005, bool& UpToDate2005) {
 bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
     using namespace PcdbTable;
     auto& db = gProductDatabase;
-    const QString path = databaseFilePath(QStringLiteral("pcdf2009.dat"), false);
+    const std::unique_ptr<PcdbFile> opened = openFile(QStringLiteral("pcdf2009.dat"), true);
+    const PcdbFile& file = *opened;
+    const QString& path = file.path();
     QString failure;
     if (!canOpen(path, failure)) {
         ShowError(QStringLiteral("%1 : \"%2\".").arg(failure, path));
@@ -433,7 +457,6 @@ bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
         result.FailureText = failure;
         return false;
     }
-    const PcdbFile file(path);
     if (!whole(file)) {
         UpToDate2009 = false;
         return true;
@@ -488,7 +511,9 @@ bool Loader::loadPcdf2009(QString& FileName2009, bool& UpToDate2009) {
 void Loader::loadPcdf2012(QString& FileName2012, bool& UpToDate2012) {
     using namespace PcdbTable;
     auto& db = gProductDatabase;
-    const QString path = databaseFilePath(QStringLiteral("pcdf2012.dat"), true);
+    const std::unique_ptr<PcdbFile> opened = openFile(QStringLiteral("pcdf2012.dat"), false);
+    const PcdbFile& file = *opened;
+    const QString& path = file.path();
     const bool exists = QFileInfo::exists(path);
     QString failure;
     if (exists && !canOpen(path, failure)) {
@@ -500,7 +525,6 @@ void Loader::loadPcdf2012(QString& FileName2012, bool& UpToDate2012) {
     }
     // A missing file reads as having no lines: every table below reports
     // the failed open.
-    const PcdbFile file(path);
     if (!whole(file)) {
         UpToDate2012 = false;
         return;

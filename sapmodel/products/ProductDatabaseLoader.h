@@ -12,7 +12,9 @@
 // "bedf2005.dat" (SAP 2005), "pcdf2009.dat" (SAP 2009) and "pcdf2012.dat"
 // (SAP 2012). Each file is taken from the user data folder
 // (gCore.GlobalUserDataFolder) when it is there and not empty, else from the
-// program's data folder; pcdf2009.dat only from the user data folder.
+// program's data folder, which ships the last three; a file of the user data
+// folder that was cut short is reported and the program data folder's is read
+// in its place (IncompleteFiles lists the refused file).
 // Problems are reported through the message seam (not in the automation
 // object's run mode); duplicate entries that a list refuses are skipped and
 // logged to lcProductDatabase, and never stop the load. A file cut short
@@ -29,7 +31,8 @@ enum class ProductDatabaseLoadStatus : std::uint8_t {
     // pcdf2012.dat exists but could not be opened: nothing of it was loaded.
     Pcdf2012Unreadable = 2,
     // A file was cut short (it lacks its end line "$999"): the message has
-    // been shown and none of its records was loaded (IncompleteFiles).
+    // been shown and none of its records was loaded (IncompleteFiles), and
+    // the program data folder had no whole file to read in its place.
     FileIncomplete = 3,
 };
 

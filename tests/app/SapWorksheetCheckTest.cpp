@@ -86,10 +86,15 @@ TEST_F(SapWorksheetCheck, LinesOfEveryBoxMonthAndResultAsTheGettersGiveThem) {
         d = buildings.object(i)->asSap2012Dwelling();
     ASSERT_NE(d, nullptr);
     const auto text = [](double v) { return FormatFixed(v, 4); };
-    EXPECT_EQ(values.value(QStringLiteral("SAP value")), text(d->getV99SAPvalue()));
-    EXPECT_EQ(values.value(QStringLiteral("SAP rating")), text(d->getV99SAPrating()));
-    EXPECT_EQ(values.value(QStringLiteral("EI value")), text(d->getEIValue()));
-    EXPECT_EQ(values.value(QStringLiteral("EI rating")), text(d->getEIRating()));
+    // The SAP and EI figures of the results summary are the ratings worksheet's; the boxes and
+    // the other results the dwelling's own.
+    TSAP_V99_Dwelling* ratings = d->SubDwelling(static_cast<int>(V98SAPTypes::Ratings_V98SAPTypes));
+    ASSERT_NE(ratings, nullptr);
+    EXPECT_EQ(values.value(QStringLiteral("SAP value")), text(ratings->getV99SAPvalue()));
+    EXPECT_EQ(values.value(QStringLiteral("SAP rating")), text(ratings->getV99SAPrating()));
+    EXPECT_EQ(values.value(QStringLiteral("EI value")), text(ratings->getEIValue()));
+    EXPECT_EQ(values.value(QStringLiteral("EI rating")), text(ratings->getEIRating()));
+    EXPECT_EQ(values.value(QStringLiteral("(258)")), text(d->Box[258]));
     EXPECT_EQ(values.value(QStringLiteral("DER")), text(d->getDCER()));
     EXPECT_EQ(values.value(QStringLiteral("TER")), text(d->getTCER()));
     EXPECT_EQ(values.value(QStringLiteral("DFEE")), text(d->getFEE()));

@@ -10,8 +10,8 @@
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/sap2012/reference/DwellingBoxValues.h"
-#include "tests/sap2012/reference/ReferenceCases.h"
 #include "tests/sap2012/reference/ReferencePrintout.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,8 +73,8 @@ QString TestDatabaseFile(const QDir& Folder) {
 }
 
 // Loads File as the SAP 2009 product database, as the program loads its database from the user
-// data folder (UserData, a copy of the file under the program's name). Empty on success, else
-// what went wrong.
+// data folder (UserData, a copy of the file under the program's name), alone: the shipped files
+// of the program data folder are not read beside it. Empty on success, else what went wrong.
 QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
     const QString target = QDir(UserData.path()).filePath(QStringLiteral("pcdf2009.dat"));
     if (!QFile::copy(File, target))
@@ -83,8 +83,15 @@ QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
     CreateGlobalLists();
     QString file2005, file2009, file2012;
     bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
+    const QTemporaryDir noProgramData;
+    const QByteArray previousDataDir = qgetenv("CALVIX_DATA_DIR");
+    qputenv("CALVIX_DATA_DIR", noProgramData.path().toLocal8Bit());
     const ProductDatabaseLoadResult result =
         LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
+    if (previousDataDir.isEmpty())
+        qunsetenv("CALVIX_DATA_DIR");
+    else
+        qputenv("CALVIX_DATA_DIR", previousDataDir);
     if (result.Status != ProductDatabaseLoadStatus::Loaded)
         return QStringLiteral("%1 did not load: %2").arg(File, result.FailureText);
     return {};

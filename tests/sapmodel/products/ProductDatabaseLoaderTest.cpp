@@ -492,6 +492,74 @@ TEST_F(ProductDatabaseLoad, FileCutShortIsRefusedWholeAndReported) {
     EXPECT_TRUE(TestUser().messages().empty());
 }
 
+// A cut file of the user data folder is refused with its message and the
+// program data folder's whole file is read in its place: the lists hold what
+// a load of the whole files gives, none of the cut file's records, and the
+// status is Loaded.
+TEST_F(ProductDatabaseLoad, CutUserFileGivesWayToTheProgramFolders) {
+    const auto& db = gProductDatabase;
+    copyFixtures();
+    load();
+    const int boilers2005 = db.GlobalBoiler2005List.count();
+    const int boilers2009 = db.GlobalBoiler2009List.count();
+    const int makers2012 = db.GlobalBoilerMaker2012List.count();
+    const int oldBoilers = db.GlobalBoilerList.count();
+    const struct {
+        const char* name;
+        const QString* fileName; // what the load gives back for the file, null: nothing
+    } cases[] = {
+        {"bedf.dat", nullptr},
+        {"bedf2005.dat", &fileName2005},
+        {"pcdf2009.dat", &fileName2009},
+        {"pcdf2012.dat", &fileName2012},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUser().clear();
+        QDir(gCore.GlobalUserDataFolder).removeRecursively();
+        QDir().mkpath(gCore.GlobalUserDataFolder);
+        copyFixtures();
+        const QString name = QLatin1String(c.name);
+        QFile::remove(programFile(name));
+        ASSERT_TRUE(QFile::copy(kFixtures + name, programFile(name)));
+        QFile file(userFile(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        ASSERT_TRUE(file.resize(bytes.lastIndexOf("\n$999") - 5));
+        file.close();
+
+        const ProductDatabaseLoadResult result = load();
+        EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::Loaded);
+        EXPECT_EQ(result.IncompleteFiles, QStringList{userFile(name)});
+        ASSERT_EQ(TestUser().messages().size(), 1u)
+            << TestUser().messageTexts().join('\n').toStdString();
+        EXPECT_TRUE(TestUser().messages()[0].text.startsWith(
+            QStringLiteral("The product database file %1 is incomplete").arg(userFile(name))));
+        if (c.fileName) {
+            EXPECT_EQ(*c.fileName, programFile(name));
+        }
+        for (const PcdbTableLoad& table : result.Tables)
+            EXPECT_NE(table.FileName, userFile(name)) << table.Table.toStdString();
+        EXPECT_EQ(db.GlobalBoilerList.count(), oldBoilers);
+        EXPECT_EQ(db.GlobalBoiler2005List.count(), boilers2005);
+        EXPECT_EQ(db.GlobalBoiler2009List.count(), boilers2009);
+        EXPECT_EQ(db.GlobalBoilerMaker2012List.count(), makers2012);
+        QFile::remove(programFile(name));
+    }
+}
+
+// Without a file in the user data folder, pcdf2009.dat is read from the
+// program data folder like the others.
+TEST_F(ProductDatabaseLoad, SapTwoThousandNineFileComesFromTheProgramFolderWhenTheUserHasNone) {
+    for (const QString& name : kFiles)
+        ASSERT_TRUE(QFile::copy(kFixtures + name, programFile(name)));
+    const ProductDatabaseLoadResult result = load();
+    EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::Loaded);
+    EXPECT_EQ(fileName2009, programFile(QStringLiteral("pcdf2009.dat")));
+    EXPECT_EQ(fileName2012, programFile(QStringLiteral("pcdf2012.dat")));
+    EXPECT_EQ(gProductDatabase.GlobalBoiler2009List.count(), 5 + 7);
+}
+
 // A table that a file read lacks is reported once at the end of the load,
 // naming the file and the table; one the loader does not read is logged and
 // listed. The solid fuel boilers come as $121,227 or as $121,223.

@@ -1,10 +1,10 @@
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 #include "core/Common.h"
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/products/HeatRecoveryRecords.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
 
 #include <QStringList>
 

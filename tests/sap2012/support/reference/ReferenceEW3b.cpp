@@ -2,9 +2,9 @@
 // closed room heater and boiler of the database, balanced ventilation with heat recovery from an
 // Appendix Q data sheet, an open flue, packaged cooling and a wind turbine.
 
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 bool FillReferenceEW3b(TSAP_V99_Dwelling& d) {
     SetListedAssessment(d, {u"East Pennines", Orientations::id_E, false, "Semi-detached house", 2,

@@ -1,4 +1,4 @@
-#include "tests/sap2005/sap970/Sap970TestDwelling.h"
+#include "tests/sap2005/support/Sap970TestDwelling.h"
 
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/TGlassElementOld.h"

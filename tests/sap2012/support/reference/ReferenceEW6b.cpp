@@ -3,9 +3,9 @@
 // roof window, balanced ventilation with heat recovery from the database and community heating:
 // by three boiler plants (EW-6b), by CHP and boilers (EW-6i).
 
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // from an Appendix Q data sheet and community heating by CHP and boilers. EW-4k(b) has
 // manufacturer's windows, a curtain wall of U 1.60 and its triple window in the other wall.
 
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 #include <utility>
 

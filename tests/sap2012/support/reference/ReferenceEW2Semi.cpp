@@ -8,9 +8,9 @@
 
 #include "sap2012/ProductLookups.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
 
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"

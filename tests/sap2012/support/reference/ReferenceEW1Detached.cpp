@@ -5,9 +5,9 @@
 // walls and a lower y-value.
 
 #include "sap2012/WorksheetValueNumbers.h"
-#include "tests/sap2012/reference/ReferenceCases.h"
-#include "tests/sap2012/reference/ReferenceDwellingBuilder.h"
-#include "tests/sap2012/reference/ReferenceServicesBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceDwellingBuilder.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/sap2012/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceCases.h"
 
 #include <array>
 
