@@ -8,6 +8,7 @@
 #include "core/text/NumberFormat.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/IntegerConversions.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -139,17 +140,23 @@ double TSAP_V99_Dwelling::getV99SAPvalue() {
 }
 
 int TSAP_V99_Dwelling::getV99SAPrating() {
-    return static_cast<int>(std::nearbyint(std::max(0.0, getV99SAPvalue())));
+    const double value = getV99SAPvalue();
+    if (!HasSAPRating())
+        return -1;
+    return RoundNonNegative(value);
 }
 
 QString TSAP_V99_Dwelling::getV99SAPratingAsStr(bool IncudeBand) {
     const int rating = getV99SAPrating();
+    if (!HasSAPRating())
+        return NoSapRatingText(getNoSAPRatingReason());
     const QString band = IncudeBand ? RatingToBandLetter(rating) : QString();
     return QStringLiteral("%1 %2").arg(band).arg(rating);
 }
 
 QString TSAP_V99_Dwelling::getSAPBand() {
-    return RatingToBandLetter(getV99SAPrating());
+    const int rating = getV99SAPrating();
+    return HasSAPRating() ? RatingToBandLetter(rating) : QString();
 }
 
 // ---- Emission rates ----

@@ -183,14 +183,20 @@ QStringList WorksheetCheckLines(TSAP_V99_Dwelling& Dwelling) {
             lines << Line(QStringLiteral("%1[%2]").arg(QLatin1String(box.Name)).arg(m + 1),
                           months[m]);
     }
-    lines << Line(QStringLiteral("SAP value"), Dwelling.getV99SAPvalue())
-          << Line(QStringLiteral("SAP rating"), Dwelling.getV99SAPrating())
-          << Line(QStringLiteral("EI value"), Dwelling.getEIValue())
-          << Line(QStringLiteral("EI rating"), Dwelling.getEIRating())
-          << Line(QStringLiteral("DER"), Dwelling.getDCER())
-          << Line(QStringLiteral("TER"), Dwelling.getTCER())
-          << Line(QStringLiteral("DFEE"), Dwelling.getFEE())
-          << Line(QStringLiteral("TFEE"), Dwelling.get2012TargetFEE());
+    // A dwelling without a SAP rating has no result to sign: each reads "none" and the reason.
+    const auto result = [&Dwelling](const QString& Label, double Value) {
+        return Dwelling.HasSAPRating()
+                   ? Line(Label, Value)
+                   : Label + QStringLiteral("\tnone: ") + Dwelling.getNoSAPRatingReason();
+    };
+    lines << result(QStringLiteral("SAP value"), Dwelling.getV99SAPvalue())
+          << result(QStringLiteral("SAP rating"), Dwelling.getV99SAPrating())
+          << result(QStringLiteral("EI value"), Dwelling.getEIValue())
+          << result(QStringLiteral("EI rating"), Dwelling.getEIRating())
+          << result(QStringLiteral("DER"), Dwelling.getDCER())
+          << result(QStringLiteral("TER"), Dwelling.getTCER())
+          << result(QStringLiteral("DFEE"), Dwelling.getFEE())
+          << result(QStringLiteral("TFEE"), Dwelling.get2012TargetFEE());
     for (const QString& anomaly : Dwelling.AnomalyLines)
         lines << QStringLiteral("Anomaly\t") + anomaly;
     return lines;

@@ -8,6 +8,7 @@ class TSAP_V99_Dwelling;
 // it, one "label<TAB>value" line each, every value with four decimals: every box of the Box
 // array by its published label in brackets ("(7)" to "(409)", lettered boxes as "(6a)"), every
 // month of every monthly array ("Box22[1]" to "Box22[12]"), then the results "SAP value", "SAP
-// rating", "EI value", "EI rating", "DER", "TER", "DFEE" and "TFEE" as the getters give them, and
-// one "Anomaly" line with each line of the dwelling's last input check.
+// rating", "EI value", "EI rating", "DER", "TER", "DFEE" and "TFEE" as the getters give them
+// ("label<TAB>none: reason" each when the dwelling has no SAP rating), and one "Anomaly" line
+// with each line of the dwelling's last input check.
 QStringList WorksheetCheckLines(TSAP_V99_Dwelling& Dwelling);

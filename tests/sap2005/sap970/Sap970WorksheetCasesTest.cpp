@@ -573,6 +573,39 @@ TEST_F(Sap970WorksheetMessages, MissingRowsAreReportedAndTheRunGoesOn) {
     EXPECT_DOUBLE_EQ(unknown->Box[85], 0);
 }
 
+// Inputs no real dwelling has are run problems: the run goes on, every box stays a number, and
+// the dwelling has no rating, the rating text saying why.
+TEST_F(Sap970WorksheetMessages, ImpossibleInputsTakeTheRatingAway) {
+    const struct {
+        const char* name;
+        Change change;
+        QString problem;
+    } cases[] = {
+        {"no floor area", [](TDwelling& d) { d.FloorArea.fill(0); },
+         QStringLiteral("Total floor area must be > zero; Dwelling volume must be > zero")},
+        {"negative storey", [](TDwelling& d) { d.FloorArea[2] = -1; },
+         QStringLiteral("Storey 2 floor area must not be negative")},
+        {"storey without height", [](TDwelling& d) { d.RoomHeight[1] = 0; },
+         QStringLiteral("Storey 1 room height must be > zero")},
+        {"sheltered sides", [](TDwelling& d) { d.VentValues[4] = 100000; },
+         QStringLiteral("Number of sheltered sides must be between 0 and 4")},
+        {"negative fans", [](TDwelling& d) { d.VentValues[3] = -2; },
+         QStringLiteral("Number of extract fans must not be negative")},
+        {"no storeys", [](TDwelling& d) { d.VentValues[5] = 0; },
+         QStringLiteral("Number of storeys must be > zero")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = RunHouse(c.change);
+        for (int box = 7; box <= 145; ++box)
+            ASSERT_TRUE(std::isfinite(d->Box[box])) << box;
+        EXPECT_TRUE(std::isfinite(d->getSAPvalue()));
+        EXPECT_EQ(d->getNoSAPRatingReason(), c.problem);
+        EXPECT_EQ(d->getSAPrating(), -1);
+        EXPECT_EQ(d->getSAPratingAsStr(), QStringLiteral("No SAP rating: ") + c.problem);
+    }
+}
+
 TEST_F(Sap970WorksheetMessages, NoneInAutomation) {
     gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
     RunHouse([](TDwelling& d) { d.PrimeControlsName = QStringLiteral("Unknown controls"); });
