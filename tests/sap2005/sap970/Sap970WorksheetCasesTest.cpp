@@ -476,7 +476,10 @@ TEST(Sap970WorksheetResults, EmptyDwellingGivesTheBaseTarget) {
     EXPECT_DOUBLE_EQ(scotland.getUnmodifiedTargetUValue(), 0.30);
     EXPECT_DOUBLE_EQ(england.getAverageUValue(), 0);
     EXPECT_EQ(england.getCarbonIndexRatingAsStr(), QStringLiteral("0.0"));
-    EXPECT_EQ(england.getSAPratingAsStr(), QStringLiteral("1"));
+    // With no floor area it has no SAP rating (not the 1 of a SAP value of 0).
+    EXPECT_TRUE(england.getSAPratingAsStr().startsWith(
+        QStringLiteral("No SAP rating: Total floor area must be > zero")))
+        << england.getSAPratingAsStr().toStdString();
 }
 
 TEST(Sap970WorksheetResults, BoilerSummary) {
