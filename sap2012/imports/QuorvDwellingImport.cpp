@@ -89,6 +89,8 @@ public:
             if (room.Group == group)
                 dwellingRooms.push_back(&room);
         ImportSurfaces();
+        // Sorted in once: the list ends as if each had been added in turn.
+        d.ElementCollection->addAll(std::move(imported));
         PlaceOpenings();
         FindRoomsBelowAndPartyRooms();
         AssignStoreys();
@@ -135,8 +137,8 @@ private:
         element->QuorvSlope = Surface.getSlope();
         element->QuorvRoomID = Room.Name;
         element->Quorv_DFAFileElementID = Surface.getElementID();
-        const QString key = ElementSortKey(element->ElementType, element->GUID);
-        d.ElementCollection->add(key, std::move(element));
+        QString key = ElementSortKey(element->ElementType, element->GUID);
+        imported.push_back({std::move(key), std::move(element)});
     }
 
     void ImportOpening(const QuorvModelRoom& Room, const TQuorvRoomElementRecord& Surface) {
@@ -199,14 +201,15 @@ private:
                 host = wall.get();
                 if (place.comparable())
                     hosts.emplace(place, host);
-                const QString key = ElementSortKey(wall->ElementType, wall->GUID);
-                d.ElementCollection->add(key, std::move(wall));
+                QString key = ElementSortKey(wall->ElementType, wall->GUID);
+                walls.push_back({std::move(key), std::move(wall)});
             }
             const QString key = GlassElementSortKey(opening->NewGlassElementType,
                                                     opening->WindowRooflightDoorElement);
             host->AddGlassElement(key, opening.release());
         }
         openings.clear();
+        d.ElementCollection->addAll(std::move(walls));
     }
 
     void FindRoomsBelowAndPartyRooms() {
@@ -360,6 +363,9 @@ private:
     const QuorvConsolidation consolidation;
     std::vector<QuorvModelRoom*> dwellingRooms;
     std::vector<std::unique_ptr<TGlassElementV98>> openings;
+    // The elements and container walls made, before they go into the list together.
+    std::vector<ElementList::BulkEntry> imported;
+    std::vector<ElementList::BulkEntry> walls;
     std::unordered_map<const QuorvModelRoom*, int> depths;
     double livingArea = 0;
 };

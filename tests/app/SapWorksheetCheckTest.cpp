@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/projectfile/ProjectFileLines.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
@@ -200,6 +201,18 @@ TEST_F(SapWorksheetCheck, AProjectFileWithACorruptedBooleanLineIsRefusedAtItsLin
     EXPECT_TRUE(message.contains(QLatin1String(", line ")) &&
                 message.endsWith(QLatin1String("is neither TRUE nor FALSE.")))
         << message.toStdString();
+    EXPECT_TRUE(m_out.isEmpty());
+}
+
+TEST_F(SapWorksheetCheck, AnIncompleteProductDatabaseGivesNoFiguresAndResultThree) {
+    const QString file = SaveSharedHouse();
+    QFile cut(m_folder.filePath(QStringLiteral("pcdf2009.dat")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("$001,1,2020,1,1\r\n$102,207\r\n"); // no end line "$999"
+    cut.close();
+    EXPECT_EQ(Check({kOption, file}), 3);
+    EXPECT_TRUE(m_err.contains(QLatin1String("The product characteristics database is incomplete")))
+        << m_err.toStdString();
     EXPECT_TRUE(m_out.isEmpty());
 }
 
