@@ -14,16 +14,27 @@ namespace {
 
 const QString kOption = QStringLiteral("--sap-worksheet");
 
-// The data the program loads at start before it calculates a dwelling.
-void LoadProgramData(QTextStream& Err) {
+// The result when the figures are no rating: the dwelling has none, or the product database was
+// refused as incomplete.
+constexpr int kNoRating = 3;
+
+// The data the program loads at start before it calculates a dwelling; false when a product
+// database file was refused as incomplete, so that no figure may rest on it.
+bool LoadProgramData(QTextStream& Err) {
     if (!LoadHeatingTables().ok())
         Err << "Warning: the heating and controls tables were not all read.\n";
     QString file2005, file2009, file2012;
     bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
     const ProductDatabaseLoadResult products =
         LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
+    if (products.Status == ProductDatabaseLoadStatus::FileIncomplete) {
+        Err << "The product characteristics database is incomplete ("
+            << products.IncompleteFiles.join(QStringLiteral(", ")) << "): no rating.\n";
+        return false;
+    }
     if (products.Status != ProductDatabaseLoadStatus::Loaded)
         Err << "Warning: the product characteristics database was not all read.\n";
+    return true;
 }
 
 // The actual SAP 2009/2012 dwelling described as Description, or the first one when Description
@@ -54,7 +65,8 @@ int RunSapWorksheetCheck(const QStringList& Arguments, QTextStream& Out, QTextSt
     const QString description = Arguments.value(3);
     // Nobody is there to answer a message.
     const SuppressMessagesGuard quiet;
-    LoadProgramData(Err);
+    if (!LoadProgramData(Err))
+        return kNoRating;
     RegisterSapModelBuildingKinds();
     RegisterSap2005BuildingKinds();
     RegisterSap2012BuildingKinds();
@@ -77,5 +89,9 @@ int RunSapWorksheetCheck(const QStringList& Arguments, QTextStream& Out, QTextSt
     for (const QString& line : WorksheetCheckLines(*dwelling))
         Out << line << '\n';
     Out.flush();
+    if (!dwelling->HasSAPRating()) {
+        Err << "No SAP rating: " << dwelling->getNoSAPRatingReason() << '\n';
+        return kNoRating;
+    }
     return 0;
 }

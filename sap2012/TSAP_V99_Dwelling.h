@@ -78,14 +78,13 @@ public:
     // input check of the actual dwelling (AnomalyLines of ActualDwellingOf) found anything.
     // The unrounded SAP value (ActualSAP).
     double getV99SAPvalue();
-    // The SAP value, negatives as 0, rounded to the nearest whole number, halves to even; -1 when
-    // the last run found a problem of this dwelling's own figures (a heating system without a
-    // table row, a fuel without a price, a postcode without climate data: HasSAPRating).
+    // The SAP value, negatives as 0, rounded to the nearest whole number, halves to even; -1
+    // when the last run found a problem in this dwelling's own figures (HasSAPRating).
     int getV99SAPrating();
     // "<band> <rating>", the band left empty without IncudeBand (so " 72"); without a rating
     // "No SAP rating: " and the reason.
     QString getV99SAPratingAsStr(bool IncudeBand);
-    // The band letter of getV99SAPrating.
+    // The band letter of getV99SAPrating; empty without a rating.
     QString getSAPBand() override;
     // The dwelling CO2 emission rate (DER, kg/m2 a year), and with two decimals.
     double getDCER() override;

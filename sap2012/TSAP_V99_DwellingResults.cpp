@@ -8,6 +8,7 @@
 #include "core/text/NumberFormat.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/IntegerConversions.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -142,7 +143,7 @@ int TSAP_V99_Dwelling::getV99SAPrating() {
     const double value = getV99SAPvalue();
     if (!HasSAPRating())
         return -1;
-    return static_cast<int>(std::nearbyint(std::max(0.0, value)));
+    return RoundNonNegative(value);
 }
 
 QString TSAP_V99_Dwelling::getV99SAPratingAsStr(bool IncudeBand) {

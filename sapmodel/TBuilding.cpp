@@ -9,12 +9,14 @@ TBuilding::~TBuilding() {
 void TBuilding::ClearElementCollection() {
     if (!ElementCollection)
         return;
+    // From the last one, so that no removal moves the entries after it.
     while (!ElementCollection->isEmpty()) {
-        TElement* element = ElementCollection->object(0);
+        const int last = ElementCollection->count() - 1;
+        TElement* element = ElementCollection->object(last);
         if (element && element->GlassCollection)
             for (int i = 0; i < element->GlassCollection->count(); ++i)
                 element->GlassCollection->object(i)->DeleteOpening();
-        ElementCollection->removeAt(0);
+        ElementCollection->removeAt(last);
     }
 }
 

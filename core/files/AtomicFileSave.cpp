@@ -2,6 +2,8 @@
 
 #include "core/files/FileStatus.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -37,6 +39,20 @@ QString finalPathOf(const QString& target, AtomicFileSave::Links links) {
         return target;
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.symLinkTarget() : canonical; // a dangling link: its target
+}
+
+// A temporary file younger than this may belong to a save that is still running (another
+// instance saving the same target); an older one was left by a save that was interrupted.
+constexpr qint64 kStaleAfterSeconds = 10 * 60;
+
+// The unique suffix's form, as uniqueSuffix makes it.
+bool IsUniqueSuffix(QStringView suffix) {
+    if (suffix.size() != 11 || !suffix.startsWith(u'.') || !suffix.endsWith(u".tmp"))
+        return false;
+    for (QChar c : suffix.mid(1, 6))
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -149,7 +165,26 @@ bool AtomicFileSave::commit() {
     }
     m_committed = true;
     m_temporaryPath.clear();
+    RemoveStaleTemporaries();
     return true;
+}
+
+void AtomicFileSave::RemoveStaleTemporaries() const {
+    const QFileInfo finalInfo(m_finalPath);
+    // The name every temporary file of this target starts with.
+    const QString stem =
+        TemporaryName(finalInfo.fileName(), QStringLiteral(".000000.tmp")).chopped(11);
+    const QDir folder = finalInfo.dir();
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
+    const QFileInfoList candidates =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& candidate : candidates) {
+        const QString name = candidate.fileName();
+        if (!name.startsWith(stem) || !IsUniqueSuffix(QStringView(name).mid(stem.size())) ||
+            candidate.lastModified().toUTC() >= staleBefore)
+            continue;
+        ::unlink(encoded(candidate.filePath()).constData());
+    }
 }
 
 void AtomicFileSave::discard() {

@@ -7,7 +7,8 @@
 // target's folder, which is written out to the disk and then renamed over the
 // target, so the target is at every moment either the old file whole or the
 // new one whole. A save that fails, or is never committed, removes its
-// temporary file and leaves the target as it was.
+// temporary file and leaves the target as it was; one that was interrupted
+// leaves it behind until the next save of the same target removes it.
 //
 // The temporary name is the target's name cut so that, with a unique suffix,
 // it stays within 255 bytes, the longest name a folder entry may have.
@@ -37,7 +38,8 @@ public:
     // Writes the temporary file out to the disk and closes it: only the
     // rename is left. Does nothing when done already.
     bool finish();
-    // finish(), then renames the temporary file over the target.
+    // finish(), then renames the temporary file over the target, and removes
+    // the stale temporary files of the same target.
     bool commit();
     // Removes the temporary file; the target stays as it was.
     void discard();
@@ -60,6 +62,11 @@ private:
     void fail(int code, const QString& what, int errnoValue);
     // fail() with WriteError; returns false.
     bool failWriting(int errnoValue);
+    // After a commit: removes the temporary files of the same target that
+    // saves interrupted earlier (killed, or the machine stopped) left in its
+    // folder, those of the target's temporary name form not changed in the
+    // last ten minutes (a younger one may be a save still running).
+    void RemoveStaleTemporaries() const;
 
     QString m_finalPath;
     QString m_temporaryPath;

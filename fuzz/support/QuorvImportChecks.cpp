@@ -2,6 +2,8 @@
 
 #include "fuzz/support/FuzzSupport.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/imports/QuorvModel.h"
+#include "sap2012/imports/QuorvModelFiles.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
@@ -32,8 +34,19 @@ void ImportAndCheckQuorvModel(const QString& ModelFile, const QString& RoomGroup
     }
     FUZZ_CHECK(GlobalProject().getDirtyBit());
     FUZZ_CHECK(dwelling->NumberOfStoreys >= 1);
+    // The model read again: every imported element's construction is one it defines.
+    QuorvModel model;
+    const bool read =
+        IsQuorvXMLModelName(ModelFile)
+            ? model.readXML(ModelFile)
+            : model.readRooms(FindQuorvTextModelFile(ModelFile, QStringLiteral(".DER"))) &&
+                  model.readConstructions(
+                      FindQuorvTextModelFile(ModelFile, QStringLiteral(".DFA")));
+    FUZZ_CHECK(read);
     for (int e = 0; e < dwelling->ElementCollection->count(); ++e) {
         const TElement* element = dwelling->ElementCollection->object(e);
+        if (element != keptElement && !element->Quorv_DFAFileElementID.isEmpty())
+            FUZZ_CHECK(model.definesOpaque(element->Quorv_DFAFileElementID));
         FUZZ_CHECK(element->GlassCollection != nullptr);
         for (int g = 0; g < element->GlassCollection->count(); ++g) {
             const TGlassElementV98* opening = element->GlassCollection->object(g)->v98();

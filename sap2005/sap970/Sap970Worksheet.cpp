@@ -5,6 +5,7 @@
 #include "core/seams/UserInteraction.h"
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
+#include "sap2005/worksheet/ImpossibleInputs.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/GlazingFormulas.h"
@@ -180,6 +181,7 @@ void Sap970Worksheet::Run(bool First) {
     if (!SetUpSystems())
         return;
     Dimensions();
+    RecordImpossibleInputs();
     Ventilation();
     FabricHeatLoss();
     WaterHeating();
@@ -196,6 +198,7 @@ void Sap970Worksheet::Run(bool First) {
     SapValue();
     CarbonDioxide();
     Compliance();
+    ReplaceNonFiniteResults();
 }
 
 // Clears the flags; false (nothing calculated, the earlier results and run problems kept) for a
@@ -1178,6 +1181,20 @@ void Sap970Worksheet::OtherRequirements() {
 
 void Sap970Worksheet::addProblem(const QString& What) {
     d.LastRunProblems.push_back({V98SAPTypes::ActualDER_V98SAPTypes, What});
+}
+
+void Sap970Worksheet::RecordImpossibleInputs() {
+    for (const ImpossibleInput& input : ImpossibleInputsOf(d))
+        addProblem(input.What);
+}
+
+void Sap970Worksheet::ReplaceNonFiniteResults() {
+    NonFiniteResults results;
+    results.checkBoxes(d.Box, 7, 145);
+    results.check(d.ActualSAP, [] { return QStringLiteral("the SAP value"); });
+    results.check(d.ActualCarbonIndex, [] { return QStringLiteral("the carbon index"); });
+    if (results.any())
+        addProblem(results.problemText());
 }
 
 double Sap970Worksheet::price(int FuelCode) const {

@@ -76,6 +76,11 @@ private:
 
     // Records a run problem of the dwelling: it then has no SAP rating.
     void addProblem(const QString& What);
+    // Inputs no real dwelling has (sap2005/worksheet/ImpossibleInputs.h): each a run problem.
+    void RecordImpossibleInputs();
+    // Every box and the SAP value that is not a finite number becomes 0, with a run problem
+    // naming the first.
+    void ReplaceNonFiniteResults();
     double price(int FuelCode) const;
     double charge(int FuelCode) const;
     double factor(int FuelCode) const;

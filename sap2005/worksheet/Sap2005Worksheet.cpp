@@ -3,6 +3,7 @@
 
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 
+#include "sap2005/worksheet/ImpossibleInputs.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 
@@ -89,6 +90,7 @@ void Sap2005Worksheet::Run() {
     OpeningSummaries();
     if (!HeatingSystemCheck()) {
         Exit(secondary);
+        ReplaceNonFiniteResults();
         return;
     }
     if (isActual())
@@ -96,9 +98,11 @@ void Sap2005Worksheet::Run() {
 
     if (!HeatingControlsAndSystems()) {
         Exit(secondary);
+        ReplaceNonFiniteResults();
         return;
     }
     Dimensions();
+    RecordImpossibleInputs();
     Ventilation();
     HeatLosses();
     MicroChpInterpolation();
@@ -121,6 +125,24 @@ void Sap2005Worksheet::Run() {
     // early exit the zero carbon boxes and flags stay as the entry reset them.
     if (isActual())
         ZeroCarbonTest();
+    ReplaceNonFiniteResults();
+}
+
+void Sap2005Worksheet::RecordImpossibleInputs() {
+    if (!isActual())
+        return;
+    for (const ImpossibleInput& input : ImpossibleInputsOf(d))
+        addProblem(input.What);
+}
+
+void Sap2005Worksheet::ReplaceNonFiniteResults() {
+    NonFiniteResults results;
+    results.checkBoxes(d.Box, 7, 409);
+    results.check(d.ActualSAP, [] { return QStringLiteral("the SAP value"); });
+    results.check(d.ActualDCER, [] { return QStringLiteral("the DER"); });
+    results.check(d.EIValue, [] { return QStringLiteral("the environmental impact value"); });
+    if (results.any())
+        addProblem(results.problemText());
 }
 
 void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {

@@ -60,6 +60,11 @@ private:
     // False, after the message, when the run must stop for want of a main heating system.
     bool HeatingSystemCheck();
     void Exit(ScottishSecondaryHeating& Secondary);
+    // Inputs no real dwelling has (ImpossibleInputs.h) of the actual dwelling: each a run problem.
+    void RecordImpossibleInputs();
+    // Every box, the SAP value, DER and environmental impact value that is not a finite number
+    // becomes 0, with a run problem naming the first.
+    void ReplaceNonFiniteResults();
 
     // ---- Fabric, dimensions, ventilation and heat loss ----
     void SpecificFanPowerAtEntry();

@@ -51,6 +51,9 @@ public:
             if (!ok)
                 return kTextImportBadNumber;
         }
+        for (qsizetype n = kLarkwayLines; n < Lines.size(); ++n)
+            if (!Lines[n].trimmed().isEmpty())
+                return kTextImportContentAfterEnd;
         return 0;
     }
     int I(int Line) const { return ints[static_cast<std::size_t>(Line)]; }

@@ -10,6 +10,7 @@ class TSAP_V99_Dwelling;
 // lighting, hot water, renewables and the main heating by code or by product index. The whole
 // file is read and checked first: a file that is missing (kTextImportMissingFile), cannot be
 // read (its file error number), ends early (kTextImportReadPastEnd) or holds a line that does
-// not start with the number it should (kTextImportBadNumber) leaves the dwelling unchanged.
+// not start with the number it should (kTextImportBadNumber) or goes on after line 106 with a
+// line that is not empty (kTextImportContentAfterEnd) leaves the dwelling unchanged.
 // 0 when it was imported.
 int ImportLarkwayDwellingFile(const QString& FileName, TSAP_V99_Dwelling& Dwelling);

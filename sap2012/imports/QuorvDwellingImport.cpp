@@ -1,4 +1,5 @@
 #include "core/Common.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -7,6 +8,8 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,35 @@ bool IsFloorSurface(const TQuorvRoomElementRecord& Surface) {
     return type == QStringLiteral("floor") || type == QStringLiteral("F");
 }
 
+// Where an opening goes: the azimuth, slope, adjacency and room it shares with its host. The
+// angles are compared as numbers (so -0 is 0); an angle that is not a number has no place.
+struct OpeningPlace {
+    double Azimuth, Slope;
+    QString Adjacency, Room;
+    bool operator==(const OpeningPlace&) const = default;
+    bool comparable() const { return !std::isnan(Azimuth) && !std::isnan(Slope); }
+};
+struct OpeningPlaceHash {
+    std::size_t operator()(const OpeningPlace& p) const {
+        // + 0.0 makes -0 the same as 0.
+        return qHashMulti(0, p.Azimuth + 0.0, p.Slope + 0.0, p.Adjacency, p.Room);
+    }
+};
+
+// What joins elements when they are consolidated: the construction, the party wall type and,
+// within rooms, the description.
+struct ConsolidationKey {
+    QString Construction;
+    int PartyWallType;
+    QString Description;
+    bool operator==(const ConsolidationKey&) const = default;
+};
+struct ConsolidationKeyHash {
+    std::size_t operator()(const ConsolidationKey& k) const {
+        return qHashMulti(0, k.Construction, k.PartyWallType, k.Description);
+    }
+};
+
 // One storey's summed floor area and volume.
 struct StoreySum {
     double Area = 0;
@@ -57,6 +89,8 @@ public:
             if (room.Group == group)
                 dwellingRooms.push_back(&room);
         ImportSurfaces();
+        // Sorted in once: the list ends as if each had been added in turn.
+        d.ElementCollection->addAll(std::move(imported));
         PlaceOpenings();
         FindRoomsBelowAndPartyRooms();
         AssignStoreys();
@@ -103,8 +137,8 @@ private:
         element->QuorvSlope = Surface.getSlope();
         element->QuorvRoomID = Room.Name;
         element->Quorv_DFAFileElementID = Surface.getElementID();
-        const QString key = ElementSortKey(element->ElementType, element->GUID);
-        d.ElementCollection->add(key, std::move(element));
+        QString key = ElementSortKey(element->ElementType, element->GUID);
+        imported.push_back({std::move(key), std::move(element)});
     }
 
     void ImportOpening(const QuorvModelRoom& Room, const TQuorvRoomElementRecord& Surface) {
@@ -136,16 +170,23 @@ private:
     // Each opening on the first element of its azimuth, slope, adjacency and room, else on a
     // container wall of its own.
     void PlaceOpenings() {
+        // The first element of each place in list order. A container wall is added only for a
+        // place that has no element yet, so it never comes before the first of another place.
+        std::unordered_map<OpeningPlace, TElement*, OpeningPlaceHash> hosts;
+        for (int i = 0; i < d.ElementCollection->count(); ++i) {
+            TElement* e = d.ElementCollection->object(i);
+            const OpeningPlace place{e->QuorvAzimuth, e->QuorvSlope, e->QuorvAdjCondition,
+                                     e->QuorvRoomID};
+            if (place.comparable())
+                hosts.try_emplace(place, e);
+        }
         for (auto& opening : openings) {
+            const OpeningPlace place{opening->zQuorvAzimuth, opening->QuorvSlope,
+                                     opening->QuorvAdjCondition, opening->QuorvRoomID};
             TElement* host = nullptr;
-            for (int i = 0; i < d.ElementCollection->count() && !host; ++i) {
-                TElement* e = d.ElementCollection->object(i);
-                if (e->QuorvAzimuth == opening->zQuorvAzimuth &&
-                    e->QuorvSlope == opening->QuorvSlope &&
-                    e->QuorvAdjCondition == opening->QuorvAdjCondition &&
-                    e->QuorvRoomID == opening->QuorvRoomID)
-                    host = e;
-            }
+            if (place.comparable())
+                if (const auto found = hosts.find(place); found != hosts.end())
+                    host = found->second;
             if (!host) {
                 auto wall = std::make_unique<TElement>(
                     ElementTypes::id_ExposedWall, 0, 0, 0, 0,
@@ -158,14 +199,17 @@ private:
                 wall->QuorvSlope = opening->QuorvSlope;
                 wall->QuorvRoomID = opening->QuorvRoomID;
                 host = wall.get();
-                const QString key = ElementSortKey(wall->ElementType, wall->GUID);
-                d.ElementCollection->add(key, std::move(wall));
+                if (place.comparable())
+                    hosts.emplace(place, host);
+                QString key = ElementSortKey(wall->ElementType, wall->GUID);
+                walls.push_back({std::move(key), std::move(wall)});
             }
             const QString key = GlassElementSortKey(opening->NewGlassElementType,
                                                     opening->WindowRooflightDoorElement);
             host->AddGlassElement(key, opening.release());
         }
         openings.clear();
+        d.ElementCollection->addAll(std::move(walls));
     }
 
     void FindRoomsBelowAndPartyRooms() {
@@ -279,30 +323,38 @@ private:
         }
     }
 
-    // Joins every later element of the same construction into the first one.
+    // Joins every later element of the same construction into the first one, in list order; an
+    // element with openings is never joined into another.
     void Consolidate() {
         if (consolidation == QuorvConsolidation::None)
             return;
         ElementList& list = *d.ElementCollection;
+        std::unordered_map<ConsolidationKey, TElement*, ConsolidationKeyHash> firsts;
+        std::vector<bool> joined(static_cast<std::size_t>(list.count()), false);
         for (int i = 0; i < list.count(); ++i) {
-            TElement* e = list.object(i);
-            for (int j = i + 1; j < list.count();) {
-                const TElement* f = list.object(j);
-                const bool matches = f->Quorv_DFAFileElementID == e->Quorv_DFAFileElementID &&
-                                     f->PartyWallTypeID == e->PartyWallTypeID &&
-                                     (consolidation == QuorvConsolidation::WithinDwelling ||
-                                      f->Description == e->Description) &&
-                                     (!f->GlassCollection || f->GlassCollection->isEmpty());
-                if (!matches) {
-                    ++j;
-                    continue;
-                }
-                // F has no openings, so its net area is all of it; E keeps its own openings
-                // out of its entered area when that is gross.
-                e->SetArea(e->getUserEnteredArea() + f->getNetArea());
-                list.removeAt(j);
-            }
+            TElement* f = list.object(i);
+            const ConsolidationKey key{
+                f->Quorv_DFAFileElementID, f->PartyWallTypeID,
+                consolidation == QuorvConsolidation::WithinDwelling ? QString() : f->Description};
+            const auto [first, isFirst] = firsts.try_emplace(key, f);
+            if (isFirst || (f->GlassCollection && !f->GlassCollection->isEmpty()))
+                continue;
+            // F has no openings, so its net area is all of it; the first keeps its own openings
+            // out of its entered area when that is gross.
+            TElement* e = first->second;
+            e->SetArea(e->getUserEnteredArea() + f->getNetArea());
+            joined[static_cast<std::size_t>(i)] = true;
         }
+        // The kept elements go back in their order: each one added at the list's end.
+        std::vector<std::pair<QString, std::unique_ptr<TElement>>> kept;
+        for (int i = list.count() - 1; i >= 0; --i) {
+            QString key = list.key(i);
+            std::unique_ptr<TElement> element = list.takeAt(i);
+            if (!joined[static_cast<std::size_t>(i)])
+                kept.emplace_back(std::move(key), std::move(element));
+        }
+        for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
+            list.add(entry->first, std::move(entry->second));
     }
 
     TSAP_V99_Dwelling& d;
@@ -311,6 +363,9 @@ private:
     const QuorvConsolidation consolidation;
     std::vector<QuorvModelRoom*> dwellingRooms;
     std::vector<std::unique_ptr<TGlassElementV98>> openings;
+    // The elements and container walls made, before they go into the list together.
+    std::vector<ElementList::BulkEntry> imported;
+    std::vector<ElementList::BulkEntry> walls;
     std::unordered_map<const QuorvModelRoom*, int> depths;
     double livingArea = 0;
 };
@@ -326,9 +381,39 @@ QuorvConsolidation ConsolidationOf(int Option) {
     }
 }
 
-// Imports a model that was read whole and checked; sets the project's changed flag.
+// The first construction that a surface of the room group's rooms in the calculation names and
+// the model does not define (an opaque one for walls, floors, roofs and solid doors, a glazed
+// one for the other openings); empty when the model defines them all.
+QString UndefinedConstructionOf(const QuorvModel& Model, const QString& RoomGroup) {
+    for (const QuorvModelRoom& room : Model.Rooms) {
+        if (room.Group != RoomGroup || !room.Record->IncludeInSAP())
+            continue;
+        for (const auto& surface : room.Surfaces) {
+            const QString id = surface->getElementID();
+            const bool opaque =
+                surface->isOpaqueInternal() || surface->isOpaqueParty() ||
+                surface->isOpaqueExposed() ||
+                (surface->isGlassExposed() &&
+                 surface->getKivoGlassElemetType() == WindowRooflightDoorElements::id_SolidDoor);
+            if (opaque ? !Model.definesOpaque(id)
+                       : surface->isGlassExposed() && !Model.definesGlazed(id))
+                return id;
+        }
+    }
+    return {};
+}
+
+// Imports a model that was read whole and checked; sets the project's changed flag. A model
+// whose room group names a construction it does not define is refused whole: its elements would
+// import with U-value 0.
 int ImportCheckedModel(TSAP_V99_Dwelling& Dwelling, QuorvModel& Model, const QString& RoomGroup,
                        bool RefreshData) {
+    if (const QString undefined = UndefinedConstructionOf(Model, RoomGroup); !undefined.isNull()) {
+        ShowError(QStringLiteral("The model names the construction \"%1\", which it does not "
+                                 "define. Nothing has been imported.")
+                      .arg(undefined));
+        return kQuorvMalformedModel;
+    }
     if (!Dwelling.ElementCollection)
         Dwelling.ElementCollection =
             std::make_unique<ElementList>(true, StringListDuplicates::Accept);

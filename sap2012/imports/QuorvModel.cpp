@@ -122,6 +122,7 @@ bool QuorvModel::readXML(const QString& FileName) {
         room.Record = std::move(record);
         Rooms.push_back(std::move(room));
     }
+    indexRooms();
     return true;
 }
 
@@ -153,10 +154,13 @@ bool QuorvModel::readRooms(const QString& DERFileName) {
     // The room the surface lines belong to: its position in rooms, -1 for one filtered out.
     int current = -1;
     std::vector<QuorvModelRoom> rooms;
+    bool ended = false;
     while (!reader.atEnd()) {
         const QString line = reader.readLine();
-        if (line.trimmed().compare(QStringLiteral("END"), Qt::CaseInsensitive) == 0)
+        if (line.trimmed().compare(QStringLiteral("END"), Qt::CaseInsensitive) == 0) {
+            ended = true;
             break;
+        }
         const QString kind = Field(line, 1);
         if (line.trimmed().isEmpty())
             continue;
@@ -193,7 +197,13 @@ bool QuorvModel::readRooms(const QString& DERFileName) {
         Error = reader.error();
         return false;
     }
+    // A file cut short would import the rooms before the cut as if they were all.
+    if (!ended)
+        return refuse(kQuorvMalformedModel,
+                      QStringLiteral("The room file %1 is incomplete: it has no \"END\" line.")
+                          .arg(DERFileName));
     Rooms = std::move(rooms);
+    indexRooms();
     return true;
 }
 
@@ -228,6 +238,22 @@ bool QuorvModel::readConstructions(const QString& DFAFileName) {
             m_dfaIndex.insert(id, i);
     }
     return true;
+}
+
+// A construction of the text model is defined with all the lines after its id line that the
+// import reads: one of an opaque construction, six of a glazed one.
+bool QuorvModel::definesOpaque(const QString& ID) const {
+    if (IsXMLModel)
+        return !NamedChild(m_opaque, ID).isNull();
+    const int at = m_dfaIndex.value(ID, -1);
+    return at >= 0 && at + 1 < m_dfaLines.size();
+}
+
+bool QuorvModel::definesGlazed(const QString& ID) const {
+    if (IsXMLModel)
+        return !NamedChild(m_glazed, ID).isNull();
+    const int at = m_dfaIndex.value(ID, -1);
+    return at >= 0 && at + 6 < m_dfaLines.size();
 }
 
 QuorvConstruction QuorvModel::opaqueConstruction(const QString& ID) const {
@@ -283,8 +309,12 @@ QuorvConstruction QuorvModel::glazedConstruction(const QString& ID) const {
 }
 
 const QuorvModelRoom* QuorvModel::roomNamed(const QString& Name) const {
+    return m_roomsByName.value(Name, nullptr);
+}
+
+void QuorvModel::indexRooms() {
+    m_roomsByName.clear();
     for (const QuorvModelRoom& room : Rooms)
-        if (room.Name == Name)
-            return &room;
-    return nullptr;
+        if (!m_roomsByName.contains(room.Name))
+            m_roomsByName.insert(room.Name, &room);
 }

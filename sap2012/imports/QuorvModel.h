@@ -49,15 +49,20 @@ public:
     // Reads an XML model: "orient_angle", the rooms under "rooms" and the constructions. A file
     // that cannot be read, is not well-formed or holds a document type definition is refused.
     bool readXML(const QString& FileName);
-    // Reads the text model's room file; a version below 3 is refused.
+    // Reads the text model's room file; a version below 3 is refused, and so is a file without
+    // its "END" line.
     bool readRooms(const QString& DERFileName);
     // Reads the text model's construction file; a version below 10.1 is refused.
     bool readConstructions(const QString& DFAFileName);
 
+    // The model defines an opaque or glazed construction of the identifier.
+    bool definesOpaque(const QString& ID) const;
+    bool definesGlazed(const QString& ID) const;
     // The opaque or glazed construction of an identifier.
     QuorvConstruction opaqueConstruction(const QString& ID) const;
     QuorvConstruction glazedConstruction(const QString& ID) const;
-    // The first room of that Quorv name; none when there is none.
+    // The first room of that Quorv name; none when there is none. Rooms are looked up in the
+    // index the reading made.
     const QuorvModelRoom* roomNamed(const QString& Name) const;
 
     bool IsXMLModel = false;
@@ -68,11 +73,14 @@ public:
 
 private:
     bool refuse(int Code, const QString& Message);
+    // Indexes the rooms read by name, the first of each name.
+    void indexRooms();
 
     QDomDocument m_document;
     QDomElement m_opaque;
     QDomElement m_glazed;
     QStringList m_dfaLines;
     QHash<QString, int> m_dfaIndex; // construction id to its line
+    QHash<QString, const QuorvModelRoom*> m_roomsByName;
     double m_dfaVersion = 0;
 };

@@ -14,6 +14,8 @@ inline constexpr int kTextImportMissingFile = -1;
 inline constexpr int kTextImportReadPastEnd = 100;
 // A line that must start with a number does not.
 inline constexpr int kTextImportBadNumber = 106;
+// A line that is not empty follows the last line of the format.
+inline constexpr int kTextImportContentAfterEnd = 110;
 
 // The real at the start of a line: leading blanks, an optional sign and digits with "." as the
 // decimal point (whatever the locale); what follows is ignored. False when the line does not

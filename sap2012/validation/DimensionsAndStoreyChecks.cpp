@@ -135,5 +135,6 @@ void CheckDimensionsAndStoreys(const InputValidationSubject& Subject) {
     const DimensionFacts facts{d, d.Country == Countries::id_Scotland, PartyFloorStoreysOf(d)};
     ValidationSection section(2);
     RunChecks(section, facts, kDimensionChecks);
+    CheckImpossibleInputs(section, 2, d);
     section.finish();
 }

@@ -70,5 +70,6 @@ void CheckFabric(const InputValidationSubject& Subject) {
                               QStringLiteral("One or more internal floors doen't have a ceiling "
                                              "below defined."));
         }
+    CheckImpossibleInputs(section, 4, d);
     section.finish();
 }

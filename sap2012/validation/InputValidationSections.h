@@ -28,6 +28,13 @@ void CheckSecondaryHeating(const InputValidationSubject& Subject);      // 8
 void CheckCoolingAndOverheating(const InputValidationSubject& Subject); // 9
 void CheckRenewables(const InputValidationSubject& Subject);            // 10
 
+class ValidationSection;
+
+// The inputs no real dwelling has (sap2005/worksheet/ImpossibleInputs.h) that belong to section
+// Number and have no check of their own: each one failed check of Section, counted only as it
+// fails.
+void CheckImpossibleInputs(ValidationSection& Section, int Number, const TSAP_V99_Dwelling& d);
+
 // The heat fractions of the community heat-source rows (sapmodel/community/HeatSourceRows.h),
 // added in row order, make 1 within the decimal tolerance of 1e-9 relative: fractions that make
 // 1 on paper (0.6, 0.3 and 0.1) pass although their double sum is not exactly 1.

@@ -125,5 +125,6 @@ const std::array<ValidationCheck<Vnt>, 12> kVentilationChecks{{
 void CheckVentilation(const InputValidationSubject& Subject) {
     ValidationSection section(3);
     RunChecks(section, VentilationFacts{Subject.Dwelling}, kVentilationChecks);
+    CheckImpossibleInputs(section, 3, Subject.Dwelling);
     section.finish();
 }

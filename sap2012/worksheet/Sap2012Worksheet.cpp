@@ -5,6 +5,7 @@
 #include "sap2012/worksheet/Sap2012Worksheet.h"
 
 #include "core/CoreGlobals.h"
+#include "sap2005/worksheet/ImpossibleInputs.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -104,11 +105,14 @@ void Sap2012Worksheet::Run() {
     ElementAndGlazingSummaries();
     if (StopsEarly()) {
         m_stoppedEarly = true;
+        addProblem(NoMainHeatingGroupText());
         Tail();
+        ReplaceNonFiniteResults();
         return;
     }
     PrepareHeatingSystems();
     Dimensions();
+    RecordImpossibleInputs();
     Ventilation();
     FabricHeatLoss();
     HotWaterDwellings();
@@ -125,6 +129,7 @@ void Sap2012Worksheet::Run() {
     ComplianceChecks();
     NotionalAndSubDwellingRuns();
     Tail();
+    ReplaceNonFiniteResults();
 }
 
 // Stage 1: the stages below may replace the store's volume and loss factor; the entered values

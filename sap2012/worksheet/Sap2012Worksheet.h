@@ -79,6 +79,12 @@ private:
     bool StopsEarly() const;       // 10
     void HotWaterDwellings();      // 15
     void Tail();                   // 24
+    // Inputs no real dwelling has (sap2005/worksheet/ImpossibleInputs.h), after the dimensions of
+    // the actual and standard-case dwellings: each a run problem.
+    void RecordImpossibleInputs();
+    // Every box or monthly value, the SAP value, DER and environmental impact value that is not
+    // a finite number becomes 0, with a run problem naming the first.
+    void ReplaceNonFiniteResults();
 
     // ---- Heating-system preparation (HeatingSystemPreparation.cpp), stage 11 ----
     void PrepareHeatingSystems();

@@ -8,6 +8,7 @@
 #include "core/Common.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/IntegerConversions.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
@@ -153,8 +154,8 @@ void Sap2012Worksheet::SpaceHeatingRequirement() {
         }
     }
     d.Box[98] = annual;
-    d.SpaceHeatingDemand =
-        UsesPostcodeClimate(d.V98SAPType) ? static_cast<int>(std::nearbyint(annual)) : 0;
+    // The sum of positive months, limited to the int range (not-a-number gives 0).
+    d.SpaceHeatingDemand = UsesPostcodeClimate(d.V98SAPType) ? RoundNonNegative(annual) : 0;
     d.Box[99] = Over(d.Box[98], d.TotalFloorArea);
 }
 

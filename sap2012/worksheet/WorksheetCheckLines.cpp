@@ -184,18 +184,24 @@ QStringList WorksheetCheckLines(TSAP_V99_Dwelling& Dwelling) {
                           months[m]);
     }
     // The results summary's figures: the SAP and EI ratings of the ratings worksheet (its
-    // dwelling, set up and calculated by the run), the rest of the dwelling as entered.
+    // dwelling, set up and calculated by the run), the rest of the dwelling as entered. A
+    // dwelling without a SAP rating has no result to sign: each reads "none" and the reason.
     TSAP_V99_Dwelling* const ratingsDwelling =
         Dwelling.SubDwelling(static_cast<int>(V98SAPTypes::Ratings_V98SAPTypes));
     TSAP_V99_Dwelling& ratings = ratingsDwelling ? *ratingsDwelling : Dwelling;
-    lines << Line(QStringLiteral("SAP value"), ratings.getV99SAPvalue())
-          << Line(QStringLiteral("SAP rating"), ratings.getV99SAPrating())
-          << Line(QStringLiteral("EI value"), ratings.getEIValue())
-          << Line(QStringLiteral("EI rating"), ratings.getEIRating())
-          << Line(QStringLiteral("DER"), Dwelling.getDCER())
-          << Line(QStringLiteral("TER"), Dwelling.getTCER())
-          << Line(QStringLiteral("DFEE"), Dwelling.getFEE())
-          << Line(QStringLiteral("TFEE"), Dwelling.get2012TargetFEE());
+    const auto result = [&Dwelling](const QString& Label, double Value) {
+        return Dwelling.HasSAPRating()
+                   ? Line(Label, Value)
+                   : Label + QStringLiteral("\tnone: ") + Dwelling.getNoSAPRatingReason();
+    };
+    lines << result(QStringLiteral("SAP value"), ratings.getV99SAPvalue())
+          << result(QStringLiteral("SAP rating"), ratings.getV99SAPrating())
+          << result(QStringLiteral("EI value"), ratings.getEIValue())
+          << result(QStringLiteral("EI rating"), ratings.getEIRating())
+          << result(QStringLiteral("DER"), Dwelling.getDCER())
+          << result(QStringLiteral("TER"), Dwelling.getTCER())
+          << result(QStringLiteral("DFEE"), Dwelling.getFEE())
+          << result(QStringLiteral("TFEE"), Dwelling.get2012TargetFEE());
     for (const QString& anomaly : Dwelling.AnomalyLines)
         lines << QStringLiteral("Anomaly\t") + anomaly;
     return lines;

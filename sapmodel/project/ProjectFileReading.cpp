@@ -324,6 +324,8 @@ int TUvalueAndSAPProject::loadProjectFile(const QString& FileToLoad, bool Mergin
     reading.LayerLists();
     reading.WaterCalculations();
     reading.PsiCalculations();
+    // A project written whole ends with its last record.
+    file.expectEnd();
     progress.reset();
 
     if (file.failed()) {

@@ -21,10 +21,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <deque>
 
 namespace {
 
 constexpr char kSavedFilesName[] = "SavedFiles.TXT";
+// The saved-files list keeps the lines of the latest saves only.
+constexpr qsizetype kSavedFilesLines = 1000;
 
 // The path with its file name's extension (from the last ".") replaced by Extension.
 QString WithExtension(const QString& Path, const QString& Extension) {
@@ -41,8 +44,8 @@ QString SavedFilesPath() {
     return QDir(folder).filePath(QString::fromLatin1(kSavedFilesName));
 }
 
-// Adds the save's line to the saved-files list, the whole list written anew atomically; 0 or
-// the error code.
+// Adds the save's line to the saved-files list, the whole list written anew atomically and cut
+// to its last kSavedFilesLines lines; 0 or the error code.
 int AppendSavedFilesLine(const TUvalueAndSAPProject& Project, const QString& FileToSave) {
     QString line =
         QStringLiteral("%1|%2|%3|%4")
@@ -52,14 +55,20 @@ int AppendSavedFilesLine(const TUvalueAndSAPProject& Project, const QString& Fil
         for (const QString& text : *texts)
             line += u'|' + ProjectStringLine(text);
     const QString path = SavedFilesPath();
-    TextFileWriter writer(path);
+    std::deque<QString> kept;
     if (QFileInfo::exists(path)) {
         TextFileReader existing(path);
         if (existing.error() != 0)
             return existing.error();
-        while (!existing.atEnd())
-            writer.writeLine(existing.readLineView());
+        while (!existing.atEnd()) {
+            kept.push_back(existing.readLine());
+            if (static_cast<qsizetype>(kept.size()) >= kSavedFilesLines)
+                kept.pop_front();
+        }
     }
+    TextFileWriter writer(path);
+    for (const QString& earlier : kept)
+        writer.writeLine(earlier);
     writer.writeLine(line);
     if (writer.commit())
         return 0;

@@ -13,7 +13,10 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include "uvalue/projectfile/ProjectFileLines.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -146,6 +149,76 @@ TEST_F(SapWorksheetCheck, FailuresAreReportedOnStandardErrorWithANonZeroResult) 
     }
     EXPECT_TRUE(WantsSapWorksheetCheck({QStringLiteral("calvix"), kOption}));
     EXPECT_FALSE(WantsSapWorksheetCheck({QStringLiteral("calvix"), QStringLiteral("--version")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SapWorksheetCheck, ImpossibleDwellingsGetNoRatingAndResultThree) {
+    const QString folder = QStringLiteral(CALVIX_SHARED_DATA "/bad-input");
+    if (!QFileInfo::exists(folder))
+        GTEST_SKIP() << "no " << folder.toStdString();
+    const struct {
+        const char* file;
+        const char* reason;
+    } rows[] = {
+        {"worksheet-nan-1.cxp", ""},
+        {"worksheet-zero-floor-1.cxp", "Total floor area must be > zero"},
+        {"worksheet-sheltered-sides-1.cxp", "Number of sheltered sides must be between 0 and 4"},
+        {"worksheet-int-overflow-1.cxp", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file);
+        m_out.clear();
+        m_err.clear();
+        EXPECT_EQ(Check({kOption, folder + QLatin1Char('/') + QLatin1String(r.file)}), 3);
+        EXPECT_TRUE(m_err.contains(QLatin1String("No SAP rating: ") + QLatin1String(r.reason)))
+            << m_err.toStdString();
+        const QStringList lines = m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        for (const QString& line : lines) {
+            const QString value = line.section(QLatin1Char('\t'), 1);
+            EXPECT_FALSE(value.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+                         value.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+                << line.toStdString();
+        }
+        for (const char* label : {"SAP value", "SAP rating", "EI rating", "DER", "TER"})
+            EXPECT_TRUE(
+                lines.contains(QLatin1String(label) + QStringLiteral("\tnone: ") +
+                               m_err.section(QStringLiteral("No SAP rating: "), 1).trimmed()))
+                << label;
+    }
+}
+
+TEST_F(SapWorksheetCheck, AProjectFileWithACorruptedBooleanLineIsRefusedAtItsLine) {
+    const QString file =
+        QStringLiteral(CALVIX_SHARED_DATA "/bad-input/project-garbage-boolean.cxp");
+    if (!QFileInfo::exists(file))
+        GTEST_SKIP() << "no " << file.toStdString();
+    EXPECT_EQ(Check({kOption, file}), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("(error %1)").arg(ProjectFileErrors::InvalidBoolean)))
+        << m_err.toStdString();
+    // The refusal names the line; the other messages are those of the program's data.
+    const QStringList messages = m_ui.messageTexts();
+    ASSERT_FALSE(messages.isEmpty());
+    const QString& message = messages.back();
+    EXPECT_TRUE(message.contains(QLatin1String(", line ")) &&
+                message.endsWith(QLatin1String("is neither TRUE nor FALSE.")))
+        << message.toStdString();
+    EXPECT_TRUE(m_out.isEmpty());
+}
+
+TEST_F(SapWorksheetCheck, AnIncompleteProductDatabaseGivesNoFiguresAndResultThree) {
+    const QString file = SaveSharedHouse();
+    QFile cut(m_folder.filePath(QStringLiteral("pcdf2009.dat")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("$001,1,2020,1,1\r\n$102,207\r\n"); // no end line "$999"
+    cut.close();
+    EXPECT_EQ(Check({kOption, file}), 3);
+    EXPECT_TRUE(m_err.contains(QLatin1String("The product characteristics database is incomplete")))
+        << m_err.toStdString();
+    EXPECT_TRUE(m_out.isEmpty());
 }
 
 } // namespace

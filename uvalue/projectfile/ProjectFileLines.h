@@ -41,6 +41,10 @@ inline constexpr int InvalidNumber = 106;
 inline constexpr int NotAProjectFile = 107;
 // A building of a kind that this program cannot read.
 inline constexpr int UnknownBuildingKind = 108;
+// A Boolean line that is neither "TRUE" nor "FALSE".
+inline constexpr int InvalidBoolean = 109;
+// A line that is not empty after the end of the project's last record.
+inline constexpr int ContentAfterEnd = 110;
 } // namespace ProjectFileErrors
 
 // The value in the 23-character real form. The digits are the value rounded

@@ -90,7 +90,22 @@ double ProjectFileReader::readReal() {
 
 bool ProjectFileReader::readBoolean() {
     QStringView line;
-    return nextLine(line) && line == QLatin1String("TRUE");
+    if (!nextLine(line))
+        return false;
+    if (line == QLatin1String("TRUE"))
+        return true;
+    if (line != QLatin1String("FALSE"))
+        fail(ProjectFileErrors::InvalidBoolean, m_lineNumber,
+             QStringLiteral("\"%1\" is neither TRUE nor FALSE.").arg(Shown(line)));
+    return false;
+}
+
+void ProjectFileReader::expectEnd() {
+    QStringView line;
+    while (m_error == 0 && !m_file.atEnd() && nextLine(line))
+        if (!line.trimmed().isEmpty())
+            fail(ProjectFileErrors::ContentAfterEnd, m_lineNumber,
+                 QStringLiteral("\"%1\" follows the end of the project.").arg(Shown(line)));
 }
 
 void ProjectFileReader::skipLines(int Count) {

@@ -13,8 +13,9 @@
 // for the file's format version.
 //
 // The first failure is kept: the file could not be read (its file system
-// code), it ends inside a record (ProjectFileErrors::UnexpectedEnd), or a
-// number line does not hold a number (ProjectFileErrors::InvalidNumber).
+// code), it ends inside a record (ProjectFileErrors::UnexpectedEnd), a
+// number line does not hold a number (ProjectFileErrors::InvalidNumber), or
+// a Boolean line is neither "TRUE" nor "FALSE" (InvalidBoolean).
 // After a failure nothing more is read: every read gives 0, an empty text or
 // false, so a record reader can stop at its next check and the caller report
 // error() with errorString(), which names the file and the line.
@@ -53,8 +54,12 @@ public:
     int readCount();
     // A real in any decimal or scientific form.
     double readReal();
-    // True exactly when the line is "TRUE".
+    // True when the line is "TRUE", false when it is "FALSE"; any other line
+    // (a corrupted one, or one cut short) is ProjectFileErrors::InvalidBoolean.
     bool readBoolean();
+    // The rest of the file holds nothing but empty lines; anything else is
+    // ProjectFileErrors::ContentAfterEnd at its line.
+    void expectEnd();
     // An enumeration stored by its ordinal; an ordinal outside the
     // enumeration's underlying type is an invalid number.
     template <class Enum> Enum readEnum() {

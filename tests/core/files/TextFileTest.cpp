@@ -5,6 +5,7 @@
 #include "tests/core/files/FileSizeLimit.h"
 #include "tests/core/files/TempFolderTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -298,4 +299,34 @@ TEST_F(TextFileTest, SaveKeepsPermissionsAndSymbolicLinks) {
     EXPECT_EQ(readBytes(QStringLiteral("real.txt")), QByteArray("new\r\n"));
     const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
     EXPECT_EQ(QFile::permissions(path(QStringLiteral("real.txt"))) & ownerGroupOther, owner);
+}
+
+// A save that was killed leaves its temporary file; the next save of the same target removes
+// those of the temporary name form not changed for ten minutes, and nothing else.
+TEST_F(TextFileTest, ASaveRemovesTheStaleTemporaryFilesOfItsTarget) {
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const struct {
+        const char* name;
+        bool old;
+        bool kept;
+    } files[] = {
+        {"a.txt.k3j9x0.tmp", true, false}, {"a.txt.000000.tmp", true, false},
+        {"a.txt.abcdef.tmp", false, true}, // may be a save still running
+        {"a.txt.ABCDEF.tmp", true, true},  {"a.txt.k3j9x.tmp", true, true},
+        {"b.txt.k3j9x0.tmp", true, true},  {"a.txt.bak", true, true},
+    };
+    for (const auto& f : files) {
+        writeBytes(QLatin1String(f.name), QByteArray("left over"));
+        if (f.old) {
+            QFile file(path(QLatin1String(f.name)));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+        }
+    }
+    TextFileWriter writer(path(QStringLiteral("a.txt")));
+    writer.writeLine(QStringLiteral("saved"));
+    ASSERT_TRUE(writer.commit());
+    for (const auto& f : files)
+        EXPECT_EQ(QFile::exists(path(QLatin1String(f.name))), f.kept) << f.name;
+    EXPECT_EQ(readBytes(QStringLiteral("a.txt")), QByteArray("saved\r\n"));
 }

@@ -641,7 +641,10 @@ TEST(Sap970WorksheetResults, EmptyDwellingGivesTheBaseTarget) {
     EXPECT_DOUBLE_EQ(scotland.getUnmodifiedTargetUValue(), 0.30);
     EXPECT_DOUBLE_EQ(england.getAverageUValue(), 0);
     EXPECT_EQ(england.getCarbonIndexRatingAsStr(), QStringLiteral("0.0"));
-    EXPECT_EQ(england.getSAPratingAsStr(), QStringLiteral("1"));
+    // With no floor area it has no SAP rating (not the 1 of a SAP value of 0).
+    EXPECT_TRUE(england.getSAPratingAsStr().startsWith(
+        QStringLiteral("No SAP rating: Total floor area must be > zero")))
+        << england.getSAPratingAsStr().toStdString();
 }
 
 TEST(Sap970WorksheetResults, BoilerSummary) {
@@ -736,6 +739,39 @@ TEST_F(Sap970WorksheetMessages, MissingRowsAreReportedAndTheRunGoesOn) {
     // An unknown main system has efficiency 0, which gives 0 fuel.
     auto unknown = RunHouse([](TDwelling& d) { d.PrimeTypeName = QStringLiteral("Unknown"); });
     EXPECT_DOUBLE_EQ(unknown->Box[85], 0);
+}
+
+// Inputs no real dwelling has are run problems: the run goes on, every box stays a number, and
+// the dwelling has no rating, the rating text saying why.
+TEST_F(Sap970WorksheetMessages, ImpossibleInputsTakeTheRatingAway) {
+    const struct {
+        const char* name;
+        Change change;
+        QString problem;
+    } cases[] = {
+        {"no floor area", [](TDwelling& d) { d.FloorArea.fill(0); },
+         QStringLiteral("Total floor area must be > zero; Dwelling volume must be > zero")},
+        {"negative storey", [](TDwelling& d) { d.FloorArea[2] = -1; },
+         QStringLiteral("Storey 2 floor area must not be negative")},
+        {"storey without height", [](TDwelling& d) { d.RoomHeight[1] = 0; },
+         QStringLiteral("Storey 1 room height must be > zero")},
+        {"sheltered sides", [](TDwelling& d) { d.VentValues[4] = 100000; },
+         QStringLiteral("Number of sheltered sides must be between 0 and 4")},
+        {"negative fans", [](TDwelling& d) { d.VentValues[3] = -2; },
+         QStringLiteral("Number of extract fans must not be negative")},
+        {"no storeys", [](TDwelling& d) { d.VentValues[5] = 0; },
+         QStringLiteral("Number of storeys must be > zero")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = RunHouse(c.change);
+        for (int box = 7; box <= 145; ++box)
+            ASSERT_TRUE(std::isfinite(d->Box[box])) << box;
+        EXPECT_TRUE(std::isfinite(d->getSAPvalue()));
+        EXPECT_EQ(d->getNoSAPRatingReason(), c.problem);
+        EXPECT_EQ(d->getSAPrating(), -1);
+        EXPECT_EQ(d->getSAPratingAsStr(), QStringLiteral("No SAP rating: ") + c.problem);
+    }
 }
 
 TEST_F(Sap970WorksheetMessages, NoneInAutomation) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,7 +148,8 @@ TEST_F(QuorvImport, RoomFileVersionDecidesTheGroupField) {
     fields[28] = fields[31] = QStringLiteral("UK Dwellings");
     fields[30] = QStringLiteral("Field 31");
     fields[33] = QStringLiteral("Field 34");
-    const QByteArray room = "ROOM,1\nH1\nRoom\n" + fields.join(u',').toLatin1() + "\nH4\nH5\nH6\n";
+    const QByteArray room =
+        "ROOM,1\nH1\nRoom\n" + fields.join(u',').toLatin1() + "\nH4\nH5\nH6\nEND\n";
     const struct {
         const char* version;
         QStringList groups;
@@ -415,4 +417,93 @@ TEST_F(QuorvImport, AnOpeningOfAnyAreaKeepsItsSizeWithinRange) {
         }
     }
     EXPECT_EQ(huge, 1);
+}
+
+namespace {
+
+// The elements of a dwelling as "description|U-value|area", sorted (their order in the list
+// follows their new GUIDs).
+QStringList ElementsOf(const TSAP_V99_Dwelling& d) {
+    QStringList elements;
+    for (int i = 0; i < d.ElementCollection->count(); ++i) {
+        const TElement& e = *d.ElementCollection->object(i);
+        elements << QStringLiteral("%1|%2|%3")
+                        .arg(e.Description)
+                        .arg(e.getUvalue())
+                        .arg(e.getUserEnteredArea());
+    }
+    elements.sort();
+    return elements;
+}
+
+} // namespace
+
+TEST_F(QuorvImport, AModelCutShortIsRefusedWhole) {
+    // The text model cut after each line of one of its files: a room file without its "END"
+    // line, or a construction file without a construction the rooms name, is refused with one
+    // message and adds nothing; a cut that keeps all the import reads imports the whole model.
+    auto whole = NewDwelling();
+    ASSERT_EQ(whole->loadQuorvMITorXMLFile(kTextModel, QStringLiteral("House A"), true), 0);
+    int refused = 0;
+    for (const bool rooms : {true, false}) {
+        const QByteArray bytes =
+            ReadFile(kQuorvFixtures + (rooms ? QStringLiteral("/text/VelMar/house.Der")
+                                             : QStringLiteral("/text/VelMar/HOUSE.dfa")));
+        const QList<QByteArray> lines = bytes.split('\n');
+        const qsizetype endLine = lines.indexOf(QByteArray("END\r"));
+        ASSERT_TRUE(!rooms || endLine > 0);
+        for (qsizetype kept = 0; kept < lines.size(); ++kept) {
+            SCOPED_TRACE((rooms ? "rooms cut after line " : "constructions cut after line ") +
+                         std::to_string(kept));
+            TextModelCopy copy;
+            WriteFile(rooms ? copy.der : copy.dfa, lines.mid(0, kept).join('\n'));
+            ScriptedUserInteraction cutUi;
+            SetUserInteraction(&cutUi);
+            auto d = NewDwelling();
+            const int result =
+                d->loadQuorvMITorXMLFile(copy.model(), QStringLiteral("House A"), true);
+            if (rooms && kept <= endLine) {
+                EXPECT_NE(result, 0);
+            }
+            if (result != 0) {
+                ++refused;
+                EXPECT_EQ(d->ElementCollection->count(), 0);
+                EXPECT_EQ(cutUi.messageTexts().size(), 1);
+                continue;
+            }
+            EXPECT_EQ(ElementsOf(*d), ElementsOf(*whole));
+        }
+    }
+    EXPECT_GT(refused, 0);
+    SetUserInteraction(&ui);
+}
+
+TEST_F(QuorvImport, CutModelsAndUndefinedConstructionsOfTheBadInputFilesAreRefused) {
+    const QString folder = QStringLiteral(CALVIX_SHARED_DATA "/bad-input");
+    if (!QFileInfo::exists(folder))
+        GTEST_SKIP() << "no " << folder.toStdString();
+    const struct {
+        const char* file;
+        const char* group;
+        const char* message;
+    } rows[] = {
+        {"/quorv-text-cut-der/model.MIT", "House A", "has no \"END\" line"},
+        {"/quorv-text-cut-dfa/model.MIT", "House A", "does not define"},
+        {"/quorv-xml-missing-construction.kivo", "Flat 1",
+         "The model names the construction \"NOPE\", which it does not define."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file);
+        ScriptedUserInteraction rowUi;
+        SetUserInteraction(&rowUi);
+        auto d = NewDwelling();
+        EXPECT_NE(
+            d->loadQuorvMITorXMLFile(folder + QLatin1String(r.file), QLatin1String(r.group), true),
+            0);
+        EXPECT_EQ(d->ElementCollection->count(), 0);
+        ASSERT_EQ(rowUi.messageTexts().size(), 1);
+        EXPECT_TRUE(rowUi.messageTexts().front().contains(QLatin1String(r.message)))
+            << rowUi.messageTexts().front().toStdString();
+    }
+    SetUserInteraction(&ui);
 }

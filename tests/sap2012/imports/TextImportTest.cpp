@@ -226,6 +226,7 @@ TEST(LarkwayImport, ARefusedFileChangesNothing) {
         {"short.txt", kTextImportReadPastEnd},
         {"bad-number-line-50.txt", kTextImportBadNumber},
         {"missing.txt", kTextImportMissingFile},
+        {"content-after-end.txt", kTextImportContentAfterEnd},
     };
     for (const auto& r : rows) {
         int result = 0;

@@ -598,6 +598,22 @@ const std::vector<BrokenCheck>& BrokenChecks() {
         {"no window opening", false, [](D& d) { d.OverheatingWindowOpening = -1; }, 9,
          "Undefined window opening"},
 
+        // ---- inputs no real dwelling has, in sections 2 and 3 ----
+        {"negative storey area", false, [](D& d) { d.zFloorAreaV98[6] = -1; }, 2,
+         "Storey 6 floor area must not be negative"},
+        {"storey without a height", false,
+         [](D& d) {
+             d.zFloorAreaV98[6] = 10;
+             d.zRoomHeightV98[6] = 0;
+         },
+         2, "Storey 6 room height must be > zero"},
+        {"five sheltered sides", false, [](D& d) { d.NumberOfShelteredSides = 5; }, 3,
+         "Number of sheltered sides must be between 0 and 4"},
+        {"negative fans", false, [](D& d) { d.NumberOfFans = -1; }, 3,
+         "Number of extract fans must not be negative"},
+        {"no storeys", false, [](D& d) { d.NumberOfStoreys = 0; }, 3,
+         "Number of storeys must be > zero"},
+
         // ---- 10 renewables and special features ----
         {"no terrain", false, [](D& d) { d.WindTurbineTerrainType = -1; }, 10,
          "Undefined terrain type (needed for the EPC even if there is no wind turbine at "

@@ -215,6 +215,9 @@ TEST_F(ProjectFileRead, AFileThatFailsLeavesTheProjectAloneAndNamesCodeAndLine) 
     badNumber.lines[FixtureHeader(35, "").size()] = "three";
     FixtureFile unknownKind = FileOfVersion(35);
     unknownKind.lines[FixtureHeader(35, "").size() + 1] = "9";
+    FixtureFile trailing = FileOfVersion(35);
+    trailing.lines.push_back("");
+    trailing.lines.push_back("left over");
     const struct {
         const FixtureFile* file;
         int code;
@@ -224,6 +227,7 @@ TEST_F(ProjectFileRead, AFileThatFailsLeavesTheProjectAloneAndNamesCodeAndLine) 
         {&badNumber, ProjectFileErrors::InvalidNumber, int(FixtureHeader(35, "").size()) + 1},
         {&unknownKind, ProjectFileErrors::UnknownBuildingKind,
          int(FixtureHeader(35, "").size()) + 2},
+        {&trailing, ProjectFileErrors::ContentAfterEnd, int(trailing.lines.size())},
     };
     for (const auto& row : rows) {
         TestUser().clear();

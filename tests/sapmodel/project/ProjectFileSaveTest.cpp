@@ -278,6 +278,25 @@ TEST_F(ProjectFileSave, SavedFilesListHasALineOnlyWithASecondRepresentativeLine)
     EXPECT_EQ(Bytes(list), before);
 }
 
+TEST_F(ProjectFileSave, SavedFilesListKeepsTheLastThousandLines) {
+    const QString list = QDir(gCore.GlobalUserDataFolder).filePath("SavedFiles.TXT");
+    QByteArray earlier;
+    for (int n = 1; n <= 1005; ++n)
+        earlier += "earlier " + QByteArray::number(n) + "\r\n";
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+    file.close();
+    TUvalueAndSAPProject project;
+    FillProject(project);
+    ASSERT_EQ(project.saveProjectFile(Path("r.CXP")), 0);
+    const QList<QByteArray> lines = Bytes(list).split('\n');
+    ASSERT_EQ(lines.size(), 1001); // 1000 lines, each ended by CR LF
+    EXPECT_EQ(lines[0], "earlier 7\r");
+    EXPECT_EQ(lines[998], "earlier 1005\r");
+    EXPECT_TRUE(lines[999].startsWith(Path("r.CXP").toUtf8()));
+}
+
 TEST_F(ProjectFileSave, SummaryXmlEscapesItsTexts) {
     TUvalueAndSAPProject project;
     project.ProjectDescription = "Smith & Sons <\"Phase 2\">";

@@ -152,7 +152,7 @@ TEST_F(ProjectFileLinesTest, WritesEachKindOnALineWithCrLf) {
 
 TEST_F(ProjectFileLinesTest, ReadsEachKind) {
     ProjectFileReader reader(fileOf({"", "Wall", " 12 ", "-3", "255", " 2.50000000000000E+0000",
-                                     "7", "TRUE", "True", "true", "FALSE", "skipped", "skipped"}));
+                                     "7", "TRUE", "FALSE", "TRUE", "FALSE", "skipped", "skipped"}));
     EXPECT_EQ(reader.readString(), QString());
     EXPECT_EQ(reader.readString(), QStringLiteral("Wall"));
     EXPECT_EQ(reader.readInteger(), 12);
@@ -161,8 +161,8 @@ TEST_F(ProjectFileLinesTest, ReadsEachKind) {
     EXPECT_EQ(reader.readReal(), 2.5);
     EXPECT_EQ(reader.readReal(), 7);
     EXPECT_TRUE(reader.readBoolean());
-    EXPECT_FALSE(reader.readBoolean()); // only the exact "TRUE" is true
     EXPECT_FALSE(reader.readBoolean());
+    EXPECT_TRUE(reader.readBoolean());
     EXPECT_FALSE(reader.readBoolean());
     reader.skipLines(2);
     EXPECT_EQ(reader.lineNumber(), 13);
@@ -222,6 +222,42 @@ TEST_F(ProjectFileLinesTest, TheFirstBadLineStopsReadingWithItsCodeAndLine) {
         EXPECT_TRUE(reader.errorString().contains(reader.fileName()));
         EXPECT_TRUE(reader.errorString().endsWith(QLatin1String(c.says)))
             << reader.errorString().toStdString();
+    }
+}
+
+TEST_F(ProjectFileLinesTest, ABooleanLineIsTRUEOrFALSEAndNothingElse) {
+    // A corrupted line, or the last line cut short, is refused at its line rather than read as
+    // false.
+    for (const char* line : {"True", "true", "FALS", "TR", "", "1", "TRUE ", "yes"}) {
+        SCOPED_TRACE(line);
+        ProjectFileReader reader(fileOf({"TRUE", QString::fromLatin1(line)}));
+        EXPECT_TRUE(reader.readBoolean());
+        EXPECT_FALSE(reader.readBoolean());
+        EXPECT_EQ(reader.error(), ProjectFileErrors::InvalidBoolean);
+        EXPECT_EQ(reader.errorLine(), 2);
+        EXPECT_TRUE(reader.errorString().endsWith(
+            QStringLiteral("\"%1\" is neither TRUE nor FALSE.").arg(QLatin1String(line))))
+            << reader.errorString().toStdString();
+    }
+}
+
+TEST_F(ProjectFileLinesTest, OnlyEmptyLinesMayFollowTheEnd) {
+    const struct {
+        QStringList lines;
+        int code;
+        int line;
+    } cases[] = {
+        {{"1"}, 0, 0},
+        {{"1", "", "  "}, 0, 0},
+        {{"1", "", "FALSE"}, ProjectFileErrors::ContentAfterEnd, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(u'|').toStdString());
+        ProjectFileReader reader(fileOf(c.lines));
+        reader.readInteger();
+        reader.expectEnd();
+        EXPECT_EQ(reader.error(), c.code);
+        EXPECT_EQ(reader.errorLine(), c.line);
     }
 }
 

@@ -1,0 +1,39 @@
+// Run problems of a dwelling no real one is like: inputs out of their range and results that are
+// not finite numbers, either of which would give figures that look like a rating.
+
+#include "sap2012/worksheet/Sap2012Worksheet.h"
+
+#include "sap2005/worksheet/ImpossibleInputs.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/worksheet/WorksheetBoxSlots.h"
+
+#include <cstddef>
+
+void Sap2012Worksheet::RecordImpossibleInputs() {
+    if (!isKind(V98SAPTypes::ActualDER_V98SAPTypes) &&
+        !isKind(V98SAPTypes::StandardCase_V98SAPTypes))
+        return;
+    for (const ImpossibleInput& input : ImpossibleInputsOf(d))
+        addProblem(input.What);
+    if (d.PrimeHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup)
+        addProblem(NoMainHeatingGroupText());
+}
+
+void Sap2012Worksheet::ReplaceNonFiniteResults() {
+    NonFiniteResults results;
+    for (int slot = BoxSlot::First; slot <= BoxSlot::Last; ++slot)
+        results.check(d.Box[slot],
+                      [slot] { return QStringLiteral("box (%1)").arg(BoxLabelOfSlot(slot)); });
+    // Sap2012MonthlyBoxes holds nothing but monthly arrays.
+    static_assert(sizeof(Sap2012MonthlyBoxes) % sizeof(MonthlyBox) == 0);
+    auto* months = reinterpret_cast<MonthlyBox*>(&d.Monthly);
+    const std::size_t arrays = sizeof(Sap2012MonthlyBoxes) / sizeof(MonthlyBox);
+    for (std::size_t a = 0; a < arrays; ++a)
+        for (double& month : months[a])
+            results.check(month, [] { return QStringLiteral("a monthly value"); });
+    results.check(d.ActualSAP, [] { return QStringLiteral("the SAP value"); });
+    results.check(d.ActualDCER, [] { return QStringLiteral("the DER"); });
+    results.check(d.EIValue, [] { return QStringLiteral("the environmental impact value"); });
+    if (results.any())
+        addProblem(results.problemText());
+}
