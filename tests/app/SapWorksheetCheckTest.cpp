@@ -211,11 +211,23 @@ TEST_F(SapWorksheetCheck, AProjectFileWithACorruptedBooleanLineIsRefusedAtItsLin
 
 TEST_F(SapWorksheetCheck, AnIncompleteProductDatabaseGivesNoFiguresAndResultThree) {
     const QString file = SaveSharedHouse();
-    QFile cut(m_folder.filePath(QStringLiteral("pcdf2009.dat")));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write("$001,1,2020,1,1\r\n$102,207\r\n"); // no end line "$999"
-    cut.close();
-    EXPECT_EQ(Check({kOption, file}), 3);
+    // The file is cut in the user data folder and in the program's data folder alike, so that no
+    // whole file can stand in for it.
+    const QTemporaryDir programFolder;
+    ASSERT_TRUE(programFolder.isValid());
+    for (const QString& folder : {m_folder.path(), programFolder.path()}) {
+        QFile cut(QDir(folder).filePath(QStringLiteral("pcdf2009.dat")));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write("$001,1,2020,1,1\r\n$102,207\r\n"); // no end line "$999"
+    }
+    const QByteArray previousDataDir = qgetenv("CALVIX_DATA_DIR");
+    qputenv("CALVIX_DATA_DIR", programFolder.path().toLocal8Bit());
+    const int result = Check({kOption, file});
+    if (previousDataDir.isEmpty())
+        qunsetenv("CALVIX_DATA_DIR");
+    else
+        qputenv("CALVIX_DATA_DIR", previousDataDir);
+    EXPECT_EQ(result, 3);
     EXPECT_TRUE(m_err.contains(QLatin1String("The product characteristics database is incomplete")))
         << m_err.toStdString();
     EXPECT_TRUE(m_out.isEmpty());
