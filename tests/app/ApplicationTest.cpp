@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 TEST(Application, VersionText) {
-    EXPECT_TRUE(VersionText().startsWith(QStringLiteral("Calvix ")));
-    EXPECT_GT(VersionText().size(), QStringLiteral("Calvix ").size());
+    EXPECT_EQ(VersionText(), QStringLiteral("Calvix 6.05.074"));
     EXPECT_TRUE(WantsVersionOnly({QStringLiteral("calvix"), QStringLiteral("--version")}));
     EXPECT_FALSE(WantsVersionOnly({QStringLiteral("calvix")}));
     EXPECT_FALSE(WantsVersionOnly({QStringLiteral("calvix"), QStringLiteral("project.CXP")}));
