@@ -121,6 +121,9 @@ void WriteReport(const char* causeLabel, const char* cause, size_t causeSize) {
 void ReportAndLog(const char* causeLabel, const QString& cause) {
     if (!ClaimReport())
         return;
+    // Outside a signal handler the attachment is collected anew: the open
+    // project may have changed since it was last renewed.
+    CrashHandler::RefreshAttachment();
     const QByteArray bytes = cause.toUtf8();
     WriteReport(causeLabel, bytes.constData(), static_cast<size_t>(bytes.size()));
     qCCritical(lcCore).noquote() << QStringLiteral("Crash report kept in %1").arg(gState->fileName);

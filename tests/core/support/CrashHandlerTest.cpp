@@ -37,12 +37,20 @@ TEST(CrashHandlerChild, Crash) {
     qputenv("XDG_CONFIG_HOME", qgetenv("CALVIX_CRASH_HOME"));
     qputenv("XDG_RUNTIME_DIR", qgetenv("CALVIX_CRASH_HOME") + "/run");
     const FakeFactSources sources;
-    if (qEnvironmentVariableIsSet("CALVIX_CRASH_PROJECT"))
+    const auto openProject = [] {
         SetReportProjectSource([] {
             return std::optional<ReportProjectFacts>(
                 {QStringLiteral("/p/mill.cxp"), QStringLiteral("Mill House")});
         });
+    };
+    const bool project = qEnvironmentVariableIsSet("CALVIX_CRASH_PROJECT");
+    // A signal's report carries the lines of the last renewal; the others
+    // collect them when they are written.
+    if (project && how == QLatin1String("null"))
+        openProject();
     ASSERT_TRUE(CrashHandler::Install(QStringLiteral("idDefaultMode")));
+    if (project && how != QLatin1String("null"))
+        openProject();
     if (how == QLatin1String("throw"))
         ThrowThroughNoexcept();
     if (how == QLatin1String("null"))
