@@ -5,10 +5,14 @@
 #include "app/TCalvixMainForm.h"
 #include "core/TSingleton.h"
 #include "core/seams/UserInteraction.h"
+#include "core/support/CrashHandler.h"
+#include "core/support/CrashReports.h"
+#include "core/support/VersionInfo.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,8 +22,31 @@
 #include <cstdio>
 
 QString VersionText() {
-    return QStringLiteral("Calvix ") + QStringLiteral(CALVIX_VERSION);
+    const TVersionInfo version(QString{});
+    return version.StringValue(TBaseVersionInfo::ProductName) + QLatin1Char(' ') +
+           version.StringValue(TBaseVersionInfo::FileVersion);
 }
+
+namespace {
+
+// The application object: an exception that leaves an event handler becomes a
+// crash report instead of ending the event loop unseen.
+class CalvixApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            CrashHandler::ReportExceptionAndExit(QString::fromUtf8(error.what()));
+        } catch (...) {
+            CrashHandler::ReportExceptionAndExit(QStringLiteral("an exception of unknown type"));
+        }
+    }
+};
+
+} // namespace
 
 bool WantsVersionOnly(const QStringList& arguments) {
     return arguments.size() > 1 && arguments.at(1) == QStringLiteral("--version");
@@ -43,14 +70,25 @@ int RunCalvix(int argc, char* argv[]) {
         return result;
     }
 
-    QApplication application(argc, argv);
+    CalvixApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvix"));
-    QApplication::setApplicationVersion(QStringLiteral(CALVIX_VERSION));
+    QApplication::setApplicationVersion(
+        TVersionInfo(QString{}).StringValue(TBaseVersionInfo::FileVersion));
+
+    // Reports of problems describe the open project, when there is one.
+    SetReportProjectSource([]() -> std::optional<ReportProjectFacts> {
+        if (!GlobalProjectExists())
+            return std::nullopt;
+        const TUvalueAndSAPProject& project = GlobalProject();
+        return ReportProjectFacts{project.ProjectFileName, project.ProjectDescription};
+    });
 
     // The kinds of building each library reads and writes in project files.
     RegisterSapModelBuildingKinds();
     RegisterSap2005BuildingKinds();
     RegisterSap2012BuildingKinds();
+
+    CrashHandler::Install(QStringLiteral("idDefaultMode"));
 
     int exitCode = 0;
     {
@@ -67,6 +105,8 @@ int RunCalvix(int argc, char* argv[]) {
         SetWebAddressOpener({});
         SetUserInteraction(nullptr);
     }
+    CrashHandler::Uninstall();
+    SetReportProjectSource({});
     // Shared state still held at the end goes while the application object,
     // which its fonts need, is still there.
     TSingleton::FinalizeAll();

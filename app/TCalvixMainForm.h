@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/TSingleton.h"
+#include "core/support/TOCSystemInformation.h"
 #include "uvalueui/TfrmKivoBase.h"
 
 #include <QMainWindow>
+
+class QPushButton;
 
 // The program's main window.
 class TCalvixMainForm : public TfrmKivoBase<QMainWindow> {
@@ -10,6 +14,16 @@ class TCalvixMainForm : public TfrmKivoBase<QMainWindow> {
 public:
     explicit TCalvixMainForm(QWidget* parent = nullptr);
 
+    // "View Support Information": the System Information window, modal.
+    void ViewSupportInformation();
+
+    // Never shown: raises "Test Exception", for trying the crash reports.
+    QPushButton* btnRaiseException = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The support facts, collected as the window is made and kept for its life.
+    SingletonRef<TOCSystemInformation> m_systemInformation;
 };

@@ -106,15 +106,37 @@ double TruncTolerant(double value) {
     return value < 0 ? -result : result;
 }
 
+namespace {
+
+// Digits of FormatFixed with "," between the thousands of the whole part, and
+// whether a minus sign led them.
+QString GroupedDigits(double value, int decimals, bool& negative) {
+    QString digits = FormatFixed(value, decimals);
+    negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0)
+        point = digits.size();
+    for (qsizetype at = point - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return digits;
+}
+
+} // namespace
+
 QString FormatMoney(double value) {
     if (!std::isfinite(value))
         return FormatFixed(value, 2);
-    QString digits = FormatFixed(value, 2);
-    const bool negative = digits.startsWith(u'-');
-    if (negative)
-        digits.remove(0, 1);
-    const qsizetype point = digits.indexOf(u'.');
-    for (qsizetype at = point - 3; at > 0; at -= 3)
-        digits.insert(at, u',');
+    bool negative = false;
+    const QString digits = GroupedDigits(value, 2, negative);
     return (negative ? QStringLiteral("-\u00A3") : QStringLiteral("\u00A3")) + digits;
+}
+
+QString FormatThousands(double value) {
+    if (!std::isfinite(value))
+        return FormatFixed(value, 0);
+    bool negative = false;
+    const QString digits = GroupedDigits(value, 0, negative);
+    return negative ? QLatin1Char('-') + digits : digits;
 }

@@ -31,3 +31,7 @@ double TruncTolerant(double value);
 // FormatFixed rounds, "," between thousands, and a minus sign before the "£"
 // ("-£1,234.50"); a sum that rounds to zero shows no minus sign.
 QString FormatMoney(double value);
+
+// The value rounded to a whole number as FormatFixed rounds, with "," between
+// thousands whatever the locale ("1,234,568"): the "%.0n" format.
+QString FormatThousands(double value);

@@ -3,6 +3,7 @@
 #include "core/CoreGlobals.h"
 #include "core/seams/Clock.h"
 #include "core/seams/UserInteraction.h"
+#include "core/support/TMantisSend.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/SapModelLogging.h"
 #include "sapmodel/products/PcdbFile.h"
@@ -86,16 +87,28 @@ const auto byName = [](const TBoilerMaker& maker) { return maker.Name; };
 const auto byIndex = [](const TBoilerMaker2005& maker) { return QString::number(maker.Index); };
 const auto unfiled = [](const auto&) { return QString(); };
 
-// A refused duplicate is logged with its file and line for the first two of a
-// table, a third time without them, and then only counted.
+// A refused duplicate is logged and kept as a report of a handled problem
+// with its file and line for the first two of a table, a third time without
+// them, and then only counted.
 void logDuplicate(int countInTable, const QString& path, const QString& line, const QString& key) {
+    if (countInTable > 3)
+        return;
     const QString message = QStringLiteral("Duplicate entry \"%1\" refused by its list").arg(key);
-    if (countInTable <= 2)
-        qCWarning(lcProductDatabase).noquote()
-            << QStringLiteral("%1\nFilename - %2\n\n%3").arg(message, path, line);
-    else if (countInTable == 3)
-        qCWarning(lcProductDatabase).noquote()
-            << QStringLiteral("%1\nmultiple exceptions detected.").arg(message);
+    TMantisSend report;
+    report.SetExceptMsg(message);
+    if (countInTable <= 2) {
+        report.SetDetails({QStringLiteral("Filename - %1").arg(path), QString(), line});
+        report.AdditionalFiles() << path;
+    } else {
+        report.SetDetails({QStringLiteral("multiple exceptions detected.")});
+    }
+    qCWarning(lcProductDatabase).noquote()
+        << message + QLatin1Char('\n') + report.Details().join(QLatin1Char('\n'));
+    try {
+        report.MantisUpload();
+    } catch (const EMantisSend& error) {
+        qCWarning(lcProductDatabase) << error.what();
+    }
 }
 
 // Table keys that stand for one another: a file that carries the second has

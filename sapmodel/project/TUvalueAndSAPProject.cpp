@@ -64,6 +64,10 @@ TUvalueAndSAPProject& GlobalProject() {
     return *instance;
 }
 
+bool GlobalProjectExists() {
+    return GlobalProjectInstance() != nullptr;
+}
+
 void ResetGlobalProject() {
     GlobalProjectInstance().reset();
 }

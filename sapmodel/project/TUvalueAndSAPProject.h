@@ -124,6 +124,8 @@ private:
 // next call makes a blank one); the program-wide reset runs it.
 TUvalueAndSAPProject& GlobalProject();
 void ResetGlobalProject();
+// Whether GlobalProject has been made (and not reset since); asking makes none.
+bool GlobalProjectExists();
 
 // The last building of GlobalProject's list whose description equals the text exactly (case
 // sensitive); none when there is none.

@@ -1,15 +1,22 @@
 #include "app/Application.h"
 #include "app/TCalvixMainForm.h"
 #include "core/CoreGlobals.h"
+#include "core/support/TOCSystemInformation.h"
+
+#include <QPushButton>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 TEST(Application, VersionText) {
-    EXPECT_TRUE(VersionText().startsWith(QStringLiteral("Calvix ")));
-    EXPECT_GT(VersionText().size(), QStringLiteral("Calvix ").size());
+    EXPECT_EQ(VersionText(), QStringLiteral("Calvix 6.05.074"));
     EXPECT_TRUE(WantsVersionOnly({QStringLiteral("calvix"), QStringLiteral("--version")}));
     EXPECT_FALSE(WantsVersionOnly({QStringLiteral("calvix")}));
     EXPECT_FALSE(WantsVersionOnly({QStringLiteral("calvix"), QStringLiteral("project.CXP")}));
+    // --version and the support facts give the same version.
+    const SingletonRef<TOCSystemInformation> facts;
+    EXPECT_EQ(VersionText(),
+              facts->Items()[0]->FValue + QLatin1Char(' ') + facts->Items()[1]->FValue);
 }
 
 TEST(MainForm, TitleAndFirstShowing) {
@@ -19,4 +26,21 @@ TEST(MainForm, TitleAndFirstShowing) {
     EXPECT_FALSE(gCore.GlobalMainFormShown);
     form.show();
     EXPECT_TRUE(gCore.GlobalMainFormShown);
+}
+
+TEST(MainForm, HoldsTheSupportFactsAndTheHiddenRaiseException) {
+    TCalvixMainForm form;
+    const SingletonRef<TOCSystemInformation> facts;
+    EXPECT_EQ(facts->RefCount(), 2); // the window's and this one
+    EXPECT_TRUE(facts->ApplicationStartDateTime().isValid());
+    ASSERT_NE(form.btnRaiseException, nullptr);
+    EXPECT_EQ(form.btnRaiseException->text(), QStringLiteral("Raise Exception"));
+    form.show();
+    EXPECT_FALSE(form.btnRaiseException->isVisible());
+    try {
+        form.btnRaiseException->click();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Test Exception");
+    }
 }

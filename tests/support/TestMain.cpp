@@ -1,13 +1,16 @@
 // Shared main of every test executable: a QApplication on the offscreen
 // platform (the screenshot tests, run with CALVIX_SCREENSHOTS=1, on the X
 // display they are given instead), and before each test all program-wide state back at its
-// defaults, a fresh scripted person and a fixed clock installed.
+// defaults, a fresh scripted person and a fixed clock installed. The user's
+// data folder ($XDG_CONFIG_HOME) is a temporary folder of the run.
 
 #include "core/ProgramState.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Reports of handled problems and the like go below the user's data folder:
+    // a fresh one per run, never the real one.
+    const QTemporaryDir userData;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userData.path()));
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

@@ -101,3 +101,22 @@ TEST(FormatMoney, PoundsWithTwoDecimalsAndThousandsSeparators) {
     for (const Case& c : cases)
         EXPECT_EQ(FormatMoney(c.value), QString::fromUtf16(c.text)) << c.value;
 }
+
+TEST(FormatThousands, WholeNumberWithUkSeparators) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {999.5, "1,000"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {16318420, "16,318,420"},
+        {-1234567, "-1,234,567"},
+        {-0.4, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatThousands(c.value), QString::fromLatin1(c.text)) << c.value;
+}

@@ -1,5 +1,6 @@
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "core/CoreGlobals.h"
+#include "core/support/CrashReports.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/products/PcdbFile.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
@@ -237,6 +238,8 @@ TEST_F(ProductDatabaseLoad, LoadingTwiceEmptiesTheListsFirst) {
 
 TEST_F(ProductDatabaseLoad, DuplicateManufacturersAreSkippedAndReportedAtMostThreeTimes) {
     copyFixtures();
+    const QDir reports(PrivateReportFolder());
+    const QStringList before = reports.entryList(QDir::Files);
     DatabaseWarnings warnings;
     const ProductDatabaseLoadResult result = load();
     const PcdbTableLoad* makers = table(result, QStringLiteral("pcdf2012.dat"), "$102,207");
@@ -251,6 +254,26 @@ TEST_F(ProductDatabaseLoad, DuplicateManufacturersAreSkippedAndReportedAtMostThr
     EXPECT_TRUE(warnings.texts[0].contains(QStringLiteral("000001,Acme Again 1,")));
     EXPECT_TRUE(warnings.texts[1].contains(QStringLiteral("000001,Acme Again 2,")));
     EXPECT_TRUE(warnings.texts[2].contains(QStringLiteral("multiple exceptions detected.")));
+    // Each also kept as a report, the first two with a copy of the file.
+    QStringList added = reports.entryList(QDir::Files, QDir::Name);
+    for (const QString& old : before)
+        added.removeOne(old);
+    ASSERT_EQ(added.size(), 3);
+    QStringList texts;
+    for (const QString& name : added) {
+        QFile report(reports.filePath(name));
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+        texts << QString::fromUtf8(report.readAll());
+    }
+    const QString copyOfFile =
+        QStringLiteral("Attached file - ") + userFile(QStringLiteral("pcdf2012.dat"));
+    const QString details = QStringLiteral("Filename - ") +
+                            userFile(QStringLiteral("pcdf2012.dat")) +
+                            QStringLiteral("\r\n\r\n000001,Acme Again ");
+    EXPECT_EQ(texts.filter(details + QLatin1Char('1')).size(), 1);
+    EXPECT_EQ(texts.filter(details + QLatin1Char('2')).size(), 1);
+    EXPECT_EQ(texts.filter(copyOfFile).size(), 2);
+    EXPECT_EQ(texts.filter(QStringLiteral("\r\nmultiple exceptions detected.\r\n")).size(), 1);
     // The load went on past them.
     EXPECT_EQ(result.Status, ProductDatabaseLoadStatus::Loaded);
     EXPECT_EQ(gProductDatabase.GlobalHeatPump2009List.count(), 2);
