@@ -16,8 +16,7 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent) : TfrmKivoBase(parent) {
     btnRaiseException = new QPushButton(QStringLiteral("Raise Exception"), this);
     btnRaiseException->setObjectName(QStringLiteral("btnRaiseException"));
     btnRaiseException->hide();
-    connect(btnRaiseException, &QPushButton::clicked, this,
-            [] { throw std::runtime_error("Test Exception"); });
+    connect(btnRaiseException, &QPushButton::clicked, this, &TCalvixMainForm::RaiseTestException);
     if (!m_systemInformation->ApplicationStartDateTime().isValid())
         m_systemInformation->SetApplicationStartDateTime(Now());
 }
@@ -31,4 +30,8 @@ void TCalvixMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!gCore.GlobalMainFormShown)
         gCore.GlobalMainFormShown = true;
+}
+
+void TCalvixMainForm::RaiseTestException() {
+    throw std::runtime_error("Test Exception");
 }

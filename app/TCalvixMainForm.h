@@ -19,6 +19,8 @@ public:
 
     // Never shown: raises "Test Exception", for trying the crash reports.
     QPushButton* btnRaiseException = nullptr;
+    // What the button does: raises "Test Exception".
+    [[noreturn]] void RaiseTestException();
 
 protected:
     void showEvent(QShowEvent* event) override;

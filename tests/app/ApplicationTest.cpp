@@ -37,8 +37,10 @@ TEST(MainForm, HoldsTheSupportFactsAndTheHiddenRaiseException) {
     EXPECT_EQ(form.btnRaiseException->text(), QStringLiteral("Raise Exception"));
     form.show();
     EXPECT_FALSE(form.btnRaiseException->isVisible());
+    // Called directly: an exception thrown through Qt's signal dispatch leaves Qt's own
+    // bookkeeping behind, which the leak check would report.
     try {
-        form.btnRaiseException->click();
+        form.RaiseTestException();
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Test Exception");
