@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -383,8 +384,8 @@ QuorvConsolidation ConsolidationOf(int Option) {
 
 // The first construction that a surface of the room group's rooms in the calculation names and
 // the model does not define (an opaque one for walls, floors, roofs and solid doors, a glazed
-// one for the other openings); empty when the model defines them all.
-QString UndefinedConstructionOf(const QuorvModel& Model, const QString& RoomGroup) {
+// one for the other openings), an empty name included; none when the model defines them all.
+std::optional<QString> UndefinedConstructionOf(const QuorvModel& Model, const QString& RoomGroup) {
     for (const QuorvModelRoom& room : Model.Rooms) {
         if (room.Group != RoomGroup || !room.Record->IncludeInSAP())
             continue;
@@ -408,10 +409,10 @@ QString UndefinedConstructionOf(const QuorvModel& Model, const QString& RoomGrou
 // import with U-value 0.
 int ImportCheckedModel(TSAP_V99_Dwelling& Dwelling, QuorvModel& Model, const QString& RoomGroup,
                        bool RefreshData) {
-    if (const QString undefined = UndefinedConstructionOf(Model, RoomGroup); !undefined.isNull()) {
+    if (const std::optional<QString> undefined = UndefinedConstructionOf(Model, RoomGroup)) {
         ShowError(QStringLiteral("The model names the construction \"%1\", which it does not "
                                  "define. Nothing has been imported.")
-                      .arg(undefined));
+                      .arg(*undefined));
         return kQuorvMalformedModel;
     }
     if (!Dwelling.ElementCollection)

@@ -478,6 +478,24 @@ TEST_F(QuorvImport, AModelCutShortIsRefusedWhole) {
     SetUserInteraction(&ui);
 }
 
+TEST_F(QuorvImport, ASurfaceWithoutAConstructionNameIsRefusedWhole) {
+    // A surface whose construction field is empty names no construction the model defines; the
+    // surfaces after it must not be imported unchecked either.
+    TextModelCopy copy;
+    QByteArray rooms = ReadFile(copy.der);
+    const qsizetype at = rooms.indexOf("\nP,IW1,");
+    ASSERT_GT(at, 0);
+    rooms.replace(at, 7, "\nP,,");
+    WriteFile(copy.der, rooms);
+    auto d = NewDwelling();
+    EXPECT_NE(d->loadQuorvMITorXMLFile(copy.model(), QStringLiteral("House A"), true), 0);
+    EXPECT_EQ(d->ElementCollection->count(), 0);
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.messageTexts().front().contains(
+        QLatin1String("The model names the construction \"\", which it does not define.")))
+        << ui.messageTexts().front().toStdString();
+}
+
 TEST_F(QuorvImport, CutModelsAndUndefinedConstructionsOfTheBadInputFilesAreRefused) {
     const QString folder = QStringLiteral(CALVIX_SHARED_DATA "/bad-input");
     if (!QFileInfo::exists(folder))
