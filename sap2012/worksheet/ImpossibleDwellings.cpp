@@ -5,6 +5,7 @@
 
 #include "sap2005/worksheet/ImpossibleInputs.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/worksheet/MonthlyBoxNames.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 
 #include <cstddef>
@@ -24,13 +25,12 @@ void Sap2012Worksheet::ReplaceNonFiniteResults() {
     for (int slot = BoxSlot::First; slot <= BoxSlot::Last; ++slot)
         results.check(d.Box[slot],
                       [slot] { return QStringLiteral("box (%1)").arg(BoxLabelOfSlot(slot)); });
-    // Sap2012MonthlyBoxes holds nothing but monthly arrays.
-    static_assert(sizeof(Sap2012MonthlyBoxes) % sizeof(MonthlyBox) == 0);
-    auto* months = reinterpret_cast<MonthlyBox*>(&d.Monthly);
-    const std::size_t arrays = sizeof(Sap2012MonthlyBoxes) / sizeof(MonthlyBox);
-    for (std::size_t a = 0; a < arrays; ++a)
-        for (double& month : months[a])
-            results.check(month, [] { return QStringLiteral("a monthly value"); });
+    for (const NamedMonthlyBox& box : MonthlyBoxNames()) {
+        MonthlyBox& months = d.Monthly.*box.Months;
+        for (std::size_t m = 0; m < months.size(); ++m)
+            results.check(months[m],
+                          [&box, m] { return QStringLiteral("%1[%2]").arg(box.Name).arg(m + 1); });
+    }
     results.check(d.ActualSAP, [] { return QStringLiteral("the SAP value"); });
     results.check(d.ActualDCER, [] { return QStringLiteral("the DER"); });
     results.check(d.EIValue, [] { return QStringLiteral("the environmental impact value"); });
