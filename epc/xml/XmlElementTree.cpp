@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 // ---- XmlElement ----
 
 const XmlElement* XmlElement::at(std::int32_t Index) const {
@@ -152,6 +154,110 @@ bool LooksLikeUnmarkedUtf16(const QByteArray& Bytes) {
     if (Bytes.size() < 2 || StartsWithUtf16Mark(Bytes))
         return false;
     return (Bytes[0] == '\0') != (Bytes[1] == '\0');
+}
+
+// Where a start tag holds more than Limit attributes (namespace declarations included), found
+// over the markup before the stream reader sees it; none when no tag does. Unit(i) gives the
+// i-th of Count code units. The count is that of "=" outside quotes between a tag's "<" and
+// its ">", past comments, CDATA sections and processing instructions. A declaration ("<!"
+// otherwise) ends the search: the stream reader refuses the document there.
+struct TagPosition {
+    std::int64_t Line = 0;
+    std::int64_t Column = 0;
+};
+
+template <class UnitAt>
+std::optional<TagPosition> TagWithTooManyAttributes(qsizetype Count, UnitAt Unit, int Limit) {
+    enum class Place { Text, Tag, Quoted, Comment, CData, Instruction };
+    const auto startsWith = [&](qsizetype At, const char* Text) {
+        for (qsizetype i = 0; Text[i] != '\0'; ++i) {
+            if (At + i >= Count || Unit(At + i) != static_cast<char16_t>(Text[i]))
+                return false;
+        }
+        return true;
+    };
+    Place place = Place::Text;
+    char16_t quote = 0;
+    int attributes = 0;
+    TagPosition position{1, 0}; // of the unit last looked at
+    TagPosition tagStart;
+    for (qsizetype i = 0; i < Count; ++i) {
+        const char16_t c = Unit(i);
+        if (c == u'\n') {
+            ++position.Line;
+            position.Column = 0;
+        } else {
+            ++position.Column;
+        }
+        switch (place) {
+        case Place::Text:
+            if (c != u'<')
+                break;
+            if (startsWith(i, "<!--")) {
+                place = Place::Comment;
+            } else if (startsWith(i, "<![CDATA[")) {
+                place = Place::CData;
+            } else if (startsWith(i, "<?")) {
+                place = Place::Instruction;
+            } else if (startsWith(i, "<!")) {
+                return std::nullopt;
+            } else {
+                place = Place::Tag;
+                attributes = 0;
+                tagStart = position;
+            }
+            break;
+        case Place::Tag:
+            if (c == u'"' || c == u'\'') {
+                quote = c;
+                place = Place::Quoted;
+            } else if (c == u'=' && ++attributes > Limit) {
+                return tagStart;
+            } else if (c == u'>') {
+                place = Place::Text;
+            }
+            break;
+        case Place::Quoted:
+            if (c == quote)
+                place = Place::Tag;
+            break;
+        case Place::Comment:
+            if (c == u'>' && i >= 2 && Unit(i - 1) == u'-' && Unit(i - 2) == u'-')
+                place = Place::Text;
+            break;
+        case Place::CData:
+            if (c == u'>' && i >= 2 && Unit(i - 1) == u']' && Unit(i - 2) == u']')
+                place = Place::Text;
+            break;
+        case Place::Instruction:
+            if (c == u'>' && Unit(i - 1) == u'?')
+                place = Place::Text;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// The search above over the document's code units: bytes of UTF-8, or pairs of bytes after a
+// UTF-16 byte-order mark.
+std::optional<TagPosition> TagWithTooManyAttributes(const QByteArray& Bytes, int Limit) {
+    const auto* data = reinterpret_cast<const unsigned char*>(Bytes.constData());
+    if (Bytes.startsWith("\xFF\xFE"))
+        return TagWithTooManyAttributes((Bytes.size() - 2) / 2,
+                                        [&](qsizetype i) {
+                                            return static_cast<char16_t>(data[2 + 2 * i] |
+                                                                         (data[3 + 2 * i] << 8));
+                                        },
+                                        Limit);
+    if (Bytes.startsWith("\xFE\xFF"))
+        return TagWithTooManyAttributes((Bytes.size() - 2) / 2,
+                                        [&](qsizetype i) {
+                                            return static_cast<char16_t>((data[2 + 2 * i] << 8) |
+                                                                         data[3 + 2 * i]);
+                                        },
+                                        Limit);
+    return TagWithTooManyAttributes(
+        Bytes.size(), [&](qsizetype i) { return static_cast<char16_t>(data[i]); }, Limit);
 }
 
 } // namespace
@@ -343,6 +449,16 @@ XmlReadResult ReadXmlElementTree(const QByteArray& Bytes, const XmlReadLimits& L
     }
     if (LooksLikeUnmarkedUtf16(Bytes)) {
         result.Error = QStringLiteral("The document is UTF-16 without a byte-order mark.");
+        return result;
+    }
+    if (const auto tag = TagWithTooManyAttributes(Bytes, Limits.MaxAttributes)) {
+        result.Line = tag->Line;
+        result.Column = tag->Column;
+        result.Error = QStringLiteral("The document has an element with more than %1 attributes "
+                                      "(line %2, column %3).")
+                           .arg(Limits.MaxAttributes)
+                           .arg(tag->Line)
+                           .arg(tag->Column);
         return result;
     }
     return XmlTreeBuilder(Bytes, Limits).read();

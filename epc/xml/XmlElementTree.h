@@ -17,13 +17,17 @@
 // Refused, each with its message: a document type declaration of any kind (none of these
 // formats has one, so no entity is ever declared, expanded or fetched and nothing is read from
 // the network or the disk), more than kMaxXmlDepth levels of elements, more than
-// kMaxXmlDocumentBytes of input, more than kMaxXmlElements elements, an encoding other than
+// kMaxXmlDocumentBytes of input, more than kMaxXmlElements elements, an element with more than
+// kMaxXmlAttributes attributes (namespace declarations included; the stream reader compares a
+// tag's attributes with each other, so one tag of very many would hold it up for minutes), an
+// encoding other than
 // UTF-8 and UTF-16 (UTF-16 needs its byte-order mark), and input that is not well-formed XML
 // (invalid UTF-8 and characters XML does not allow included), with the line and column.
 
 inline constexpr qsizetype kMaxXmlDocumentBytes = qsizetype{64} * 1024 * 1024;
 inline constexpr int kMaxXmlDepth = 256;
 inline constexpr std::int64_t kMaxXmlElements = 4'000'000;
+inline constexpr int kMaxXmlAttributes = 256;
 
 class XmlElementTree;
 
@@ -146,6 +150,7 @@ struct XmlReadLimits {
     qsizetype MaxBytes = kMaxXmlDocumentBytes;
     int MaxDepth = kMaxXmlDepth;
     std::int64_t MaxElements = kMaxXmlElements;
+    int MaxAttributes = kMaxXmlAttributes;
 };
 
 // Reads Bytes into a tree within the limits.

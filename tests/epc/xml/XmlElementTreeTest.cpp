@@ -38,6 +38,13 @@ QByteArray NestedEntities() {
     return "<?xml version=\"1.0\"?>" + dtd + "]><lolz>&lol9;</lolz>";
 }
 
+QByteArray ManyAttributes(int Count) {
+    QByteArray bytes = "<a";
+    for (int i = 0; i < Count; ++i)
+        bytes += " a" + QByteArray::number(i) + "='>'";
+    return bytes + "/>";
+}
+
 const XmlElement& Root(const XmlReadResult& Result) {
     return Result.Tree->documentElement();
 }
@@ -168,6 +175,7 @@ TEST(XmlElementTree, RefusesHostileInput) {
         {"a cut document", "<a><b>text</b><c", "not well-formed XML"},
         {"an undeclared entity", "<a>&nbsp;</a>", "not well-formed XML"},
         {"two document elements", "<a/><b/>", "not well-formed XML"},
+        {"100,000 attributes in one element", ManyAttributes(100000), "more than 256 attributes"},
         {"nothing", "", "not well-formed XML"},
         {"text only", "just text", "not well-formed XML"},
     };
@@ -199,6 +207,7 @@ TEST(XmlElementTree, AppliesEachLimitAtItsValue) {
     EXPECT_EQ(defaults.MaxBytes, 64 * 1024 * 1024);
     EXPECT_EQ(defaults.MaxDepth, 256);
     EXPECT_EQ(defaults.MaxElements, 4000000);
+    EXPECT_EQ(defaults.MaxAttributes, 256);
 
     const QByteArray tenElements = "<a>" + QByteArray("<b/>").repeated(9) + "</a>";
     struct Case {
@@ -212,6 +221,20 @@ TEST(XmlElementTree, AppliesEachLimitAtItsValue) {
         {"one element more", tenElements, {.MaxElements = 9}, "more than 9 elements"},
         {"levels at the limit", Nested(5), {.MaxDepth = 5}, ""},
         {"one level more", Nested(6), {.MaxDepth = 5}, "deeper than 5 levels"},
+        {"attributes at the limit", ManyAttributes(3), {.MaxAttributes = 3}, ""},
+        {"one attribute more",
+         "<a><!-- = = = --><?pi = = = = ?><![CDATA[= = = =]]>\n <b xmlns:p='u' c=\"=\" d='x' "
+         "/></a>",
+         {.MaxAttributes = 2},
+         "more than 2 attributes (line 2, column 2)"},
+        {"attributes at the limit in UTF-16",
+         Utf16(QStringLiteral("<a b='=' c='' />"), true),
+         {.MaxAttributes = 2},
+         ""},
+        {"one attribute more in UTF-16",
+         Utf16(QStringLiteral("<a b='' c='' d=''/>"), true),
+         {.MaxAttributes = 2},
+         "more than 2 attributes"},
         {"bytes at the limit", tenElements, {.MaxBytes = tenElements.size()}, ""},
         {"one byte more",
          tenElements,
