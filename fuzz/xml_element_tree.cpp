@@ -3,17 +3,41 @@
 
 #include "epc/xml/XmlElementTree.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "sapmodel/project/ProjectSummaryXml.h"
 
 namespace {
 
-// Text escaped for XML, with the characters that reading would normalise written as character
-// references: a carriage return anywhere, in an attribute value tabs and line feeds as well.
+// Text with the characters that reading would take for markup escaped, and those it would
+// normalise written as character references: a carriage return anywhere, in an attribute value
+// tabs and line feeds as well. Every other character is written as it is (XmlEscaped of the
+// project summary would drop a U+FEFF, which a tree may hold).
 void AppendEscaped(QString& Out, const QString& Text, bool InAttribute) {
-    QString escaped = XmlEscaped(Text).replace(u'\r', QLatin1String("&#13;"));
-    if (InAttribute)
-        escaped.replace(u'\t', QLatin1String("&#9;")).replace(u'\n', QLatin1String("&#10;"));
-    Out += escaped;
+    for (const QChar c : Text) {
+        switch (c.unicode()) {
+        case u'&':
+            Out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            Out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            Out += QLatin1String("&gt;");
+            break;
+        case u'\r':
+            Out += QLatin1String("&#13;");
+            break;
+        case u'"':
+            Out += InAttribute ? QLatin1String("&quot;") : QLatin1String("\"");
+            break;
+        case u'\t':
+            Out += InAttribute ? QLatin1String("&#9;") : QLatin1String("\t");
+            break;
+        case u'\n':
+            Out += InAttribute ? QLatin1String("&#10;") : QLatin1String("\n");
+            break;
+        default:
+            Out += c;
+        }
+    }
 }
 
 void AppendAttribute(QString& Out, const QString& Name, const QString& Value) {

@@ -156,16 +156,17 @@ bool LooksLikeUnmarkedUtf16(const QByteArray& Bytes) {
     return (Bytes[0] == '\0') != (Bytes[1] == '\0');
 }
 
-// Where a start tag holds more than Limit attributes (namespace declarations included), found
-// over the markup before the stream reader sees it; none when no tag does. Unit(i) gives the
-// i-th of Count code units. The count is that of "=" outside quotes between a tag's "<" and
-// its ">", past comments, CDATA sections and processing instructions. A declaration ("<!"
-// otherwise) ends the search: the stream reader refuses the document there.
+// A line and column, counted from 1.
 struct TagPosition {
     std::int64_t Line = 0;
     std::int64_t Column = 0;
 };
 
+// Where a start tag holds more than Limit attributes (namespace declarations included), found
+// over the markup before the stream reader sees it; none when no tag does. Unit(i) gives the
+// i-th of Count code units. The count is that of "=" outside quotes between a tag's "<" and
+// its ">", past comments, CDATA sections and processing instructions. A declaration ("<!"
+// otherwise) ends the search: the stream reader refuses the document there.
 template <class UnitAt>
 std::optional<TagPosition> TagWithTooManyAttributes(qsizetype Count, UnitAt Unit, int Limit) {
     enum class Place { Text, Tag, Quoted, Comment, CData, Instruction };
