@@ -1,0 +1,3 @@
+#include "epc/EpcLogging.h"
+
+Q_LOGGING_CATEGORY(lcEpc, "calvix.epc")

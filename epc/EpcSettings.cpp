@@ -1,0 +1,10 @@
+#include "epc/EpcSettings.h"
+
+#include "core/ProgramState.h"
+#include "epc/lodgement/DocumentFetch.h"
+
+EpcSettings gEpc;
+
+namespace {
+const ProgramState::ResetRegistrar registrar([] { gEpc.resetToDefaults(); });
+} // namespace
