@@ -71,9 +71,9 @@ QPixmap TThermalBridgeDlg::BridgeTypesPicture(const QSize& Size) {
     font.setBold(false);
     p.setFont(font);
     p.drawText(QRect(0, left.bottom() + 4, half, 24), Qt::AlignCenter,
-               QStringLiteral("eg timber studs (X1 bridge, X2 between)"));
+               QStringLiteral("eg timber studs"));
     p.drawText(QRect(half, right.bottom() + 4, half, 24), Qt::AlignCenter,
-               QStringLiteral("eg mortar joints round blocks (X2 x Y)"));
+               QStringLiteral("eg mortar joints in blockwork"));
     return picture;
 }
 
@@ -139,6 +139,7 @@ TMechFastersHelpDlg::TMechFastersHelpDlg(QWidget* parent) : CalvixDialog(parent)
     };
     for (const char* text : texts)
         layout->addWidget(WrappedText(QString::fromUtf8(text)));
+    layout->addStretch();
     setMinimumWidth(460);
     layout->addWidget(OkCancelButtons(this, false));
 }

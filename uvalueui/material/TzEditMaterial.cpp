@@ -211,6 +211,7 @@ void TzEditMaterial::BuildGeneralTab() {
     grid->addWidget(RequisiteLayerCB, row++, 1, 1, 3);
     grid->addWidget(LayerCreationStringEC, row++, 0, 1, 4);
     grid->setColumnStretch(3, 1);
+    grid->setRowStretch(row, 1);
     RequisiteLayerST->hide();
     RequisiteLayerCB->hide();
 
@@ -293,13 +294,15 @@ void TzEditMaterial::BuildGeneralTab() {
 
     // Sources.
     auto* sources = Group(QString());
+    sources->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* sourceLayout = new QGridLayout(sources);
     SourceStrEC = NamedEdit(QStringLiteral("SourceStrEC"));
     SourceIDLB = new CodedListBox;
     SourceIDLB->setObjectName(QStringLiteral("SourceIDLB"));
     SourceIDLB->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SourceIDLB->addItems(SourceRows());
-    SourceIDLB->setMaximumHeight(5 * SourceIDLB->fontMetrics().height() + 16);
+    SourceIDLB->setFixedHeight(5 * SourceIDLB->sizeHintForRow(0) + 2 * SourceIDLB->frameWidth() +
+                               4);
     sourceLayout->addWidget(new QLabel(QStringLiteral("Source description")), 0, 0);
     sourceLayout->addWidget(SourceStrEC, 0, 1);
     sourceLayout->addWidget(
@@ -319,6 +322,7 @@ void TzEditMaterial::BuildGeneralTab() {
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(sources);
+    layout->addStretch();
     TabbedNotebook->addTab(page, QStringLiteral("General"));
 }
 
@@ -499,7 +503,8 @@ void TzEditMaterial::BuildCorrectionsTab() {
     AirGapDeltaULB = new QListWidget;
     AirGapDeltaULB->setObjectName(QStringLiteral("AirGapDeltaULB"));
     AirGapDeltaULB->addItems(AirGapLevelTexts());
-    AirGapDeltaULB->setMaximumHeight(3 * AirGapDeltaULB->sizeHintForRow(0) + 8);
+    AirGapDeltaULB->setFixedHeight(3 * AirGapDeltaULB->sizeHintForRow(0) +
+                                   2 * AirGapDeltaULB->frameWidth() + 4);
     DeltaUHelpBT = Button(QStringLiteral("Help"), QStringLiteral("DeltaUHelpBT"));
     airGapLayout->addWidget(new QLabel(QStringLiteral("delta U\"")), 0, 0, Qt::AlignTop);
     airGapLayout->addWidget(AirGapDeltaULB, 0, 1);
@@ -580,12 +585,13 @@ void TzEditMaterial::loadFrom(const MaterialEditorValues& v) {
         ->setChecked(true);
     SecondBridgeCB->setChecked(v.secondBridge);
     SecondBridgeNameCB->setCurrentText(v.secondBridgeName);
-    SecondBridgeWidthEC->setText(v.secondBridgeWidth);
     SecondBridgeConductivityEC->setText(v.secondBridgeConductivity);
     SecondBridgeResistanceEC->setText(v.secondBridgeResistance);
     BridgeWidthEC->setText(v.bridgeWidth);
     NonBridgeWidthEC->setText(v.nonBridgeWidth);
     NonBridgeHeightEC->setText(v.nonBridgeHeight);
+    // After the widths, so that the second proportion shown is of these widths.
+    SecondBridgeWidthEC->setText(v.secondBridgeWidth);
     UserDefinedProportionCB->setChecked(v.useProportion);
     int standard = -1;
     for (int i = 0; i < StandardBridgeFractionsCB->count(); ++i)
@@ -705,6 +711,9 @@ void TzEditMaterial::FillControlsFromProduct(const TUvalueProduct& Product) {
     loadFrom(m_filled);
     LayerForDialogue = nullptr;
     ShortCodeEC->setEnabled(true);
+    // The two id boxes belong to layers.
+    SetRowShown(TLayer_ProdIDEC, false);
+    SetRowShown(TLayer_RequisiteProdIDEC, false);
     const bool user = Product.UserProduct;
     RequisiteLayerST->setVisible(user);
     RequisiteLayerCB->setVisible(user);
