@@ -541,3 +541,48 @@ TEST(MaterialHelpDialogs, CaptionsAndPicture) {
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_TRUE(bridges.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
+
+TEST(TzEditMaterial, InsulationTypeWritesItsDecreaseAndBridgeHelpStepsAside) {
+    LayerEditor editor(LayerTypes::id_Normal);
+    TzEditMaterial& form = editor.form;
+    const struct {
+        int row;
+        const char* percent;
+    } rows[] = {{3, "0.520"}, {1, "0.650"}, {2, "0.390"}, {4, "0.000"}, {0, "0.000"}};
+    for (const auto& row : rows) {
+        form.AuzInsulationTypesCB->setCurrentIndex(row.row);
+        EXPECT_EQ(form.AuzInsulationDecreasePercentEC->text(), QString::fromLatin1(row.percent))
+            << row.row;
+    }
+    // The picture window opens modeless and on top, 515 x 330, 5 pixels further each time.
+    form.BridgeHelpBT->click();
+    ASSERT_NE(form.ThermalBridgeWindow, nullptr);
+    EXPECT_TRUE(form.ThermalBridgeWindow->isVisible());
+    EXPECT_FALSE(form.ThermalBridgeWindow->isModal());
+    EXPECT_EQ(form.ThermalBridgeWindow->size(), QSize(515, 330));
+    const QPoint first = form.ThermalBridgeWindow->pos();
+    form.BridgeHelpBT->click();
+    EXPECT_EQ(form.ThermalBridgeWindow->pos(), first + QPoint(5, 5));
+}
+
+TEST(MaterialEditorValues, TheInsulationMarkIsTheSignOfTheMoistureCode) {
+    const struct {
+        int code;
+        bool insulation;
+        int stored;
+    } rows[] = {
+        {3, true, -3},  {-3, false, 3},
+        {-3, true, -3}, {0, true, -1}, // a code of 0 could carry no mark
+        {0, false, 0},
+    };
+    for (const auto& row : rows) {
+        const auto layer = MakeLayer(LayerTypes::id_Normal);
+        layer->SetMoistSensAndPatCodez(row.code);
+        MaterialEditorValues values = MaterialValuesFromLayer(*layer);
+        const MaterialEditorValues filled = values;
+        values.insulation = row.insulation;
+        MaterialValuesToLayer(values, filled, *layer);
+        EXPECT_EQ(layer->GetMoistSensAndPatCodez(), row.stored)
+            << row.code << " " << row.insulation;
+    }
+}
