@@ -53,6 +53,8 @@ void TUvalueSingle::InitSingleton() {
     gUvalueShared.MechFastCorrList =
         std::make_unique<StringList<>>(false, StringListDuplicates::Ignore);
     gUvalueShared.MechFastCorrReadFailed = false;
+    gUvalueShared.GlobalUserStandardBridgeList =
+        std::make_unique<StringList<>>(true, StringListDuplicates::Ignore);
 }
 
 void TUvalueSingle::DoneSingleton() {
@@ -64,6 +66,7 @@ void TUvalueSingle::DoneSingleton() {
     gUvalueShared.CorrectionFormulaLines.reset();
     gUvalueShared.MechFastCorrList.reset();
     gUvalueShared.MechFastCorrReadFailed = false;
+    gUvalueShared.GlobalUserStandardBridgeList.reset();
     gCore.GlobalCompanyDetails[0].DisclaimerUvalueText.clear();
     TSingleton::DoneSingleton();
 }
@@ -74,6 +77,7 @@ void TUvalueSingle::Clear() {
     gUvalueShared.CorrectionNoteLines->clear();
     gUvalueShared.CorrectionFormulaLines->clear();
     gUvalueShared.MechFastCorrList->clear();
+    gUvalueShared.GlobalUserStandardBridgeList->clear();
 }
 
 QStringList TUvalueSingle::BuiltInMechFastCorrEntries() {

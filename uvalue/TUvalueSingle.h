@@ -34,6 +34,10 @@ struct UvalueSharedState {
     // then holds only part of the user's corrections and must not be written
     // back over the file.
     bool MechFastCorrReadFailed = false;
+    // The user's standard thermal bridge rows (sorted, duplicates ignored):
+    // description|material|proportion|conductivity|"1". The main window
+    // loads and saves them ("UserDefinedThermalBridges.txt").
+    std::unique_ptr<StringList<>> GlobalUserStandardBridgeList;
 };
 
 extern UvalueSharedState gUvalueShared;
@@ -44,7 +48,8 @@ class TUvalueSingle final : public TSingleton {
 public:
     static constexpr const char* MechFastCorrFileName = "MechFastCorr.txt";
 
-    // Empties the product, category, correction-note and fastener lists.
+    // Empties the product, category, correction-note, fastener and user
+    // standard bridge lists.
     void Clear();
 
     // Loads MechFastCorrList from "MechFastCorr.txt" in aSourceFolder, else

@@ -18,6 +18,8 @@ TEST(TfrmKivoBase, SharedUvalueStateLivesFromTheFirstFormToTheLast) {
     auto window = std::make_unique<TfrmKivoBase<QMainWindow>>();
     ASSERT_NE(GlobalPrintFont, nullptr);
     ASSERT_NE(gUvalueShared.UvalueProductList, nullptr);
+    ASSERT_NE(gUvalueShared.GlobalUserStandardBridgeList, nullptr);
+    EXPECT_TRUE(gUvalueShared.GlobalUserStandardBridgeList->sorted());
     auto dialog = std::make_unique<TfrmKivoBase<CalvixDialog>>();
     EXPECT_EQ(dialog->UvalueSingle(), window->UvalueSingle());
     EXPECT_EQ(window->UvalueSingle()->RefCount(), 2);
@@ -29,6 +31,7 @@ TEST(TfrmKivoBase, SharedUvalueStateLivesFromTheFirstFormToTheLast) {
     EXPECT_EQ(TSingleton::RegisteredCount(), 0);
     EXPECT_EQ(GlobalPrintFont, nullptr);
     EXPECT_EQ(gUvalueShared.MechFastCorrList, nullptr);
+    EXPECT_EQ(gUvalueShared.GlobalUserStandardBridgeList, nullptr);
 }
 
 TEST(TProgressDlg, ControlsAndClose) {
