@@ -354,6 +354,22 @@ TEST(EpcFeatureTable, LowAndZeroCarbonSourcesEachOnceInTheOrderOfTheRules) {
         {"micro-CHP",
          [](TSAP_V99_Dwelling& d) { d.PrimeSubGroupName = QStringLiteral("Micro-CHP"); },
          QStringLiteral("Combined heat and power^15|Gwres a phŵer cyfun^15¬")},
+        // Rules 2, 3 and 5 to 9 together, in the order of the rules.
+        {"all at once",
+         [](TSAP_V99_Dwelling& d) {
+             d.PrimeSubGroupName = QStringLiteral("Micro-CHP");
+             d.PrimeFuelName = QStringLiteral("Wood logs");
+             d.SecondFuelName = QStringLiteral("Wood chips");
+             d.WindTurbines_NumberOfTurbines = 2;
+             d.SetAR(RealValue::HydroElectricGeneration, 200);
+             d.PhotovoltaicsPeakkW = 1.5;
+             d.SolarPannelArea = 3;
+         },
+         QStringLiteral("Biomas main heating^1|Prif wres biomas^1¬Biofuel secondary "
+                        "heating^4|Gwres eilaidd biomas^4¬Solar water heating^10|Gwresogi drwy "
+                        "ynni'r haul^10¬Solar photovoltaics^11|Ffotofoltäeg ynni'r haul^11¬Wind "
+                        "turbine^12|Tyrbin gwynt^12¬Hydro-electric generation^14|Hydro-electric "
+                        "generation^14¬Combined heat and power^15|Gwres a phŵer cyfun^15¬")},
     };
     for (const Row& row : rows) {
         auto d = House();
