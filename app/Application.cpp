@@ -8,6 +8,7 @@
 #include "core/support/CrashHandler.h"
 #include "core/support/CrashReports.h"
 #include "core/support/VersionInfo.h"
+#include "epc/content/EpcContent.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
@@ -87,6 +88,8 @@ int RunCalvix(int argc, char* argv[]) {
     RegisterSapModelBuildingKinds();
     RegisterSap2005BuildingKinds();
     RegisterSap2012BuildingKinds();
+    // The EPC stars and feature table of the SAP 2009/2012 worksheet.
+    RegisterEpcContent();
 
     CrashHandler::Install(QStringLiteral("idDefaultMode"));
 

@@ -698,4 +698,6 @@ struct TSAP_V98_DwellingState {
     double ObjectHotWaterEmmBand = 0;
     // EPC text: low or zero carbon energy sources.
     QString zLowOrZeroCarbonEnergySources;
+    // The air permeability on the EPC comes from a pressure test.
+    bool AirTested = false;
 };
