@@ -1,7 +1,8 @@
 // The rooms and surfaces of a building model's XML export. The input is the
-// export's bytes, parsed into a document the way the importer parses it (no
-// external entity or DTD is fetched); the rooms under "rooms" and their
-// "external" and "internal" surfaces are then asked what the importer asks.
+// export's bytes, parsed into a document (no external entity or DTD is
+// fetched); the records are made of the nodes of the rooms under "rooms" and
+// their "external" and "internal" surfaces, and asked what the importer asks.
+// The importer's own one-pass reader is fuzzed by quorv_xml_model.
 
 #include "core/Common.h"
 #include "fuzz/support/FuzzSupport.h"

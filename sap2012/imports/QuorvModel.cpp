@@ -24,37 +24,199 @@ QString Field(const QString& Line, int N) {
     return GetDelimitedField(Line, kComma, N).trimmed();
 }
 
-// Every child element of Node, in order.
-std::vector<QDomElement> ChildElements(const QDomElement& Node) {
-    std::vector<QDomElement> children;
-    for (QDomElement child = Node.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        children.push_back(child);
-    return children;
-}
-
-// The child of Node named Name; null for an empty name (which would match any child).
-QDomElement NamedChild(const QDomElement& Node, const QString& Name) {
-    return Name.isEmpty() ? QDomElement() : Node.firstChildElement(Name);
-}
-
-QString ChildText(const QDomElement& Node, const char* Name) {
-    return Node.firstChildElement(QString::fromLatin1(Name)).text();
-}
-
-// Empty when Bytes are a well-formed XML document without a document type definition; the
-// reason otherwise. A model never needs a DTD, and without one no entity can be declared, so
+// A model never needs a document type definition, and without one no entity can be declared, so
 // nothing is fetched or expanded beyond the five predefined entities.
-QString XMLProblem(const QByteArray& Bytes) {
-    QXmlStreamReader reader(Bytes);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::DTD)
-            return QStringLiteral("it holds a document type definition, which is not read");
+const QString kDTDRefused =
+    QStringLiteral("it holds a document type definition, which is not read");
+
+// The XML model read in one pass of a stream reader, as the document's nodes would give it: the
+// first child of each name counts, and an element's text is that of every element under it,
+// a text of spacing alone left out unless it is a CDATA section.
+class QuorvXMLModelReader {
+public:
+    explicit QuorvXMLModelReader(const QByteArray& Bytes) : r(Bytes) {}
+
+    // Reads the whole document; empty when it is well-formed and holds no document type
+    // definition, the reason otherwise.
+    QString read() {
+        while (next()) {
+            if (r.tokenType() == QXmlStreamReader::StartElement) {
+                readModel();
+                break;
+            }
+        }
+        while (next()) {
+        }
+        if (dtd)
+            return kDTDRefused;
+        if (r.hasError())
+            return QStringLiteral("line %1: %2").arg(r.lineNumber()).arg(r.errorString());
+        return {};
     }
-    if (reader.hasError())
-        return QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
-    return {};
-}
+
+    bool HasOrientation = false;
+    double Angle = 0;
+    std::vector<QuorvModelRoom> Rooms;
+    QHash<QString, QuorvConstruction> Opaque;
+    QHash<QString, QuorvConstruction> Glazed;
+
+private:
+    // The next token; false at the end, on an error or at a document type definition.
+    bool next() {
+        if (dtd || r.atEnd())
+            return false;
+        if (r.readNext() == QXmlStreamReader::DTD)
+            dtd = true;
+        return !dtd && !r.hasError() && r.tokenType() != QXmlStreamReader::EndDocument;
+    }
+
+    // Calls Child for each child element of the current element (its end consumed after), which
+    // must read the child up to its end.
+    template <typename ChildFunction> void forEachChild(ChildFunction&& Child) {
+        while (next()) {
+            if (r.tokenType() == QXmlStreamReader::EndElement)
+                return;
+            if (r.tokenType() == QXmlStreamReader::StartElement)
+                Child(r.qualifiedName().toString());
+        }
+    }
+
+    // Reads the current element up to its end, however deeply nested, without recursion.
+    void skip() {
+        int depth = 0;
+        while (next()) {
+            if (r.tokenType() == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (r.tokenType() == QXmlStreamReader::EndElement && depth-- == 0)
+                return;
+        }
+    }
+
+    // The text of the current element, read up to its end.
+    QString text() {
+        QString t;
+        int depth = 0;
+        while (next()) {
+            const QXmlStreamReader::TokenType token = r.tokenType();
+            if (token == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (token == QXmlStreamReader::EndElement && depth-- == 0)
+                break;
+            else if (token == QXmlStreamReader::Characters && !r.isWhitespace() &&
+                     (r.isCDATA() || !r.text().trimmed().isEmpty()))
+                t += r.text();
+        }
+        return t;
+    }
+
+    // The texts of the current element's children, the first of each name.
+    QuorvXMLChildTexts childTexts() {
+        QuorvXMLChildTexts texts;
+        forEachChild([&](const QString& Name) {
+            if (texts.contains(Name))
+                skip();
+            else
+                texts.insert(Name, text());
+        });
+        return texts;
+    }
+
+    void readModel() {
+        bool angle = false, rooms = false, constructions = false;
+        forEachChild([&](const QString& Name) {
+            if (Name == u"orient_angle" && !angle) {
+                angle = HasOrientation = true;
+                Angle = StrToReal(text());
+            } else if (Name == u"rooms" && !rooms) {
+                rooms = true;
+                forEachChild([this](const QString&) { readRoom(); });
+            } else if (Name == u"constructions" && !constructions) {
+                constructions = true;
+                readConstructions();
+            } else
+                skip();
+        });
+    }
+
+    void readRoom() {
+        QuorvXMLChildTexts texts;
+        std::vector<std::unique_ptr<TQuorvRoomElementRecord>> sides[2]; // external, internal
+        bool sideRead[2] = {false, false};
+        forEachChild([&](const QString& Name) {
+            const int side = Name == u"external" ? 0 : Name == u"internal" ? 1 : -1;
+            if (side >= 0 && !sideRead[side]) {
+                sideRead[side] = true;
+                forEachChild([&](const QString& Surface) {
+                    sides[side].push_back(
+                        std::make_unique<TQuorvXMLRoomElement>(Surface, childTexts(), side == 1));
+                });
+            } else if (side >= 0 || texts.contains(Name))
+                skip();
+            else
+                texts.insert(Name, text());
+        });
+        auto record = std::make_unique<TQuorvXMLRoom>(texts);
+        const QString group = record->getGroupNameAKATheDwellingThisRoomBelongsTo();
+        if (!IsDwellingScheme(texts.value(QStringLiteral("grouping_scheme_name"))) ||
+            group == QStringLiteral("OTHER"))
+            return;
+        QuorvModelRoom room;
+        room.Name = record->getQuorvRoomName();
+        room.Group = group;
+        room.Storey = record->Storey;
+        for (auto& side : sides)
+            for (auto& surface : side)
+                room.Surfaces.push_back(std::move(surface));
+        room.Record = std::move(record);
+        Rooms.push_back(std::move(room));
+    }
+
+    void readConstructions() {
+        bool opaque = false, glazed = false;
+        forEachChild([&](const QString& Name) {
+            if (Name == u"opaque" && !opaque) {
+                opaque = true;
+                readConstructionList(Opaque, XMLOpaqueConstruction);
+            } else if (Name == u"glazed" && !glazed) {
+                glazed = true;
+                readConstructionList(Glazed, XMLGlazedConstruction);
+            } else
+                skip();
+        });
+    }
+
+    // The constructions of a list by their element names, the first of each name.
+    void readConstructionList(QHash<QString, QuorvConstruction>& List,
+                              QuorvConstruction (*Make)(const QuorvXMLChildTexts&)) {
+        forEachChild([&](const QString& ID) {
+            const QuorvXMLChildTexts texts = childTexts();
+            if (!List.contains(ID))
+                List.insert(ID, Make(texts));
+        });
+    }
+
+    static QuorvConstruction XMLOpaqueConstruction(const QuorvXMLChildTexts& Texts) {
+        QuorvConstruction c;
+        c.Description = Texts.value(QStringLiteral("description"));
+        c.Uvalue = StrToReal(Texts.value(QStringLiteral("u_value")));
+        c.HeatCap = StrToReal(Texts.value(QStringLiteral("thermal_mass_cm")));
+        return c;
+    }
+
+    static QuorvConstruction XMLGlazedConstruction(const QuorvXMLChildTexts& Texts) {
+        QuorvConstruction c;
+        c.Description = Texts.value(QStringLiteral("description"));
+        c.Uvalue = StrToReal(Texts.value(QStringLiteral("u_value")));
+        const int frameType =
+            StrToIntDefault(Texts.value(QStringLiteral("frame_type")).trimmed(), false);
+        c.Glass = QuorvXMLGlassOfCode(frameType);
+        c.Frame = QuorvFrameOfCode(frameType);
+        return c;
+    }
+
+    QXmlStreamReader r;
+    bool dtd = false;
+};
 
 void ShowLoadError(int Code) {
     ShowError(QStringLiteral("Error %1 loading Quorv .MIT file from disk. Calculation results "
@@ -86,42 +248,16 @@ bool QuorvModel::readXML(const QString& FileName) {
                       QStringLiteral("Error %1 loading Quorv model file %2 from disk.")
                           .arg(static_cast<int>(file.error()))
                           .arg(FileName));
-    QString problem = XMLProblem(bytes);
-    if (problem.isEmpty() && !m_document.setContent(bytes, &problem))
-        problem = problem.isEmpty() ? QStringLiteral("not an XML document") : problem;
-    if (!problem.isEmpty())
+    QuorvXMLModelReader reader(bytes);
+    if (const QString problem = reader.read(); !problem.isEmpty())
         return refuse(
             kQuorvMalformedModel,
             QStringLiteral("The Quorv model file %1 cannot be read: %2.").arg(FileName, problem));
-
-    const QDomElement model = m_document.documentElement();
-    const QDomElement angle = model.firstChildElement(QStringLiteral("orient_angle"));
-    HasOrientation = !angle.isNull();
-    BuildingFaces = AngleToOrientation(StrToReal(angle.text()));
-    const QDomElement constructions = model.firstChildElement(QStringLiteral("constructions"));
-    m_opaque = constructions.firstChildElement(QStringLiteral("opaque"));
-    m_glazed = constructions.firstChildElement(QStringLiteral("glazed"));
-
-    for (const QDomElement& roomNode :
-         ChildElements(model.firstChildElement(QStringLiteral("rooms")))) {
-        auto record = std::make_unique<TQuorvXMLRoom>(roomNode);
-        const QString group = record->getGroupNameAKATheDwellingThisRoomBelongsTo();
-        if (!IsDwellingScheme(ChildText(roomNode, "grouping_scheme_name")) ||
-            group == QStringLiteral("OTHER"))
-            continue;
-        QuorvModelRoom room;
-        room.Name = record->getQuorvRoomName();
-        room.Group = group;
-        room.Storey = record->Storey;
-        for (const bool internal : {false, true}) {
-            const QDomElement side = roomNode.firstChildElement(
-                internal ? QStringLiteral("internal") : QStringLiteral("external"));
-            for (const QDomElement& surface : ChildElements(side))
-                room.Surfaces.push_back(std::make_unique<TQuorvXMLRoomElement>(surface, internal));
-        }
-        room.Record = std::move(record);
-        Rooms.push_back(std::move(room));
-    }
+    HasOrientation = reader.HasOrientation;
+    BuildingFaces = AngleToOrientation(reader.Angle);
+    m_opaque = std::move(reader.Opaque);
+    m_glazed = std::move(reader.Glazed);
+    Rooms = std::move(reader.Rooms);
     indexRooms();
     return true;
 }
@@ -244,29 +380,22 @@ bool QuorvModel::readConstructions(const QString& DFAFileName) {
 // import reads: one of an opaque construction, six of a glazed one.
 bool QuorvModel::definesOpaque(const QString& ID) const {
     if (IsXMLModel)
-        return !NamedChild(m_opaque, ID).isNull();
+        return m_opaque.contains(ID);
     const int at = m_dfaIndex.value(ID, -1);
     return at >= 0 && at + 1 < m_dfaLines.size();
 }
 
 bool QuorvModel::definesGlazed(const QString& ID) const {
     if (IsXMLModel)
-        return !NamedChild(m_glazed, ID).isNull();
+        return m_glazed.contains(ID);
     const int at = m_dfaIndex.value(ID, -1);
     return at >= 0 && at + 6 < m_dfaLines.size();
 }
 
 QuorvConstruction QuorvModel::opaqueConstruction(const QString& ID) const {
     QuorvConstruction c;
-    if (IsXMLModel) {
-        const QDomElement node = NamedChild(m_opaque, ID);
-        if (node.isNull())
-            return c;
-        c.Description = ChildText(node, "description");
-        c.Uvalue = StrToReal(ChildText(node, "u_value"));
-        c.HeatCap = StrToReal(ChildText(node, "thermal_mass_cm"));
-        return c;
-    }
+    if (IsXMLModel)
+        return m_opaque.value(ID);
     const int at = m_dfaIndex.value(ID, -1);
     if (at < 0)
         return c;
@@ -278,17 +407,8 @@ QuorvConstruction QuorvModel::opaqueConstruction(const QString& ID) const {
 
 QuorvConstruction QuorvModel::glazedConstruction(const QString& ID) const {
     QuorvConstruction c;
-    if (IsXMLModel) {
-        const QDomElement node = NamedChild(m_glazed, ID);
-        if (node.isNull())
-            return c;
-        c.Description = ChildText(node, "description");
-        c.Uvalue = StrToReal(ChildText(node, "u_value"));
-        const int frameType = StrToIntDefault(ChildText(node, "frame_type").trimmed(), false);
-        c.Glass = QuorvXMLGlassOfCode(frameType);
-        c.Frame = QuorvFrameOfCode(frameType);
-        return c;
-    }
+    if (IsXMLModel)
+        return m_glazed.value(ID);
     const int at = m_dfaIndex.value(ID, -1);
     if (at < 0)
         return c;

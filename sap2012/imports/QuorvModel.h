@@ -3,7 +3,6 @@
 #include "sapmodel/SapEnumerations.h"
 #include "uvalue/rooms/QuorvRoomRecordBase.h"
 
-#include <QDomDocument>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -46,8 +45,9 @@ inline constexpr int kQuorvMalformedModel = -2;
 
 class QuorvModel {
 public:
-    // Reads an XML model: "orient_angle", the rooms under "rooms" and the constructions. A file
-    // that cannot be read, is not well-formed or holds a document type definition is refused.
+    // Reads an XML model in one pass: "orient_angle", the rooms under "rooms" and the
+    // constructions. A file that cannot be read, is not well-formed or holds a document type
+    // definition is refused.
     bool readXML(const QString& FileName);
     // Reads the text model's room file; a version below 3 is refused, and so is a file without
     // its "END" line.
@@ -76,9 +76,9 @@ private:
     // Indexes the rooms read by name, the first of each name.
     void indexRooms();
 
-    QDomDocument m_document;
-    QDomElement m_opaque;
-    QDomElement m_glazed;
+    // The XML model's constructions by identifier, read once.
+    QHash<QString, QuorvConstruction> m_opaque;
+    QHash<QString, QuorvConstruction> m_glazed;
     QStringList m_dfaLines;
     QHash<QString, int> m_dfaIndex; // construction id to its line
     QHash<QString, const QuorvModelRoom*> m_roomsByName;

@@ -138,7 +138,7 @@ void Sap2012Worksheet::EmissionsAndPrimaryEnergy() {
                box[269] + hydroEmissions + d.MicroCHPFuelSoldBackEmmPerYear - d.EWindEmmissions +
                box[270] + box[271] + d.AltAddTechTotalEmissionSaved +
                d.AltAddTechTotalEmissionUsed + d.WaterHeatingBoilerCO2 +
-               d.WaterHeatingImmersionCO2 + box[376];
+               d.WaterHeatingImmersionCO2 + box[376] + communityPrimary.WaterSchemeEmissions;
     box[273] = Over(box[272], tfa);
     d.ActualDCER = box[273];
     d.kgOfCO2PerYearPerm2 = box[273];
@@ -281,7 +281,7 @@ V98FuelIDs Sap2012Worksheet::WaterHeatingFuel() const {
 }
 
 // Boxes (372) to (376) of a community scheme, with the sums of its heat sources kept before
-// zeroing.
+// zeroing, and the emissions and primary energy of a hot-water-only scheme beside it.
 Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmissions() {
     IndexedArray<double, 7, 409>& box = d.Box;
     // The Scottish fuel table serves the actual dwelling and its notional dwelling. Only the
@@ -295,12 +295,9 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
     HeatSourceEmissionTotals totals;
     AddHeatSourceEmissionsAndPrimaryEnergy(
         scottishFuelTable, d.CommunityHeatingHeatSourceCollection, totals, version());
-    // A scheme of its own for the hot water counts with the main scheme.
-    const HeatSourceEmissionTotals water = WaterOnlySchemeEmissions();
-    d.SpaceAndWaterEmmsionBeforeZeroing = totals.TotalEmissions + water.TotalEmissions;
-    d.SpaceAndWaterPrimaryEnergyBeforeZeroing =
-        totals.TotalPrimaryEnergy + water.TotalPrimaryEnergy;
-    d.SpaceAndWaterEmmsionForZC5BeforeZeroing = totals.BiofuelEmissions + water.BiofuelEmissions;
+    d.SpaceAndWaterEmmsionBeforeZeroing = totals.TotalEmissions;
+    d.SpaceAndWaterPrimaryEnergyBeforeZeroing = totals.TotalPrimaryEnergy;
+    d.SpaceAndWaterEmmsionForZC5BeforeZeroing = totals.BiofuelEmissions;
     NameCommunityMainFuel();
 
     // Electricity for heat distribution (372).
@@ -338,7 +335,12 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
         primary.Secondary = box[309] * PrimaryFactor(secondary);
     }
     box[376] = box[373] + box[374] + box[375];
-    primary.Total = primary.SpaceAndWater + primary.Secondary + waterPrimary;
+    // A scheme of its own for the hot water is worked out after the main scheme, outside (373)
+    // and (376), and counts in the dwelling's total emissions (383) and primary energy.
+    const HeatSourceEmissionTotals water = WaterOnlySchemeEmissions();
+    primary.WaterSchemeEmissions = std::max(0.0, water.TotalEmissions);
+    primary.Total = primary.SpaceAndWater + primary.Secondary + waterPrimary +
+                    std::max(0.0, water.TotalPrimaryEnergy);
     return primary;
 }
 

@@ -221,11 +221,15 @@ private:
     // The fuel of the water heating factors of slot 2 (unidentified: factors 0).
     V98FuelIDs WaterHeatingFuel() const;
     // The community section (372) to (376) with PrimeFuelName named after the heat sources;
-    // returns the primary energies of (373), (374) and of the section's total (376).
+    // returns the primary energies of (373), (374) and of all the community heating, (376) with
+    // a hot-water-only scheme beside the main one.
     struct CommunityPrimaryEnergy {
         double SpaceAndWater = 0;
         double Secondary = 0;
         double Total = 0;
+        // kg/year of a hot-water-only scheme beside a community space heating scheme, which
+        // count in (272) but not in (373) and (376).
+        double WaterSchemeEmissions = 0;
     };
     CommunityPrimaryEnergy CommunityHeatingEmissions();
     HeatSourceEmissionTotals WaterOnlySchemeEmissions();

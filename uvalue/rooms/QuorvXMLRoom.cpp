@@ -4,28 +4,37 @@
 
 namespace {
 
-// The text of the node's first child element of that name; empty when there
-// is none (or the node itself is null).
-QString childText(const QDomElement& node, const QString& name) {
-    return node.firstChildElement(name).text();
-}
-
-double childReal(const QDomElement& node, const QString& name) {
-    return StrToReal(childText(node, name));
-}
-
 // Degrees in one radian, to the precision the export's angles were made with.
 constexpr double kDegreesPerRadian = 57.295779513082320877;
 
 } // namespace
 
-TQuorvXMLRoom::TQuorvXMLRoom(const QDomElement& roomNode) : RoomNode(roomNode) {
-    const QDomElement storey = roomNode.firstChildElement(QStringLiteral("storey"));
-    Storey = storey.isNull() ? 0 : StrToIntDefault(storey.text(), true);
+QuorvXMLChildTexts QuorvXMLChildTextsOf(const QDomElement& Node) {
+    QuorvXMLChildTexts texts;
+    for (QDomElement child = Node.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (!texts.contains(tag))
+            texts.insert(tag, child.text());
+    }
+    return texts;
+}
+
+TQuorvXMLRoom::TQuorvXMLRoom(const QDomElement& roomNode)
+    : TQuorvXMLRoom(QuorvXMLChildTextsOf(roomNode)) {}
+
+TQuorvXMLRoom::TQuorvXMLRoom(const QuorvXMLChildTexts& texts)
+    : m_name(texts.value(QStringLiteral("name"))),
+      m_group(texts.value(QStringLiteral("room_group"))),
+      m_floorArea(StrToReal(texts.value(QStringLiteral("floor_area")))),
+      m_volume(StrToReal(texts.value(QStringLiteral("volume")))),
+      m_roomType(StrToIntDefault(texts.value(QStringLiteral("room_type")), true)) {
+    const auto storey = texts.constFind(QStringLiteral("storey"));
+    Storey = storey == texts.cend() ? 0 : StrToIntDefault(*storey, true);
 }
 
 QString TQuorvXMLRoom::getUserRoomName() const {
-    return childText(RoomNode, QStringLiteral("name"));
+    return m_name;
 }
 
 QString TQuorvXMLRoom::getQuorvRoomName() const {
@@ -33,46 +42,56 @@ QString TQuorvXMLRoom::getQuorvRoomName() const {
 }
 
 QString TQuorvXMLRoom::getGroupNameAKATheDwellingThisRoomBelongsTo() const {
-    return childText(RoomNode, QStringLiteral("room_group"));
+    return m_group;
 }
 
 double TQuorvXMLRoom::getFloorArea() const {
-    return childReal(RoomNode, QStringLiteral("floor_area"));
+    return m_floorArea;
 }
 
 double TQuorvXMLRoom::getRoomVolume() const {
-    return childReal(RoomNode, QStringLiteral("volume"));
+    return m_volume;
 }
 
 int TQuorvXMLRoom::getRoomType() const {
-    return StrToIntDefault(childText(RoomNode, QStringLiteral("room_type")), true);
+    return m_roomType;
 }
 
 TQuorvXMLRoomElement::TQuorvXMLRoomElement(const QDomElement& roomElementNode, bool isInternal)
-    : RoomElementNode(roomElementNode), m_isInternal(isInternal) {}
+    : TQuorvXMLRoomElement(roomElementNode.tagName(), QuorvXMLChildTextsOf(roomElementNode),
+                           isInternal) {}
+
+TQuorvXMLRoomElement::TQuorvXMLRoomElement(const QString& elementName,
+                                           const QuorvXMLChildTexts& texts, bool isInternal)
+    : m_type(elementName), m_kind(QuorvSurfaceKindOfXMLName(m_type)),
+      m_construction(texts.value(QStringLiteral("construction_id"))),
+      m_adjacency(texts.value(QStringLiteral("adjacency_condition"))),
+      m_area(StrToReal(texts.value(QStringLiteral("net_area")))),
+      m_azimuth(StrToReal(texts.value(QStringLiteral("azimuth")))),
+      m_slope(StrToReal(texts.value(QStringLiteral("slope")))), m_isInternal(isInternal) {}
 
 QString TQuorvXMLRoomElement::getElementType() const {
-    return RoomElementNode.tagName();
+    return m_type;
 }
 
 QString TQuorvXMLRoomElement::getElementID() const {
-    return childText(RoomElementNode, QStringLiteral("construction_id"));
+    return m_construction;
 }
 
 double TQuorvXMLRoomElement::getArea() const {
-    return childReal(RoomElementNode, QStringLiteral("net_area"));
+    return m_area;
 }
 
 QString TQuorvXMLRoomElement::getAdjCondition() const {
-    return childText(RoomElementNode, QStringLiteral("adjacency_condition"));
+    return m_adjacency;
 }
 
 double TQuorvXMLRoomElement::getAzimuth() const {
-    return childReal(RoomElementNode, QStringLiteral("azimuth"));
+    return m_azimuth;
 }
 
 double TQuorvXMLRoomElement::getSlope() const {
-    return childReal(RoomElementNode, QStringLiteral("slope"));
+    return m_slope;
 }
 
 bool TQuorvXMLRoomElement::isInternal() const {
@@ -80,7 +99,7 @@ bool TQuorvXMLRoomElement::isInternal() const {
 }
 
 QuorvSurfaceKinds TQuorvXMLRoomElement::getSurfaceKind() const {
-    return QuorvSurfaceKindOfXMLName(getElementType());
+    return m_kind;
 }
 
 double TQuorvXMLRoomElement::getAzimuthDegrees() const {

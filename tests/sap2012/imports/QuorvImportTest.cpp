@@ -6,8 +6,10 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include "uvalue/rooms/QuorvXMLRoom.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -336,6 +338,101 @@ TEST_F(QuorvImport, ConstructionFileVersions) {
         EXPECT_EQ(d->ElementCollection->count(), r.accepted ? 7 : 0) << r.line;
     }
     SetUserInteraction(&ui);
+}
+
+// The XML model is read in one pass as its document's nodes give it, which the records made of
+// the nodes show: the first child of each name (two angles, two floor areas, a second "rooms" and
+// a second "external"), the external surfaces before the internal ones wherever they stand, an
+// element's text of every element under it without spacing-only text but with CDATA, the first
+// construction of an identifier, and rooms of another scheme or of group "OTHER" left out.
+TEST_F(QuorvImport, TheXMLModelReadsAsItsDocumentNodesGiveIt) {
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?><model><orient_angle>1.6</orient_angle>"
+        "<orient_angle>3.1</orient_angle><rooms>\n"
+        "<room><name> Room <!--x--><b>A</b> <![CDATA[ ]]></name>"
+        "<grouping_scheme_name>UK Dwellings</grouping_scheme_name><room_group>Flat 1</room_group>"
+        "<room_type>6</room_type><storey>2</storey><floor_area>20</floor_area>"
+        "<floor_area>99</floor_area><volume>50</volume>\n"
+        "<internal><partition><construction_id>CW1</construction_id><net_area>4</net_area>"
+        "<adjacency_condition>Room B</adjacency_condition></partition></internal>"
+        "<external><wall><construction_id> </construction_id><net_area>15</net_area>"
+        "<adjacency_condition>EXPOSED</adjacency_condition><azimuth>0.5</azimuth>"
+        "<slope>90</slope></wall><window><construction_id>GL1</construction_id>"
+        "<net_area>2</net_area><net_area>7</net_area></window></external>"
+        "<external><roof><construction_id>CW1</construction_id></roof></external></room>\n"
+        "<room><name>Room B</name><grouping_scheme_name>UK Dwellings</grouping_scheme_name>"
+        "<room_group>Flat 2</room_group><room_type>0</room_type></room>"
+        "<room><name>Store</name><grouping_scheme_name>Offices</grouping_scheme_name>"
+        "<room_group>Flat 1</room_group></room>"
+        "<room><name>Other</name><grouping_scheme_name>UK Dwellings</grouping_scheme_name>"
+        "<room_group>OTHER</room_group></room>"
+        "</rooms><rooms><room><name>Never</name></room></rooms>"
+        "<constructions><opaque><CW1><description>Cavity</description><u_value>0.28</u_value>"
+        "<thermal_mass_cm>60</thermal_mass_cm></CW1><CW1><u_value>9</u_value></CW1></opaque>"
+        "<glazed><GL1><description>Double</description><u_value>1.6</u_value>"
+        "<frame_type>4</frame_type></GL1></glazed></constructions></model>\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("model.kivo"));
+    WriteFile(path, xml);
+    QuorvModel model;
+    ASSERT_TRUE(model.readXML(path));
+
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(xml));
+    const QDomElement root = document.documentElement();
+    EXPECT_TRUE(model.HasOrientation);
+    EXPECT_EQ(model.BuildingFaces, AngleToOrientation(1.6));
+    const QDomElement room = root.firstChildElement(QStringLiteral("rooms")).firstChildElement();
+    const TQuorvXMLRoom nodeRoom(room);
+    ASSERT_EQ(model.Rooms.size(), 2u); // "Room A" and "Room B"
+    const QuorvModelRoom& read = model.Rooms.front();
+    EXPECT_EQ(read.Name, nodeRoom.getQuorvRoomName());
+    EXPECT_EQ(read.Name, QStringLiteral(" Room A "));
+    EXPECT_EQ(read.Group, QStringLiteral("Flat 1"));
+    EXPECT_EQ(read.Storey, 2);
+    EXPECT_EQ(read.Record->getFloorArea(), nodeRoom.getFloorArea());
+    EXPECT_EQ(read.Record->getRoomVolume(), nodeRoom.getRoomVolume());
+    EXPECT_EQ(read.Record->IsLivingArea(), nodeRoom.IsLivingArea());
+    EXPECT_EQ(model.Rooms.back().Name, QStringLiteral("Room B"));
+
+    std::vector<std::unique_ptr<TQuorvXMLRoomElement>> nodeSurfaces;
+    for (const bool internal : {false, true})
+        for (QDomElement s = room.firstChildElement(internal ? QStringLiteral("internal")
+                                                             : QStringLiteral("external"))
+                                 .firstChildElement();
+             !s.isNull(); s = s.nextSiblingElement())
+            nodeSurfaces.push_back(std::make_unique<TQuorvXMLRoomElement>(s, internal));
+    ASSERT_EQ(read.Surfaces.size(), 3u);
+    ASSERT_EQ(nodeSurfaces.size(), 3u);
+    for (std::size_t i = 0; i < nodeSurfaces.size(); ++i) {
+        const TQuorvRoomElementRecord& a = *read.Surfaces[i];
+        const TQuorvXMLRoomElement& b = *nodeSurfaces[i];
+        SCOPED_TRACE(b.getElementType().toStdString());
+        EXPECT_EQ(a.getElementType(), b.getElementType());
+        EXPECT_EQ(a.getElementID(), b.getElementID());
+        EXPECT_EQ(a.getArea(), b.getArea());
+        EXPECT_EQ(a.getAdjCondition(), b.getAdjCondition());
+        EXPECT_EQ(a.getAzimuth(), b.getAzimuth());
+        EXPECT_EQ(a.getSlope(), b.getSlope());
+        EXPECT_EQ(a.isInternal(), b.isInternal());
+        EXPECT_EQ(a.getKivoOrientation(), b.getKivoOrientation());
+    }
+    EXPECT_EQ(read.Surfaces[0]->getElementID(), QString()); // spacing only
+    EXPECT_EQ(read.Surfaces[1]->getArea(), 2);
+    EXPECT_TRUE(read.Surfaces[2]->isInternal());
+
+    EXPECT_TRUE(model.definesOpaque(QStringLiteral("CW1")));
+    EXPECT_FALSE(model.definesOpaque(QString()));
+    EXPECT_FALSE(model.definesOpaque(QStringLiteral("GL1")));
+    EXPECT_TRUE(model.definesGlazed(QStringLiteral("GL1")));
+    const QuorvConstruction wall = model.opaqueConstruction(QStringLiteral("CW1"));
+    EXPECT_EQ(wall.Description, QStringLiteral("Cavity"));
+    EXPECT_DOUBLE_EQ(wall.Uvalue, 0.28);
+    EXPECT_DOUBLE_EQ(wall.HeatCap, 60);
+    const QuorvConstruction window = model.glazedConstruction(QStringLiteral("GL1"));
+    EXPECT_DOUBLE_EQ(window.Uvalue, 1.6);
+    EXPECT_EQ(window.Frame, QuorvFrameOfCode(4));
+    EXPECT_EQ(window.Glass, QuorvXMLGlassOfCode(4));
 }
 
 TEST_F(QuorvImport, ARefusedReimportLeavesTheDwellingAsItWas) {

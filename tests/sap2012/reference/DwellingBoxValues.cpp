@@ -151,21 +151,53 @@ std::vector<QString> HeatSourcesInBoxOrder(const StringList<>& Sources) {
     return rows;
 }
 
-std::optional<double> HeatSourceBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label) {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)([a-z])$"));
+// The dwelling's water comes from a community scheme for hot water only.
+bool HasSeparateWaterScheme(const TSAP_V99_Dwelling& Dwelling) {
+    return Dwelling.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly;
+}
+
+// The heat sources of the scheme whose rows are printed: the hot-water-only scheme's or the main
+// scheme's.
+std::vector<QString> SchemeSources(const TSAP_V99_Dwelling& Dwelling, bool WaterScheme) {
+    return HeatSourcesInBoxOrder(WaterScheme ? Dwelling.DHWOnlyCommunityHeatingHeatSourceCollection
+                                             : Dwelling.CommunityHeatingHeatSourceCollection);
+}
+
+// The source a row of the Index-th letter (or box after the first) is printed for: a scheme's
+// only source whatever letter the print-out gives it (the worksheet letters a source by its kind,
+// "b" for boilers after the CHP's "a", when it is alone), else the source of that position.
+std::optional<QString> SourceAt(const std::vector<QString>& Rows, std::size_t Index) {
+    if (Rows.size() == 1)
+        return Rows.front();
+    if (Index >= Rows.size())
+        return std::nullopt;
+    return Rows[Index];
+}
+
+// A lettered box of one heat source, (303a) to (367z), or an unlettered one of a scheme of one
+// source. The water heat (310) and its cost (342) of a dwelling with a hot-water-only scheme are
+// that scheme's, as are the rows printed under it (WaterScheme).
+std::optional<double> HeatSourceBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& Label,
+                                         bool WaterScheme) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)([a-z]?)$"));
     const QRegularExpressionMatch match = form.match(Label);
     if (!match.hasMatch())
         return std::nullopt;
     const int number = match.captured(1).toInt();
-    const auto source = static_cast<std::size_t>(match.captured(2).at(0).unicode() - u'a');
+    const QString letter = match.captured(2);
     for (const HeatSourceBox& box : kHeatSourceBoxes) {
         if (box.Number != number)
             continue;
-        const std::vector<QString> rows =
-            HeatSourcesInBoxOrder(Dwelling.CommunityHeatingHeatSourceCollection);
-        if (source >= rows.size())
+        const bool water =
+            WaterScheme || ((number == 310 || number == 342) && HasSeparateWaterScheme(Dwelling));
+        const std::vector<QString> rows = SchemeSources(Dwelling, water);
+        if (letter.isEmpty() && rows.size() != 1)
             return std::nullopt;
-        return box.Field(rows[source]);
+        const std::optional<QString> row = SourceAt(
+            rows, letter.isEmpty() ? 0 : static_cast<std::size_t>(letter.at(0).unicode() - u'a'));
+        if (!row)
+            return std::nullopt;
+        return box.Field(*row);
     }
     return std::nullopt;
 }
@@ -400,17 +432,19 @@ std::optional<double> AppendixQBoxValue(const TSAP_V99_Dwelling& Dwelling, const
 // (361) and heat (362) efficiencies, its fuel for space heating (363) and water heating (365)
 // with their electricity credits (364) and (366); the fuel of the other sources, that of the
 // source lettered k (a = 0) in (367 + k); and in the primary energy section the distribution
-// electricity (372) and the community total (373).
+// electricity (372) and the community total (373). The rows of a hot-water-only scheme
+// (WaterScheme) are its own sources' and distribution electricity's.
 std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
-                                              const QString& Label, bool PrimaryEnergy) {
-    if (Dwelling.PrimeHeatingGroup != HeatingSystemGroups::id_zCommunityHeatingscheme)
+                                              const QString& Label, bool PrimaryEnergy,
+                                              bool WaterScheme) {
+    if (Dwelling.PrimeHeatingGroup != HeatingSystemGroups::id_zCommunityHeatingscheme &&
+        !WaterScheme)
         return std::nullopt;
     bool isNumber = false;
     const int number = Label.toInt(&isNumber);
     if (!isNumber)
         return std::nullopt;
-    const std::vector<QString> rows =
-        HeatSourcesInBoxOrder(Dwelling.CommunityHeatingHeatSourceCollection);
+    const std::vector<QString> rows = SchemeSources(Dwelling, WaterScheme);
     const bool hasCHP =
         !rows.empty() && HeatSourceKind(rows.front()) == static_cast<int>(HeatSourceKinds::CHP);
     struct CHPBox {
@@ -430,13 +464,21 @@ std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
         if (number == box.Number)
             return hasCHP ? (PrimaryEnergy ? box.Primary : box.Emissions)(rows.front())
                           : std::optional<double>();
-    const auto source = static_cast<std::size_t>(number - 367);
-    if (number >= 367 && number <= 371)
-        return source < rows.size() ? (PrimaryEnergy ? HeatSourceFuelPrimaryEnergy
-                                                     : HeatSourceFuelEmissions)(rows[source])
-                                    : std::optional<double>();
+    if (number >= 367 && number <= 371) {
+        const std::optional<QString> row = SourceAt(rows, static_cast<std::size_t>(number - 367));
+        return row ? (PrimaryEnergy ? HeatSourceFuelPrimaryEnergy : HeatSourceFuelEmissions)(*row)
+                   : std::optional<double>();
+    }
+    const double standardFactor =
+        Dwelling.CO2emmFactors[3 + (PrimaryEnergy ? kPrimaryFactorOffset : 0)];
+    if (WaterScheme && number == 306)
+        return Dwelling.DHWOnlyBox306;
+    if (WaterScheme && number == 313)
+        return Dwelling.DHWOnlyBox313;
+    if (WaterScheme && number == 372)
+        return Dwelling.DHWOnlyBox313 * standardFactor;
     if (PrimaryEnergy && number == 372)
-        return Dwelling.Box[313] * Dwelling.CO2emmFactors[3 + kPrimaryFactorOffset];
+        return Dwelling.Box[313] * standardFactor;
     if (PrimaryEnergy && number == 373)
         return std::max(0.0, Dwelling.SpaceAndWaterPrimaryEnergyBeforeZeroing);
     return std::nullopt;
@@ -446,11 +488,15 @@ std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
 
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,
-                                       const QString& Section) {
+                                       const QString& Section, bool SeparateWaterScheme) {
     const bool primary = isPrimaryEnergySection(Section);
     if (const std::optional<double> community =
-            CommunitySourceBoxValue(Dwelling, PrintedLabel, primary))
+            CommunitySourceBoxValue(Dwelling, PrintedLabel, primary, SeparateWaterScheme))
         return community;
+    if (SeparateWaterScheme)
+        if (const std::optional<double> source =
+                HeatSourceBoxValue(Dwelling, PrintedLabel, SeparateWaterScheme))
+            return source;
     if (const std::optional<double> feature = AppendixQBoxValue(Dwelling, PrintedLabel, primary))
         return feature;
     if (primary) {
@@ -459,7 +505,7 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
         if (const std::optional<double> value = PrimaryEnergyBoxValue(Dwelling, PrintedLabel))
             return value;
         // The efficiencies of the boilers, (367a) to (367z), are printed again.
-        return HeatSourceBoxValue(Dwelling, PrintedLabel);
+        return HeatSourceBoxValue(Dwelling, PrintedLabel, SeparateWaterScheme);
     }
     if (const std::optional<double> impact = EnvironmentalImpactBoxValue(Dwelling, PrintedLabel))
         return impact;
@@ -488,10 +534,10 @@ std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return Dwelling.TotalFloorArea;
     if (label == u"5")
         return Dwelling.DwellingVolume;
+    if (const std::optional<double> source = HeatSourceBoxValue(Dwelling, label, false))
+        return source;
     const int slot = BoxSlotOf(label);
-    if (slot == 0)
-        return HeatSourceBoxValue(Dwelling, label);
-    return Dwelling.Box[slot];
+    return slot == 0 ? std::nullopt : std::optional<double>(Dwelling.Box[slot]);
 }
 
 std::optional<double> SummerImmersionBoxValue(const TSAP_V99_Dwelling& Dwelling,
@@ -542,4 +588,32 @@ std::optional<double> HighRateHeatingCost(const TSAP_V99_Dwelling& Dwelling) {
 
 double SolarWaterHeatingPumpCost(const TSAP_V99_Dwelling& Dwelling) {
     return Dwelling.SolarPumpCost;
+}
+
+std::optional<double> GenerationRowValue(const TSAP_V99_Dwelling& Dwelling,
+                                         const QString& PrintedLabel, const QString& Caption,
+                                         const QString& Section) {
+    const bool cost = PrintedLabel == u"252";
+    if (!cost && PrintedLabel != u"269")
+        return std::nullopt;
+    const bool primary = isPrimaryEnergySection(Section);
+    const double hydro = Dwelling.getAR(RealValue::HydroElectricGeneration);
+    struct Generator {
+        const char* Word; // in the row's caption
+        double Cost, Emissions, Primary;
+    };
+    const Generator generators[] = {
+        {"PVs", Dwelling.PVGenerationCredit, Dwelling.Box[269],
+         Dwelling.CO2emmFactors[5 + kPrimaryFactorOffset] * Dwelling.CO2Energys[5]},
+        {"hydro", Dwelling.HydroElectricCredit, -hydro * Dwelling.EmmissionFactorOfHydroElectric,
+         -hydro * Dwelling.PrimaryFactorOfHydroElectric},
+        {"wind", -Dwelling.EWindCost, -Dwelling.EWindEmmissions,
+         -Dwelling.EWindPrimEnergyFactorPerYear},
+        {"mCHP", Dwelling.MicroCHPFuelSoldBackCostPerYear, Dwelling.MicroCHPFuelSoldBackEmmPerYear,
+         Dwelling.MicroCHPFuelSoldBackPrimePerYear},
+    };
+    for (const Generator& g : generators)
+        if (Caption.contains(QLatin1StringView(g.Word)))
+            return cost ? g.Cost : primary ? g.Primary : g.Emissions;
+    return std::nullopt;
 }

@@ -10,10 +10,12 @@
 // dwelling's worksheet version labels it in the worksheet section Section ("8c"): Month 1 to 12
 // reads the box's monthly array, Month 0 its single value (the annual total or average of a
 // monthly box); the lettered boxes of a community scheme's heat sources, (303a) to (310z), read
-// the source's row. None when the dwelling keeps no such value.
+// the source's row. A row of the hot-water-only scheme printed beside the space heating scheme
+// (SeparateWaterScheme) reads that scheme's sources and distribution. None when the dwelling
+// keeps no such value.
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,
-                                       const QString& Section);
+                                       const QString& Section, bool SeparateWaterScheme = false);
 
 // The program's value of a box in a row of the summer immersion heater, which a dwelling heating
 // its water from the main system and a summer immersion prints under the water heater's labels
@@ -45,3 +47,12 @@ std::optional<double> HighRateHeatingCost(const TSAP_V99_Dwelling& Dwelling);
 // for solar water heating") under (249) after the pumps and fans for heating; the program keeps
 // it within (249).
 double SolarWaterHeatingPumpCost(const TSAP_V99_Dwelling& Dwelling);
+
+// The electricity generated on site by one generator, which the worksheet prints in a row of its
+// own under (252), its value, and (269), its emissions or in the primary energy section Section its
+// primary energy, when the dwelling has more than one: the row whose caption names the
+// photovoltaics ("PVs"), the hydro-electric generator, the wind turbines or the micro-CHP unit
+// ("mCHP"). None for another box or caption (the box's own value then holds them all).
+std::optional<double> GenerationRowValue(const TSAP_V99_Dwelling& Dwelling,
+                                         const QString& PrintedLabel, const QString& Caption,
+                                         const QString& Section);

@@ -292,8 +292,9 @@ bool isComparedThroughTotals(const PrintedBox& Box) {
 
 // The differences of one worksheet, in print order. Every printed row of a box is compared, those
 // of the water heater, of a summer immersion, of the mechanical ventilation fans, of the
-// high-rate heating cost, of the solar water heating pump and of the costs at the database's
-// prices each against its own value; where the program keeps only the last of a box's rows in a
+// high-rate heating cost, of the solar water heating pump, of each generator of electricity, of a
+// hot-water-only community scheme and of the costs at the database's prices each against its own
+// value; where the program keeps only the last of a box's rows in a
 // section (kRowsComparedThroughTotals) the rows before it are compared through their totals, and
 // a blank monthly row (none left of a working row) is not compared. A summer immersion row is
 // compared where the worksheet keeps its value.
@@ -309,7 +310,8 @@ std::vector<BoxDifference> CompareWorksheet(const ComparedWorksheet& Compared,
                (Box.DatabasePrices ? QStringLiteral("/database") : QString()) +
                (isVentilationFansRow(Box) ? QStringLiteral("/fans") : QString()) +
                (isHighRateRow(Box) ? QStringLiteral("/highrate") : QString()) +
-               (isSolarPumpRow(Box) ? QStringLiteral("/solarpump") : QString());
+               (isSolarPumpRow(Box) ? QStringLiteral("/solarpump") : QString()) +
+               (Box.SeparateWaterScheme ? QStringLiteral("/waterscheme") : QString());
     };
     QHash<QString, int> lastLine;
     for (const PrintedBox& printed : Sheet.Boxes)
@@ -322,13 +324,17 @@ std::vector<BoxDifference> CompareWorksheet(const ComparedWorksheet& Compared,
         if (!isCompared(printed.Label) || isExpectedDifference(Dwelling, Title, printed))
             continue;
         const bool immersion = isSummerImmersionRow(printed);
+        const std::optional<double> generation =
+            GenerationRowValue(Dwelling, printed.Label, printed.Caption, printed.Section);
         const std::optional<double> actual =
-            isVentilationFansRow(printed) ? MechanicalVentilationFansCost(Dwelling)
-            : isHighRateRow(printed)      ? HighRateHeatingCost(Dwelling)
-            : isSolarPumpRow(printed)     ? SolarWaterHeatingPumpCost(Dwelling)
+            generation                      ? generation
+            : isVentilationFansRow(printed) ? MechanicalVentilationFansCost(Dwelling)
+            : isHighRateRow(printed)        ? HighRateHeatingCost(Dwelling)
+            : isSolarPumpRow(printed)       ? SolarWaterHeatingPumpCost(Dwelling)
             : immersion
                 ? SummerImmersionBoxValue(Dwelling, printed.Label, printed.Month, printed.Section)
-                : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section);
+                : DwellingBoxValue(Dwelling, printed.Label, printed.Month, printed.Section,
+                                   printed.SeparateWaterScheme);
         if (immersion && !actual)
             continue;
         const double terms =
@@ -494,26 +500,6 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
     return outcome;
 }
 
-// Cases whose difference is a known fault of the program not mended yet, with the fault. Their
-// differences are printed on every run and counted as not matching, but do not fail the test;
-// a listed case that comes to match fails it, so that it leaves this list.
-struct OpenFault {
-    const char* Case;
-    const char* Fault;
-};
-constexpr OpenFault kOpenFaults[] = {
-    {"EW-6g", "a community scheme for hot water only beside a community scheme for space: the "
-              "water scheme's rows (303a) to (313) are read as the space scheme's, and its "
-              "emissions (373), (376) come out about three times the printed figure"},
-};
-
-const OpenFault* OpenFaultOf(const char* Case) {
-    for (const OpenFault& f : kOpenFaults)
-        if (qstrcmp(f.Case, Case) == 0)
-            return &f;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(Sap2009ReferenceDwellings, EveryPrintedBoxMatchesToItsPrecision) {
@@ -545,22 +531,16 @@ TEST(Sap2009ReferenceDwellings, EveryPrintedBoxMatchesToItsPrecision) {
         else
             outcome = CompareReferenceCase(c, file);
         const bool matches = outcome.Problem.empty() && outcome.Differences.empty();
-        const OpenFault* open = OpenFaultOf(c.Name);
-        if (open) {
-            EXPECT_FALSE(matches) << c.Name << " matches now: take it off the open faults";
-        } else {
-            if (!outcome.Problem.empty())
-                ADD_FAILURE() << outcome.Problem;
-            for (const std::string& difference : outcome.Differences)
-                ADD_FAILURE() << difference;
-        }
+        if (!outcome.Problem.empty())
+            ADD_FAILURE() << outcome.Problem;
+        for (const std::string& difference : outcome.Differences)
+            ADD_FAILURE() << difference;
         if (matches)
             ++matching;
         else
             firstDifferences.push_back(
                 std::string(c.Name) + ": " +
-                (outcome.Problem.empty() ? outcome.Differences.front() : outcome.Problem) +
-                (open ? std::string(" (open fault: ") + open->Fault + ")" : std::string()));
+                (outcome.Problem.empty() ? outcome.Differences.front() : outcome.Problem));
     }
     std::cout << "reference dwellings: " << matching << '/' << compared
               << " matching in every box\n";

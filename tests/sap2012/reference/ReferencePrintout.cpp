@@ -11,6 +11,26 @@
 
 namespace {
 
+// The rows of a hot-water-only community scheme follow this heading in each section that prints
+// them, up to the first line that is not one of the scheme's boxes: heat fractions (303x),
+// charging factor (305a), loss factor (306), water heat (310x), distribution electricity (313) and
+// (372), efficiencies (367x) and the fuel of each source, (367) onwards.
+constexpr QLatin1StringView
+    kSeparateWaterSchemeHeading("Water heating from separate community system");
+
+bool isSeparateWaterSchemeBox(const QString& Label) {
+    static const QRegularExpression form(
+        QStringLiteral("^(303[a-z]|305a|306|310[a-z]|313|367[a-z]?|36[89]|37[012])$"));
+    return form.match(Label).hasMatch();
+}
+
+// The distribution electricity of the hot-water-only scheme, printed after the space heating
+// scheme's under the same box.
+bool isWaterDistributionRow(const PrintedBox& Box) {
+    return (Box.Label == u"313" || Box.Label == u"372") &&
+           Box.Caption.endsWith(QLatin1String("(water)"));
+}
+
 // "(25)", "(6a)": a box label cell; ranges "(1b) - (3b)" and part rows "(83-1)" are not.
 const QRegularExpression& BoxLabelForm() {
     static const QRegularExpression form(QStringLiteral("^\\((\\d+[a-z]?)\\)$"));
@@ -161,6 +181,7 @@ ReferencePrintout ReadPrintout(const QString& Text) {
     bool databasePrices = false;
     QString captionAbove; // the first cell of the last line with text
     bool refusalNext = false;
+    bool separateWaterScheme = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed().isEmpty() ? QString() : lines[i];
         const int lineNumber = static_cast<int>(i) + 1;
@@ -207,11 +228,22 @@ ReferencePrintout ReadPrintout(const QString& Text) {
         if (const QString number = SectionOf(line); !number.isEmpty()) {
             section = number;
             databasePrices = line.contains(QLatin1String("PCDF prices"));
+            separateWaterScheme = false;
+        }
+        if (line.trimmed().startsWith(kSeparateWaterSchemeHeading)) {
+            separateWaterScheme = true;
+            captionAbove = line.trimmed();
+            continue;
         }
         const std::size_t before = sheet->Boxes.size();
         ReadBoxRow(line, lineNumber, section, captionAbove, sheet->Boxes);
-        for (std::size_t b = before; b < sheet->Boxes.size(); ++b)
-            sheet->Boxes[b].DatabasePrices = databasePrices;
+        if (sheet->Boxes.size() == before || !isSeparateWaterSchemeBox(sheet->Boxes[before].Label))
+            separateWaterScheme = false;
+        for (std::size_t b = before; b < sheet->Boxes.size(); ++b) {
+            PrintedBox& box = sheet->Boxes[b];
+            box.DatabasePrices = databasePrices;
+            box.SeparateWaterScheme = separateWaterScheme || isWaterDistributionRow(box);
+        }
         captionAbove = line.section(u'\t', 0, 0).trimmed();
     }
     return printout;

@@ -25,6 +25,12 @@ struct PrintedBox {
     // A monthly row that prints no month at all (every cell blank or a dash): it gives no value
     // (Month and Value are 0), but it is printed after the rows of the box above it.
     bool Blank = false;
+    // A row of a community scheme for hot water only beside the scheme for space heating: its
+    // heat sources, charging and distribution loss factors, water heat and distribution
+    // electricity, printed under "Water heating from separate community system" in the energy
+    // requirements, emissions and primary energy sections (the sources lettered from (303a) and
+    // (367) again), and the distribution electricity captioned "(water)".
+    bool SeparateWaterScheme = false;
 };
 
 // One worksheet of the print-out, from its heading to the next heading.

@@ -185,6 +185,34 @@ TEST(ReferencePrintoutReader, RegulationsLineDatabasePricesAndBlankRows) {
     EXPECT_EQ(boxes[5].Section, QStringLiteral("10a"));
 }
 
+// The rows of a hot-water-only community scheme beside the space heating scheme: those under its
+// heading up to the first line that is not one of its boxes, and its distribution electricity.
+TEST(ReferencePrintoutReader, RowsOfASeparateCommunityWaterScheme) {
+    const ReferencePrintout printout = ReadPrintout(QString::fromUtf16(
+        u"SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)\n"
+        u"CALCULATION OF ENERGY RATINGS\n"
+        u"9b. Energy requirements\n"
+        u"Fraction of community heat from CHP\t0.4000\t(303a)\n"
+        u"Water heating from separate community system:\n"
+        u"Fraction of community heat from boilers 2\t0.5000\t(303a)\n"
+        u"Distribution loss factor for community water heating\t1.2000\t(306)\n"
+        u"Other energy\n"
+        u"Electrical energy for heat distribution (space)\t46.2252\t(313)\n"
+        u"Electrical energy for heat distribution (water)\t29.9296\t(313)\n"
+        u"12b. Carbon dioxide emissions\n"
+        u"Water heating from separate community system\n"
+        u"CO2 emissions from boilers 2\t1995.3077\t0.1980\t395.0709\t(367)\n"
+        u"Total CO2 associated with community systems\t187.2142\t(373)\n"
+        u"Space heating, secondary\t389.1014\t0.5170\t201.1654\t(374)\n"));
+    ASSERT_EQ(printout.Worksheets.size(), 1u);
+    const std::vector<PrintedBox>& boxes = printout.Worksheets.front().Boxes;
+    ASSERT_EQ(boxes.size(), 8u);
+    const bool expected[] = {false, true, true, false, true, true, false, false};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i].SeparateWaterScheme, expected[i]) << boxes[i].Line;
+    EXPECT_EQ(boxes[1].Caption, QStringLiteral("Fraction of community heat from boilers 2"));
+}
+
 // A dwelling the official program refuses prints its reason in the place of every worksheet's
 // boxes; the first worksheet's is kept, and a print-out with boxes has none.
 TEST(ReferencePrintoutReader, TheReasonOfANoResultPrintout) {

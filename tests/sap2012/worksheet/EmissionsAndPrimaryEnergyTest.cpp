@@ -383,8 +383,10 @@ TEST(Sap2012CommunityEmissions, DistributionSecondaryAndImmersionBoxes) {
     EXPECT_EQ(d->Box[265], 0);
 }
 
-// A hot-water-only scheme's heat sources and distribution electricity count in (373), the DER and
-// the primary energy, beside individual heating as beside a community scheme for the space.
+// A hot-water-only scheme's heat sources and distribution electricity count in the DER and the
+// primary energy. Beside individual heating they are the community section, (373) and (376);
+// beside a community scheme for the space they are printed after that scheme's and stay out of
+// its (373) and (376), as in the official worksheet of reference dwelling EW-6g.
 TEST(Sap2012CommunityEmissions, AHotWaterOnlySchemeHasEmissionsAndPrimaryEnergy) {
     constexpr double distribution = 50; // its (313)
     const QString waterBoilers = QStringLiteral("0|80|1|0|29||||1|0|1000");
@@ -411,12 +413,13 @@ TEST(Sap2012CommunityEmissions, AHotWaterOnlySchemeHasEmissionsAndPrimaryEnergy)
         SCOPED_TRACE(communitySpace ? "community space heating" : "individual space heating");
         const auto without = withWaterScheme(communitySpace, false);
         const auto with = withWaterScheme(communitySpace, true);
-        EXPECT_NEAR(with->Box[373] - without->Box[373], emissions, 1e-9);
-        EXPECT_NEAR(with->Box[376] - without->Box[376], emissions, 1e-9);
+        const double inSection = communitySpace ? 0 : emissions;
+        EXPECT_NEAR(with->Box[373] - without->Box[373], inSection, 1e-9);
+        EXPECT_NEAR(with->Box[376] - without->Box[376], inSection, 1e-9);
         EXPECT_NEAR(with->Box[272] - without->Box[272], emissions, 1e-9);
         EXPECT_NEAR(with->TotalPrimaryEnergy - without->TotalPrimaryEnergy, primary, 1e-9);
-        EXPECT_NEAR(with->TotalSpaceHeatingAndWater - without->TotalSpaceHeatingAndWater, primary,
-                    1e-9);
+        EXPECT_NEAR(with->TotalSpaceHeatingAndWater - without->TotalSpaceHeatingAndWater,
+                    communitySpace ? 0 : primary, 1e-9);
         // The water heating slot of the individual boxes stays empty.
         EXPECT_EQ(with->Box[264], 0);
     }
