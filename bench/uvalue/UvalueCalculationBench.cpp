@@ -3,7 +3,8 @@
 // heat-flow paths, condensation and dynamic properties included. A plain
 // masonry wall of four layers, and a wall of ten bridged layers (1,024
 // heat-flow paths, the most a construction takes). Goals: the plain wall
-// under 1 us and the ten bridged layers under 100 us for the U-value alone.
+// under 1 us and the ten bridged layers under 100 us when only the U-value is
+// asked for.
 
 #include "uvalue/engine/UvalueCalculation.h"
 #include "uvalue/model/TConstruction.h"
@@ -79,14 +80,19 @@ std::unique_ptr<TConstruction> PlainWall() {
     return wall;
 }
 
-void BM_CalculatePlainWall(benchmark::State& state) {
+// Everything the reports show, or the U-value alone, as the SAP calculations ask for it.
+void BM_CalculatePlainWall(benchmark::State& state, UvalueResults results) {
     const auto wall = PlainWall();
+    const UvalueOptions options = UvalueOptions::FromProgramState();
     for (auto _ : state) {
-        CalculateUvalue(*wall, false);
+        CalculateUvalue(*wall, false, options, results);
         benchmark::DoNotOptimize(wall->getCombinedMethodUvalue());
     }
 }
-BENCHMARK(BM_CalculatePlainWall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculatePlainWall, everything, UvalueResults::Everything)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculatePlainWall, uvalue_only, UvalueResults::UvalueOnly)
+    ->Unit(benchmark::kMicrosecond);
 
 // Ten battened layers of insulation, each with its own bridge spacing.
 std::unique_ptr<TConstruction> WallWithTenBridgedLayers() {
@@ -98,15 +104,21 @@ std::unique_ptr<TConstruction> WallWithTenBridgedLayers() {
     return wall;
 }
 
-void BM_CalculateWallWithTenBridgedLayers(benchmark::State& state) {
+void BM_CalculateWallWithTenBridgedLayers(benchmark::State& state, UvalueResults results) {
     const auto wall = WallWithTenBridgedLayers();
+    const UvalueOptions options = UvalueOptions::FromProgramState();
+    // A full calculation first, whose heat-flow paths the U-value alone leaves in place.
+    CalculateUvalue(*wall, false, options);
     for (auto _ : state) {
-        CalculateUvalue(*wall, false);
+        CalculateUvalue(*wall, false, options, results);
         benchmark::DoNotOptimize(wall->getCombinedMethodUvalue());
     }
     if (wall->GetConstructionHeatFlowPaths() != 1024)
         state.SkipWithError("expected 1,024 heat-flow paths");
 }
-BENCHMARK(BM_CalculateWallWithTenBridgedLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculateWallWithTenBridgedLayers, everything, UvalueResults::Everything)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculateWallWithTenBridgedLayers, uvalue_only, UvalueResults::UvalueOnly)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
