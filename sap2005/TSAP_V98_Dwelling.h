@@ -285,4 +285,24 @@ private:
     virtual void RecalcIfNeeded();
     // What asMultipleDwellingMember hands out.
     Sap2005GroupMember m_groupMember{*this};
+
+    // The text tests of the main heating system, made on the upper-case sub-group and type texts
+    // (PrimeSubGroupName, PrimeTypeName) of the names they were made for. The tests of the
+    // system ask them about a hundred times a run: they are made again only when a name changes,
+    // so no test upper-cases a copy of a name.
+    struct MainHeatingTexts {
+        QString SubGroupName;
+        QString TypeName;
+        bool Made = false;
+        bool RangeCooker = false;      // the sub-group holds "RANGE"
+        bool MicroCHP = false;         // the sub-group is "MICRO-CHP"
+        bool CPSU = false;             // the sub-group holds "CPSU"
+        bool ElectricBoilers = false;  // the sub-group is "ELECTRIC BOILERS"
+        bool HeatPump = false;         // the type or the sub-group holds "HEAT PUMP"
+        bool ClosedRoomHeater = false; // the type holds "CLOSED ROOMHEATER"
+        bool OpenFire = false;         // the type holds "OPEN FIRE"
+    };
+    mutable MainHeatingTexts m_mainHeatingTexts;
+    // The text tests of the main system's names as they are now.
+    const MainHeatingTexts& mainHeatingTexts() const;
 };

@@ -1,5 +1,6 @@
 // The SAP 2005 dwelling's tests of its main heating system, the lodgement codes derived from
-// them and the queries over its openings. Text tests look at the upper-case text unless said.
+// them and the queries over its openings. Text tests look at the upper-case text unless said;
+// they are made once for the names (mainHeatingTexts).
 
 #include "sap2005/TSAP_V98_Dwelling.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 using Group = HeatingSystemGroups;
 using Opening = WindowRooflightDoorElements;
-
-bool Holds(const QString& Text, const char* Part) {
-    return Text.toUpper().contains(QLatin1String(Part));
-}
-
-bool Is(const QString& Text, const char* Whole) {
-    return Text.toUpper() == QLatin1String(Whole);
-}
 
 // Calls Visit for every SAP 2005 opening of every element of Dwelling.
 void ForEachOpening(const TSAP_V98_Dwelling& Dwelling,
@@ -55,29 +48,49 @@ constexpr Group kGroupOfXmlCode[] = {
 
 } // namespace
 
+const TSAP_V98_Dwelling::MainHeatingTexts& TSAP_V98_Dwelling::mainHeatingTexts() const {
+    MainHeatingTexts& texts = m_mainHeatingTexts;
+    if (texts.Made && texts.SubGroupName == PrimeSubGroupName && texts.TypeName == PrimeTypeName)
+        return texts;
+    const QString subGroup = PrimeSubGroupName.toUpper();
+    const QString type = PrimeTypeName.toUpper();
+    texts.SubGroupName = PrimeSubGroupName;
+    texts.TypeName = PrimeTypeName;
+    texts.Made = true;
+    texts.RangeCooker = subGroup.contains(QLatin1String("RANGE"));
+    texts.MicroCHP = subGroup == QLatin1String("MICRO-CHP");
+    texts.CPSU = subGroup.contains(QLatin1String("CPSU"));
+    texts.ElectricBoilers = subGroup == QLatin1String("ELECTRIC BOILERS");
+    texts.HeatPump =
+        type.contains(QLatin1String("HEAT PUMP")) || subGroup.contains(QLatin1String("HEAT PUMP"));
+    texts.ClosedRoomHeater = type.contains(QLatin1String("CLOSED ROOMHEATER"));
+    texts.OpenFire = type.contains(QLatin1String("OPEN FIRE"));
+    return texts;
+}
+
 bool TSAP_V98_Dwelling::isSolidFuelBoiler() const {
     return PrimeSubGroupName == QLatin1String("Solid fuel boilers");
 }
 
 bool TSAP_V98_Dwelling::isRangeCookerBoiler() const {
-    return Holds(PrimeSubGroupName, "RANGE");
+    return mainHeatingTexts().RangeCooker;
 }
 
 bool TSAP_V98_Dwelling::isMicroCHP() const {
-    return PrimeHeatingGroup == Group::id_Wet && Is(PrimeSubGroupName, "MICRO-CHP");
+    return PrimeHeatingGroup == Group::id_Wet && mainHeatingTexts().MicroCHP;
 }
 
 bool TSAP_V98_Dwelling::isCPSUBoiler() const {
-    return PrimeHeatingGroup == Group::id_Wet && Holds(PrimeSubGroupName, "CPSU");
+    return PrimeHeatingGroup == Group::id_Wet && mainHeatingTexts().CPSU;
 }
 
 bool TSAP_V98_Dwelling::isElectricBoilers() const {
-    return PrimeHeatingGroup == Group::id_Wet && Is(PrimeSubGroupName, "ELECTRIC BOILERS");
+    return PrimeHeatingGroup == Group::id_Wet && mainHeatingTexts().ElectricBoilers;
 }
 
 bool TSAP_V98_Dwelling::isHeatPump() const {
     return (PrimeHeatingGroup == Group::id_Wet || PrimeHeatingGroup == Group::id_WarmAir) &&
-           (Holds(PrimeTypeName, "HEAT PUMP") || Holds(PrimeSubGroupName, "HEAT PUMP"));
+           mainHeatingTexts().HeatPump;
 }
 
 int TSAP_V98_Dwelling::HeatingSystemGroupToXML(HeatingSystemGroups GroupToUse) const {
@@ -124,15 +137,15 @@ int TSAP_V98_Dwelling::SourceOfBoilerEffsToXML() const {
 }
 
 int TSAP_V98_Dwelling::SolidFuelBoilerTypeToXML() const {
-    if (Holds(PrimeTypeName, "CLOSED ROOMHEATER"))
+    if (mainHeatingTexts().ClosedRoomHeater)
         return 3;
-    if (Holds(PrimeTypeName, "OPEN FIRE"))
+    if (mainHeatingTexts().OpenFire)
         return 2;
     return 1;
 }
 
 int TSAP_V98_Dwelling::GasOrOilBoilerTypeToXML() const {
-    if (Holds(PrimeSubGroupName, "CPSU"))
+    if (mainHeatingTexts().CPSU)
         return 3;
     if (HotWaterSource == HotWaterSources::id_HotWaterCombiBoiler)
         return 2;

@@ -238,14 +238,22 @@ void AdjustGasOrOilBoiler(const TSAP_V99_Dwelling& d, const HeatingSystemChoice&
     }
 }
 
+// Whether the upper-case form of Text holds Part, itself upper case: on an ASCII text, whose
+// upper-case form changes only a to z, without making that form.
+bool UpperCaseHolds(const QString& Text, QLatin1StringView Part) {
+    const bool ascii =
+        std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? Text.contains(Part, Qt::CaseInsensitive) : Text.toUpper().contains(Part);
+}
+
 // The checklist failure of the controls (step 7): the pass flag of the row for the dwelling's
 // size and the heat pumps, cleared for the controls codes that always pass.
 bool ControlsChecklistFails(const TSAP_V99_Dwelling& d, const HeatingSystemChoice& System,
                             const HeatingSystemRecord& Row, const HeatingControlsRecord& Controls) {
     constexpr double kSmallLivingAreaShare = 0.7;
     constexpr double kMediumFloorArea = 150;
-    const bool heatPump = System.TypeName.toUpper().contains(QLatin1String("HEAT PUMP")) ||
-                          System.SubGroupName.toUpper().contains(QLatin1String("HEAT PUMP"));
+    const bool heatPump = UpperCaseHolds(System.TypeName, QLatin1String("HEAT PUMP")) ||
+                          UpperCaseHolds(System.SubGroupName, QLatin1String("HEAT PUMP"));
     bool pass;
     if (heatPump)
         pass = Controls.ChecklistControlsHeatPumpPass;

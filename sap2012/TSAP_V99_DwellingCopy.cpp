@@ -6,9 +6,14 @@
 
 namespace {
 
-// A new record of the table from a stored record line.
-template <class Record> std::unique_ptr<Record> RecordFromLine(QLatin1String Table, QString Line) {
-    return std::make_unique<Record>(QString(Table), std::move(Line));
+// Slot holds the record of the table read from a stored record line. A record is read from its
+// table and line alone, so the one in place stays when it was read from the same ones: a
+// sub-dwelling copied from its actual dwelling for every run reads its records once.
+template <class Record, class Table>
+void KeepOrReadRecord(std::unique_ptr<Record>& Slot, const Table& TableKey, const QString& Line) {
+    if (Slot && Slot->TableStr == TableKey && Slot->OriginalStr == Line)
+        return;
+    Slot = std::make_unique<Record>(QString(TableKey), Line);
 }
 
 } // namespace
@@ -46,30 +51,26 @@ void TSAP_V99_Dwelling::RecreateProductRecords(const QString& SourceBoilerTable)
     } else {
         const QString table =
             SourceBoilerTable.isEmpty() ? QString(tables.Boiler) : SourceBoilerTable;
-        Boiler = std::make_unique<TBoiler2009>(table, boilerLine);
+        KeepOrReadRecord(Boiler, table, boilerLine);
         SetAS(StringValue::BoilerTableHeader, table);
     }
 
-    WWHRSystem1 = RecordFromLine<TWWHR>(tables.WWHRS, getAS(StringValue::WWHRS1Line));
-    WWHRSystem2 = RecordFromLine<TWWHR>(tables.WWHRS, getAS(StringValue::WWHRS2Line));
-    FGHRSystem = RecordFromLine<TFGHR>(tables.FGHRS, getAS(StringValue::FGHRSLine));
-    TTZCHeatingControl =
-        RecordFromLine<THeatingControl>(tables.HeatingControl, getAS(StringValue::TTZCLine));
-    CompensatingHeatingControl =
-        RecordFromLine<THeatingControl>(tables.HeatingControl, getAS(StringValue::CompensatorLine));
-    DHWOnlyHeatNetwork = RecordFromLine<TComHeatingNetwork>(
-        tables.HeatNetwork, getAS(StringValue::DHWOnlyHeatNetworkLine));
-    HeatNetwork =
-        RecordFromLine<TComHeatingNetwork>(tables.HeatNetwork, getAS(StringValue::HeatNetworkLine));
-    zCentralMEV_MVHR_2009 = RecordFromLine<TCentralMEV_MVHR_2009>(
-        tables.CentralMEV, getAS(StringValue::CentralMEVLine));
-    MVHRDuct = RecordFromLine<TMVHRDuct_2012>(tables.MVHRDuct, getAS(StringValue::MVHRDuctLine));
-    DeCentralMEV_2009 = RecordFromLine<TDeCentralMEV_2009>(tables.DecentralMEV,
-                                                           getAS(StringValue::DecentralMEVLine));
+    KeepOrReadRecord(WWHRSystem1, tables.WWHRS, getAS(StringValue::WWHRS1Line));
+    KeepOrReadRecord(WWHRSystem2, tables.WWHRS, getAS(StringValue::WWHRS2Line));
+    KeepOrReadRecord(FGHRSystem, tables.FGHRS, getAS(StringValue::FGHRSLine));
+    KeepOrReadRecord(TTZCHeatingControl, tables.HeatingControl, getAS(StringValue::TTZCLine));
+    KeepOrReadRecord(CompensatingHeatingControl, tables.HeatingControl,
+                     getAS(StringValue::CompensatorLine));
+    KeepOrReadRecord(DHWOnlyHeatNetwork, tables.HeatNetwork,
+                     getAS(StringValue::DHWOnlyHeatNetworkLine));
+    KeepOrReadRecord(HeatNetwork, tables.HeatNetwork, getAS(StringValue::HeatNetworkLine));
+    KeepOrReadRecord(zCentralMEV_MVHR_2009, tables.CentralMEV, getAS(StringValue::CentralMEVLine));
+    KeepOrReadRecord(MVHRDuct, tables.MVHRDuct, getAS(StringValue::MVHRDuctLine));
+    KeepOrReadRecord(DeCentralMEV_2009, tables.DecentralMEV, getAS(StringValue::DecentralMEVLine));
 
     const QString heatPumpLine = getAS(StringValue::HeatPumpLine);
     if (heatPumpLine.isEmpty())
         HeatPump2009.reset();
     else
-        HeatPump2009 = RecordFromLine<THeatPump2009>(tables.HeatPump, heatPumpLine);
+        KeepOrReadRecord(HeatPump2009, tables.HeatPump, heatPumpLine);
 }

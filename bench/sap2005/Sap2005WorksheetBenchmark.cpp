@@ -1,8 +1,10 @@
 // One SAP 2005 worksheet run of an actual dwelling, as every display refresh and results getter
-// starts it: a detached house of twelve elements with twenty-four openings, messages off; and
-// the shared test house with its heating, a typical dwelling whose run calculates its target
-// and ratings dwellings too (no linked U-value constructions). The second must stay under 2 ms
-// on one core.
+// starts it: a detached house of twelve elements with twenty-four openings and the shared test
+// house's heating (condensing gas boiler, cylinder, gas fire), messages off; and the shared test
+// house with its heating, a typical dwelling whose run calculates its target and ratings
+// dwellings too (no linked U-value constructions). The second must stay under 2 ms on one core.
+// The counters are the SAP rating and DER of the run: a dwelling whose rating is refused would
+// time a run that stops short.
 
 #include "core/CoreGlobals.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
@@ -24,7 +26,6 @@ std::unique_ptr<TSAP_V98_Dwelling> BenchmarkHouse() {
     d->zRoomHeightV98[5] = 2.4;
     d->NumberOfStoreys = 2;
     d->VentType = BuildingVentilationsV98::id_V98NaturalWithIntermittentExtractFans;
-    d->PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
     const ElementTypes types[] = {ElementTypes::id_ExposedWall, ElementTypes::id_ExposedWall,
                                   ElementTypes::id_PitchedRoofsInsuBetweenJoist,
                                   ElementTypes::id_GroundFloor};
@@ -47,7 +48,16 @@ std::unique_ptr<TSAP_V98_Dwelling> BenchmarkHouse() {
         const QString key = ElementSortKey(type, guid);
         d->ElementCollection->add(key, std::move(element));
     }
+    InstallTwoStoreyHouseHeatingRows();
+    FillTwoStoreyHouseHeating(*d);
     return d;
+}
+
+// The SAP rating of the ratings dwelling and the DER of the actual dwelling.
+void ReportRatings(benchmark::State& state, TSAP_V98_Dwelling& house) {
+    state.counters["SAP"] =
+        house.RattingsSAP_V98_Dwelling ? house.RattingsSAP_V98_Dwelling->getV98SAPrating() : -1;
+    state.counters["DER"] = house.getDCER();
 }
 
 void RecalcV98(benchmark::State& state) {
@@ -58,8 +68,9 @@ void RecalcV98(benchmark::State& state) {
         benchmark::DoNotOptimize(house->Box[37]);
     }
     gCore.GlobalSuppressMessages = false;
+    ReportRatings(state, *house);
 }
-BENCHMARK(RecalcV98);
+BENCHMARK(RecalcV98)->Unit(benchmark::kMicrosecond);
 
 void RecalcV98OfTheTestHouse(benchmark::State& state) {
     gCore.GlobalSuppressMessages = true;
@@ -69,6 +80,7 @@ void RecalcV98OfTheTestHouse(benchmark::State& state) {
         benchmark::DoNotOptimize(house->RattingsSAP_V98_Dwelling->Box[37]);
     }
     gCore.GlobalSuppressMessages = false;
+    ReportRatings(state, *house);
 }
 BENCHMARK(RecalcV98OfTheTestHouse)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 // One run of the SAP 9.70 worksheet over a two-storey house with a gas boiler, a cylinder and a
-// secondary gas fire: what the main window runs after each edit. Aim: under 0.5 ms on one core.
+// secondary gas fire: what the main window runs after each edit. The heating rows are invented
+// for the benchmark (not the published table's), as its name says. Aim: under 0.5 ms on one
+// core.
 
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/SapModelGlobals.h"
@@ -83,7 +85,7 @@ std::unique_ptr<TDwelling> House() {
     return d;
 }
 
-void BM_Sap970Recalc(benchmark::State& state) {
+void BM_Sap970RecalcWithInventedHeatingRows(benchmark::State& state) {
     InstallRows();
     auto house = House();
     for (auto _ : state) {
@@ -91,6 +93,6 @@ void BM_Sap970Recalc(benchmark::State& state) {
         benchmark::DoNotOptimize(house->Box[100]);
     }
 }
-BENCHMARK(BM_Sap970Recalc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sap970RecalcWithInventedHeatingRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace

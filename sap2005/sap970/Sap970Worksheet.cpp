@@ -229,7 +229,7 @@ void Sap970Worksheet::RefreshLinkedUvalues() {
             if (constructions.key(c) != element.UvalueFileName)
                 continue;
             TConstruction& construction = *constructions.object(c);
-            CalculateUvalue(construction, false, m_options.Uvalue);
+            CalculateUvalue(construction, false, m_options.Uvalue, UvalueResults::UvalueOnly);
             const_cast<TElement&>(element).SetUvalue(construction.getCombinedMethodUvalue());
             return;
         }

@@ -135,7 +135,7 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options) {
         TConstruction* construction = constructions.objectOf(element.UvalueFileName);
         if (!construction)
             continue;
-        CalculateUvalue(*construction, false, Options);
+        CalculateUvalue(*construction, false, Options, UvalueResults::UvalueOnly);
         element.SetUvalue(RoundUvalue(false, construction->getCombinedMethodUvalue()));
     }
 }

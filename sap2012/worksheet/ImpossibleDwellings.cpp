@@ -8,7 +8,22 @@
 #include "sap2012/worksheet/MonthlyBoxNames.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 
+#include <array>
+#include <cmath>
 #include <cstddef>
+
+namespace {
+
+// Whether every value is a finite number: one pass without an early exit, a few instructions a
+// value, for the usual run whose results are all numbers.
+template <std::size_t N> bool AllFinite(const std::array<double, N>& Values) {
+    bool finite = true;
+    for (const double value : Values)
+        finite &= std::isfinite(value);
+    return finite;
+}
+
+} // namespace
 
 void Sap2012Worksheet::RecordImpossibleInputs() {
     if (!isKind(V98SAPTypes::ActualDER_V98SAPTypes) &&
@@ -21,6 +36,13 @@ void Sap2012Worksheet::RecordImpossibleInputs() {
 }
 
 void Sap2012Worksheet::ReplaceNonFiniteResults() {
+    bool allFinite = AllFinite(d.Box.values) && std::isfinite(d.ActualSAP) &&
+                     std::isfinite(d.ActualDCER) && std::isfinite(d.EIValue);
+    for (const NamedMonthlyBox& box : MonthlyBoxNames())
+        allFinite = allFinite && AllFinite(d.Monthly.*box.Months);
+    if (allFinite)
+        return;
+
     NonFiniteResults results;
     for (int slot = BoxSlot::First; slot <= BoxSlot::Last; ++slot)
         results.check(d.Box[slot],

@@ -2,7 +2,10 @@
 
 #include "sapmodel/tables/SapTableLookup.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 // One row a line, kept out of clang-format so that rows stay whole.
@@ -125,12 +128,48 @@ int Sap970ShortFluxGroup(GlassElementTypesNew Type) {
     return index < Sap970ShortGroups.size() ? Sap970ShortGroups[index] : -1;
 }
 
+namespace {
+
+// The results of a function of one angle for the arguments it was last called with, by the
+// argument's bits: a dwelling's openings ask for the same few angles (the months' distances of
+// the sun from the latitude, the pitches) in every worksheet run, so each is worked out once.
+template <double (*Function)(double)> class RememberedResults {
+public:
+    double operator()(double Argument) {
+        const auto bits = std::bit_cast<std::uint64_t>(Argument);
+        Entry& entry = m_entries[(bits ^ (bits >> 31) ^ (bits >> 47)) % m_entries.size()];
+        if (!entry.Made || entry.Bits != bits) {
+            entry = {bits, Function(Argument), true};
+        }
+        return entry.Result;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t Bits = 0;
+        double Result = 0;
+        bool Made = false;
+    };
+    std::array<Entry, 61> m_entries{};
+};
+
+double Cosine(double Radians) {
+    return std::cos(Radians);
+}
+double Sine(double Radians) {
+    return std::sin(Radians);
+}
+
+} // namespace
+
 double InclinedSurfaceFactor(double Latitude, int Month, double Pitch, OrientationColumn Column) {
+    thread_local RememberedResults<Cosine> cosine;
+    thread_local RememberedResults<Sine> sine;
     const auto& k = InclinedSurfaceCoefficients[static_cast<std::size_t>(Column)];
     // A month outside 1-12 reads the declination 0.
     const double X =
-        std::cos((Latitude - TableEntry(SolarDeclination, Month - 1)) * std::numbers::pi / 180);
-    const double s = std::sin(Pitch / 2 * std::numbers::pi / 180);
+        cosine((Latitude - TableEntry(SolarDeclination, Month - 1)) * std::numbers::pi / 180);
+    const double s = sine(Pitch / 2 * std::numbers::pi / 180);
     const double s2 = s * s;
     const double s3 = s2 * s;
     const double A = k[0] * s3 + k[1] * s2 + k[2] * s;

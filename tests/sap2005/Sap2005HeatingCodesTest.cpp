@@ -73,15 +73,30 @@ TEST(Sap2005HeatingCodes, SystemTests) {
         {Group::id_Room, "Room heaters", "Electric Heat Pump", false, false, false, false, false,
          false},
     };
-    for (const auto& row : rows) {
-        const auto d = WithMainSystem(row.group, row.subGroup, row.type);
-        const std::string name = std::string(row.subGroup) + " / " + row.type;
-        EXPECT_EQ(d->isSolidFuelBoiler(), row.solid) << name;
-        EXPECT_EQ(d->isRangeCookerBoiler(), row.range) << name;
-        EXPECT_EQ(d->isMicroCHP(), row.microChp) << name;
-        EXPECT_EQ(d->isCPSUBoiler(), row.cpsu) << name;
-        EXPECT_EQ(d->isElectricBoilers(), row.electric) << name;
-        EXPECT_EQ(d->isHeatPump(), row.heatPump) << name;
+    // Each row on a new dwelling, then all rows in turn on one dwelling whose names change
+    // between the questions: the answers follow the names as they are now, whatever was asked
+    // of the names before.
+    const auto reused = WithMainSystem(Group::id_Wet, "Heat pumps");
+    ASSERT_TRUE(reused->isHeatPump());
+    for (const bool sameDwelling : {false, true}) {
+        for (const auto& row : rows) {
+            const auto fresh = WithMainSystem(row.group, row.subGroup, row.type);
+            TSAP_V98_Dwelling* d = fresh.get();
+            if (sameDwelling) {
+                d = reused.get();
+                d->PrimeHeatingGroup = row.group;
+                d->PrimeSubGroupName = QString::fromLatin1(row.subGroup);
+                d->PrimeTypeName = QString::fromLatin1(row.type);
+            }
+            const std::string name = std::string(row.subGroup) + " / " + row.type +
+                                     (sameDwelling ? " (same dwelling)" : "");
+            EXPECT_EQ(d->isSolidFuelBoiler(), row.solid) << name;
+            EXPECT_EQ(d->isRangeCookerBoiler(), row.range) << name;
+            EXPECT_EQ(d->isMicroCHP(), row.microChp) << name;
+            EXPECT_EQ(d->isCPSUBoiler(), row.cpsu) << name;
+            EXPECT_EQ(d->isElectricBoilers(), row.electric) << name;
+            EXPECT_EQ(d->isHeatPump(), row.heatPump) << name;
+        }
     }
 }
 

@@ -106,6 +106,31 @@ TEST(Sap2012DwellingClone, TheBoilerFollowsTheSourceLineAndTable) {
     EXPECT_EQ(copy->HeatPump2009, nullptr);
 }
 
+TEST(Sap2012DwellingClone, ACopyMadeAgainKeepsARecordOnlyWhileItsTableAndLineStay) {
+    auto source = Dwelling(990);
+    source->SetAS(StringValue::FGHRSLine, Lines::FGHRS2009());
+    source->SetAS(StringValue::HeatPumpLine, QStringLiteral("100001,020001"));
+    auto copy = Dwelling(990);
+    copy->Clone(*source, true);
+    const TFGHR* fghrs = copy->FGHRSystem.get();
+    const THeatPump2009* heatPump = copy->HeatPump2009.get();
+    ASSERT_TRUE(fghrs && heatPump);
+
+    // The same table and line: the records read for the last copy.
+    copy->Clone(*source, true);
+    EXPECT_EQ(copy->FGHRSystem.get(), fghrs);
+    EXPECT_EQ(copy->HeatPump2009.get(), heatPump);
+
+    // Another line, and the same line under the table of another version: read again.
+    source->SetAS(StringValue::HeatPumpLine, QStringLiteral("100002,020001"));
+    source->SetSAPVersion(992);
+    copy->Clone(*source, true);
+    EXPECT_EQ(copy->HeatPump2009->Index, 100002);
+    EXPECT_EQ(copy->HeatPump2009->TableStr, QStringLiteral("$362,464"));
+    EXPECT_EQ(copy->FGHRSystem->TableStr, QStringLiteral("$313,413"));
+    EXPECT_EQ(*copy->FGHRSystem, TFGHR(QStringLiteral("$313,413"), Lines::FGHRS2009()));
+}
+
 TEST(Sap2012DwellingClone, ACopyThatIsNotFullKeepsItsOwnFourthStorey) {
     auto source = Dwelling(992);
     source->SetAR(RealValue::FourthStoreyFloorArea, 30);

@@ -208,8 +208,9 @@ double TaperedAreaUvalue(TaperTypes type, double r0, double r1) {
 class CombinedMethodPass {
 public:
     CombinedMethodPass(TConstruction& construction, Dir direction, const PassView& view,
-                       BridgedLayerLimitNotice& limitNotice)
+                       BridgedLayerLimitNotice& limitNotice, UvalueResults results)
         : m_c(construction), m_dir(direction), m_view(view), m_limitNotice(limitNotice),
+          m_everything(results == UvalueResults::Everything),
           m_varPosition(construction.VarLayer
                             ? construction.ConstructionLayers.indexOfObject(construction.VarLayer)
                             : -1) {}
@@ -233,6 +234,8 @@ public:
             m_u += deltaU;
         m_c.SetCombinedMethodUvalue(m_u);
 
+        if (!m_everything)
+            return;
         CalculateMonthlyCondensation(m_c, checkVapour, m_view);
         CalculateDynamicProperties(m_c, m_dir, m_view);
     }
@@ -242,6 +245,9 @@ private:
     const Dir m_dir;
     const PassView& m_view;
     BridgedLayerLimitNotice& m_limitNotice;
+    // Everything the reports show is asked for, not only the U-value: the
+    // condensation, the dynamic properties and the heat-flow paths' texts.
+    const bool m_everything;
     const int m_varPosition;     // position of the variable layer, -1 none
     TLayer* m_standIn = nullptr; // alternative standing in for it
     double m_u = 0;
@@ -417,7 +423,8 @@ private:
     // added to the element total E.
     void SetUpBridgedPaths(int VarIndex) {
         StandIn(VarIndex);
-        m_c.zElements.clear();
+        if (m_everything)
+            m_c.zElements.clear();
         const std::vector<double> pf = PitchFactors();
         double carried = 0;
         int first = 0;
@@ -458,27 +465,33 @@ private:
             }
             MergeGroups(groups);
 
-            TMaterialArray materialResistances{};
-            TMaterialArray materialFractions{};
-            TBridgeReals pathResistances{};
-            TBridgeReals pathFractions;
-            pathFractions.fill(1);
-            int paths = 0;
+            // An element without bridged layers is its unbridged resistance; its entry in the
+            // report's elements is made only when everything is asked for.
             double elementResistance = unbridged;
-            if (bridgedLayers > 0) {
-                paths = FillPathCombinations(groups, unbridged, pathResistances, pathFractions);
-                double sum = 0;
-                for (std::size_t i = 0; i < static_cast<std::size_t>(paths); ++i)
-                    sum += Over(pathFractions[i], pathResistances[i]);
-                elementResistance = Over(1, sum);
-                FillMaterials(groups, materialResistances, materialFractions);
+            if (bridgedLayers > 0 || m_everything) {
+                TMaterialArray materialResistances{};
+                TMaterialArray materialFractions{};
+                TBridgeReals pathResistances{};
+                TBridgeReals pathFractions;
+                pathFractions.fill(1);
+                int paths = 0;
+                if (bridgedLayers > 0) {
+                    paths = FillPathCombinations(groups, unbridged, pathResistances, pathFractions);
+                    double sum = 0;
+                    for (std::size_t i = 0; i < static_cast<std::size_t>(paths); ++i)
+                        sum += Over(pathFractions[i], pathResistances[i]);
+                    elementResistance = Over(1, sum);
+                    FillMaterials(groups, materialResistances, materialFractions);
+                }
+                if (m_everything)
+                    m_c.zElements.add(ZeroPad(m_c.zElements.count() + 1, 4),
+                                      std::make_unique<TUvalueElement>(
+                                          static_cast<int>(groups.size()), bridgedLayers,
+                                          unbridgedLayers, paths, elementResistance, unbridged,
+                                          materialResistances, pathResistances, materialFractions,
+                                          pathFractions));
             }
             m_e += elementResistance;
-            m_c.zElements.add(ZeroPad(m_c.zElements.count() + 1, 4),
-                              std::make_unique<TUvalueElement>(
-                                  static_cast<int>(groups.size()), bridgedLayers, unbridgedLayers,
-                                  paths, elementResistance, unbridged, materialResistances,
-                                  pathResistances, materialFractions, pathFractions));
             first = last + 1;
         }
     }
@@ -498,13 +511,15 @@ private:
         FillBridgedLayerTables(pf, unbridged);
 
         std::vector<HeatPath> paths = HeatPaths(pf);
-        m_c.HeatPathList.clear();
         double sum = 0;
-        for (const HeatPath& path : paths) {
+        for (const HeatPath& path : paths)
             sum += Over(path.fraction, path.resistance + unbridged);
-            m_c.HeatPathList.add(path.description, std::make_unique<THeatPathObject>(
-                                                       path.fraction, path.resistance,
-                                                       path.description, path.numberOfPaths));
+        if (m_everything) {
+            m_c.HeatPathList.clear();
+            for (const HeatPath& path : paths)
+                m_c.HeatPathList.add(path.description, std::make_unique<THeatPathObject>(
+                                                           path.fraction, path.resistance,
+                                                           path.description, path.numberOfPaths));
         }
         m_c.UpperLimit = paths.empty() || sum == 0 ? unbridged : Over(1, sum);
 
@@ -550,7 +565,15 @@ private:
     // The bridged-layer tables of the report, over the whole construction:
     // per group the main and bridge resistance and fraction, and every
     // combination of the groups with its resistance and fraction.
+    // Only the limit message when only the U-value is asked for.
     void FillBridgedLayerTables(const std::vector<double>& pf, double unbridged) {
+        if (!m_everything) {
+            int bridgedLayers = 0;
+            for (int i = 0; i <= LastPosition(); ++i)
+                if (IsCountedBridgedLayer(i) && ++bridgedLayers > kMaxBridgedLayers)
+                    m_limitNotice.Show();
+            return;
+        }
         m_c.ConstructionPathRes.fill(0);
         m_c.ConstructionPathFrac.fill(1);
         m_c.ConstructionMatRes.fill(0);
@@ -634,12 +657,12 @@ private:
             }
             if (paths.empty()) {
                 paths.push_back(
-                    {m.fractions.main, m.main, layer.LayerName, splits, PathMaterial::Main});
-                paths.push_back(
-                    {m.fractions.bridge, m.bridge, layer.BridgeName, splits, PathMaterial::Bridge});
+                    {m.fractions.main, m.main, Named(layer.LayerName), splits, PathMaterial::Main});
+                paths.push_back({m.fractions.bridge, m.bridge, Named(layer.BridgeName), splits,
+                                 PathMaterial::Bridge});
                 if (layer.LayerHasSecondBridge)
-                    paths.push_back({m.fractions.second, m.second, layer.SecondBridgeName, splits,
-                                     PathMaterial::SecondBridge});
+                    paths.push_back({m.fractions.second, m.second, Named(layer.SecondBridgeName),
+                                     splits, PathMaterial::SecondBridge});
             } else if (continues) {
                 ContinueBridging(paths, layer, m);
             } else {
@@ -653,44 +676,56 @@ private:
     // the material that matches the one it took in the previous layer (main
     // to main, bridge to bridge, second bridge to second bridge), whatever
     // its place in the list.
-    static void ContinueBridging(std::vector<HeatPath>& paths, const TLayer& layer,
-                                 const LayerMaterials& m) {
+    void ContinueBridging(std::vector<HeatPath>& paths, const TLayer& layer,
+                          const LayerMaterials& m) const {
         for (HeatPath& path : paths) {
             switch (path.material) {
             case PathMaterial::Main:
                 path.resistance += m.main;
-                path.description += QStringLiteral(" / ") + layer.LayerName;
+                Describe(path.description, layer.LayerName);
                 break;
             case PathMaterial::Bridge:
                 path.resistance += m.bridge;
-                path.description += QStringLiteral(" / ") + layer.BridgeName;
+                Describe(path.description, layer.BridgeName);
                 break;
             case PathMaterial::SecondBridge:
                 path.resistance += m.second;
-                path.description += QStringLiteral(" / ") + layer.SecondBridgeName;
+                Describe(path.description, layer.SecondBridgeName);
                 break;
             }
         }
     }
 
+    // A path's text: the names of the materials it runs through, " / "
+    // between layers; kept empty when only the U-value is asked for.
+    QString Named(const QString& name) const { return m_everything ? name : QString(); }
+    void Describe(QString& description, const QString& name) const {
+        if (m_everything)
+            description += QStringLiteral(" / ") + name;
+    }
+    QString Described(const QString& description, const QString& name) const {
+        return m_everything ? description + QStringLiteral(" / ") + name : QString();
+    }
+
     // Every existing path splits into one through the layer's main material,
     // one through its bridge and, with a second bridge, one through that.
-    static void Split(std::vector<HeatPath>& paths, const TLayer& layer, const LayerMaterials& m,
-                      int splits) {
+    void Split(std::vector<HeatPath>& paths, const TLayer& layer, const LayerMaterials& m,
+               int splits) const {
         const std::size_t existing = paths.size();
+        paths.reserve(existing * static_cast<std::size_t>(splits));
         for (std::size_t p = 0; p < existing; ++p) {
             const HeatPath base = paths[p];
             paths.push_back({base.fraction * m.fractions.bridge, base.resistance + m.bridge,
-                             base.description + QStringLiteral(" / ") + layer.BridgeName, splits,
+                             Described(base.description, layer.BridgeName), splits,
                              PathMaterial::Bridge});
             if (layer.LayerHasSecondBridge)
                 paths.push_back({base.fraction * m.fractions.second, base.resistance + m.second,
-                                 base.description + QStringLiteral(" / ") + layer.SecondBridgeName,
-                                 splits, PathMaterial::SecondBridge});
+                                 Described(base.description, layer.SecondBridgeName), splits,
+                                 PathMaterial::SecondBridge});
             HeatPath& own = paths[p];
             own.fraction *= m.fractions.main;
             own.resistance += m.main;
-            own.description += QStringLiteral(" / ") + layer.LayerName;
+            Describe(own.description, layer.LayerName);
             own.material = PathMaterial::Main;
         }
     }
@@ -745,8 +780,9 @@ private:
             for (const Member& member : members) {
                 const bool bridge = member.mainFraction <= lower + kLinkedFractionTolerance;
                 path.resistance += bridge ? member.bridge : member.main;
-                path.description = Joined(path.description, separator,
-                                          bridge ? member.bridgeName : member.mainName);
+                if (m_everything)
+                    path.description = Joined(path.description, separator,
+                                              bridge ? member.bridgeName : member.mainName);
                 path.material = bridge ? PathMaterial::Bridge : PathMaterial::Main;
             }
             path.fraction *= width(band);
@@ -853,8 +889,8 @@ double SlightlyVentedCavityUvalue(double Ru, double Rv, int Opening) {
 namespace {
 
 void RunPass(TConstruction& Construction, bool CheckVapour, Dir Direction, const PassView& View,
-             BridgedLayerLimitNotice& LimitNotice) {
-    CombinedMethodPass(Construction, Direction, View, LimitNotice).Run(CheckVapour);
+             BridgedLayerLimitNotice& LimitNotice, UvalueResults Results) {
+    CombinedMethodPass(Construction, Direction, View, LimitNotice, Results).Run(CheckVapour);
 }
 
 // Rounded resistance of each layer before the one at Position as the view
@@ -879,24 +915,26 @@ void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
 void CalculateConstruction(TConstruction& Construction, bool CheckVapour,
                            AustralianHeatflowInOutTypes Direction, const UvalueOptions& Options) {
     BridgedLayerLimitNotice limitNotice(Options.SuppressMessages);
-    RunPass(Construction, CheckVapour, Direction, PassView(Construction, Options), limitNotice);
+    RunPass(Construction, CheckVapour, Direction, PassView(Construction, Options), limitNotice,
+            UvalueResults::Everything);
 }
 
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour) {
     CalculateUvalue(Construction, CheckVapour, UvalueOptions::FromProgramState());
 }
 
-void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options) {
+void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options,
+                     UvalueResults Results) {
     // The passes share one notice, so the limit message comes once.
     BridgedLayerLimitNotice limitNotice(Options.SuppressMessages);
     const PassView layers(Construction, Options);
     if (IsInwardOutwardRegion(Construction.ConstructionProjectRegion)) {
         // The zero vapour resistance message belongs to the pass whose
         // results remain; both passes would show the same one.
-        RunPass(Construction, false, Dir::id_Outwardz, layers, limitNotice);
+        RunPass(Construction, false, Dir::id_Outwardz, layers, limitNotice, Results);
         const double outward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueOutward(outward);
-        RunPass(Construction, CheckVapour, Dir::id_Inwardz, layers, limitNotice);
+        RunPass(Construction, CheckVapour, Dir::id_Inwardz, layers, limitNotice, Results);
         const double inward = Construction.getCombinedMethodUvalue();
         Construction.SetCombinedMethodUvalueInward(inward);
         Construction.SetCombinedMethodUvalue((outward + inward) / 2);
@@ -905,7 +943,7 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const Uvalue
 
     for (int i = 0; i < Construction.LayerCount(); ++i)
         Construction.Layer(i)->DisplaySilghtlyVentedValues = false;
-    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, layers, limitNotice);
+    RunPass(Construction, CheckVapour, Dir::id_ReturnUK, layers, limitNotice, Results);
     Construction.SetCombinedMethodUvalueOutward(0);
     Construction.SetCombinedMethodUvalueInward(0);
 
@@ -918,14 +956,14 @@ void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const Uvalue
     // The same construction with the cavity counted as well ventilated: the
     // cavity and the layers outside it count no resistance.
     const PassView ventilatedLayers(Construction, Options, k, LT::id_VentedClearCavity6946_2007);
-    RunPass(Construction, false, Dir::id_ReturnUK, ventilatedLayers, limitNotice);
+    RunPass(Construction, false, Dir::id_ReturnUK, ventilatedLayers, limitNotice, Results);
     const double ventilated = Over(1, Construction.getCombinedMethodUvalue());
     KeepResistancesOutside(Construction, k, ventilatedLayers, &TLayer::SavedResWhenFullyVented);
     for (int i = 0; i < Construction.LayerCount(); ++i)
         Construction.Layer(i)->DisplaySilghtlyVentedValues = i < k;
 
     // The results left are those of the cavity as it is.
-    RunPass(Construction, false, Dir::id_ReturnUK, layers, limitNotice);
+    RunPass(Construction, false, Dir::id_ReturnUK, layers, limitNotice, Results);
     Construction.SetCombinedMethodUvalue(SlightlyVentedCavityUvalue(
         unventilated, ventilated, Construction.Layer(k)->VentedCavityOpening));
 }

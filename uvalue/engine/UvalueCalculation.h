@@ -3,6 +3,8 @@
 #include "uvalue/engine/UvalueOptions.h"
 #include "uvalue/model/UvalueTypes.h"
 
+#include <cstdint>
+
 class TConstruction;
 
 // U-value of a construction by the combined method of BS EN ISO 6946: the
@@ -10,7 +12,8 @@ class TConstruction;
 // upper limit (a tree of heat-flow paths) with their weighting, the
 // light-steel-frame and rail-and-bracket weightings, variable layers, tapered
 // layers, the ground-floor method, the corrections, condensation and dynamic
-// properties. Every result field of the construction is rewritten; no input
+// properties. Every result field of the construction is rewritten (those a
+// calculation of the U-value alone is not asked for excepted); no input
 // is changed, so a calculation depends only on the construction and its
 // options.
 
@@ -18,6 +21,19 @@ class TConstruction;
 // tables of a construction); 2^10 heat-flow paths, which is also the most
 // the heat-flow path tree of the upper limit takes.
 inline constexpr int kMaxBridgedLayers = 10;
+
+// What a calculation is asked for: every result the construction's reports
+// show, or its U-value alone (the linked U-values of the SAP calculations).
+// The U-value alone leaves the condensation, the dynamic properties, the
+// heat-flow path list with its texts and the bridged-layer tables of the
+// report (the elements of the element-wise set-up, the material and path
+// tables) as the last full calculation left them, and makes no zero vapour
+// resistance check; every other result, the U-values first, comes out as a
+// full calculation's, to the last bit.
+enum class UvalueResults : std::uint8_t {
+    Everything,
+    UvalueOnly,
+};
 
 // The entry. Constructions of the inward/outward regions are calculated for
 // outward and inward heat flow and take the mean (all other results are those
@@ -28,7 +44,8 @@ inline constexpr int kMaxBridgedLayers = 10;
 // construction beyond the bridged-layer limit gets the limit message once.
 // Without Options, the program's current settings.
 void CalculateUvalue(TConstruction& Construction, bool CheckVapour);
-void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options);
+void CalculateUvalue(TConstruction& Construction, bool CheckVapour, const UvalueOptions& Options,
+                     UvalueResults Results = UvalueResults::Everything);
 
 // One pass for one heat-flow direction: U-value discounting bridging,
 // variable-layer alternatives, the combined method, ground floors, tapered

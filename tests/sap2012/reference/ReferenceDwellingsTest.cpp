@@ -12,6 +12,7 @@
 #include "tests/sap2012/reference/DwellingBoxValues.h"
 #include "tests/sap2012/reference/ReferencePrintout.h"
 #include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceTestDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,48 +55,10 @@ QString PrintoutFileOf(const QDir& Folder, const char* Name) {
     return {};
 }
 
-constexpr const char* kTestDatabaseName = "pcdf2009_test_322.dat";
-
 // The program's shipped data folder, whose heating and controls tables the program loads at start
 // and the fixtures name their heating systems and controls from.
 const QString kShippedDataFolder =
     QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
-
-// The test product database that the print-outs' product indexes refer to: in Folder, else in the
-// default folder of the print-outs; empty when neither holds it.
-QString TestDatabaseFile(const QDir& Folder) {
-    const QString name = QString::fromLatin1(kTestDatabaseName);
-    for (const QDir& folder :
-         {Folder, QDir(QStringLiteral(CALVIX_SHARED_DATA "/sap2009-reference"))})
-        if (QFileInfo::exists(folder.filePath(name)))
-            return folder.filePath(name);
-    return {};
-}
-
-// Loads File as the SAP 2009 product database, as the program loads its database from the user
-// data folder (UserData, a copy of the file under the program's name), alone: the shipped files
-// of the program data folder are not read beside it. Empty on success, else what went wrong.
-QString LoadTestDatabase(const QString& File, const QTemporaryDir& UserData) {
-    const QString target = QDir(UserData.path()).filePath(QStringLiteral("pcdf2009.dat"));
-    if (!QFile::copy(File, target))
-        return QStringLiteral("cannot copy %1 to %2").arg(File, target);
-    gCore.GlobalUserDataFolder = UserData.path();
-    CreateGlobalLists();
-    QString file2005, file2009, file2012;
-    bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
-    const QTemporaryDir noProgramData;
-    const QByteArray previousDataDir = qgetenv("CALVIX_DATA_DIR");
-    qputenv("CALVIX_DATA_DIR", noProgramData.path().toLocal8Bit());
-    const ProductDatabaseLoadResult result =
-        LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
-    if (previousDataDir.isEmpty())
-        qunsetenv("CALVIX_DATA_DIR");
-    else
-        qputenv("CALVIX_DATA_DIR", previousDataDir);
-    if (result.Status != ProductDatabaseLoadStatus::Loaded)
-        return QStringLiteral("%1 did not load: %2").arg(File, result.FailureText);
-    return {};
-}
 
 // Each worksheet of the print-out that is compared, with the dwelling that calculates it: the
 // actual dwelling itself (the emissions worksheet), or the sub-dwelling that the actual

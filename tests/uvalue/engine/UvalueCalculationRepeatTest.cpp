@@ -1,6 +1,7 @@
 // A calculation depends only on the construction it is given: it leaves every
 // input as it found it, and calculating a construction again, or after
-// another construction, gives the same results to the last bit.
+// another construction, gives the same results to the last bit. A calculation
+// of the U-value alone gives the full calculation's U-values to the last bit.
 
 #include "tests/uvalue/engine/CalculationFixtures.h"
 #include "uvalue/UvalueGlobals.h"
@@ -390,6 +391,39 @@ TEST(UvalueCalculationRepeat, AgainOrAfterAnotherConstructionTheResultsAreTheSam
         CalculateUvalue(*fresh, false);
         SCOPED_TRACE("a fresh copy after another construction");
         ExpectSame(Results(*fresh), first);
+    }
+}
+
+// The U-values and limits of the last calculation, exactly.
+QStringList Uvalues(const TConstruction& c) {
+    QStringList r;
+    for (double value :
+         {c.getOldUvalue(), c.getCombinedMethodUvalue(), c.getUnmodifiedCombinedMethodUvalue(),
+          c.getCombinedMethodUvalueInward(), c.getCombinedMethodUvalueOutward(), c.LowerLimit,
+          c.UpperLimit, c.TaperAverageUvalue})
+        r << Exact(value);
+    return r;
+}
+
+TEST(UvalueCalculationRepeat, TheUvalueAloneIsTheFullCalculationsAndLeavesTheReportResults) {
+    const UvalueOptions options = UvalueOptions::FromProgramState();
+    for (const Case& k : Cases()) {
+        SCOPED_TRACE(k.name);
+        auto c = k.build();
+        CalculateUvalue(*c, false);
+        const QStringList full = Results(*c);
+
+        // On a construction never calculated: the same U-values, the inputs untouched.
+        auto fresh = k.build();
+        const QStringList inputs = Inputs(*fresh);
+        CalculateUvalue(*fresh, false, options, UvalueResults::UvalueOnly);
+        ExpectSame(Uvalues(*fresh), Uvalues(*c));
+        ExpectSame(Inputs(*fresh), inputs);
+
+        // After a full calculation: every result as that one left it, the condensation, the
+        // dynamic properties and the heat-flow paths included.
+        CalculateUvalue(*c, false, options, UvalueResults::UvalueOnly);
+        ExpectSame(Results(*c), full);
     }
 }
 
