@@ -6,6 +6,22 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "uvalue/texts/ProjectDateText.h"
 
+namespace {
+
+// The project date text of the day, formatted once a day: a project read from a file creates
+// many dwellings, all on the same day.
+QString ProjectDateTextOf(const QDate& Day) {
+    thread_local QDate formattedDay;
+    thread_local QString formatted;
+    if (Day != formattedDay || formatted.isNull()) {
+        formatted = ProjectDateText(Day);
+        formattedDay = Day;
+    }
+    return formatted;
+}
+
+} // namespace
+
 TSAP_V98_Dwelling::TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType)
     : TSAP_V98_Dwelling(NewV98SAPType, WithoutSubDwellings{}) {
     if (V98SAPType != V98SAPTypes::ActualDER_V98SAPTypes)
@@ -26,7 +42,9 @@ TSAP_V98_Dwelling::TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType, WithoutSubDwelli
     if (V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes)
         ParentSAP_V98_Dwelling = this;
 
-    BuildingProjectDate = ProjectDateText(Today());
+    // The clock is read once: the project date is the day of the application date.
+    ApplicationDate = Now();
+    BuildingProjectDate = ProjectDateTextOf(ApplicationDate.date());
     BuildingProjectRef.clear();
     BuildingFaces = Orientations::id_UndefinedOrientation;
 
@@ -35,7 +53,6 @@ TSAP_V98_Dwelling::TSAP_V98_Dwelling(V98SAPTypes NewV98SAPType, WithoutSubDwelli
     OverheatingWindowOpening = gSapModel.DefaultOverheatingWindowOpening;
     WindTurbineTerrainType = gSapModel.DefaultWindTurbineTerrainType;
     SolarPannelsOvershading = gSapModel.DefaultSolarPannelsOvershading;
-    ApplicationDate = Now();
 
     Boiler = std::make_unique<TBoiler2005>(QString(), QString());
     BoilerMaker = std::make_unique<TBoilerMaker2005>(QString());

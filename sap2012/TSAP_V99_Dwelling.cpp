@@ -37,9 +37,9 @@ TSAP_V99_Dwelling::TSAP_V99_Dwelling(V98SAPTypes NewV98SAPType)
         CreateSubDwelling(Kind::SecondMainHeating_V98SAPTypes);
         SecondMainHeatingSAP_V99_Dwelling->SetSAPVersion(getSAPVersion());
     }
-    if (V98SAPType == Kind::ActualDER_V98SAPTypes)
-        for (Kind sub : kActualDwellingSubKinds)
-            CreateSubDwelling(sub);
+    // The actual dwelling's notional sub-dwellings are created when a run or a caller first
+    // needs them (CreateSubDwellings): a dwelling read from a project file and never calculated
+    // does without them.
 
     WWHRSystem1 = std::make_unique<TWWHR>();
     WWHRSystem2 = std::make_unique<TWWHR>();
@@ -105,9 +105,23 @@ std::unique_ptr<TSAP_V99_Dwelling>* TSAP_V99_Dwelling::SubDwellingField(int SubK
     }
 }
 
+void TSAP_V99_Dwelling::CreateSubDwellings() {
+    if (V98SAPType != Kind::ActualDER_V98SAPTypes || m_subDwellingsCreated)
+        return;
+    m_subDwellingsCreated = true;
+    for (Kind sub : kActualDwellingSubKinds)
+        CreateSubDwelling(sub);
+}
+
 TSAP_V99_Dwelling* TSAP_V99_Dwelling::SubDwelling(int SubKind) const {
-    auto* field = const_cast<TSAP_V99_Dwelling*>(this)->SubDwellingField(SubKind);
-    return field ? field->get() : nullptr;
+    // The sub-dwellings are the dwelling's working objects: asking for one creates them.
+    auto* self = const_cast<TSAP_V99_Dwelling*>(this);
+    auto* field = self->SubDwellingField(SubKind);
+    if (!field)
+        return nullptr;
+    if (!*field)
+        self->CreateSubDwellings();
+    return field->get();
 }
 
 TBuilding* TSAP_V99_Dwelling::subDwellingOfKind(int kind) {

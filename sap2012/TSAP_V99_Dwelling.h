@@ -205,8 +205,14 @@ public:
     // Kind 0 this dwelling, 1 to 10 its sub-dwelling of that kind (none when it has none); any
     // other kind none.
     TBuilding* subDwellingOfKind(int kind) override;
-    // The same with this class.
+    // The same with this class; the actual dwelling's notional sub-dwellings are created by the
+    // first such request (CreateSubDwellings).
     TSAP_V99_Dwelling* SubDwelling(int Kind) const;
+    // Creates the actual dwelling's notional sub-dwellings (kinds 10, 7, 6, 1, 2, 3, 5, 9 and 8,
+    // in that order) unless it has them; a run starts with it. The second-main-heating
+    // sub-dwelling of kinds 0 and 5 is created with its owner, since the project file keeps its
+    // inputs. Nothing for other kinds.
+    void CreateSubDwellings();
 
     // ---- Thermal-bridge junction list (string value 2) ----
     // The number of entries up to the first empty one.
@@ -417,6 +423,8 @@ private:
     std::unique_ptr<TSAP_V99_Dwelling>* SubDwellingField(int Kind);
     // Creates the sub-dwelling of that kind into its field, owned by this dwelling.
     void CreateSubDwelling(V98SAPTypes Kind);
+    // CreateSubDwellings has run.
+    bool m_subDwellingsCreated = false;
     // Re-creates the product records from the stored record lines of this dwelling's store,
     // under the tables of its version (SourceBoilerTable: the source boiler record's table, when
     // it had one).

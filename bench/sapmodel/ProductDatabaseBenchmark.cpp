@@ -3,8 +3,9 @@
 // checkout; the benchmark reports an error when they are absent.
 //
 // Goals: a warm load within 4 times the physical floor (the same bytes read
-// and their line breaks counted, measured in the same run, alternating with
-// the load); the first load in a new process under 100 ms; the heap held by
+// into warm memory and their line ends found, measured in the same run,
+// alternating with the load round by round); the first load in a new process
+// within 30 ms; the heap held by
 // the loaded lists within 3 times the files' size; a look-up by product index
 // under 1 us; freeing the lists in proportion to what they hold.
 
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <random>
 #include <string>
@@ -55,19 +57,36 @@ void Load() {
     benchmark::DoNotOptimize(result.Tables.size());
 }
 
-// The floor of any load: the same files read whole and their line breaks
-// counted.
-std::size_t ReadAndCountLineBreaks() {
-    std::size_t lineBreaks = 0;
-    for (const char* name : kFiles) {
-        QFile file(RealFolder() + u'/' + QLatin1String(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        const QByteArray bytes = file.readAll();
-        lineBreaks += static_cast<std::size_t>(std::count(bytes.cbegin(), bytes.cend(), '\n'));
+// The floor of any load: the same files read whole and their line ends
+// found with memchr, into one buffer that stays allocated from round to round
+// (warm memory, as the heap that a load reuses).
+class Floor {
+public:
+    std::size_t readAndFindLineEnds() {
+        std::size_t lineEnds = 0;
+        for (const char* name : kFiles) {
+            QFile file(RealFolder() + u'/' + QLatin1String(name));
+            if (!file.open(QIODevice::ReadOnly))
+                return 0;
+            const auto size = static_cast<std::size_t>(file.size());
+            if (m_buffer.size() < size)
+                m_buffer.resize(size);
+            const qint64 read = file.read(m_buffer.data(), static_cast<qint64>(size));
+            if (read < 0)
+                return 0;
+            const char* at = m_buffer.data();
+            const char* const end = at + read;
+            while ((at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr) {
+                ++lineEnds;
+                ++at;
+            }
+        }
+        return lineEnds;
     }
-    return lineBreaks;
-}
+
+private:
+    std::vector<char> m_buffer;
+};
 
 qint64 FilesSize() {
     qint64 size = 0;
@@ -78,6 +97,21 @@ qint64 FilesSize() {
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The heap in use: the arenas' blocks and the blocks mapped on their own (the
+// large ones).
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 // The load at start: the lists are empty.
@@ -103,27 +137,39 @@ void ReloadRealProductDatabase(benchmark::State& state) {
     FreeGlobalLists();
 }
 
-// The warm load into empty lists against the floor, the two alternating; the
-// time shown is the load's, "ratio" the load over the floor.
+// The warm load into empty lists against the floor, the two alternating
+// round by round in this process: "ratio" is the median load over the median
+// floor, "heap_ratio" the heap the loaded lists hold over the files' size.
+// The time shown is the load's.
 void LoadAgainstTheFloor(benchmark::State& state) {
     if (!PrepareRealFiles(state))
         return;
-    Clock::duration floor{};
-    Clock::duration load{};
+    Floor floor;
+    benchmark::DoNotOptimize(floor.readAndFindLineEnds()); // the buffer and the page cache warm
+    Load();                                                // the first load's one-time allocations
+    FreeGlobalLists();
+    std::vector<double> floors;
+    std::vector<double> loads;
+    std::size_t held = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(ReadAndCountLineBreaks());
+        benchmark::DoNotOptimize(floor.readAndFindLineEnds());
         const auto read = Clock::now();
+        const std::size_t before = HeapInUse();
+        const auto loading = Clock::now();
         Load();
         const auto loaded = Clock::now();
+        held = HeapInUse() - before;
         FreeGlobalLists();
-        floor += read - start;
-        load += loaded - read;
-        state.SetIterationTime(Seconds(loaded - read));
+        floors.push_back(Seconds(read - start));
+        loads.push_back(Seconds(loaded - loading));
+        state.SetIterationTime(Seconds(loaded - loading));
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["floor_ms"] = Seconds(floor) / n * 1e3;
-    state.counters["ratio"] = Seconds(load) / Seconds(floor);
+    const double floorSeconds = Median(floors);
+    state.counters["floor_ms"] = floorSeconds * 1e3;
+    state.counters["ratio"] = Median(loads) / floorSeconds;
+    state.counters["heap_MB"] = static_cast<double>(held) / 1e6;
+    state.counters["heap_ratio"] = static_cast<double>(held) / static_cast<double>(FilesSize());
 }
 
 // Freeing the loaded lists; the time shown is the freeing's.
@@ -147,9 +193,9 @@ void HeapHeldByTheLists(benchmark::State& state) {
     std::size_t held = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = HeapInUse();
         Load();
-        held = mallinfo2().uordblks - before;
+        held = HeapInUse() - before;
         state.PauseTiming();
         FreeGlobalLists();
         state.ResumeTiming();

@@ -192,14 +192,45 @@ void IniFile::parseInto(Line& line, bool inSection) {
 }
 
 int IniFile::indexedSection(const Index& index, QStringView name) const {
+    // Reading the sections one after the other in file order finds each in
+    // the place after the last one, without a look-up in the hash.
+    const std::vector<int>& order = index.sectionOrder;
+    if (index.nextSection < order.size()) {
+        const int line = order[index.nextSection];
+        if (sameName(m_lines[static_cast<std::size_t>(line)].name(), name)) {
+            ++index.nextSection;
+            return line;
+        }
+    }
     const auto [first, last] = index.sections.equal_range(foldedHash(name, 0));
-    for (auto it = first; it != last; ++it)
-        if (sameName(m_lines[static_cast<std::size_t>(*it)].name(), name))
-            return *it;
+    for (auto it = first; it != last; ++it) {
+        const auto place = static_cast<std::size_t>(*it);
+        const int line = order[place];
+        if (sameName(m_lines[static_cast<std::size_t>(line)].name(), name)) {
+            index.nextSection = place + 1;
+            return line;
+        }
+    }
     return -1;
 }
 
 int IniFile::indexedKey(const Index& index, int sectionLine, QStringView name) const {
+    // The key lines of a short section are read where they stand, next to
+    // the section line, rather than looked up in the hash: the first line of
+    // the key in the section is the one the hash holds.
+    constexpr std::size_t kLinesRead = 16;
+    const std::size_t from = static_cast<std::size_t>(sectionLine) + 1;
+    const std::size_t to = std::min(m_lines.size(), from + kLinesRead);
+    std::size_t i = from;
+    for (; i < to; ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == LineKind::Section)
+            return -1;
+        if (line.kind == LineKind::Key && sameName(line.name(), name))
+            return static_cast<int>(i);
+    }
+    if (i == m_lines.size())
+        return -1;
     const auto [first, last] = index.keys.equal_range(foldedHash(name, sectionSeed(sectionLine)));
     for (auto it = first; it != last; ++it)
         if (sameName(m_lines[static_cast<std::size_t>(*it)].name(), name))
@@ -211,7 +242,7 @@ bool IniFile::indexSection(Index& index, int line) const {
     const QStringView name = m_lines[static_cast<std::size_t>(line)].name();
     if (indexedSection(index, name) >= 0)
         return false;
-    index.sections.insert(foldedHash(name, 0), line);
+    index.sections.insert(foldedHash(name, 0), static_cast<int>(index.sectionOrder.size()));
     index.sectionOrder.push_back(line);
     return true;
 }
@@ -237,6 +268,7 @@ const IniFile::Index& IniFile::index() const {
             indexKey(*built, section, at);
         }
     }
+    built->nextSection = 0;
     m_index = std::move(built);
     return *m_index;
 }
@@ -346,8 +378,8 @@ double IniFile::readReal(const QString& section, const QString& key, double defa
     const Line* line = findKeyLine(section, key);
     if (line == nullptr)
         return defaultValue;
-    const QString value = line->value().toString();
-    return IsNumeric(value) ? StrToReal(value) : defaultValue;
+    double value = 0;
+    return TryStrToReal(line->value(), value) ? value : defaultValue;
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {

@@ -136,15 +136,19 @@ private:
         QStringView name() const { return QStringView(text).sliced(nameStart, nameLength); }
         QStringView value() const { return QStringView(text).sliced(valueStart, valueLength); }
     };
-    // Where the first occurrences are: section lines by the hash of their
-    // folded name, key lines by the hash of their section line and folded
-    // name (a hash found is checked against the names), and the section lines
-    // in file order.
+    // Where the first occurrences are: sections by the hash of their folded
+    // name (to their place in sectionOrder), key lines by the hash of their
+    // section line and folded name (a hash found is checked against the
+    // names), and the section lines in file order.
     struct Index {
         QMultiHash<std::size_t, int> sections;
         QMultiHash<std::size_t, int> keys;
         std::vector<int> sectionOrder;
         int lastSectionLine = -1; // of any occurrence
+        // The place in sectionOrder after the section found last: the one
+        // looked for next when the sections are read in file order, tried
+        // before the hash.
+        mutable std::size_t nextSection = 0;
     };
 
     // The line of the given text: a view into text, which must outlive it,

@@ -1,6 +1,7 @@
 #include "core/files/TextFileReader.h"
 
 #include "core/Logging.h"
+#include "core/text/CharacterSearch.h"
 #include "core/text/TextCodec1252.h"
 
 #include <QFile>
@@ -34,9 +35,7 @@ QStringView TextFileReader::readLineView() {
         return {};
     const qsizetype size = m_text.size();
     const QChar* text = m_text.constData();
-    qsizetype end = m_position;
-    while (end < size && text[end] != u'\n' && text[end] != u'\r')
-        ++end;
+    qsizetype end = CharacterSearch::FindEither(text, m_position, size, u'\n', u'\r');
     const QStringView line(text + m_position, end - m_position);
     m_lastLineEnded = end < size;
     if (end < size && text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n')

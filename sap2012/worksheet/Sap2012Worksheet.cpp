@@ -56,6 +56,7 @@ Sap2012RunOptions Sap2012RunOptions::FromProgramState() {
 void TSAP_V99_Dwelling::RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite,
                                   bool ForRHI, bool RatingsOnly, bool ForNIBenchmark,
                                   double PassedEmissionFactor) {
+    CreateSubDwellings();
     const Sap2012RunOptions options = Sap2012RunOptions::FromProgramState();
     const Sap2012RunFlags flags{First,       PassedPriceForEPC, SupressLELOverWrite, ForRHI,
                                 RatingsOnly, ForNIBenchmark,    PassedEmissionFactor};

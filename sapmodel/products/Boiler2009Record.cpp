@@ -11,9 +11,21 @@
 
 namespace {
 
+// The table key is the key, character for character; compared inline, since every record of
+// the list asks it several times.
+bool isKey(const QString& table, QLatin1String key) {
+    if (table.size() != key.size())
+        return false;
+    const QChar* text = table.constData();
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (text[i].unicode() != key[i].unicode())
+            return false;
+    return true;
+}
+
 bool isOneOf(const QString& table, std::initializer_list<QLatin1String> keys) {
     return std::any_of(keys.begin(), keys.end(),
-                       [&table](QLatin1String key) { return table == key; });
+                       [&table](QLatin1String key) { return isKey(table, key); });
 }
 
 } // namespace
@@ -38,15 +50,15 @@ TBoiler2009::TBoiler2009(const QString& Table, QString Line) {
     Firstyear = r.text();
     Lastyear = r.text();
 
-    if (Table == T391_491) {
+    if (isKey(Table, T391_491)) {
         StorageHeaters_StorageCapacity = r.real();
         StorageHeaters_OutputPower = r.real();
         StorageHeaters_BoostOutput = r.real();
         StorageHeaters_HeatRetention = r.real();
         StorageHeaters_HighHeatRetention = r.integer();
     } else if (isOneOf(Table, {T104_208, T105_210})) {
-        readBoilerFields(r, Table == T105_210);
-    } else if (Table == T381_481) {
+        readBoilerFields(r, isKey(Table, T105_210));
+    } else if (isKey(Table, T381_481)) {
         readWarmAirFields(r);
     } else if (isOneOf(Table, {T121_227, T121_223, T122_224})) {
         readSolidFuelFields(r);

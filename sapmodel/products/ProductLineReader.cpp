@@ -18,11 +18,46 @@ QStringView ProductLineReader::next() {
     return field;
 }
 
+// The usual integer fields ("12", "-1") are read while the comma that ends
+// them is looked for, in one pass over the line; a field of any other form
+// (blanks, "+", hexadecimal, more digits) is read by the general reader from
+// where it starts, with the same result. Real fields are found first and
+// then read by the standard reading, whose short path takes the usual ones.
+
+bool ProductLineReader::plainInteger(int& value) {
+    const QChar* data = m_rest.data();
+    const qsizetype n = m_rest.size();
+    qsizetype at = 0;
+    const bool negative = n > 0 && data[0] == u'-';
+    if (negative)
+        ++at;
+    const qsizetype firstDigit = at;
+    int magnitude = 0;
+    // Nine digits stay below 2^31, whatever they are.
+    for (; at < n && at - firstDigit < 9; ++at) {
+        const char16_t c = data[at].unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        magnitude = magnitude * 10 + (c - u'0');
+    }
+    if (at == firstDigit || (at < n && data[at] != u','))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    m_rest = at < n ? m_rest.sliced(at + 1) : QStringView();
+    return true;
+}
+
 int ProductLineReader::integer() {
+    int value = 0;
+    if (plainInteger(value))
+        return value;
     return StrToIntDefault(next().left(20), true);
 }
 
 int ProductLineReader::integerOrZero() {
+    int value = 0;
+    if (plainInteger(value))
+        return value;
     return StrToIntDefault(next().left(20), false);
 }
 

@@ -39,6 +39,10 @@ public:
 private:
     // The next field, consumed with its comma.
     QStringView next();
+    // The next field when it is a plain decimal integer ("-" and at most
+    // nine digits), read and consumed; false, with nothing consumed, for a
+    // field of any other form.
+    bool plainInteger(int& value);
 
     QString m_line;
     QStringView m_rest;

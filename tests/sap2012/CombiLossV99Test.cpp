@@ -118,6 +118,7 @@ TEST(CombiLossV99, TestedCombisAreReportedAndSubDwellingsReadTheActualBoiler) {
               QStringLiteral("   store loss determined from EN 13203-2 tests, taken from boiler "
                              "data record"));
     // The heat-demand run counts no FGHRS store; it has no boiler record of its own.
+    d->CreateSubDwellings();
     TSAP_V99_Dwelling& heatDemand = *d->zHeatDemandSAP_V99_Dwelling;
     heatDemand.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
     EXPECT_DOUBLE_EQ(CombiLossV99(keepHot, kDays, heatDemand, 992, kE, 50), kDays * 0.4);

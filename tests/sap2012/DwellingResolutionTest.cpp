@@ -8,6 +8,7 @@ using Kind = V98SAPTypes;
 
 TEST(DwellingResolution, EveryDwellingOfAnActualDwellingFindsItAndItsSecondSystem) {
     TSAP_V99_Dwelling actual(Kind::ActualDER_V98SAPTypes);
+    actual.CreateSubDwellings();
     TSAP_V99_Dwelling* second = actual.SecondMainHeatingSAP_V99_Dwelling.get();
     TSAP_V99_Dwelling* standard = actual.CSHStandardCaseActual_V99_Dwelling.get();
     TSAP_V99_Dwelling* standardSecond = standard->SecondMainHeatingSAP_V99_Dwelling.get();

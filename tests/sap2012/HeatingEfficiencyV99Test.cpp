@@ -382,6 +382,7 @@ TEST_F(HeatingEfficiencyV99, TheControllerBonusCountsOnlyAboveTheEmitterBonus) {
     EXPECT_DOUBLE_EQ(out.SpaceAdjustment, 3.0);
     EXPECT_FALSE(d->DontIncreaseStartForCompensator);
     // A sub-dwelling reads the controllers and boiler of its actual dwelling.
+    d->CreateSubDwellings();
     TSAP_V99_Dwelling& ratings = *d->RattingsSAP_V99_Dwelling;
     ratings.Clone(*d, true);
     ratings.TTZCHeatingControl = ControllerWithBonus(0);

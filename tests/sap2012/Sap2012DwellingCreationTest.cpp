@@ -1,5 +1,6 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 
+#include "core/seams/Clock.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
@@ -75,6 +76,50 @@ TEST(Sap2012DwellingCreation, AnActualDwellingOwnsOneSubDwellingOfEachKind) {
     std::vector<TSAP_V99_Dwelling*> all;
     CollectTree(actual, all);
     EXPECT_EQ(all.size(), 12u); // itself, ten sub-dwellings, the standard case's second system
+}
+
+// A clock that counts how often it is read.
+class CountingClock final : public Clock {
+public:
+    QDateTime now() const override {
+        ++reads;
+        return QDateTime(QDate(2026, 3, 5), QTime(9, 30));
+    }
+    mutable int reads = 0;
+};
+
+TEST(Sap2012DwellingCreation, TheNotionalSubDwellingsAreCreatedWhenFirstNeeded) {
+    CountingClock clock;
+    SetClock(&clock);
+    TSAP_V99_Dwelling actual(Kind::ActualDER_V98SAPTypes);
+    // The dwelling and its second main heating system read the clock once each, and take the
+    // project date from that reading.
+    EXPECT_EQ(clock.reads, 2);
+    EXPECT_EQ(actual.BuildingProjectDate, QStringLiteral("5 March 2026"));
+    EXPECT_EQ(actual.ApplicationDate, QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+    // Only the second-main-heating sub-dwelling, whose inputs the project file keeps, is there.
+    ASSERT_NE(actual.SecondMainHeatingSAP_V99_Dwelling, nullptr);
+    EXPECT_EQ(actual.TargetSAP_V99_Dwelling2, nullptr);
+    EXPECT_EQ(actual.RattingsSAP_V99_Dwelling, nullptr);
+    EXPECT_EQ(actual.CSHStandardCaseActual_V99_Dwelling, nullptr);
+    EXPECT_EQ(actual.ImprovedEPCCostEmmAndPrimEnergySAP_V99_Dwelling, nullptr);
+
+    actual.CreateSubDwellings();
+    TSAP_V99_Dwelling* target = actual.TargetSAP_V99_Dwelling2.get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->ParentSAP_V99_Dwelling, &actual);
+    EXPECT_EQ(target->BuildingProjectDate, QStringLiteral("5 March 2026"));
+    // Created once: a second request keeps them.
+    actual.CreateSubDwellings();
+    EXPECT_EQ(actual.TargetSAP_V99_Dwelling2.get(), target);
+    EXPECT_EQ(actual.SubDwelling(static_cast<int>(Kind::TargetTER_V98_SAPTypes)), target);
+    SetClock(nullptr);
+
+    // Asking for one creates them all.
+    TSAP_V99_Dwelling other(Kind::ActualDER_V98SAPTypes);
+    ASSERT_NE(other.SubDwelling(static_cast<int>(Kind::HeatDemand_V98_SAPTypes)), nullptr);
+    EXPECT_NE(other.FabricSAP_V99_Dwelling, nullptr);
+    EXPECT_NE(other.CSHStandardCaseActual_V99_Dwelling, nullptr);
 }
 
 TEST(Sap2012DwellingCreation, OtherKindsOwnOnlyWhatTheirKindNeeds) {

@@ -40,6 +40,7 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeRatedDwelling(int Version = 992,
     d->PrimeFuelName = QStringLiteral("Gas (mains)");
     d->HouseType = QStringLiteral("Detached house");
     d->NeedsRecalc = false;
+    d->CreateSubDwellings(); // as its calculation made them
     return d;
 }
 

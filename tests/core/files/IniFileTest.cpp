@@ -128,6 +128,39 @@ TEST_F(IniFileTest, LinesReadByProfileRules) {
     }
 }
 
+// Sections read in file order, backwards and again, and keys of short and long sections
+// (the key lines of a long section are looked up, those of a short one read in place) give
+// the same first occurrences.
+TEST_F(IniFileTest, SectionsAndKeysFoundInAnyOrderOfReading) {
+    QByteArray bytes;
+    for (int s = 0; s < 6; ++s) {
+        bytes += "[Section" + QByteArray::number(s) + "]\r\n";
+        // Section s holds 6 s key lines: the long ones run past what is read in place.
+        for (int k = 0; k < 6 * s; ++k)
+            bytes += "Key" + QByteArray::number(k) + "=" + QByteArray::number(100 * s + k) + "\r\n";
+        bytes += "Repeated=" + QByteArray::number(s) + "\r\nrepeated=again\r\n";
+    }
+    bytes += "[section2]\r\nKey0=second occurrence\r\nOnlyHere=x\r\n";
+    const IniFile ini = load(bytes);
+    const auto check = [&ini](int s) {
+        const QString section = QStringLiteral("SECTION%1").arg(s);
+        for (int k = 0; k < 6 * s; ++k)
+            EXPECT_EQ(ini.readInteger(section, QStringLiteral("key%1").arg(k), -1), 100 * s + k)
+                << s << ' ' << k;
+        EXPECT_FALSE(ini.keyExists(section, QStringLiteral("Key%1").arg(6 * s)));
+        EXPECT_EQ(ini.readString(section, QStringLiteral("REPEATED")), QString::number(s));
+        EXPECT_FALSE(ini.keyExists(section, QStringLiteral("OnlyHere")));
+    };
+    for (int s = 0; s < 6; ++s)
+        check(s);
+    for (int s = 5; s >= 0; --s)
+        check(s);
+    for (int s : {3, 1, 4, 1, 5, 0, 2})
+        check(s);
+    EXPECT_FALSE(ini.sectionExists(QStringLiteral("Section6")));
+    EXPECT_EQ(ini.sectionNames().size(), 6);
+}
+
 TEST_F(IniFileTest, TypedReads) {
     const IniFile ini = load(QByteArray("[SAP_2]\r\n"
                                         "Plain=12\r\n"

@@ -278,6 +278,8 @@ void FillSemiDetachedHouse2012(TSAP_V99_Dwelling& Dwelling) {
 std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012() {
     auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
     FillSemiDetachedHouse2012(*dwelling);
+    // Tests run worksheet stages on its sub-dwellings directly, as a run that made them would.
+    dwelling->CreateSubDwellings();
     return dwelling;
 }
 

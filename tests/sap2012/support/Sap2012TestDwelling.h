@@ -100,7 +100,7 @@ TGlassElementV98& AddOpening2012(TElement& Element, WindowRooflightDoorElements 
                                  GlassElementTypesNew Glazing, double Uvalue, int mmWidth,
                                  int mmHeight);
 
-// A new actual dwelling holding the house.
+// A new actual dwelling holding the house, its sub-dwellings made (CreateSubDwellings).
 std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012();
 
 // A new empty dwelling of a kind that owns no sub-dwellings, at the version.

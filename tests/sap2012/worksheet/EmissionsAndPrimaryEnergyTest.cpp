@@ -333,6 +333,7 @@ TEST(Sap2012CommunityEmissions, ACHPCreditIsZeroedExceptInAnImprovedDwellingMeet
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto actual = MakeGasDwelling(992, Kind::ActualDER_V98SAPTypes);
+        actual->CreateSubDwellings();
         actual->ActualFEE = c.ParentFEE;
         actual->TFEE = target;
         TSAP_V99_Dwelling& d = c.Improved ? *actual->ImprovedDwellingSAP_V99_Dwelling : *actual;

@@ -1,6 +1,8 @@
 #include "sapmodel/products/ProductLineReader.h"
 #include "sapmodel/IntegerConversions.h"
 
+#include "core/Common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +34,67 @@ TEST(ProductLineReader, IntegersAreReadFromTheFirstTwentyCharactersOnly) {
     EXPECT_EQ(r.integer(), 123);
     EXPECT_EQ(r.integer(), 17); // leading zeros are decimal
     EXPECT_EQ(r.integer(), -1); // not an integer
+}
+
+// The usual fields are read in one pass with the comma search; every field,
+// plain or not, reads as the standard readings read it on its own.
+TEST(ProductLineReader, NumericFieldsReadAsTheStandardReadingsReadThem) {
+    const char* const fields[] = {"0",
+                                  "-0",
+                                  "7",
+                                  "-12",
+                                  "000017",
+                                  "123456789",
+                                  "1234567890",
+                                  "2147483647",
+                                  "2147483648",
+                                  "-2147483648",
+                                  "-2147483649",
+                                  "$1F",
+                                  "0x10",
+                                  " 5",
+                                  "+5",
+                                  "5 ",
+                                  "12.5",
+                                  "-0.415",
+                                  ".5",
+                                  "5.",
+                                  ".",
+                                  "-",
+                                  "",
+                                  "1e3",
+                                  "2.5E-2",
+                                  "1.5.2",
+                                  "12a",
+                                  "0.1234567890123",
+                                  "0.12345678901234567",
+                                  "123456789012345",
+                                  "1234567890123456",
+                                  "99999999999999999999999"};
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        const QString text = QString::fromLatin1(field);
+        const QString line = text + QStringLiteral(",next");
+        // The field as the last one of the line and as one followed by others.
+        for (const QString& l : {text, line}) {
+            const QStringView alone =
+                QStringView(l).left(l.indexOf(u',') < 0 ? l.size() : l.indexOf(u','));
+            double expected = 0;
+            const bool isReal = TryStrToReal(alone, expected);
+            ProductLineReader reals(l);
+            const double real = reals.real();
+            EXPECT_EQ(std::signbit(real), std::signbit(isReal ? expected : -1.0));
+            EXPECT_EQ(real, isReal ? expected : -1.0);
+            EXPECT_EQ(ProductLineReader(l).realOrZero(), isReal ? expected : 0.0);
+            EXPECT_EQ(ProductLineReader(l).integer(), StrToIntDefault(alone.left(20), true));
+            EXPECT_EQ(ProductLineReader(l).integerOrZero(), StrToIntDefault(alone.left(20), false));
+            // The field is consumed with its comma, whatever its form.
+            ProductLineReader after(l);
+            after.integer();
+            EXPECT_EQ(after.rest(), l == line ? QStringLiteral("next") : QString());
+            EXPECT_EQ(reals.rest(), l == line ? QStringLiteral("next") : QString());
+        }
+    }
 }
 
 TEST(ProductLineReader, HexadecimalFields) {
