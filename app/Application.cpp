@@ -7,7 +7,9 @@
 #include "core/seams/UserInteraction.h"
 #include "core/support/CrashHandler.h"
 #include "core/support/CrashReports.h"
+#include "core/support/SystemFactSources.h"
 #include "core/support/VersionInfo.h"
+#include "platformnet/HostLookUp.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
@@ -88,6 +90,13 @@ int RunCalvix(int argc, char* argv[]) {
     RegisterSap2005BuildingKinds();
     RegisterSap2012BuildingKinds();
 
+    // The host's address for the support facts, time-boxed: they are collected while the main
+    // window is made.
+    SetHostLookUp([] {
+        const SystemFacts::HostAddress host = SystemFacts::LookUpLocalHost(40);
+        return HostLookup{HostLookup::Status::Ok, host.HostName, host.FirstAddress};
+    });
+
     CrashHandler::Install(QStringLiteral("idDefaultMode"));
 
     int exitCode = 0;
@@ -107,6 +116,7 @@ int RunCalvix(int argc, char* argv[]) {
     }
     CrashHandler::Uninstall();
     SetReportProjectSource({});
+    SetHostLookUp({});
     // Shared state still held at the end goes while the application object,
     // which its fonts need, is still there.
     TSingleton::FinalizeAll();
