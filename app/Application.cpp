@@ -100,6 +100,10 @@ int RunCalvix(int argc, char* argv[]) {
     CrashHandler::Install(QStringLiteral("idDefaultMode"));
 
     int exitCode = 0;
+    // Messages while the main window is made (the settings file's) and as it goes (a failed save
+    // of the settings) have no window to belong to.
+    QtUserInteraction windowlessInteraction;
+    SetUserInteraction(&windowlessInteraction);
     {
         TCalvixMainForm mainForm;
         QtUserInteraction interaction(&mainForm);
@@ -112,8 +116,9 @@ int RunCalvix(int argc, char* argv[]) {
         mainForm.show();
         exitCode = QApplication::exec();
         SetWebAddressOpener({});
-        SetUserInteraction(nullptr);
+        SetUserInteraction(&windowlessInteraction);
     }
+    SetUserInteraction(nullptr);
     CrashHandler::Uninstall();
     SetReportProjectSource({});
     SetHostLookUp({});

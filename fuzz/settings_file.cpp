@@ -18,7 +18,8 @@
 
 namespace {
 
-void CheckValues() {
+// Normal: the whole read (the reduced read leaves the dates unread).
+void CheckValues(bool normal) {
     for (int margin : {gCore.GlobalMarginLmm, gCore.GlobalMarginRmm, gCore.GlobalMarginTmm,
                        gCore.GlobalMarginTPage2mm, gCore.GlobalMarginBmm})
         FUZZ_CHECK(margin >= 1);
@@ -33,8 +34,8 @@ void CheckValues() {
     for (const QString& file : gShell.RecentFilesList)
         FUZZ_CHECK(!file.isEmpty() && file == file.trimmed());
     FUZZ_CHECK(gShell.AssessorSchemeName.trimmed() != u"EPC Solutions");
-    FUZZ_CHECK(gShell.AssessorInsurancePolicyEffectiveDate.isValid());
-    FUZZ_CHECK(gShell.AssessorInsurancePolicyExpiryDate.isValid());
+    FUZZ_CHECK(!normal || gShell.AssessorInsurancePolicyEffectiveDate.isValid());
+    FUZZ_CHECK(!normal || gShell.AssessorInsurancePolicyExpiryDate.isValid());
     FUZZ_CHECK(std::isfinite(gSap2012.Default_r_RPI));
     FUZZ_CHECK(std::isfinite(gSap2012.Default_r_EnergyFactorSaved));
 }
@@ -63,13 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     StartSettings({QStringLiteral("calvix")});
     ReadSettings();
-    CheckValues();
+    CheckValues(true);
 
     ProgramState::resetAll();
     gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
     gCore.GlobalIniFileName = settings;
     ReadAutomationSettings();
-    CheckValues();
+    CheckValues(false);
     SetSecretStore(nullptr);
     return 0;
 }

@@ -202,9 +202,16 @@ void ReadKey(const IniFile& ini, const SettingKey& key) {
         key.Target);
 }
 
+// The default company details sets, made once.
+const std::array<CompanyDetailsForPrintRecord, CoreGlobals::CompanyDetailsCount>&
+DefaultCompanyDetails() {
+    static const auto defaults = CoreGlobals::defaultCompanyDetails();
+    return defaults;
+}
+
 void ReadCompanyKey(const IniFile& ini, const CompanyDetailsKey& key, int set) {
     CompanyDetailsForPrintRecord& record = gCore.GlobalCompanyDetails[set - 1];
-    const CompanyDetailsForPrintRecord defaults = CoreGlobals::defaultCompanyDetails()[set - 1];
+    const CompanyDetailsForPrintRecord& defaults = DefaultCompanyDetails()[set - 1];
     const QString name = CompanyKeyName(key.Key, set);
     if (const auto* text = std::get_if<QString CompanyDetailsForPrintRecord::*>(&key.Field)) {
         record.*(*text) = ini.readString(Sap2Section, name, defaults.*(*text),
