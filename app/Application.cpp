@@ -7,8 +7,10 @@
 #include "core/seams/UserInteraction.h"
 #include "core/support/CrashHandler.h"
 #include "core/support/CrashReports.h"
+#include "core/support/SystemFactSources.h"
 #include "core/support/VersionInfo.h"
 #include "epc/content/EpcContent.h"
+#include "platformnet/HostLookUp.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
@@ -91,9 +93,20 @@ int RunCalvix(int argc, char* argv[]) {
     // The EPC stars and feature table of the SAP 2009/2012 worksheet.
     RegisterEpcContent();
 
+    // The host's address for the support facts, time-boxed: they are collected while the main
+    // window is made.
+    SetHostLookUp([] {
+        const SystemFacts::HostAddress host = SystemFacts::LookUpLocalHost(40);
+        return HostLookup{HostLookup::Status::Ok, host.HostName, host.FirstAddress};
+    });
+
     CrashHandler::Install(QStringLiteral("idDefaultMode"));
 
     int exitCode = 0;
+    // Messages while the main window is made (the settings file's) and as it goes (a failed save
+    // of the settings) have no window to belong to.
+    QtUserInteraction windowlessInteraction;
+    SetUserInteraction(&windowlessInteraction);
     {
         TCalvixMainForm mainForm;
         QtUserInteraction interaction(&mainForm);
@@ -106,10 +119,12 @@ int RunCalvix(int argc, char* argv[]) {
         mainForm.show();
         exitCode = QApplication::exec();
         SetWebAddressOpener({});
-        SetUserInteraction(nullptr);
+        SetUserInteraction(&windowlessInteraction);
     }
+    SetUserInteraction(nullptr);
     CrashHandler::Uninstall();
     SetReportProjectSource({});
+    SetHostLookUp({});
     // Shared state still held at the end goes while the application object,
     // which its fonts need, is still there.
     TSingleton::FinalizeAll();

@@ -12,7 +12,9 @@ class QPushButton;
 class TCalvixMainForm : public TfrmKivoBase<QMainWindow> {
     Q_OBJECT
 public:
+    // Reads the settings (app/settings/SettingsFile.h); the destructor writes them back.
     explicit TCalvixMainForm(QWidget* parent = nullptr);
+    ~TCalvixMainForm() override;
 
     // "View Support Information": the System Information window, modal.
     void ViewSupportInformation();

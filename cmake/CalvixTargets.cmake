@@ -145,9 +145,26 @@ endfunction()
 # tests). A process per executable rather than per test: the test main resets
 # all program-wide state before each test. GTEST_FILTER in the environment, or
 # running the executable with --gtest_filter, picks single tests.
+#
+# calvix_test(<lib> FOLDER <folder>) tests a library of a sub-folder (calvix_appsettings of
+# app/settings/) from tests/<folder>/; the executable of the parent folder leaves those out.
 function(calvix_test lib)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp"
-         "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.h")
+    cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
+    if(ARG_FOLDER)
+        set(folder "${ARG_FOLDER}")
+    else()
+        set(folder "${lib}")
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
+         "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
+    # Sub-folders tested by an executable of their own.
+    file(GLOB own_folders LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*")
+    foreach(own IN LISTS own_folders)
+        get_filename_component(own_name "${own}" NAME)
+        if(TARGET calvix_${lib}${own_name} AND NOT ARG_FOLDER)
+            list(FILTER sources EXCLUDE REGEX "^${own}/")
+        endif()
+    endforeach()
     # tests/<lib>/support/ with a CMakeLists.txt of its own is a library of test dwellings that
     # the benchmarks of <lib> share (calvix_<lib>_testdwellings); it is linked, not compiled here.
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/support/CMakeLists.txt")
@@ -167,7 +184,7 @@ function(calvix_test lib)
     calvix_apply_options(${target})
     calvix_reuse_pch(${target} TEST)
     calvix_unity(${target})
-    calvix_path_definitions(${target} "CALVIX_TEST_FIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/${lib}/fixtures"
+    calvix_path_definitions(${target} "CALVIX_TEST_FIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/${folder}/fixtures"
                             "CALVIX_SHARED_DATA=${CALVIX_SHARED_DATA}")
 
     if(CALVIX_TEST_PER_CASE)

@@ -30,6 +30,8 @@ struct CoreGlobals {
     QString GlobalIniSaveFileName;
     // Folder of the data files the user may replace; may be empty.
     QString GlobalUserDataFolder;
+    // The maker's shared data folder (below the all-users application-data folder).
+    QString GlobalDataFolder;
 
     // Page margins in millimetres.
     int GlobalMarginLmm = 15;

@@ -1,13 +1,8 @@
 #include "platform/SystemFacts.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QLocale>
 #include <QStorageInfo>
 #include <QSysInfo>
-#include <QTimer>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -27,33 +22,8 @@ QString LoggedOnUser() {
     return qEnvironmentVariable("USER");
 }
 
-HostAddress LookUpLocalHost(int TimeoutMs) {
-    HostAddress result;
-    result.HostName = QHostInfo::localHostName();
-    if (result.HostName.isEmpty() || !QCoreApplication::instance())
-        return result;
-    QEventLoop loop;
-    bool answered = false;
-    const int id = QHostInfo::lookupHost(result.HostName, &loop, [&](const QHostInfo& info) {
-        answered = true;
-        const auto addresses = info.addresses();
-        for (const QHostAddress& address : addresses) {
-            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-                result.FirstAddress = address.toString();
-                break;
-            }
-        }
-        if (result.FirstAddress.isEmpty() && !addresses.isEmpty())
-            result.FirstAddress = addresses.first().toString();
-        loop.quit();
-    });
-    if (!answered) {
-        QTimer::singleShot(TimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!answered)
-        QHostInfo::abortHostLookup(id);
-    return result;
+QString LocalHostName() {
+    return QSysInfo::machineHostName();
 }
 
 std::optional<QString> DomainName() {

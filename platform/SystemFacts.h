@@ -11,14 +11,9 @@ namespace SystemFacts {
 // the real user id; $USER when there is none).
 QString LoggedOnUser();
 
-// The host's name and its first address, dotted decimal for IPv4. The
-// address look-up waits at most TimeoutMs milliseconds (and needs an event
-// loop's application object); an address not found in time is empty.
-struct HostAddress {
-    QString HostName;
-    QString FirstAddress;
-};
-HostAddress LookUpLocalHost(int TimeoutMs);
+// The host's name (without a network request; the address look-up is
+// platformnet/HostLookUp.h).
+QString LocalHostName();
 
 // The NIS/YP domain of the machine; nothing when it has none.
 std::optional<QString> DomainName();

@@ -24,6 +24,9 @@ struct Sap2012Globals {
     double Default_r_Year30PanelDegredationPercent = 20; // %
     double Default_r_SystemLossPercent = 20;             // %
     double Default_r_PercentGenerationExported = 50;     // %
+    // Payback defaults of the energy factors of electricity saved and sold back.
+    double Default_r_EnergyFactorSaved = 0.529;
+    double Default_r_EnergyFactorSoldBack = 0.517;
 
     // How the Quorv model import joins elements of one construction (the import options dialog's
     // choice): 0 not at all, 1 within rooms, 2 within the dwelling.

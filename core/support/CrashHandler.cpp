@@ -248,4 +248,8 @@ void RefreshAttachment() {
         gState->attachment = CrLfLines(ReportAttachmentLines());
 }
 
+QByteArray PreparedAttachment() {
+    return gState ? gState->attachment : QByteArray();
+}
+
 } // namespace CrashHandler

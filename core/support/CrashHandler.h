@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The program's own crash reporter. Install() (at program start, before the
@@ -27,7 +28,12 @@ bool Installed();
 [[noreturn]] void ReportExceptionAndExit(const QString& What);
 
 // Renews the attachment lines written by a signal (after a project is opened
-// or closed): a signal handler cannot collect them.
+// or closed): a signal handler cannot collect them. The project container
+// calls it when the open project is made, read from a file or freed. Nothing
+// while the handler is not installed.
 void RefreshAttachment();
+// The attachment lines a signal's report would carry now (CRLF lines); empty
+// while the handler is not installed.
+QByteArray PreparedAttachment();
 
 } // namespace CrashHandler

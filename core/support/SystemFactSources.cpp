@@ -8,11 +8,12 @@
 
 namespace {
 
-// How long the host's address may take: the facts are collected while the
-// main window is made.
-constexpr int HostLookUpTimeoutMs = 40;
-
 const SystemFactSources* gInstalled = nullptr;
+
+HostLookUpFunction& InstalledHostLookUp() {
+    static HostLookUpFunction lookUp;
+    return lookUp;
+}
 
 } // namespace
 
@@ -25,8 +26,13 @@ QString SystemFactSources::LoggedOnUser() const {
 }
 
 HostLookup SystemFactSources::LocalHost() const {
-    const SystemFacts::HostAddress host = SystemFacts::LookUpLocalHost(HostLookUpTimeoutMs);
-    return {HostLookup::Status::Ok, host.HostName, host.FirstAddress};
+    if (const HostLookUpFunction& lookUp = InstalledHostLookUp())
+        return lookUp();
+    return {HostLookup::Status::Ok, SystemFacts::LocalHostName(), {}};
+}
+
+void SetHostLookUp(HostLookUpFunction lookUp) {
+    InstalledHostLookUp() = std::move(lookUp);
 }
 
 std::optional<QString> SystemFactSources::Domain() const {

@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The result of asking the network layer for the host's name and address.
@@ -39,6 +40,13 @@ public:
     virtual QString WorkingFolder() const;
     virtual QString LaunchFolder() const;
 };
+
+// The look-up of the host's name and first address that LocalHost() of the base class asks.
+// It needs the network layer, which the libraries do not link: the program installs the one of
+// platformnet/HostLookUp.h. Without one LocalHost() gives the host's name and no address, and
+// makes no request.
+using HostLookUpFunction = std::function<HostLookup()>;
+void SetHostLookUp(HostLookUpFunction lookUp);
 
 // Installs the sources (not owned); nullptr restores this machine's.
 void SetSystemFactSources(const SystemFactSources* sources);

@@ -4,6 +4,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include "core/seams/UserInteraction.h"
+#include "core/support/CrashHandler.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/ProjectRecordFields.h"
 #include "sapmodel/project/TMultipleDwelling.h"
@@ -344,6 +345,7 @@ int TUvalueAndSAPProject::loadProjectFile(const QString& FileToLoad, bool Mergin
     TakeOver(read, Merging);
     if (!Merging)
         SetDirtyBit(false);
+    CrashHandler::RefreshAttachment(); // the open project's description may have changed
     SetIsNewFile(false);
     if (!file.BridgedLayerNote.isEmpty())
         ShowInformation(QStringLiteral("The following bridged layer had their resistance set to "

@@ -1,6 +1,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include "core/ProgramState.h"
+#include "core/support/CrashHandler.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "uvalue/model/TConstruction.h"
 
@@ -59,8 +60,10 @@ void TUvalueAndSAPProject::SetProjectDefaults() {
 
 TUvalueAndSAPProject& GlobalProject() {
     auto& instance = GlobalProjectInstance();
-    if (!instance)
+    if (!instance) {
         instance = std::make_unique<TUvalueAndSAPProject>();
+        CrashHandler::RefreshAttachment(); // a crash report now describes it
+    }
     return *instance;
 }
 
@@ -70,6 +73,7 @@ bool GlobalProjectExists() {
 
 void ResetGlobalProject() {
     GlobalProjectInstance().reset();
+    CrashHandler::RefreshAttachment();
 }
 
 TBuilding* FindBuildingByDescription(const QString& Description) {

@@ -2,7 +2,8 @@
 // platform (the screenshot tests, run with CALVIX_SCREENSHOTS=1, on the X
 // display they are given instead), and before each test all program-wide state back at its
 // defaults, a fresh scripted person and a fixed clock installed. The user's
-// data folder ($XDG_CONFIG_HOME) is a temporary folder of the run.
+// data folder ($XDG_CONFIG_HOME) and the all-users one ($XDG_DATA_HOME) are temporary folders
+// of the run.
 
 #include "core/ProgramState.h"
 #include "tests/support/FixedClock.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
     // a fresh one per run, never the real one.
     const QTemporaryDir userData;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(userData.path()));
+    // The all-users application-data folder (the settings file) likewise.
+    const QTemporaryDir allUsersData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(allUsersData.path()));
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

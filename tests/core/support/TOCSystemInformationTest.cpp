@@ -177,3 +177,20 @@ TEST(TOCSystemInformation, FailedSaveIsShownWithTheFileAndTheSystemText) {
 }
 
 } // namespace
+
+namespace {
+
+// Without the program's network look-up the machine's sources make no request: the host's name
+// and no address.
+TEST(SystemFactSourcesHost, WithoutALookUpTheNameAndNoAddress) {
+    const SystemFactSources machine;
+    const HostLookup host = machine.LocalHost();
+    EXPECT_EQ(host.State, HostLookup::Status::Ok);
+    EXPECT_EQ(host.HostName, SystemFacts::LocalHostName());
+    EXPECT_TRUE(host.FirstAddress.isEmpty());
+    SetHostLookUp([] { return HostLookup{HostLookup::Status::NetDown, {}, {}}; });
+    EXPECT_EQ(machine.LocalHost().State, HostLookup::Status::NetDown);
+    SetHostLookUp({});
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
+#include "core/support/CrashHandler.h"
+#include "core/support/CrashReports.h"
 #include "tests/sapmodel/project/FakeBuildings.h"
 #include "uvalue/model/TConstruction.h"
 
@@ -98,6 +100,31 @@ TEST(GlobalProjectReset, GivesABlankProject) {
     ResetGlobalProject();
     EXPECT_TRUE(GlobalProject().Buildings->isEmpty());
     EXPECT_NE(GlobalProject().ProjectDescription, "Mine");
+}
+
+} // namespace
+
+namespace {
+
+// The attachment of a crash that a signal reports is collected in advance: it follows the open
+// project as the project is made and freed.
+TEST(TUvalueAndSAPProjectCrashAttachment, FollowsTheOpenProject) {
+    SetReportProjectSource([]() -> std::optional<ReportProjectFacts> {
+        if (!GlobalProjectExists())
+            return std::nullopt;
+        return ReportProjectFacts{GlobalProject().ProjectFileName,
+                                  GlobalProject().ProjectDescription};
+    });
+    ResetGlobalProject();
+    ASSERT_TRUE(CrashHandler::Install(QStringLiteral("idDefaultMode")));
+    EXPECT_FALSE(CrashHandler::PreparedAttachment().contains("Current Project"));
+    GlobalProject();
+    EXPECT_TRUE(CrashHandler::PreparedAttachment().contains("Current Project\r\n"));
+    ResetGlobalProject();
+    EXPECT_FALSE(CrashHandler::PreparedAttachment().contains("Current Project"));
+    CrashHandler::Uninstall();
+    SetReportProjectSource({});
+    EXPECT_TRUE(CrashHandler::PreparedAttachment().isEmpty());
 }
 
 } // namespace

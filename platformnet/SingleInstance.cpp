@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "platformnet/SingleInstance.h"
 
 #include <QDir>
 #include <QLocalSocket>
