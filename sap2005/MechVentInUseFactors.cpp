@@ -2,6 +2,7 @@
 
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/products/VentilationRecords.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 #include <cmath>
@@ -21,7 +22,7 @@ int InUseSystemType(Vent VentType, int SAPVersion) {
     case Vent::id_V98BalancedMechWithRecover:
         return 3;
     case Vent::id_PositiveInputFromOutside:
-        return SAPVersion >= 992 ? 5 : 2;
+        return IsSap2012OrLater(SAPVersion) ? 5 : 2;
     case Vent::id_zV98WholeHouseExtracrVentilation:
         return 1;
     case Vent::id_V98DecentralizedWholeHouseExtracrVentilation:

@@ -3,28 +3,20 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
 namespace {
 
-// Puts back into Copy the inputs a copy leaves as the destination had them (Own): the values
-// the worksheet writes, a few inputs of the short-fall wizard and the Scottish package, and,
+// Puts back into Copy the inputs a copy leaves as the destination had them (Own): the store's
+// working copies, a few inputs of the short-fall wizard and the Scottish package, and,
 // unless FullClone, the storeys, living area and thermal-bridge junctions.
 void KeepUncopiedInputs(TSAP_V98_DwellingInputs& Copy, const TSAP_V98_DwellingInputs& Own,
                         bool FullClone) {
-    Copy.NewMaxL50 = Own.NewMaxL50;
-    Copy.L50ToUseInCalculation = Own.L50ToUseInCalculation;
-    Copy.L50ToUseInCalculationSAP = Own.L50ToUseInCalculationSAP;
-    Copy.DefaultInUseFactor = Own.DefaultInUseFactor;
     Copy.TankVolumeRealToUseInCalculation = Own.TankVolumeRealToUseInCalculation;
     Copy.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
         Own.ManuDeclaredHotWaterTankLossFactorToUseInCalculation;
-    Copy.HeatPumpSupplyingAllHotWater = Own.HeatPumpSupplyingAllHotWater;
-    Copy.HeatPumpUnitPrice = Own.HeatPumpUnitPrice;
-    Copy.Box107BeforeZeroing = Own.Box107BeforeZeroing;
-    Copy.DHWOnlyComunityHeatDistLoss = Own.DHWOnlyComunityHeatDistLoss;
     Copy.DeclaredSEDBUKBoilerIsCondensing = Own.DeclaredSEDBUKBoilerIsCondensing;
-    Copy.FractionHeatFromCHP_DHW = Own.FractionHeatFromCHP_DHW;
 
     Copy.SortFall_LivingArea = Own.SortFall_LivingArea;
     Copy.SortFall_OtherFloorAreas = Own.SortFall_OtherFloorAreas;
@@ -107,7 +99,7 @@ void TSAP_V98_Dwelling::Clone(const TSAP_V98_Dwelling& DwellingToCloneFrom, bool
     if (&source == this)
         return;
     // The central unit follows the version of this dwelling as it is before the copy.
-    const bool copyCentralUnit = getSAPVersion() >= 990;
+    const bool copyCentralUnit = IsSap2009OrLater(getSAPVersion());
 
     if (FullClone) {
         LocationInCountry = source.LocationInCountry;

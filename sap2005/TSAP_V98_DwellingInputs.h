@@ -13,8 +13,23 @@
 // itself holds. A plain aggregate: a copy is one assignment and inputs compare with ==. The
 // defaults are those of a new dwelling; the four that come from the settings
 // (OverheatingWindowOpening, SolarPannelsOvershading, WindTurbineTerrainType and the assessor's
-// disclosure code of the building) are set by the dwelling's constructor. A few fields here are
-// written by the worksheet, as their comments say.
+// disclosure code of the building) are set by the dwelling's constructor.
+//
+// The worksheet writes a few fields here, because the method has the calculation store them in
+// the dwelling's own inputs:
+// - TankVolumeRealToUseInCalculation, ManuDeclaredHotWaterTankLossFactorToUseInCalculation: the
+//   working copies of the store's volume and loss factor, taken from the entered values at the
+//   start of every run and replaced by a database heat pump's, micro-CHP's or FGHRS store's.
+// - SpecificFanPower, MechVentUserDefinedSPFToUseInCalculation: the fan power the run works out
+//   from the ventilation data; a copied dwelling takes the source's.
+// - DwellingFailedPressureTest (false after a run), WindTurbines_m_TurbineAboveRidge (limited to
+//   the terrain table), TankHeater (a storage combi's is the boiler), OverheatingBuildingRegionz
+//   (SAP 2009/2012: the dwelling's location; SAP 2005: region 0 when outside the table),
+//   ScotishPackage (the Scottish fuel package of the heating preparation), and in SAP 2009/2012
+//   PumpInHeatedSpace, the hot water store's insulation and place (the community scheme's
+//   assumed cylinder, a database product's vessel), OverheatingTMP (box (35)) and
+//   UnModifiedScotishPackage.
+// What else a run derives lives in TSAP_V98_DwellingState.
 //
 // Storey arrays are indexed 1 to 7: 1 basement floor, 2 ground floor (1), 3 ground floor (2),
 // 4 exposed floor, 5 first floor, 6 second floor, 7 third and other floors.
@@ -91,12 +106,6 @@ struct TSAP_V98_DwellingInputs {
     double PercentDraughtStripped = 100;
     // Number of sheltered sides (whole number held as a real).
     double NumberOfShelteredSides = 2;
-    // Upper limit of the design air permeability used by the worksheet.
-    double NewMaxL50 = 0;
-    // Air permeability q50 used in the calculation, m³/h.m² at 50 Pa (written by the worksheet).
-    double L50ToUseInCalculation = 0;
-    // Air permeability used for the SAP rating (written by the worksheet).
-    double L50ToUseInCalculationSAP = 0;
     // Design or measured air permeability q50 entered, m³/h.m².
     double L50Value = 10;
     // Q50 of the first pressure test.
@@ -109,8 +118,6 @@ struct TSAP_V98_DwellingInputs {
     QString FirstPressureTestDate;
     // Date text of the second test.
     QString SecondPressureTestDate;
-    // Default in-use factor of the mechanical ventilation (written by the worksheet).
-    double DefaultInUseFactor = 0;
     // Specific fan power, W/(l/s).
     double SpecificFanPower = 2;
     // The default specific fan power is used.
@@ -262,16 +269,8 @@ struct TSAP_V98_DwellingInputs {
     double CommunityHeatingsBoiler2Efficiency = 0;
     // Fraction of community heat from the first boiler.
     double Boiler1HeatFraction = 1;
-    // The heat pump supplies all hot water.
-    bool HeatPumpSupplyingAllHotWater = false;
-    // Fuel price used for a heat pump.
-    double HeatPumpUnitPrice = 0;
-    // Worksheet box 107 kept before the worksheet zeroes it.
-    double Box107BeforeZeroing = 0;
     // Distribution system of a hot-water-only community scheme.
     int DHWOnlyComunityHeatDistSystem = -1;
-    // Its distribution loss factor.
-    double DHWOnlyComunityHeatDistLoss = 0;
     // Its fuel name.
     QString DHWOnlyComunityHeatFuelz;
     // The community scheme heats a cylinder in the dwelling.
@@ -324,8 +323,6 @@ struct TSAP_V98_DwellingInputs {
     double CommunityHeatingsBoilerEfficiency = 0;
     // Fraction of community heat from CHP.
     double FractionHeatFromCHP = 0;
-    // Fraction of community hot water from CHP.
-    double FractionHeatFromCHP_DHW = 0;
     // Electrical efficiency of the CHP unit.
     double ElecEffOfCHP = 0;
     // Heat efficiency of the CHP unit.

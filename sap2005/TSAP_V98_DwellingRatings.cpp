@@ -4,9 +4,11 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Common.h"
+#include "core/CoreGlobals.h"
 #include "core/text/NumberFormat.h"
 #include "sap2005/worksheet/Sap2005Worksheet.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +36,15 @@ constexpr std::array<CodeLevel, 6> kCodeLevels{{
 constexpr double kMaximumCo2Reduction = 100;
 
 } // namespace
+
+Sap2005RunOptions Sap2005RunOptions::FromProgramState() {
+    Sap2005RunOptions options;
+    options.SuppressMessages = gCore.GlobalSuppressMessages;
+    options.MainFormShown = gCore.GlobalMainFormShown;
+    options.Uvalue = UvalueOptions::FromProgramState();
+    options.Constructions = &GlobalProject().UvalueObjectsList;
+    return options;
+}
 
 void TSAP_V98_Dwelling::RecalcV98(bool First, bool PriceForEPC, bool SupressLELOverWrite) {
     const Sap2005RunOptions options = Sap2005RunOptions::FromProgramState();

@@ -42,6 +42,33 @@ struct TSAP_V98_DwellingState {
     // Heating-controls row of the main system.
     HeatingControlsRecord GlobalPrimHeatingControl;
 
+    // ---- Ventilation, heat pump and community figures of the run ----
+    // Upper limit of the design air permeability used by the worksheet.
+    double NewMaxL50 = 0;
+    // Air permeability q50 used in the calculation, m³/h.m² at 50 Pa.
+    double L50ToUseInCalculation = 0;
+    // Air permeability used for the SAP rating.
+    double L50ToUseInCalculationSAP = 0;
+    // Default in-use factor of the mechanical ventilation.
+    double DefaultInUseFactor = 0;
+    // The heat pump supplies all hot water.
+    bool HeatPumpSupplyingAllHotWater = false;
+    // Fuel price used for a heat pump.
+    double HeatPumpUnitPrice = 0;
+    // Worksheet box 107 kept before the worksheet zeroes it.
+    double Box107BeforeZeroing = 0;
+    // The distribution loss factor of the hot-water-only community scheme.
+    double DHWOnlyComunityHeatDistLoss = 0;
+    // Fraction of community hot water from CHP.
+    double FractionHeatFromCHP_DHW = 0;
+
+    // ---- Working copies of inputs a run varies; the inputs stay as entered ----
+    // The cylinder thermostat and the separate hot water timer the run calculates with: as
+    // entered, except that the SAP 2009/2012 run takes both as present for a combi boiler's
+    // water and for the vessel of a database heat pump.
+    bool zCylinderStatToUseInCalculation = false;
+    bool SeperateTimerForDHWToUseInCalculation = false;
+
     // ---- Micro-CHP and heating-hours temperatures ----
     // Living-area temperature of the 9-hour heating case (micro-CHP interpolation).
     double T9 = 0;

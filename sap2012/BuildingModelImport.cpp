@@ -4,11 +4,11 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 namespace {
 
 // The SAP version whose imports also take the 2013 pump rule.
-constexpr int kSAP2012Version = 992;
 
 } // namespace
 
@@ -19,8 +19,8 @@ int ImportBuildingModelFile(TSAP_V99_Dwelling& Dwelling, const QString& FileToLo
     const int result = Dwelling.loadQuorvMITorXMLFile(FileToLoad, RoomGroup, false);
     if (result != 0)
         return result;
-    if (gSapModel.GlobalQuorvImportSAPVersion == kSAP2012Version) {
-        Dwelling.SetSAPVersion(kSAP2012Version);
+    if (IsSap2012(gSapModel.GlobalQuorvImportSAPVersion)) {
+        Dwelling.SetSAPVersion(SAPVersions::SAP2012);
         Dwelling.SetAB(BoolValue::Pump2013OrLater, true);
     }
     return result;

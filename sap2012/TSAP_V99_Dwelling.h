@@ -149,9 +149,6 @@ public:
     double getYearExportIncome(int YearToReturn) const;
     double getYearCostOfEnergySaved(int YearToReturn) const;
     double getYearTotalBenefit(int YearToReturn) const;
-    // The environmental impact with the community scheme's space and water emissions before they
-    // were zeroed put back into (373), (376), (272) and (273).
-    void CalcEIRating();
     // What a multiple-dwelling group reads of this dwelling, from its own worksheet.
     MultipleDwellingMember* asMultipleDwellingMember() override { return &m_sap2012GroupMember; }
 

@@ -5,9 +5,11 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 
 #include "core/Common.h"
+#include "core/CoreGlobals.h"
 #include "core/text/NumberFormat.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/worksheet/Sap2012Worksheet.h"
 #include "sapmodel/IntegerConversions.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
@@ -15,6 +17,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
 
 #include <algorithm>
 #include <array>
@@ -121,6 +124,30 @@ QString Percent(double Value) {
 }
 
 } // namespace
+
+// ---- The run's entry: the program-wide values are read here, once, and handed down ----
+
+Sap2012RunOptions Sap2012RunOptions::FromProgramState() {
+    Sap2012RunOptions options;
+    options.SuppressMessages = gCore.GlobalSuppressMessages;
+    options.StartupComplete = gCore.GlobalStartupComplete;
+    options.Uvalue = UvalueOptions::FromProgramState();
+    options.Constructions = &GlobalProject().UvalueObjectsList;
+    options.AutomationObject = gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject;
+    return options;
+}
+
+void TSAP_V99_Dwelling::RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite,
+                                  bool ForRHI, bool RatingsOnly, bool ForNIBenchmark,
+                                  double PassedEmissionFactor) {
+    CreateSubDwellings();
+    const Sap2012RunOptions options = Sap2012RunOptions::FromProgramState();
+    const Sap2012RunFlags flags{First,       PassedPriceForEPC, SupressLELOverWrite, ForRHI,
+                                RatingsOnly, ForNIBenchmark,    PassedEmissionFactor};
+    RunProblems problems;
+    Sap2012Worksheet(*this, flags, options, problems).Run();
+    LastRunProblems = std::move(problems);
+}
 
 void TSAP_V99_Dwelling::RecalcIfNeeded() {
     if (NeedsRecalc)
@@ -315,17 +342,6 @@ int TSAP_V99_Dwelling::getEIRating() const {
 
 QString TSAP_V99_Dwelling::getEIBand() const {
     return RatingToBandLetter(getEIRating());
-}
-
-void TSAP_V99_Dwelling::CalcEIRating() {
-    const double restored = SpaceAndWaterEmmsionBeforeZeroing;
-    Box[373] = restored;
-    Box[376] += restored;
-    Box[272] += restored;
-    Box[273] = Over(Box[272], TotalFloorArea);
-    TonnesOfCO2PerYear = Box[272] / 1000;
-    kgOfCO2PerYearPerm2 = Box[273];
-    EIValue = EnvironmentalImpactOfEmissions(Box[272], TotalFloorArea);
 }
 
 // ---- Code for Sustainable Homes ----

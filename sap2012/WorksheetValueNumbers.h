@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/tables/SapVersionSet.h"
+
 // The numbers of the worksheet value store (sap2012/WorksheetValueStore.h), one name each. A
 // number never changes meaning with the SAP version; numbers without a name here are not used
 // and exist only because the arrays are contiguous. Code names the value, never the bare number.
@@ -89,7 +91,7 @@ inline constexpr int RdSapMeasurementType = 39; // 1 internal, 2 external
 inline constexpr int RdSapMechanicalVentilation = 40;
 inline constexpr int RdSapOpenFireplaces = 41;
 inline constexpr int RdSapConservatoryType = 42;
-inline constexpr int SAPVersion = 43; // 990, 991 or 992 (SAPVersions below)
+inline constexpr int SAPVersion = 43; // SAPVersions::SAP2009, SAP2009Revised or SAP2012
 inline constexpr int XMLSecondaryFuelType = 44;
 inline constexpr int XMLWaterHeatingFuel = 45;
 inline constexpr int XMLSecondaryHeatingType = 46;
@@ -197,13 +199,6 @@ inline constexpr int JunctionsFromHtbCalculator = 34;
 inline constexpr int MVHRDuctFromDatabase = 35;
 inline constexpr int ImportedForEPCNotAccredited = 36;
 } // namespace BoolValue
-
-// The values of IntValue::SAPVersion: SAP 2009 (9.90, 9.91) and SAP 2012 (9.92).
-namespace SAPVersions {
-inline constexpr int SAP2009 = 990;
-inline constexpr int SAP2009Revised = 991;
-inline constexpr int SAP2012 = 992;
-} // namespace SAPVersions
 
 // The values of IntValue::MainBoilerSEDBUKEdition.
 namespace SEDBUKEditions {

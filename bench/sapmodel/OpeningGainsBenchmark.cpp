@@ -39,7 +39,8 @@ void MonthTotalGains(benchmark::State& state, int SAPVersion) {
                 total += o.GetMonthTotalGainsV99(
                     false, true, V98SAPTypes::ActualDER_V98SAPTypes, month, 7,
                     FluxSeasons::id_HeatingFluxSeason, Orientations::id_SE, SAPVersion, nullptr,
-                    GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes, Countries::id_England);
+                    GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes, Countries::id_England,
+                    false);
             }
         }
         benchmark::DoNotOptimize(total);

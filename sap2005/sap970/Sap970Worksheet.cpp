@@ -168,6 +168,7 @@ Sap970Options Sap970Options::FromProgramState() {
     options.MainFormShown = gCore.GlobalMainFormShown;
     options.SuppressMessages = gCore.GlobalSuppressMessages;
     options.Uvalue = UvalueOptions::FromProgramState();
+    options.Constructions = &GlobalProject().UvalueObjectsList;
     return options;
 }
 
@@ -221,7 +222,9 @@ bool Sap970Worksheet::Start(bool First) {
 // Elements linked to a construction of the open project take its combined-method U-value,
 // unrounded.
 void Sap970Worksheet::RefreshLinkedUvalues() {
-    auto& constructions = GlobalProject().UvalueObjectsList;
+    if (!m_options.Constructions)
+        return;
+    const auto& constructions = *m_options.Constructions;
     forEachElement(d, [&](const TElement& element) {
         if (element.UvalueFileName.isEmpty())
             return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/text/StringList.h"
 #include "sapmodel/tables/HeatingControlsRecord.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
 #include "uvalue/engine/UvalueOptions.h"
 
 #include <QString>
 
+class TConstruction;
 class TDwelling;
 
 // The program-wide switches the SAP 9.70 worksheet reads, taken once at its entry.
@@ -13,6 +15,8 @@ struct Sap970Options {
     bool MainFormShown = false;    // the main window has been shown (no more automation start)
     bool SuppressMessages = false; // look-up messages are not shown
     UvalueOptions Uvalue;          // for recalculating linked constructions
+    // The U-value constructions of the open project that elements link to; null for none.
+    StringList<TConstruction>* Constructions = nullptr;
 
     static Sap970Options FromProgramState();
     bool operator==(const Sap970Options&) const = default;

@@ -145,22 +145,6 @@ void CheckElementUvalues(TSAP_V98_Dwelling& d) {
         averageAbove(d.TotalGlassUAForMaxUvalue, d.TotalGlassAreaForMaxUvalue, limits.Window);
 }
 
-// The dwelling stores hot water (the second volume of the test is 0 in SAP 2005).
-bool HasStorage(const TSAP_V98_Dwelling& d) {
-    return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
-                                 d.TankVolumeRealToUseInCalculation, 0);
-}
-
-// The storage checks apply: the hot water is not heated at the point of use and is stored.
-bool StorageChecksApply(const TSAP_V98_Dwelling& d) {
-    return !IsInstantHotWaterAtPointOfUse(d.HotWaterSource) && HasStorage(d);
-}
-
-bool BoilerFedCylinder(const TSAP_V98_Dwelling& d) {
-    return d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
-           d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler;
-}
-
 // Controls of control type 1 or none (with an efficiency adjustment) are not acceptable.
 bool ControlsUnacceptable(const HeatingControlsRecord& Controls) {
     return Controls.ControlCode <= 1 && Controls.Efficiency != 0;
@@ -174,9 +158,9 @@ void AddFailure(TSAP_V98_Dwelling& d, const QString& Phrase) {
 void CheckFurtherFailures(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     if (IsLessThan4dp(d.PercentDraughtStripped, 100))
         AddFailure(d, kDraughtStripping);
-    if (StorageChecksApply(d)) {
+    if (StoreChecksApply(d)) {
         if ((!d.InsulatedPrimary && d.TankHeater == HotWaterHeatings::id_BoilerFeedz) ||
-            !d.zCylinderStat)
+            !d.zCylinderStatToUseInCalculation)
             AddFailure(d, kUninsulatedPrimary);
         if (d.HotWaterTankInsulationType == Jackets::id_Foam &&
             d.HotWaterTankInsulationThickness < kMinFactoryFoam)
@@ -389,7 +373,7 @@ double PermittedCylinderLoss(const TSAP_V98_Dwelling& d, FuelGroups MainFuel) {
     const bool gas = MainFuel == FuelGroups::id_Gas;
     const bool electric = MainFuel == FuelGroups::id_Electric;
 
-    if (immersion || (BoilerFedCylinder(d) && electric))
+    if (immersion || (IsBoilerHeatedTank(d) && electric))
         return CylinderStandingLoss(V) * 1.28;
     if (d.TankHeater == H::id_UndefinedHotWaterHeating || thermalStore || primaryCombi ||
         secondaryCombi || (cpsu && gas)) {
@@ -410,14 +394,14 @@ bool ThermalStoreOrCpsu(const TSAP_V98_Dwelling& d) {
 }
 
 void CheckHotWaterStorage(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
-    if (StorageChecksApply(d)) {
-        d.CheckListInsulatedPrimaryFail = !d.InsulatedPrimary && BoilerFedCylinder(d);
-        d.CheckListCylinderStatFail = !d.zCylinderStat;
+    if (StoreChecksApply(d)) {
+        d.CheckListInsulatedPrimaryFail = !d.InsulatedPrimary && IsBoilerHeatedTank(d);
+        d.CheckListCylinderStatFail = !d.zCylinderStatToUseInCalculation;
         d.PermittedByDHCGCylinderLoss = PermittedCylinderLoss(d, Run.MainSystem.FuelGroup);
         d.CheckListNoIndTimeerForDHWFail =
-            !d.SeperateTimerForDHW &&
+            !d.SeperateTimerForDHWToUseInCalculation &&
             (ThermalStoreOrCpsu(d) ||
-             (d.HotWaterSource == HotWaterSources::id_HotWaterTank && BoilerFedCylinder(d)));
+             (d.HotWaterSource == HotWaterSources::id_HotWaterTank && IsBoilerHeatedTank(d)));
     }
 
     const double declared = d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation;
@@ -427,7 +411,8 @@ void CheckHotWaterStorage(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) 
         d.ChecklistCylinderLoss =
             d.Box[43] * d.Box[44] * d.Box[128] * (ThermalStoreOrCpsu(d) ? 1.22 : 1.0);
     d.ChecklistCylinderLossFail =
-        HasStorage(d) && IsLessThan4dp(d.PermittedByDHCGCylinderLoss, d.ChecklistCylinderLoss);
+        DwellingHasHotWaterStore(d) &&
+        IsLessThan4dp(d.PermittedByDHCGCylinderLoss, d.ChecklistCylinderLoss);
 }
 
 void CheckSolarStore(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
@@ -450,6 +435,21 @@ void SetScottishPackage(TSAP_V98_Dwelling& d) {
 }
 
 } // namespace
+
+// The second volume of the store test is 0: only the store's own volume counts.
+bool DwellingHasHotWaterStore(const TSAP_V98_Dwelling& d) {
+    return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
+                                 d.TankVolumeRealToUseInCalculation, 0);
+}
+
+bool StoreChecksApply(const TSAP_V98_Dwelling& d) {
+    return !IsInstantHotWaterAtPointOfUse(d.HotWaterSource) && DwellingHasHotWaterStore(d);
+}
+
+bool IsBoilerHeatedTank(const TSAP_V98_Dwelling& d) {
+    return d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
+           d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler;
+}
 
 bool ExceedsUvalueLimit(double U, double Limit) {
     // Half a hundredth, and what binary arithmetic leaves of a difference exact on paper.

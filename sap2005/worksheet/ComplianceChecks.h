@@ -28,6 +28,14 @@ struct ComplianceRunValues {
 // and 128, HBoxes[13] and Tthreshold of the same run; writes the checklist fields.
 void CheckComplianceV98(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run);
 
+// The hot water store predicates of the SAP 2005 and SAP 2009/2012 compliance checks. The
+// dwelling keeps hot water in a store (its calculation volume, after the run's working copies).
+bool DwellingHasHotWaterStore(const TSAP_V98_Dwelling& d);
+// The store checks apply: the water is not heated at the point of use and is stored.
+bool StoreChecksApply(const TSAP_V98_Dwelling& d);
+// The store is heated by a boiler: a boiler-fed or hot-water-only boiler tank heater.
+bool IsBoilerHeatedTank(const TSAP_V98_Dwelling& d);
+
 // A U-value (W/m2K) above its limit by more than half a hundredth, the two read as written:
 // 0.705 against 0.7 and 3.305 against 3.3 are within, although in binary their differences come
 // out a hair above 0.005.

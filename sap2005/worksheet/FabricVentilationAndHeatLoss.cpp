@@ -211,7 +211,7 @@ void Sap2005Worksheet::OpeningSummaries() {
 }
 
 void Sap2005Worksheet::RefreshLinkedUvalues() {
-    ::RefreshLinkedUvalues(d, m_options.Uvalue);
+    ::RefreshLinkedUvalues(d, m_options.Constructions, m_options.Uvalue);
 }
 
 void Sap2005Worksheet::Dimensions() {

@@ -116,7 +116,7 @@ void Sap2005Worksheet::LookUpSystems() {
     in.HeatPumpSupplementedByImmersion = d.HeatPumpSupplementedByImmersion;
     in.TankHeater = d.TankHeater;
     in.BoilerInterlock = d.BoilerInterlock;
-    in.CylinderStat = d.zCylinderStat;
+    in.CylinderStat = d.zCylinderStatToUseInCalculation;
     in.Compensator = d.CombiWithLoadCompensator || d.CombiWithWeatherCompensator;
     in.SEDBUKFannedFlue = d.SEDBUKFannedFlue;
     in.ThermalStoreType = d.ThermalStoreType;

@@ -7,7 +7,6 @@
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 
-#include "core/CoreGlobals.h"
 #include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
@@ -54,14 +53,6 @@ private:
     QString m_subGroup, m_type, m_fuel, m_controls;
 };
 
-Sap2005RunOptions Sap2005RunOptions::FromProgramState() {
-    Sap2005RunOptions options;
-    options.SuppressMessages = gCore.GlobalSuppressMessages;
-    options.MainFormShown = gCore.GlobalMainFormShown;
-    options.Uvalue = UvalueOptions::FromProgramState();
-    return options;
-}
-
 Sap2005Worksheet::Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
                                    const Sap2005RunOptions& Options, RunProblems& Problems)
     : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems) {}
@@ -86,15 +77,18 @@ void Sap2005Worksheet::addProblem(const QString& What) {
 void Sap2005Worksheet::Run() {
     ScottishSecondaryHeating secondary;
     ResetAtEntry(secondary);
+    // The linked U-values are refreshed before the summaries read them, so that the summaries and
+    // the compliance checks see this run's U-values rather than those of the run before.
+    const bool goesOn = HeatingSystemCheck();
+    if (goesOn && isActual())
+        RefreshLinkedUvalues();
     ElementSummaries();
     OpeningSummaries();
-    if (!HeatingSystemCheck()) {
+    if (!goesOn) {
         Exit(secondary);
         ReplaceNonFiniteResults();
         return;
     }
-    if (isActual())
-        RefreshLinkedUvalues();
 
     if (!HeatingControlsAndSystems()) {
         Exit(secondary);
@@ -149,7 +143,9 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
     d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
     d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
         d.ManuDeclaredHotWaterTankLossFactorUserEntered;
-    SetFloorAndWindowLimits();
+    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
+    d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
+    m_limits = AverageUvalueLimitsV98(d.Country);
 
     d.NI_Es = d.NI_Ew = d.NI_Epf = d.NI_El = d.NI_Csandw = d.NI_Cl = 0;
     d.NITypicalNewBuild = 0;
@@ -169,7 +165,6 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
 
     d.NeedsRecalc = false;
     ResetResults();
-    SetWallAndRoofLimits();
     if (isActual()) {
         for (TSAP_V98_Dwelling* sub :
              {d.TargetSAP_V98_Dwelling2.get(), d.RattingsSAP_V98_Dwelling.get()})
@@ -181,18 +176,6 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
 
 void Sap2005Worksheet::ResetResults() {
     ClearWorksheetResults(d);
-}
-
-void Sap2005Worksheet::SetFloorAndWindowLimits() {
-    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
-    gSapModel.GlobalAverageFloorUvalueLimit = limits.Floor;
-    gSapModel.GlobalAverageWindowUvalueLimit = limits.Window;
-}
-
-void Sap2005Worksheet::SetWallAndRoofLimits() {
-    const Sap2005UvalueLimits limits = AverageUvalueLimitsV98(d.Country);
-    gSapModel.GlobalAverageWallUvalueLimit = limits.Wall;
-    gSapModel.GlobalAverageRoofUvalueLimit = limits.Roof;
 }
 
 bool Sap2005Worksheet::HeatingSystemCheck() {
@@ -218,4 +201,9 @@ void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
 
 void Sap2005Worksheet::Exit(ScottishSecondaryHeating& Secondary) {
     Secondary.Restore();
+    // Every run publishes all four limits, so none is left from the dwelling calculated before.
+    gSapModel.GlobalAverageWallUvalueLimit = m_limits.Wall;
+    gSapModel.GlobalAverageRoofUvalueLimit = m_limits.Roof;
+    gSapModel.GlobalAverageFloorUvalueLimit = m_limits.Floor;
+    gSapModel.GlobalAverageWindowUvalueLimit = m_limits.Window;
 }

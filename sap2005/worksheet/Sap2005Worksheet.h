@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/text/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "sap2005/worksheet/Sap2005UvalueLimits.h"
 #include "sapmodel/tables/HeatingControlsRecord.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
 #include "uvalue/engine/UvalueOptions.h"
 
+class TConstruction;
 class TSAP_V98_Dwelling;
 class ScottishSecondaryHeating;
 
@@ -23,6 +26,8 @@ struct Sap2005RunOptions {
     bool MainFormShown = false;
     // The settings of the U-value engine for the linked constructions.
     UvalueOptions Uvalue;
+    // The U-value constructions of the open project that elements link to; null for none.
+    StringList<TConstruction>* Constructions = nullptr;
 
     static Sap2005RunOptions FromProgramState();
 };
@@ -54,11 +59,9 @@ private:
     // ---- The frame ----
     void ResetAtEntry(ScottishSecondaryHeating& Secondary);
     void ResetResults();
-    // The floor and window limits, then (after the resets) the wall and roof limits by country.
-    void SetFloorAndWindowLimits();
-    void SetWallAndRoofLimits();
     // False, after the message, when the run must stop for want of a main heating system.
     bool HeatingSystemCheck();
+    // Restores the substituted secondary heating and publishes the run's limiting U-values.
     void Exit(ScottishSecondaryHeating& Secondary);
     // Inputs no real dwelling has (ImpossibleInputs.h) of the actual dwelling: each a run problem.
     void RecordImpossibleInputs();
@@ -165,6 +168,8 @@ private:
     const Sap2005RunFlags m_flags;
     const Sap2005RunOptions& m_options;
     RunProblems& m_problems;
+    // The limiting U-values of the dwelling's country, set at the entry and published at the exit.
+    Sap2005UvalueLimits m_limits{};
 
     // ---- Working values of one run, set by the heating and water heating stages ----
     HeatingControlsRecord m_mainControls;

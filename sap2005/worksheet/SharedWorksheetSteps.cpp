@@ -5,8 +5,8 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/formulas/WindTurbineFormulas.h"
-#include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
 #include "uvalue/texts/UvalueVocabulary.h"
 
 void ClearWorksheetResults(TSAP_V98_Dwelling& d) {
@@ -123,10 +123,11 @@ void ClearWorksheetResults(TSAP_V98_Dwelling& d) {
         *value = 0;
 }
 
-void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options) {
-    if (!d.ElementCollection)
+void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>* Constructions,
+                          const UvalueOptions& Options) {
+    if (!d.ElementCollection || !Constructions)
         return;
-    const auto& constructions = GlobalProject().UvalueObjectsList;
+    const auto& constructions = *Constructions;
     const ElementList& elements = *d.ElementCollection;
     for (int i = 0; i < elements.count(); ++i) {
         TElement& element = *elements.object(i);
@@ -157,8 +158,8 @@ StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwellin
     StorageTemperatureInputsV98 store;
     store.HotWaterSource = d.HotWaterSource;
     store.TankVolumeRealToUseInCalculation = d.TankVolumeRealToUseInCalculation;
-    store.zCylinderStat = d.zCylinderStat;
-    store.SeperateTimerForDHW = d.SeperateTimerForDHW;
+    store.zCylinderStat = d.zCylinderStatToUseInCalculation;
+    store.SeperateTimerForDHW = d.SeperateTimerForDHWToUseInCalculation;
     store.TankHeater = d.TankHeater;
     store.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore =
         d.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore;

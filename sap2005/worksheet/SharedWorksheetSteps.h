@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/text/StringList.h"
 #include "sapmodel/formulas/StorageFormulas.h"
 
+class TConstruction;
 class TSAP_V98_Dwelling;
 struct UvalueOptions;
 
@@ -13,10 +15,11 @@ struct UvalueOptions;
 // the element and glazing summaries.
 void ClearWorksheetResults(TSAP_V98_Dwelling& d);
 
-// Gives every element of the dwelling linked to a U-value construction of the open project that
-// construction's combined-method U-value, rounded to two decimals; elements linked to a name the
-// project does not hold keep theirs.
-void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const UvalueOptions& Options);
+// Gives every element of the dwelling linked to one of Constructions (the U-value constructions
+// of the open project, null for none) that construction's combined-method U-value, rounded to two
+// decimals; elements linked to a name the list does not hold keep theirs.
+void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>* Constructions,
+                          const UvalueOptions& Options);
 
 // What the cylinder loss factor reads of the dwelling: its cylinder insulation, combi and
 // thermal store types, main fuel, airing cupboard and off-peak immersion, hot water source.

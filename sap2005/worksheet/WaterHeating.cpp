@@ -130,9 +130,11 @@ double Sap2005Worksheet::PrimaryCircuitLoss() const {
     double loss = 0;
     if (hasPrimaryCircuit) {
         if (d.InsulatedPrimary)
-            loss = d.zCylinderStat ? kInsulatedPrimaryWithStat : kInsulatedPrimaryNoStat;
+            loss = d.zCylinderStatToUseInCalculation ? kInsulatedPrimaryWithStat
+                                                     : kInsulatedPrimaryNoStat;
         else
-            loss = d.zCylinderStat ? kUninsulatedPrimaryWithStat : kUninsulatedPrimaryNoStat;
+            loss = d.zCylinderStatToUseInCalculation ? kUninsulatedPrimaryWithStat
+                                                     : kUninsulatedPrimaryNoStat;
     }
     if (d.HotWaterSource == Source::id_HotWaterCPSU ||
         m_mainSystem.XMLSystemCode == kNoPrimaryCircuitXmlCode)

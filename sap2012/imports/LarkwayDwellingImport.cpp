@@ -160,7 +160,7 @@ void SetTexts(TSAP_V99_Dwelling& d, const MainHeatingTexts& t) {
 
 // Step 1: what every imported dwelling starts with.
 void SetDefaults(TSAP_V99_Dwelling& d) {
-    d.SetSAPVersion(992);
+    d.SetSAPVersion(SAPVersions::SAP2012);
     d.AllDetailsAreRobust = AllDetailsAreRobustType::id_AllDetailsAreRobust;
     d.OverheatingEnterAirChangeValue = 1;
     d.OverheatingBuildingForm = 0;
@@ -383,7 +383,7 @@ void SetHeating(TSAP_V99_Dwelling& d, const LarkwayValues& v) {
         d.PrimeFuelName = QStringLiteral("Standard tariff");
         d.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
         d.SEDBUKFannedFlue = false;
-        if (d.getSAPVersion() < 992) {
+        if (!IsSap2012OrLater(d.getSAPVersion())) {
             d.PrimeTypeName = ground ? QStringLiteral("Ground-to-water heat pump")
                                      : QStringLiteral("Air-to-water heat pump");
         } else {
@@ -529,11 +529,11 @@ void Apply(TSAP_V99_Dwelling& d, const LarkwayValues& v) {
     switch (v.I(83)) {
     case 2:
         d.Country = Countries::id_Scotland;
-        d.SetSAPVersion(990);
+        d.SetSAPVersion(SAPVersions::SAP2009);
         break;
     case 3:
         d.Country = Countries::id_NortherIreland;
-        d.SetSAPVersion(990);
+        d.SetSAPVersion(SAPVersions::SAP2009);
         break;
     default:
         d.Country = Countries::id_England;

@@ -18,8 +18,6 @@ constexpr int kSpecialFuel = 52;
 constexpr int kEmissionFactorField = 6;
 constexpr int kPrimaryFactorField = 7;
 constexpr int kSpecialFuelNameField = 8;
-// The first SAP version whose heat sources carry the special fuel.
-constexpr int kLastVersionWithoutSpecialFuel = 991;
 
 // The entry with its identifier (field 1) replaced by the junction code.
 QString WithJunctionCode(const QString& Entry) {
@@ -67,7 +65,7 @@ void ConvertJunctionIdsToCodes(TSAP_V99_Dwelling& Dwelling) {
 }
 
 void CompleteSap2012HeatSources(TSAP_V99_Dwelling& Dwelling) {
-    if (Dwelling.getAI(IntValue::SAPVersion) <= kLastVersionWithoutSpecialFuel ||
+    if (!IsSap2012OrLater(Dwelling.getAI(IntValue::SAPVersion)) ||
         Dwelling.getAS(StringValue::CommunitySpecialFuelName).isEmpty() ||
         Dwelling.getAR(RealValue::CommunitySpecialFuelEmissionFactor) == 0)
         return;

@@ -11,7 +11,6 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/Sap2012Worksheet.h"
-#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -19,6 +18,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/lookups/SapTextLookups.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <algorithm>
@@ -30,8 +30,6 @@ using Kind = V98SAPTypes;
 using FuelId = V98FuelIDs;
 using HwSource = HotWaterSources;
 using TankHeaterKind = HotWaterHeatings;
-
-constexpr int kFirstSAP2012Version = 992;
 
 // Worst single-element U-values (W/m2K) and the fixed curtain-wall average.
 constexpr double kWorstRoofUvalue = 0.35;
@@ -207,7 +205,7 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
     const int version = d.getSAPVersion();
     if (d.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK)
         d.ChecklistPrimeBoilerEff = d.DeclaredSEDBUK;
-    else if (version >= kFirstSAP2012Version &&
+    else if (IsSap2012OrLater(version) &&
              d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs &&
              d.Boiler)
         d.ChecklistPrimeBoilerEff = d.Boiler->AnnualSeasonalEfficiency;
@@ -371,22 +369,6 @@ void CheckFabric(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& Limits) 
 
 // ---- Hot water ----
 
-// The dwelling keeps hot water in a store.
-bool DwellingHasHotWaterStore(const TSAP_V99_Dwelling& d) {
-    return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
-                                 d.TankVolumeRealToUseInCalculation, 0);
-}
-
-// The store checks apply: the water is not heated at the point of use and is stored.
-bool StoreChecksApply(const TSAP_V99_Dwelling& d) {
-    return !IsInstantHotWaterAtPointOfUse(d.HotWaterSource) && DwellingHasHotWaterStore(d);
-}
-
-bool IsBoilerHeatedTank(const TSAP_V99_Dwelling& d) {
-    return d.TankHeater == TankHeaterKind::id_BoilerFeedz ||
-           d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler;
-}
-
 bool IsThermalStoreOrCPSU(const TSAP_V99_Dwelling& d) {
     return d.HotWaterSource == HwSource::id_HotWaterBoilerWithThermalStore ||
            d.HotWaterSource == HwSource::id_HotWaterCPSU;
@@ -403,9 +385,8 @@ bool IsSolidFuelBoilerTank(const TSAP_V99_Dwelling& d) {
         return IsSolidFuel(FuelIDFromName(d.PrimeFuelName, true));
     if (d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler) {
         const int choice = d.HotWaterOnlyBoilerFuel_id;
-        return IsSolidFuel(d.getSAPVersion() >= kFirstSAP2012Version
-                               ? HotWaterOnlyBoilerFuelID992(choice)
-                               : HotWaterOnlyBoilerFuelID(choice));
+        return IsSolidFuel(IsSap2012OrLater(d.getSAPVersion()) ? HotWaterOnlyBoilerFuelID992(choice)
+                                                               : HotWaterOnlyBoilerFuelID(choice));
     }
     return false;
 }
@@ -426,7 +407,7 @@ void CheckOtherFailures(TSAP_V99_Dwelling& d) {
     if (StoreChecksApply(d)) {
         const bool uninsulatedPrimary = d.getAI(IntValue::PrimaryPipeworkInsulation) == 0 &&
                                         d.TankHeater == TankHeaterKind::id_BoilerFeedz;
-        if (uninsulatedPrimary || !d.zCylinderStat)
+        if (uninsulatedPrimary || !d.zCylinderStatToUseInCalculation)
             AddFailure(d, kUninsulatedPrimary);
         if (d.HotWaterTankInsulationType == Jackets::id_Foam &&
             d.HotWaterSource == HwSource::id_HotWaterTank &&
@@ -494,15 +475,15 @@ void CheckHotWaterStore(TSAP_V99_Dwelling& d) {
     if (StoreChecksApply(d)) {
         d.CheckListInsulatedPrimaryFail =
             d.getAI(IntValue::PrimaryPipeworkInsulation) < 1 && IsBoilerHeatedTank(d);
-        if (d.getSAPVersion() >= kFirstSAP2012Version &&
+        if (IsSap2012OrLater(d.getSAPVersion()) &&
             d.HotWaterSource == HwSource::id_HotWaterBoilerWithThermalStore)
             d.CheckListInsulatedPrimaryFail = false;
-        d.CheckListCylinderStatFail = !d.zCylinderStat;
+        d.CheckListCylinderStatFail = !d.zCylinderStatToUseInCalculation;
         const double V = d.TankVolumeRealToUseInCalculation;
         const double factor = IsThermalStoreOrCPSU(d) || IsSolidFuelBoilerTank(d) ? 1.28 : 1.15;
         d.PermittedByDHCGCylinderLoss = (0.2 + 0.051 * std::pow(V, 2.0 / 3.0)) * factor;
-        d.CheckListNoIndTimeerForDHWFail =
-            (IsThermalStoreOrCPSU(d) || IsBoilerHeatedTank(d)) && !d.SeperateTimerForDHW;
+        d.CheckListNoIndTimeerForDHWFail = (IsThermalStoreOrCPSU(d) || IsBoilerHeatedTank(d)) &&
+                                           !d.SeperateTimerForDHWToUseInCalculation;
     }
 
     // The store's standing loss: volume (47), loss factor (51) and volume factor (52), without
@@ -610,9 +591,7 @@ void CheckComplianceV99(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& L
 
 // Stage 22: the limits are those this run set for its country and version (stage 7).
 void Sap2012Worksheet::ComplianceChecks() {
-    const ComplianceUvalueLimitsV99 limits{
-        gSapModel.GlobalAverageWallUvalueLimit, gSapModel.GlobalAverageRoofUvalueLimit,
-        gSapModel.GlobalAverageFloorUvalueLimit, gSapModel.GlobalAverageWindowUvalueLimit,
-        gSapModel.CurtainWallHighestUvalueLimit};
+    const ComplianceUvalueLimitsV99 limits{m_limits.Wall, m_limits.Roof, m_limits.Floor,
+                                           m_limits.Window, m_limits.SingleCurtainWall};
     CheckComplianceV99(d, limits);
 }

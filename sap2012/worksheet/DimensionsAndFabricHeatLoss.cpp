@@ -10,6 +10,8 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <algorithm>
 #include <array>
@@ -58,15 +60,28 @@ constexpr std::array<ElementTypeSummary, 20> kElementTypeSummaries{{
 // The percentage class of a glazing kind.
 enum class GlazingClass { Single, Double, Triple, Secondary };
 
+// The class of each glazing kind of the glazing list (GlassElementTypesNew, 0 to 22): undefined
+// and single glazing, double glazing of Table 6b and of the EN 673 emissivities, triple glazing
+// likewise, secondary glazing.
+constexpr std::array<GlazingClass, 23> kGlazingClasses = [] {
+    using G = GlassElementTypesNew;
+    std::array<GlazingClass, 23> classes{};
+    classes.fill(GlazingClass::Single);
+    for (G g : {G::id_DblAir, G::id_DblAirLowEHard, G::id_DblAirLowESoft, G::id_DblArgon,
+                G::id_DblArgonLowEHard, G::id_DblArgonLowESoft, G::id_DblAirLowEHardEn15,
+                G::id_DblAirLowESoftEn05, G::id_DblArgonLowEHardEn15, G::id_DblArgonLowESoftEn05})
+        classes[static_cast<std::size_t>(g)] = GlazingClass::Double;
+    for (G g : {G::id_TrpAir, G::id_TrpAirLowEHard, G::id_TrpAirLowESoft, G::id_TrpArgon,
+                G::id_TrpArgonLowEHard, G::id_TrpArgonLowESoftz, G::id_TrpAirLowEHardEn15,
+                G::id_TrpAirLowESoftEn05, G::id_TrpArgonLowEHardEn15, G::id_TrpArgonLowESoftEn05z})
+        classes[static_cast<std::size_t>(g)] = GlazingClass::Triple;
+    classes[static_cast<std::size_t>(G::id_SecondaryGlazing)] = GlazingClass::Secondary;
+    return classes;
+}();
+
+// A kind outside the list counts as single glazing.
 GlazingClass GlazingClassOf(GlassElementTypesNew Glass) {
-    const int code = static_cast<int>(Glass);
-    if (Glass == GlassElementTypesNew::id_SecondaryGlazing)
-        return GlazingClass::Secondary;
-    if ((code >= 8 && code <= 13) || (code >= 18 && code <= 21))
-        return GlazingClass::Triple;
-    if ((code >= 2 && code <= 7) || (code >= 14 && code <= 17))
-        return GlazingClass::Double;
-    return GlazingClass::Single;
+    return TableEntry(kGlazingClasses, Glass, GlazingClass::Single);
 }
 
 // Running sums of one kind of element: the highest factored U-value, the factored UA, the net
@@ -182,7 +197,7 @@ void Sap2012Worksheet::GlazingSummaries() {
     double doorArea = 0;
     std::array<double, 4> classAreas{};
     double highest = 0;
-    const bool sap2012 = version() >= 992;
+    const bool sap2012 = IsSap2012OrLater(version());
     const ElementList& elements = ElementsOf(d);
     for (int e = 0; e < elements.count(); ++e) {
         ForEachOpening(*elements.object(e), [&](const TGlassElementV98& opening) {

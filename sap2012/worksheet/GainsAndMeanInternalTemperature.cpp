@@ -234,13 +234,14 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
                 element.CurtainWall, actual, d.V98SAPType, month, d.LocationInCountry,
                 FluxSeasons::id_HeatingFluxSeason, d.BuildingFaces, version(),
                 d.ATable171PostcodeRegion2012,
-                GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes, d.Country);
+                GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes, d.Country, m_flags.ForRHI);
             if (cooling)
                 solarCool += opening.GetMonthTotalGainsV99(
                     element.CurtainWall, actual, d.V98SAPType, month, d.LocationInCountry,
                     FluxSeasons::id_CoolingFluxSeason, d.BuildingFaces, version(),
                     d.ATable171PostcodeRegion2012,
-                    GlassSolarAccessFactorTypes::id_SolarAccessFactorForSummerType, d.Country);
+                    GlassSolarAccessFactorTypes::id_SolarAccessFactorForSummerType, d.Country,
+                    m_flags.ForRHI);
         });
         m.Box83[i] = solar;
         m.Box84[i] = m.Box73[i] + m.Box83[i];

@@ -16,12 +16,11 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/tables/HeatingTablesForVersion.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 namespace {
 
 using Kind = V98SAPTypes;
-
-constexpr int kFirstSAP2012Version = 992;
 // The SAP 2012 code of the wet system whose emitters keep the responsiveness of its row.
 constexpr int kSystemKeepingItsResponsiveness = 192;
 // The sub-group code of wet systems that are calculated as responsive as radiators.
@@ -89,8 +88,6 @@ void TakeHeatPumpVessel(TSAP_V99_Dwelling& d, const THeatPump2009& HeatPump) {
 // Stage 11.
 void Sap2012Worksheet::PrepareHeatingSystems() {
     FuelIds();
-    if (isKind(Kind::ActualDER_V98SAPTypes))
-        RefreshLinkedUvalues(d, m_options.Uvalue);
     HeatingControls();
     BoilerEfficiencies();
     SecondaryFraction();
@@ -207,7 +204,7 @@ void Sap2012Worksheet::Emitters() {
     HeatingSystemRecord& row = d.MainHeatingSystemRow;
     if (d.PrimeHeatingGroup != HeatingSystemGroups::id_Wet)
         return;
-    if (version() >= kFirstSAP2012Version && row.XMLSystemCode == kSystemKeepingItsResponsiveness)
+    if (IsSap2012OrLater(version()) && row.XMLSystemCode == kSystemKeepingItsResponsiveness)
         return;
     if (d.WetHeatingEmitter == WetHeatingEmitters::id_WetUnderConcrete) {
         row.Responsiveness = 0.25;
@@ -375,7 +372,7 @@ void Sap2012Worksheet::ScottishPackage() {
     const double secondFactor =
         second ? CalcEmissionFactorV99(secondFuel, d.Country, d.V98SAPType, 0, version()) : 0;
 
-    const bool sap2009 = version() < kFirstSAP2012Version;
+    const bool sap2009 = !IsSap2012OrLater(version());
     V98FuelIDs packageFuel = d.MainFuelId;
     d.PackageSource = ScottishPackageSource::MainFuel;
     if (sap2009 && mainFactor < secondFactor) {

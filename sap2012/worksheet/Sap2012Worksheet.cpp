@@ -4,7 +4,6 @@
 
 #include "sap2012/worksheet/Sap2012Worksheet.h"
 
-#include "core/CoreGlobals.h"
 #include "sap2005/worksheet/ImpossibleInputs.h"
 #include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sap2012/DwellingResolution.h"
@@ -13,6 +12,7 @@
 #include "sapmodel/SapCountryLookups.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 
@@ -20,17 +20,10 @@ namespace {
 
 using Kind = V98SAPTypes;
 
-// The six limiting U-values (W/m2K) of a run by country and version: area-weighted walls, roofs,
-// floors, windows (with roof windows and doors) and curtain walls, and each single curtain wall.
-struct LimitingUvalues {
-    double Wall, Roof, Floor, Window, CurtainWall, SingleCurtainWall;
-};
 constexpr LimitingUvalues kScotland992Limits{0.22, 0.15, 0.18, 1.6, 1.6, 3.3};
 constexpr LimitingUvalues kScotland2009Limits{0.25, 0.18, 0.20, 1.8, 1.8, 3.3};
 constexpr LimitingUvalues kWalesLimits{0.21, 0.15, 0.18, 1.6, 2.2, 2.2};
 constexpr LimitingUvalues kOtherCountryLimits{0.30, 0.20, 0.25, 2.0, 2.2, 2.2};
-
-constexpr int kFirstSAP2012Version = 992;
 // The separator of the rows of a stored list.
 constexpr QChar kRowSeparator = QChar(0x00AC); // "¬"
 
@@ -43,27 +36,6 @@ void RebuildList(StringList<>& List, const QString& Stored, QString (*Upgrade)(c
 }
 
 } // namespace
-
-Sap2012RunOptions Sap2012RunOptions::FromProgramState() {
-    Sap2012RunOptions options;
-    options.SuppressMessages = gCore.GlobalSuppressMessages;
-    options.StartupComplete = gCore.GlobalStartupComplete;
-    options.Uvalue = UvalueOptions::FromProgramState();
-    options.AutomationObject = gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject;
-    return options;
-}
-
-void TSAP_V99_Dwelling::RecalcV99(bool First, bool PassedPriceForEPC, bool SupressLELOverWrite,
-                                  bool ForRHI, bool RatingsOnly, bool ForNIBenchmark,
-                                  double PassedEmissionFactor) {
-    CreateSubDwellings();
-    const Sap2012RunOptions options = Sap2012RunOptions::FromProgramState();
-    const Sap2012RunFlags flags{First,       PassedPriceForEPC, SupressLELOverWrite, ForRHI,
-                                RatingsOnly, ForNIBenchmark,    PassedEmissionFactor};
-    RunProblems problems;
-    Sap2012Worksheet(*this, flags, options, problems).Run();
-    LastRunProblems = std::move(problems);
-}
 
 Sap2012Worksheet::Sap2012Worksheet(TSAP_V99_Dwelling& Dwelling, const Sap2012RunFlags& Flags,
                                    const Sap2012RunOptions& Options, RunProblems& Problems)
@@ -103,12 +75,14 @@ void Sap2012Worksheet::Run() {
     SetLimitingUvalues();
     CopyToSubDwellings();
     MechanicalVentilationDefaults();
+    LinkedUvalues();
     ElementAndGlazingSummaries();
     if (StopsEarly()) {
         m_stoppedEarly = true;
         addProblem(NoMainHeatingGroupText());
         Tail();
         ReplaceNonFiniteResults();
+        PublishProgramWideValues();
         return;
     }
     PrepareHeatingSystems();
@@ -131,6 +105,7 @@ void Sap2012Worksheet::Run() {
     NotionalAndSubDwellingRuns();
     Tail();
     ReplaceNonFiniteResults();
+    PublishProgramWideValues();
 }
 
 // Stage 1: the stages below may replace the store's volume and loss factor; the entered values
@@ -139,11 +114,13 @@ void Sap2012Worksheet::WorkingCopies() {
     d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
     d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
         d.ManuDeclaredHotWaterTankLossFactorUserEntered;
+    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
+    d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
 }
 
 // Stage 2: the heat demand and EPC-figure dwellings of SAP 2012 use the climate of the postcode.
 void Sap2012Worksheet::PostcodeClimate() {
-    if (!UsesPostcodeClimate(d.V98SAPType) || version() < kFirstSAP2012Version)
+    if (!UsesPostcodeClimate(d.V98SAPType) || !IsSap2012OrLater(version()))
         return;
     const QString& postcode = d.BuildingProjectStrs[5];
     d.ATable171PostcodeRegion2012 = FindPostcodeRegion2012(postcode);
@@ -161,16 +138,15 @@ void Sap2012Worksheet::StartValues() {
     d.zLowOrZeroCarbonEnergySources.clear();
     d.SeparateDHWTestsStr.clear();
     d.SecondMainHeatingSystemHeatsMostOfHouse = false;
-    gSapModel.GlobalRegionalClimate = m_flags.ForRHI;
     d.SetAS(StringValue::CSHReductionText, QString());
     d.SetAS(StringValue::CSHLevelText, QString());
     d.SetAI(IntValue::CSHLevel, -1);
     if (d.HotWaterSource == HotWaterSources::id_HotWaterCombiBoiler)
-        d.zCylinderStat = true;
+        d.zCylinderStatToUseInCalculation = true;
     if (d.isHeatPumpFromDatabase() && d.HeatPump2009 && d.HeatPump2009->HWVessel == 1 &&
         d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump) {
-        d.zCylinderStat = true;
-        d.SeperateTimerForDHW = true;
+        d.zCylinderStatToUseInCalculation = true;
+        d.SeperateTimerForDHWToUseInCalculation = true;
     }
 }
 
@@ -257,19 +233,25 @@ void Sap2012Worksheet::RebuildLists() {
                 d.getAS(StringValue::DHWOnlyHeatNetworkSources), UpgradeHeatSourceRow);
 }
 
-// Stage 7: every run sets all six limits, so none is left from the dwelling calculated before.
+// Stage 7: the run's limits for its country and version, read by the compliance checks (stage 22).
 void Sap2012Worksheet::SetLimitingUvalues() {
-    const LimitingUvalues& limits =
-        d.Country == Countries::id_Scotland
-            ? (version() >= kFirstSAP2012Version ? kScotland992Limits : kScotland2009Limits)
-        : d.Country == Countries::id_Wales ? kWalesLimits
-                                           : kOtherCountryLimits;
-    gSapModel.GlobalAverageWallUvalueLimit = limits.Wall;
-    gSapModel.GlobalAverageRoofUvalueLimit = limits.Roof;
-    gSapModel.GlobalAverageFloorUvalueLimit = limits.Floor;
-    gSapModel.GlobalAverageWindowUvalueLimit = limits.Window;
-    gSapModel.CurtainWallUvalueLimit = limits.CurtainWall;
-    gSapModel.CurtainWallHighestUvalueLimit = limits.SingleCurtainWall;
+    m_limits = d.Country == Countries::id_Scotland
+                   ? (IsSap2012OrLater(version()) ? kScotland992Limits : kScotland2009Limits)
+               : d.Country == Countries::id_Wales ? kWalesLimits
+                                                  : kOtherCountryLimits;
+}
+
+// The program-wide copies of the run's limiting U-values and regional-climate switch, which the
+// checklists and reports read after the run. Every run sets all of them, so none is left from
+// the dwelling calculated before; a nested run publishes its own and its starter's follow.
+void Sap2012Worksheet::PublishProgramWideValues() const {
+    gSapModel.GlobalAverageWallUvalueLimit = m_limits.Wall;
+    gSapModel.GlobalAverageRoofUvalueLimit = m_limits.Roof;
+    gSapModel.GlobalAverageFloorUvalueLimit = m_limits.Floor;
+    gSapModel.GlobalAverageWindowUvalueLimit = m_limits.Window;
+    gSapModel.CurtainWallUvalueLimit = m_limits.CurtainWall;
+    gSapModel.CurtainWallHighestUvalueLimit = m_limits.SingleCurtainWall;
+    gSapModel.GlobalRegionalClimate = m_flags.ForRHI;
 }
 
 // Stage 8.
@@ -285,6 +267,14 @@ void Sap2012Worksheet::CopyToSubDwellings() {
 
 // Stage 10: an actual dwelling without a main heating system, calculated after start-up and not
 // as a nested or quiet run, is not calculated; the tail's validation says what is missing.
+// Stage 9, before the summaries that read the element U-values, so that they and the compliance
+// checks see this run's U-values rather than those of the run before. Only the actual dwelling of
+// a run that goes on takes the linked constructions' U-values.
+void Sap2012Worksheet::LinkedUvalues() {
+    if (isKind(Kind::ActualDER_V98SAPTypes) && !StopsEarly())
+        RefreshLinkedUvalues(d, m_options.Constructions, m_options.Uvalue);
+}
+
 bool Sap2012Worksheet::StopsEarly() const {
     return m_options.StartupComplete && !m_flags.First && !m_options.SuppressMessages &&
            isKind(Kind::ActualDER_V98SAPTypes) &&
@@ -301,9 +291,9 @@ void Sap2012Worksheet::HotWaterDwellings() {
     d.ObjectToUseForHotwater = fromSecondSystem && second ? second : &d;
 }
 
-// Stage 24: reached by every run, an early stop included.
+// Stage 24: reached by every run, an early stop included. No stage of this worksheet changes the
+// secondary heating description, so there is none to restore.
 void Sap2012Worksheet::Tail() {
-    RestoreSecondaryHeatingDescription();
     if ((isKind(Kind::ActualDER_V98SAPTypes) || isKind(Kind::StandardCase_V98SAPTypes)) &&
         !m_flags.RatingsOnly)
         ClosingStage();
@@ -317,5 +307,3 @@ void Sap2012Worksheet::NotionalAndSubDwellingRuns() {
     NotionalDwellingRuns();
     SubDwellingRuns();
 }
-// No stage changes the secondary heating description yet.
-void Sap2012Worksheet::RestoreSecondaryHeatingDescription() {}

@@ -5,6 +5,7 @@
 #include "sapmodel/SapEnumerations.h"
 #include "uvalue/engine/UvalueOptions.h"
 
+class TConstruction;
 class TSAP_V99_Dwelling;
 struct HeatSourceEmissionTotals;
 
@@ -16,7 +17,8 @@ struct Sap2012RunFlags {
     bool PassedPriceForEPC = false;
     // Handed unchanged to every nested run.
     bool SupressLELOverWrite = false;
-    // The regional climate (the program-wide switch is set from it at the start of every run).
+    // The regional climate, handed to every stage that reads the climate (the program-wide switch
+    // is set from it at the end of the run).
     bool ForRHI = false;
     // No target or fabric-energy-efficiency dwelling and no closing stage.
     bool RatingsOnly = false;
@@ -24,6 +26,12 @@ struct Sap2012RunFlags {
     bool ForNIBenchmark = false;
     // Above 0 under 9.92: the emission factor of the main heating and water heating fuel.
     double PassedEmissionFactor = 0;
+};
+
+// The six limiting U-values (W/m2K) of a run by country and version: area-weighted walls, roofs,
+// floors, windows (with roof windows and doors) and curtain walls, and each single curtain wall.
+struct LimitingUvalues {
+    double Wall, Roof, Floor, Window, CurtainWall, SingleCurtainWall;
 };
 
 // The program-wide values a run reads, read once at the entry of the run that the caller
@@ -34,6 +42,8 @@ struct Sap2012RunOptions {
     bool StartupComplete = false;
     // The settings of the U-value engine for the linked constructions.
     UvalueOptions Uvalue;
+    // The U-value constructions of the open project that elements link to; null for none.
+    StringList<TConstruction>* Constructions = nullptr;
     // The program runs as the automation object: the heat-demand and EPC-figure sub-dwellings are
     // not run.
     bool AutomationObject = false;
@@ -75,10 +85,12 @@ private:
     void Resets();                 // 5
     void RebuildLists();           // 6
     void SetLimitingUvalues();     // 7
-    void CopyToSubDwellings();     // 8
-    bool StopsEarly() const;       // 10
-    void HotWaterDwellings();      // 15
-    void Tail();                   // 24
+    // Stage 24's end: the limits and the regional-climate switch become program-wide.
+    void PublishProgramWideValues() const;
+    void CopyToSubDwellings(); // 8
+    bool StopsEarly() const;   // 10
+    void HotWaterDwellings();  // 15
+    void Tail();               // 24
     // Inputs no real dwelling has (sap2005/worksheet/ImpossibleInputs.h), after the dimensions of
     // the actual and standard-case dwellings: each a run problem.
     void RecordImpossibleInputs();
@@ -109,6 +121,7 @@ private:
 
     // ---- Stages filled by their own groups ----
     void MechanicalVentilationDefaults(); // 9
+    void LinkedUvalues();                 // 9
     void ElementAndGlazingSummaries();    // 9
     void GlazingSummaries();
     void Dimensions();  // 12
@@ -137,15 +150,14 @@ private:
     double DayWeightedTemperature(int Month, double Weekday, double Weekend, double Th) const;
     double MicroCogenHeatingTemperature(double HLP) const;
     void MeanInternalTemperature();
-    void SpaceHeatingAndCooling();             // 19
-    void EnergyRequirements();                 // 20
-    void PumpsFansAndGeneration();             // 20
-    void FuelCostsAndRating();                 // 20
-    void EmissionsAndPrimaryEnergy();          // 21
-    void ComplianceChecks();                   // 22
-    void NotionalAndSubDwellingRuns();         // 23
-    void RestoreSecondaryHeatingDescription(); // 24
-    void ClosingStage();                       // 24
+    void SpaceHeatingAndCooling();     // 19
+    void EnergyRequirements();         // 20
+    void PumpsFansAndGeneration();     // 20
+    void FuelCostsAndRating();         // 20
+    void EmissionsAndPrimaryEnergy();  // 21
+    void ComplianceChecks();           // 22
+    void NotionalAndSubDwellingRuns(); // 23
+    void ClosingStage();               // 24
 
     // ---- Space heating and cooling requirement (SpaceHeatingAndCooling.cpp), stage 19 ----
     void RangeCookerFactor();
@@ -295,6 +307,8 @@ private:
     void CodeForSustainableHomesTexts();
     // The run stopped early (stage 10): the closing stage makes only the input checks.
     bool m_stoppedEarly = false;
+    // The limiting U-values of stage 7.
+    LimitingUvalues m_limits{};
 
     // ---- Input validation (sap2012/validation/), the last step of the closing stage ----
     // The input checks of the dwelling over the problems of this run and its nested runs; their

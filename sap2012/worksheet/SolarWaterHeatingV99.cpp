@@ -97,7 +97,7 @@ void TSAP_V99_Dwelling::getSolarValuesV99(
                                                              TankVolumeRealToUseInCalculation, 0);
         const bool boilerHeated = TankHeater == HotWaterHeatings::id_BoilerFeedz ||
                                   TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler;
-        if (!zCylinderStat && boilerHeated && hasStorage)
+        if (!zCylinderStatToUseInCalculation && boilerHeated && hasStorage)
             H[9] *= kNoCylinderStatUtilisation;
         H[10] = CollectorPerformanceFactorV99(H[4]);
         H[11] = SolarTankVolume;

@@ -13,6 +13,7 @@
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <algorithm>
 
@@ -20,8 +21,6 @@ namespace {
 
 using Kind = V98SAPTypes;
 using Vent = BuildingVentilationsV98;
-
-constexpr int kFirstSAP2012Version = 992;
 // Where the data of a mechanical ventilation system come from; any other value: default data.
 constexpr int kUserDefinedVentData = 1;
 constexpr int kDatabaseVentData = 2;
@@ -167,7 +166,7 @@ void Sap2012Worksheet::Ventilation() {
 void Sap2012Worksheet::WindSpeeds() {
     auto& box = d.Box;
     const Double12Array* speeds = &AverageWindSpeedsSap2009;
-    if (version() >= kFirstSAP2012Version) {
+    if (IsSap2012OrLater(version())) {
         if (!UsesPostcodeClimate(d.V98SAPType))
             speeds = &AverageWindSpeedsSap2012;
         else

@@ -312,9 +312,11 @@ void Sap2012Worksheet::PrimaryLoss() {
     double loss = 0;
     if ((boilerHeated && source != Source::id_HotWaterCombiBoiler) || storeOfGenerator) {
         if (d.InsulatedPrimary)
-            loss = d.zCylinderStat ? kPrimaryLossStatInsulated : kPrimaryLossStatOrInsulated;
+            loss = d.zCylinderStatToUseInCalculation ? kPrimaryLossStatInsulated
+                                                     : kPrimaryLossStatOrInsulated;
         else
-            loss = d.zCylinderStat ? kPrimaryLossStatOrInsulated : kPrimaryLossNeither;
+            loss = d.zCylinderStatToUseInCalculation ? kPrimaryLossStatOrInsulated
+                                                     : kPrimaryLossNeither;
     }
     if (source == Source::id_HotWaterCPSU ||
         d.MainHeatingSystemRow.XMLSystemCode == kNoPrimaryCircuitSystemCode)
@@ -368,7 +370,9 @@ void Sap2012Worksheet::PrimaryLoss() {
                 if (community)
                     p = 1;
                 else if (IsNotSummerMonth(month))
-                    h = !d.zCylinderStat ? 11 : d.SeperateTimerForDHW ? 3 : 5;
+                    h = !d.zCylinderStatToUseInCalculation        ? 11
+                        : d.SeperateTimerForDHWToUseInCalculation ? 3
+                                                                  : 5;
                 monthLoss = days * 14 * ((0.0091 * p + 0.0245 * (1 - p)) * h + 0.0263);
             }
         }
@@ -377,7 +381,7 @@ void Sap2012Worksheet::PrimaryLoss() {
         m.Box59[i] = monthLoss;
     }
 
-    d.UseTableH5 = d.zCylinderStat && d.SolarPannelArea > 0 &&
+    d.UseTableH5 = d.zCylinderStatToUseInCalculation && d.SolarPannelArea > 0 &&
                    !isKind(V98SAPTypes::HeatDemand_V98_SAPTypes) &&
                    !(version() >= SAPVersions::SAP2012 && community);
     if (d.UseTableH5)

@@ -9,12 +9,11 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/tables/SapFuelTables.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <initializer_list>
 
 namespace {
-
-constexpr int FirstSAP2012Version = 992;
 
 // The row with each value appended as a "|" and the value to four decimals.
 QString Appended(QString Row, std::initializer_list<double> Values) {
@@ -52,7 +51,7 @@ double RowEmissionFactor(const QString& Row, bool UseFuelTable, int Version) {
     const double special = HeatSourceSpecialFuelEmissionFactor(Row);
     if (!UseFuelTable)
         return special > 0 ? special : FuelEmissionFactorV99(fuel, Version, special);
-    if (Version < FirstSAP2012Version && fuel == V98FuelIDs::id_HeatFromBoilersB30D_V98FuelID)
+    if (!IsSap2012OrLater(Version) && fuel == V98FuelIDs::id_HeatFromBoilersB30D_V98FuelID)
         fuel = IsCHP(Row) ? V98FuelIDs::id_HeatingOil_V98FuelID
                           : V98FuelIDs::id_HeatFromBoilersOil_V98FuelID;
     return FuelEmissionFactorV99(fuel, Version, special);

@@ -2,9 +2,11 @@
 
 #include "core/Common.h"
 #include "sapmodel/fabric/ElementGuid.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -33,6 +35,32 @@ constexpr std::array<int, 20> kNotionalRows = {-1, 1, 4,  5,  -1, -1, 6,  8,  7,
 std::unique_ptr<GlassElementList> newGlassList() {
     return std::make_unique<GlassElementList>(true, StringListDuplicates::Accept,
                                               StringListOwnership::Owns);
+}
+
+// The factored U-values (W/m2K) below which an element is a key feature of the checklist, by
+// element group; a party wall without a limit never is.
+struct KeyFeatureLimits {
+    double WallOrSkilling, Floor, Roof;
+    std::optional<double> PartyWall;
+};
+// The SAP 2005 checklist.
+constexpr KeyFeatureLimits kKeyFeatureLimits2005{0.28, 0.20, 0.16, std::nullopt};
+// The SAP 2009 checklist (versions 9.90 and 9.91).
+constexpr KeyFeatureLimits kKeyFeatureLimits2009{0.2, 0.2, 0.13, 0.2};
+// The SAP 2012 checklist, outside Wales and in Wales.
+constexpr KeyFeatureLimits kKeyFeatureLimits2012{0.15, 0.13, 0.13, 0.2};
+constexpr KeyFeatureLimits kKeyFeatureLimits2012Wales{0.18, 0.13, 0.13, 0.2};
+
+bool BelowKeyFeatureLimit(ElementTypes Type, double U, const KeyFeatureLimits& Limits) {
+    if (isWallOrSkilling(Type))
+        return U < Limits.WallOrSkilling;
+    if (isFloor(Type))
+        return U < Limits.Floor;
+    if (isRoof(Type))
+        return U < Limits.Roof;
+    if (Type == ElementTypes::id_PartyWall && Limits.PartyWall)
+        return U < *Limits.PartyWall;
+    return false;
 }
 
 } // namespace
@@ -167,34 +195,18 @@ QString TElement::getBoxNumber() const {
 }
 
 bool TElement::IsChecklistKeyFeature() const {
-    const double U = getFactoredUvalue();
-    if (isWallOrSkilling(ElementType))
-        return U < 0.28;
-    if (isFloor(ElementType))
-        return U < 0.20;
-    if (isRoof(ElementType))
-        return U < 0.16;
-    return false;
+    return BelowKeyFeatureLimit(ElementType, getFactoredUvalue(), kKeyFeatureLimits2005);
 }
 
 bool TElement::IsChecklistKeyFeature99(int SAPVersion, Countries Country) const {
     const double U = getFactoredUvalue();
-    if (SAPVersion == 992) {
-        if (U <= 0)
-            return false;
-        if (isWallOrSkilling(ElementType))
-            return U < (Country == Countries::id_Wales ? 0.18 : 0.15);
-        if (isRoof(ElementType) || isFloor(ElementType))
-            return U < 0.13;
-        if (ElementType == ET::id_PartyWall)
-            return U < 0.2;
+    if (!IsSap2012(SAPVersion))
+        return BelowKeyFeatureLimit(ElementType, U, kKeyFeatureLimits2009);
+    if (U <= 0)
         return false;
-    }
-    if (isWallOrSkilling(ElementType) || ElementType == ET::id_PartyWall || isFloor(ElementType))
-        return U < 0.2;
-    if (isRoof(ElementType))
-        return U < 0.13;
-    return false;
+    return BelowKeyFeatureLimit(ElementType, U,
+                                Country == Countries::id_Wales ? kKeyFeatureLimits2012Wales
+                                                               : kKeyFeatureLimits2012);
 }
 
 int TElement::GetPropNotiNum() const {

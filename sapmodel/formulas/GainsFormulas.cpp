@@ -4,6 +4,7 @@
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 
@@ -109,7 +110,8 @@ PumpAndFanGainsV99Result PumpAndFanGainsV99(const PumpAndFanGainsInputsV99& Inpu
     const double fanPower = Inputs.FanFactor1 * Inputs.FanFactor2;
     if (!IsCommunityScheme(Inputs)) {
         if (Inputs.PumpInHeatedSpace) {
-            const double perPump = Inputs.SapVersion >= 992 && Inputs.ThreeWattPumps ? 3 : 10;
+            const double perPump =
+                IsSap2012OrLater(Inputs.SapVersion) && Inputs.ThreeWattPumps ? 3 : 10;
             out.HeatingPumpGains = perPump * Inputs.NumberOfPumps;
         }
         if (IsWarmAir(Inputs) && !IsBalanced(Inputs.Ventilation))

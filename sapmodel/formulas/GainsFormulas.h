@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QString>
 
@@ -39,7 +40,7 @@ struct PumpAndFanGainsInputsV98 : PumpAndFanGainsInputs {
 double PumpAndFanGainsV98(const PumpAndFanGainsInputsV98& Inputs, bool SAP_981, double SFP);
 
 struct PumpAndFanGainsInputsV99 : PumpAndFanGainsInputsV98 {
-    int SapVersion = 992;
+    int SapVersion = SAPVersions::SAP2012;
     bool ThreeWattPumps = false; // central heating pumps of 3 W (from version 992)
     double FanFactor1 = 1;       // F1 x F2 takes the place of the specific fan power
     double FanFactor2 = 1;

@@ -7,6 +7,7 @@
 #include "sapmodel/products/Boiler2005Record.h"
 #include "sapmodel/products/BoilerRecord.h"
 #include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 #include <cmath>
@@ -176,7 +177,7 @@ double TableLossTemperatureFactor(const StorageTemperatureInputsV98& d, FuelGrou
     if (IsThermalStoreOrGasCpsu(d, Group))
         return StoreTemperatureFactor(d, 1.08);
     if (source == HotWaterSources::id_HotWaterCombiBoiler) {
-        const bool from992 = Rules.Dwelling && Rules.SapVersion >= 992;
+        const bool from992 = Rules.Dwelling && IsSap2012OrLater(Rules.SapVersion);
         const double V = d.TankVolumeRealToUseInCalculation;
         switch (d.CombiBoilerType) {
         case CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim:
@@ -278,7 +279,7 @@ double TemperatureFactorV99(const StorageTemperatureInputsV99& Dwelling, bool De
                             const HeatingSystemRecord& MainSystem, int SapVersion) {
     const double factor = StoreLossTemperatureFactor(Dwelling, DeclaredLoss, MainSystem.FuelGroup,
                                                      {&Dwelling, SapVersion});
-    if (SapVersion >= 992 && IsCommunityHotWater(Dwelling.HotWaterSource) &&
+    if (IsSap2012OrLater(SapVersion) && IsCommunityHotWater(Dwelling.HotWaterSource) &&
         Dwelling.PlateHeatExchanger)
         return 1.0;
     return factor;

@@ -6,6 +6,7 @@
 #include "sapmodel/lookups/SapHeatingPeriods.h"
 #include "sapmodel/products/PcdbTableRecords.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ double MonthGainLossRatio(const UtilisationFactorInputs& In) {
         return Over(In.GivenGains, In.H * (In.Ti - In.GivenExternalTemperature));
     if (In.RegionalClimate)
         return Over(In.G, In.H * (In.Ti - RegionalExternalTemperature(In.Month, In.ClimateRegion)));
-    if (In.SapVersion == 992)
+    if (IsSap2012(In.SapVersion))
         return GainLossRatioSap2012(In);
     return Over(In.G,
                 (In.Ti - TableEntry(AverageExternalTemperaturesSap2009, In.Month - 1)) * In.H);
@@ -62,7 +63,7 @@ void CalcMeanInternalTemperatures(const MeanInternalTemperatureRun& Run, int Mon
                                   const MeanInternalTemperatureMonth& Values,
                                   MeanInternalTemperatureResults& Results) {
     const double hlp = Run.HLP;
-    const double k = Run.SapVersion == 992 ? 1.0 / 12 : 0.085;
+    const double k = IsSap2012(Run.SapVersion) ? 1.0 / 12 : 0.085;
     if (Run.ControlType == 1)
         Results.Th2 = 21 - 0.5 * hlp;
     else if (Run.ControlType == 2 || Run.ControlType == 3)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ struct UtilisationFactorInputs {
     // The dwelling's postcode climate row; nullptr when it has none.
     const TTable171PostcodeRegion2012* PostcodeRegion = nullptr;
     V98SAPTypes Kind = V98SAPTypes::ActualDER_V98SAPTypes;
-    int SapVersion = 992;
+    int SapVersion = SAPVersions::SAP2012;
     double a = 1;  // utilisation parameter of the month
     double G = 0;  // gains of the month, W
     double H = 0;  // heat transfer coefficient of the month, W/K
@@ -48,7 +49,7 @@ struct MeanInternalTemperatureRun {
     int Location = 0;    // LocationInCountry, mapped with LocationToClimateRegion
     const TTable171PostcodeRegion2012* PostcodeRegion = nullptr;
     V98SAPTypes Kind = V98SAPTypes::ActualDER_V98SAPTypes;
-    int SapVersion = 992;
+    int SapVersion = SAPVersions::SAP2012;
     bool RegionalClimate = false;
     double Responsiveness = 1; // R
     double HLP = 0;            // heat loss parameter

@@ -3,6 +3,7 @@
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <algorithm>
 #include <array>
@@ -27,10 +28,10 @@ const V98FuelsRecord& rowOf(V98FuelIDs FuelId) {
 double factorByVersion(V98FuelIDs FuelId, int Version, double SpecialFactor, double SAP2009,
                        double SAP2012) {
     switch (Version) {
-    case 990:
-    case 991:
+    case SAPVersions::SAP2009:
+    case SAPVersions::SAP2009Revised:
         return SAP2009;
-    case 992:
+    case SAPVersions::SAP2012:
         return FuelId == V98FuelIDs::id_HeatFromBoilersSpecialFuel_V98FuelID ? SpecialFactor
                                                                              : SAP2012;
     default:
@@ -62,12 +63,11 @@ double DisplacedElectricityPrimaryEnergyFactorV99(int Version) {
 
 double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes Kind,
                              double SpecialFactor, int Version) {
-    constexpr int kFirstSAP2012Version = 992;
     if (Kind == V98SAPTypes::TargetTER_V98_SAPTypes && Country != Countries::id_Scotland &&
-        Version < kFirstSAP2012Version)
+        !IsSap2012OrLater(Version))
         return rowOf(FuelId).Emissions;
     if (Kind == V98SAPTypes::ActualDER_V98SAPTypes && Country == Countries::id_Scotland &&
-        Version >= kFirstSAP2012Version &&
+        IsSap2012OrLater(Version) &&
         FuelId == V98FuelIDs::id_DualFuelApplianceAnthraciteAndWood_V98FuelID)
         FuelId = V98FuelIDs::id_HouseCoal_V98FuelID;
     return FuelEmissionFactorV99(FuelId, Version, SpecialFactor);

@@ -5,6 +5,7 @@
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/tables/SapFuelTables.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QStringView>
 
@@ -29,6 +30,28 @@ const TTable191Fuel2005* databaseFuelV99(const V98FuelsRecord& Row) {
         fuel = 48;
     }
     return FindFuel2009Row(category, fuel);
+}
+
+// A tariff of two rates that one row of the fuel table (Table 12) may stand for as a whole: the
+// rows of its on-peak and off-peak rates, and their shares of the blended price (Table 12a).
+struct TwoRateTariff {
+    V98FuelIDs OnPeak, OffPeak;
+    double OnPeakShare, OffPeakShare;
+};
+// The 7-hour tariff (rows 22 and 23) 90 % on-peak, the 10-hour tariff (rows 24 and 25) 80 %.
+constexpr std::array<TwoRateTariff, 2> kTwoRateTariffs{{
+    {V98FuelIDs::id_7HourTarriffOnPeak_V98FuelID, V98FuelIDs::id_7HourTarriffOffPeak_V98FuelID, 0.9,
+     0.1},
+    {V98FuelIDs::id_10HourTarriffOnPeak_V98FuelID, V98FuelIDs::id_10HourTarriffOffPeak_V98FuelID,
+     0.8, 0.2},
+}};
+
+// The tariff whose on-peak or off-peak row is the fuel-table row Fuel; null for another row.
+const TwoRateTariff* TwoRateTariffOfRow(int Fuel) {
+    for (const TwoRateTariff& tariff : kTwoRateTariffs)
+        if (Fuel == static_cast<int>(tariff.OnPeak) || Fuel == static_cast<int>(tariff.OffPeak))
+            return &tariff;
+    return nullptr;
 }
 
 // Group, sub-group and system codes of the heating systems that may heat water by immersion in
@@ -95,9 +118,9 @@ double FuelStandingChargeV99(const V98FuelsRecord& Row, bool UseDatabase, int Ve
         return price != nullptr ? price->Table191Fuel2005AdditionalPoundsStandingCharge : 0;
     }
     switch (Version) {
-    case 990:
+    case SAPVersions::SAP2009:
         return Row.zAddStandingCharge99;
-    case 992:
+    case SAPVersions::SAP2012:
         return Row.AddStandingCharge992;
     default:
         return -1;
@@ -110,9 +133,9 @@ double FuelUnitPriceV99(const V98FuelsRecord& Row, bool UseDatabase, int Version
         return price != nullptr ? price->Table191Fuel2005FuelPricePencePerKW : -1;
     }
     switch (Version) {
-    case 990:
+    case SAPVersions::SAP2009:
         return Row.zV99UnitPrice;
-    case 992:
+    case SAPVersions::SAP2012:
         return Row.V992UnitPrice;
     default:
         return 0;
@@ -128,12 +151,9 @@ double BlendedFuelPriceV99(int Fuel, bool UseDatabase, int Version) {
     const auto price = [&](V98FuelIDs id) {
         return FuelUnitPriceByIdV99(id, UseDatabase, Version);
     };
-    if (Fuel == 22 || Fuel == 23)
-        return 0.9 * price(V98FuelIDs::id_7HourTarriffOnPeak_V98FuelID) +
-               0.1 * price(V98FuelIDs::id_7HourTarriffOffPeak_V98FuelID);
-    if (Fuel == 24 || Fuel == 25)
-        return 0.8 * price(V98FuelIDs::id_10HourTarriffOnPeak_V98FuelID) +
-               0.2 * price(V98FuelIDs::id_10HourTarriffOffPeak_V98FuelID);
+    if (const TwoRateTariff* tariff = TwoRateTariffOfRow(Fuel))
+        return tariff->OnPeakShare * price(tariff->OnPeak) +
+               tariff->OffPeakShare * price(tariff->OffPeak);
     return FuelUnitPriceV99(TableEntry(V98FuelsTable(), Fuel, V98FuelsTable()[0]), UseDatabase,
                             Version);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapHeatingLists.h"
 
 #include <QList>
@@ -91,8 +92,8 @@ bool FindHeatingSystemRecordV98(HeatingSystemRecord& Row, HeatingSystemGroups Gr
                                 const QString& SubGroupName, int SapVersion,
                                 const QString& SystemName) {
     const auto& tables = gSapModel.GlobalHeatingSystemRows;
-    return findSystemIn(SapVersion < 992 ? tables.HeatingSystemTable2009
-                                         : tables.HeatingSystemTable2012,
+    return findSystemIn(!IsSap2012OrLater(SapVersion) ? tables.HeatingSystemTable2009
+                                                      : tables.HeatingSystemTable2012,
                         Row, Group, SubGroupName, SystemName);
 }
 
@@ -113,9 +114,10 @@ bool FindHeatingControlsRecord(HeatingControlsRecord& Row, int Group, const QStr
     if (Group == static_cast<int>(HeatingSystemGroups::id_Wet) &&
         (FirstSystemName == heatPumpsName() || SecondSystemName == heatPumpsName()))
         Group = kHeatPumpControlsGroup;
-    const bool found = findControlsIn(SapVersion < 992 ? tables.HeatingControlsTable2009
-                                                       : tables.HeatingControlsTable2012,
-                                      Row, Group, ControlsName);
+    const bool found =
+        findControlsIn(!IsSap2012OrLater(SapVersion) ? tables.HeatingControlsTable2009
+                                                     : tables.HeatingControlsTable2012,
+                       Row, Group, ControlsName);
     if (found && FirstSystemName == heatPumpsName() && IsAboutEqual(Row.TempAdj, 0.6))
         Row.TempAdj = 0.3;
     return found;

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/seams/Clock.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QDomNode>
 
@@ -184,9 +185,9 @@ double MaxOfTwo(double A, double B) {
 
 int SAPVersionToYear(int Version) {
     switch (Version) {
-    case 990:
+    case SAPVersions::SAP2009:
         return 2009;
-    case 992:
+    case SAPVersions::SAP2012:
         return 2012;
     default:
         return -1;

@@ -2,13 +2,13 @@
 
 #include "core/Common.h"
 #include "core/text/NumberFormat.h"
-#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/openings/GlazingTables.h"
 #include "sapmodel/openings/SolarFluxTables.h"
 #include "sapmodel/products/PcdbTableRecords.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapFabricLists.h"
 
 #include <algorithm>
@@ -146,7 +146,7 @@ bool TGlassElementV98::IsChecklistKeyFeature() const {
 
 bool TGlassElementV98::IsChecklistKeyFeature99(int SAPVersion, Countries Country) const {
     double limit = 1.5;
-    if (SAPVersion == 992)
+    if (IsSap2012(SAPVersion))
         limit = Country == Countries::id_Wales ? 1.4 : 1.2;
     return GetGlassUvalue(false) < limit;
 }
@@ -233,7 +233,7 @@ double TGlassElementV98::getGlassSolarAccessFactorV98(
         overshading = AverageOvershading;
     // The ratings of a SAP 2009 dwelling in Scotland assume average overshading; SAP 2005
     // dwellings and version 9.92 keep their own.
-    const bool sap2009Dwelling = SAPVersion >= 990 && SAPVersion < 992;
+    const bool sap2009Dwelling = IsSap2009(SAPVersion);
     if (V98SAPType == V98SAPTypes::Ratings_V98SAPTypes && sap2009Dwelling &&
         Country == Countries::id_Scotland)
         overshading = AverageOvershading;
@@ -337,14 +337,6 @@ double TGlassElementV98::inclinedSurfaceFactor(double L, int Month, double Pitch
                                  ColumnOfOrientation(Compass, OrientationColumn::EastWest));
 }
 
-double
-TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int LocationInCountry,
-                             Orientations BuildingFaces, int SAPVersion, V98SAPTypes V98SAPType,
-                             const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012) const {
-    return getFluxV99(SeasonToReturn, Month, LocationInCountry, BuildingFaces, SAPVersion,
-                      V98SAPType, ATable171PostcodeRegion2012, gSapModel.GlobalRegionalClimate);
-}
-
 double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int LocationInCountry,
                                     Orientations BuildingFaces, int SAPVersion,
                                     V98SAPTypes V98SAPType,
@@ -375,7 +367,7 @@ double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int L
     double Sh = 0;
     switch (SeasonToReturn) {
     case FluxSeasons::id_HeatingFluxSeason:
-        if (SAPVersion == 992) {
+        if (IsSap2012(SAPVersion)) {
             double L = 53.5;
             if (UsesPostcodeClimate(V98SAPType)) {
                 if (ATable171PostcodeRegion2012 != nullptr) {
@@ -406,7 +398,7 @@ double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int L
         flux = TableEntry(Sap2005SummerFlux, o) * D;
         break;
     case FluxSeasons::id_CoolingFluxSeason:
-        if (SAPVersion == 992) {
+        if (IsSap2012(SAPVersion)) {
             double L = 53.5;
             Sh = TableEntry(UkHorizontalRadiation992, m);
             if (UsesPostcodeClimate(V98SAPType) && ATable171PostcodeRegion2012 != nullptr) {
@@ -423,7 +415,7 @@ double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int L
     }
 
     // A rooflight at 70 degrees or less not facing north takes the horizontal radiation.
-    if (rooflightUnder70 && SAPVersion != 992 && o != Orientations::id_N) {
+    if (rooflightUnder70 && !IsSap2012(SAPVersion) && o != Orientations::id_N) {
         if (SeasonToReturn == FluxSeasons::id_HeatingFluxSeason)
             flux = Sh * D;
         else
@@ -432,12 +424,13 @@ double TGlassElementV98::getFluxV99(FluxSeasons SeasonToReturn, int Month, int L
     return flux;
 }
 
-double TGlassElementV98::GetGainsV99(
-    bool IsCurtainWall, V98SAPTypes V98SAPType, int Month, int LocationInCountry,
-    FluxSeasons FluxSeason, Orientations BuildingFaces, int SAPVersion,
-    const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012) const {
+double TGlassElementV98::GetGainsV99(bool IsCurtainWall, V98SAPTypes V98SAPType, int Month,
+                                     int LocationInCountry, FluxSeasons FluxSeason,
+                                     Orientations BuildingFaces, int SAPVersion,
+                                     const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
+                                     bool RegionalClimate) const {
     return getFluxV99(FluxSeason, Month, LocationInCountry, BuildingFaces, SAPVersion, V98SAPType,
-                      ATable171PostcodeRegion2012) *
+                      ATable171PostcodeRegion2012, RegionalClimate) *
            Area * getTransmittanceFactors(TransmittanceTypes::id_SolarTransmittanceType) *
            getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType, IsCurtainWall, V98SAPType,
                           true);
@@ -447,9 +440,10 @@ double TGlassElementV98::GetMonthTotalGainsV99(
     bool IsCurtainWall, bool isForDER, V98SAPTypes V98SAPType, int Month, int LocationInCountry,
     FluxSeasons FluxSeason, Orientations BuildingFaces, int SAPVersion,
     const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
-    GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet, Countries Country) const {
+    GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet, Countries Country,
+    bool RegionalClimate) const {
     return GetGainsV99(IsCurtainWall, V98SAPType, Month, LocationInCountry, FluxSeason,
-                       BuildingFaces, SAPVersion, ATable171PostcodeRegion2012) *
+                       BuildingFaces, SAPVersion, ATable171PostcodeRegion2012, RegionalClimate) *
            getGlassSolarAccessFactorV98(GlassSolarAccessFactorTypeToGet, true, isForDER, V98SAPType,
                                         Country, SAPVersion) *
            getZeroPointNineValue();
@@ -466,7 +460,8 @@ double TGlassElementV98::getGSummerSolar(
     if (isSAP990) {
         return Area * getZeroPointNineValue() *
                getFluxV99(FluxSeasons::id_CoolingFluxSeason, Month, LocationInCountry,
-                          BuildingFaces, SAPVersion, V98SAPType, ATable171PostcodeRegion2012) *
+                          BuildingFaces, SAPVersion, V98SAPType, ATable171PostcodeRegion2012,
+                          false) *
                g *
                getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType, IsCurtainWall,
                               V98SAPType, true) *

@@ -135,12 +135,9 @@ public:
     // SAP 2005 solar gain (W) of the heating season.
     double GetGains(bool IsCurtainWall, V98SAPTypes V98SAPType, Orientations BuildingFaces) const;
 
-    // SAP 2009/2012 solar flux (W/m2) on the opening in a month 1-12 of a season, reading the
-    // regional-climate switch.
-    double getFluxV99(FluxSeasons SeasonToReturn, int Month, int LocationInCountry,
-                      Orientations BuildingFaces, int SAPVersion, V98SAPTypes V98SAPType,
-                      const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012) const;
-    // The same with the regional-climate switch given.
+    // SAP 2009/2012 solar flux (W/m2) on the opening in a month 1-12 of a season. RegionalClimate
+    // (the run's switch) gives the heating season of versions before 992 the region's latitude
+    // and radiation; the cooling season always takes the region's.
     double getFluxV99(FluxSeasons SeasonToReturn, int Month, int LocationInCountry,
                       Orientations BuildingFaces, int SAPVersion, V98SAPTypes V98SAPType,
                       const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
@@ -148,14 +145,15 @@ public:
     // Flux x Area x g x frame factor (W).
     double GetGainsV99(bool IsCurtainWall, V98SAPTypes V98SAPType, int Month, int LocationInCountry,
                        FluxSeasons FluxSeason, Orientations BuildingFaces, int SAPVersion,
-                       const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012) const;
+                       const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
+                       bool RegionalClimate) const;
     // GetGainsV99 x access factor x 0.9 (1 for BFRC data): the opening's share of box (83).
     double GetMonthTotalGainsV99(bool IsCurtainWall, bool isForDER, V98SAPTypes V98SAPType,
                                  int Month, int LocationInCountry, FluxSeasons FluxSeason,
                                  Orientations BuildingFaces, int SAPVersion,
                                  const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
                                  GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet,
-                                 Countries Country) const;
+                                 Countries Country, bool RegionalClimate) const;
     // Summer solar gain (W) of the overheating check: the cooling flux of SAP 2009/2012 with
     // isSAP990, else the SAP 2005 summer flux.
     double getGSummerSolar(bool isSAP981, bool isSAP990, bool IsCurtainWall, V98SAPTypes V98SAPType,

@@ -7,12 +7,12 @@
 #include "sapmodel/project/ProjectTreeSelection.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <optional>
 
 namespace {
 
-constexpr int kFinderSap970Version = 970;
 // Sub-dwelling kinds of a SAP 2005 dwelling, and the highest kind of a SAP 2009/2012 one.
 constexpr int kFinderTargetKind = 1;
 constexpr int kFinderRatingsKind = 2;
@@ -169,7 +169,7 @@ int SelectedSAPDwellingVersion() {
 int CurrentSAPVersion() {
     const SuppressMessagesGuard quiet;
     if (SelectedDwelling())
-        return kFinderSap970Version;
+        return SAPVersions::SAP970;
     return SelectedSAPDwellingVersion();
 }
 
@@ -184,9 +184,8 @@ Countries SelectedBuildingCountry() {
 }
 
 QDate ProductDatabaseDate() {
-    constexpr int sap2012Version = 992;
-    return SelectedSAPDwellingVersion() == sap2012Version ? gSapModel.PCDBDate2012
-                                                          : gSapModel.PCDBDate2009;
+    return IsSap2012(SelectedSAPDwellingVersion()) ? gSapModel.PCDBDate2012
+                                                   : gSapModel.PCDBDate2009;
 }
 
 QString ProductDatabaseDateStr() {

@@ -4,11 +4,9 @@
 #include "core/text/NumberFormat.h"
 #include "sapmodel/project/MultipleDwellingMember.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 namespace {
-
-constexpr int kFirstSap2009Version = 990;
-constexpr int kSap2012Version = 992;
 // The sub-dwelling of a SAP 2005 dwelling whose DER counts outside Scotland.
 constexpr int kGroupRatingsSubDwelling = 2;
 
@@ -42,7 +40,7 @@ double TMultipleDwelling::getTotalTERxFloorArea() {
 double TMultipleDwelling::getTotalDERxFloorArea() {
     return Sum(TotalDERxFloorArea, [](TBuilding& dwelling, MultipleDwellingMember& m) {
         const double area = m.getMemberTotalFloorArea();
-        if (m.getSAPVersion() >= kFirstSap2009Version || dwelling.Country == Countries::id_Scotland)
+        if (IsSap2009OrLater(m.getSAPVersion()) || dwelling.Country == Countries::id_Scotland)
             return m.getDCER() * area;
         // Outside Scotland a SAP 2005 dwelling's DER is that of its ratings dwelling.
         TBuilding* ratings = dwelling.subDwellingOfKind(kGroupRatingsSubDwelling);
@@ -54,9 +52,9 @@ double TMultipleDwelling::getTotalDERxFloorArea() {
 double TMultipleDwelling::getTotalTFEExFloorArea() {
     return Sum(TotalTFEExFloorArea, [](TBuilding&, MultipleDwellingMember& m) {
         const int version = m.getSAPVersion();
-        if (version >= kSap2012Version)
+        if (IsSap2012OrLater(version))
             return m.get2012TargetFEE() * m.getMemberTotalFloorArea();
-        if (version >= kFirstSap2009Version)
+        if (IsSap2009OrLater(version))
             return m.getTargetFEE() * m.getMemberTotalFloorArea();
         return 0.0;
     });
@@ -64,8 +62,7 @@ double TMultipleDwelling::getTotalTFEExFloorArea() {
 
 double TMultipleDwelling::getTotalDFEExFloorArea() {
     return Sum(TotalDFEExFloorArea, [](TBuilding&, MultipleDwellingMember& m) {
-        return m.getSAPVersion() >= kFirstSap2009Version ? m.getFEE() * m.getMemberTotalFloorArea()
-                                                         : 0.0;
+        return IsSap2009OrLater(m.getSAPVersion()) ? m.getFEE() * m.getMemberTotalFloorArea() : 0.0;
     });
 }
 
@@ -110,7 +107,7 @@ bool TMultipleDwelling::getIncludes992Dwellings() {
     for (int i = 0; i < DwellingsCollection.count(); ++i) {
         TBuilding* dwelling = DwellingsCollection.object(i);
         MultipleDwellingMember* member = dwelling ? dwelling->asMultipleDwellingMember() : nullptr;
-        if (member && member->getSAPVersion() >= kSap2012Version)
+        if (member && IsSap2012OrLater(member->getSAPVersion()))
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "core/seams/UserInteraction.h"
 #include "core/text/NumberFormat.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ int generationOf(int SapVersion) {
         return -1;
     if (SapVersion == 970)
         return 0;
-    return SapVersion == 992 ? 2 : 1;
+    return IsSap2012(SapVersion) ? 2 : 1;
 }
 
 template <class Record, std::size_t N>

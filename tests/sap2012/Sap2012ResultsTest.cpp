@@ -10,6 +10,7 @@
 #include "sapmodel/lookups/SapLookupGlobals.h"
 #include "sapmodel/project/MultipleDwellingMember.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -250,14 +251,14 @@ TEST(Sap2012Results, EnvironmentalImpactRatingAndTheRestoredCommunityEmissions) 
     d->TotalFloorArea = 55;
     d->Box[272] = 2830;
     d->SpaceAndWaterEmmsionBeforeZeroing = 0;
-    d->CalcEIRating();
+    Sap2012WorksheetTestAccess::CalcEIRating(*d);
     EXPECT_NEAR(d->getEIValue(), 200 - 95 * std::log10(28.3), 1e-12);
     EXPECT_EQ(d->getEIBand(), QStringLiteral("D"));
 
     // A zeroed CHP credit of -130 kg goes back into (373), (376), (272) and (273).
     d->Box[376] = 20;
     d->SpaceAndWaterEmmsionBeforeZeroing = -130;
-    d->CalcEIRating();
+    Sap2012WorksheetTestAccess::CalcEIRating(*d);
     EXPECT_EQ(d->Box[373], -130);
     EXPECT_EQ(d->Box[376], -110);
     EXPECT_EQ(d->Box[272], 2700);

@@ -229,3 +229,37 @@ TEST(Sap970Worksheet, GettersCalculateWhenNeeded) {
 }
 
 } // namespace
+
+// A run leaves what the assessor entered as it was, except the fields the SAP 9.70 worksheet
+// itself writes, named below; a second run gives the same boxes.
+TEST(Sap970Worksheet, ActualInputsUnchangedAndRunsRepeatable) {
+    const struct {
+        const char* what;
+        void (*change)(TDwelling&);
+    } variants[] = {
+        {"gas boiler and cylinder", [](TDwelling&) {}},
+        {"electric CPSU", [](TDwelling& d) { MakeElectricCpsu(d, 85, 270); }},
+        {"heat pump", [](TDwelling& d) { MakeHeatPump(d); }},
+        {"community heating with CHP",
+         [](TDwelling& d) { MakeCommunityWithChp(d, QStringLiteral("Mains gas"), 0.4); }},
+    };
+    for (const auto& variant : variants) {
+        auto house = MakeSap970House();
+        variant.change(*house);
+        const TDwellingInputs before = *house;
+        house->Recalc(true);
+        const TDwellingInputs& after = *house;
+        // The floor area, volumes and secondary fraction are results the aggregate holds; a
+        // storage combi's tank heater is the boiler.
+        TDwellingInputs expected = before;
+        expected.Volume = after.Volume;
+        expected.TotalFloorArea = after.TotalFloorArea;
+        expected.DwellingVolume = after.DwellingVolume;
+        expected.SecondFraction = after.SecondFraction;
+        expected.TankHeater = after.TankHeater;
+        EXPECT_TRUE(after == expected) << variant.what;
+        const auto first = house->Box;
+        house->Recalc(false);
+        EXPECT_EQ(house->Box, first) << variant.what;
+    }
+}

@@ -5,6 +5,7 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
+#include "tests/sap2005/support/InputsWrittenByRuns.h"
 #include "tests/sap2005/support/Sap2005HouseVariants.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
@@ -433,30 +434,8 @@ TEST(Sap2005TargetAndRatings, ActualInputsUnchangedAndRunsRepeatable) {
         auto house = MakeNamedVariant(variant.Variant);
         const TSAP_V98_DwellingInputs before = *house;
         house->RecalcV98(false, false, false);
-        TSAP_V98_DwellingInputs expected = before;
-        // The inputs the worksheet writes.
         const TSAP_V98_DwellingInputs& after = *house;
-        expected.TankVolumeRealToUseInCalculation = after.TankVolumeRealToUseInCalculation;
-        expected.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
-            after.ManuDeclaredHotWaterTankLossFactorToUseInCalculation;
-        expected.SpecificFanPower = after.SpecificFanPower;
-        expected.MechVentUserDefinedSPFToUseInCalculation =
-            after.MechVentUserDefinedSPFToUseInCalculation;
-        expected.L50ToUseInCalculation = after.L50ToUseInCalculation;
-        expected.L50ToUseInCalculationSAP = after.L50ToUseInCalculationSAP;
-        expected.DwellingFailedPressureTest = after.DwellingFailedPressureTest;
-        expected.WindTurbines_m_TurbineAboveRidge = after.WindTurbines_m_TurbineAboveRidge;
-        expected.TankHeater = after.TankHeater;
-        expected.ScotishPackage = after.ScotishPackage;
-        expected.NewMaxL50 = after.NewMaxL50;
-        // Reset at the entry of every run.
-        expected.HeatPumpSupplyingAllHotWater = after.HeatPumpSupplyingAllHotWater;
-        expected.HeatPumpUnitPrice = after.HeatPumpUnitPrice;
-        expected.Box107BeforeZeroing = after.Box107BeforeZeroing;
-        expected.DHWOnlyComunityHeatDistLoss = after.DHWOnlyComunityHeatDistLoss;
-        // A summer region outside the table is taken as region 0.
-        expected.OverheatingBuildingRegionz = after.OverheatingBuildingRegionz;
-        EXPECT_TRUE(after == expected) << variant.Name;
+        EXPECT_TRUE(after == InputsAfterARun(before, after)) << variant.Name;
         const QString compliance = house->getOverallCompliance();
 
         // A second run gives the same boxes on all three dwellings; the target's new GUIDs may

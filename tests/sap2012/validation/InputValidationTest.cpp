@@ -16,7 +16,6 @@
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -103,12 +102,8 @@ void AddPartyFloor(TSAP_V99_Dwelling& d, int Storey, const char* Guid) {
 
 class Sap2012InputValidation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* file : {"heating2012.txt", "controls2012.txt"})
-            if (!QFileInfo::exists(QDir(kValidationDataFolder).filePath(QString::fromLatin1(file))))
-                GTEST_SKIP() << "shipped heating table " << file << " not present";
-        ASSERT_TRUE(LoadHeatingTables(kValidationDataFolder).ok());
-    }
+    // The tables are part of the repository: one missing or unreadable is a failure.
+    void SetUp() override { ASSERT_TRUE(LoadHeatingTables(kValidationDataFolder).ok()); }
 
     // The complete house with Change made to its inputs, calculated (a nested run, which never
     // stops early), so that the computed areas and heating rows are those of its inputs.

@@ -59,7 +59,11 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeCheckedHouse() {
     return d;
 }
 
+// The checks with the working copies of the thermostat and timer as a run's start leaves them
+// for a dwelling whose entered values stand.
 void Check(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& Limits = kEnglishLimits) {
+    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
+    d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
     CheckComplianceV99(d, Limits);
 }
 

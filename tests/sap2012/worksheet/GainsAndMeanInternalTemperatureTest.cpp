@@ -15,7 +15,6 @@
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,13 +31,8 @@ constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 3
 
 class GainsAndTemperature : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* file : {"heating2005.txt", "heating2012.txt", "controls2005.txt",
-                                 "controls2012.txt", "heating.txt", "controls.txt"})
-            if (!QFileInfo::exists(QDir(kGainsDataFolder).filePath(QString::fromLatin1(file))))
-                GTEST_SKIP() << "shipped heating table " << file << " not present";
-        ASSERT_TRUE(LoadHeatingTables(kGainsDataFolder).ok());
-    }
+    // The tables are part of the repository: one missing or unreadable is a failure.
+    void SetUp() override { ASSERT_TRUE(LoadHeatingTables(kGainsDataFolder).ok()); }
 
     static void Recalc(TSAP_V99_Dwelling& d, bool ForRHI = false) {
         d.RecalcV99(true, false, false, ForRHI, false, false, 0);

@@ -15,7 +15,6 @@
 #include "uvalue/texts/UvalueVocabulary.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,14 +28,8 @@ const QString kHeatingPreparationDataFolder =
 
 class HeatingSystemPreparation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* file : {"heating2005.txt", "heating2012.txt", "controls2005.txt",
-                                 "controls2012.txt", "heating.txt", "controls.txt"})
-            if (!QFileInfo::exists(
-                    QDir(kHeatingPreparationDataFolder).filePath(QString::fromLatin1(file))))
-                GTEST_SKIP() << "shipped heating table " << file << " not present";
-        ASSERT_TRUE(LoadHeatingTables(kHeatingPreparationDataFolder).ok());
-    }
+    // The tables are part of the repository: one missing or unreadable is a failure.
+    void SetUp() override { ASSERT_TRUE(LoadHeatingTables(kHeatingPreparationDataFolder).ok()); }
 
     static void Recalc(TSAP_V99_Dwelling& d) {
         d.RecalcV99(true, false, false, false, false, false, 0);

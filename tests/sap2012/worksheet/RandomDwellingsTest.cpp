@@ -52,9 +52,7 @@ std::string FirstNonFinite(const TSAP_V99_Dwelling& d) {
 }
 
 TEST(Sap2012RandomDwellings, EveryBoxIsFiniteAndEveryResultOutOfRangeHasNoRating) {
-    if (!LoadHeatingTables(kDataFolder).ok())
-        GTEST_SKIP() << "the shipped heating tables are not all present in "
-                     << kDataFolder.toStdString();
+    ASSERT_TRUE(LoadHeatingTables(kDataFolder).ok());
     // Safe divisions by infinities log each one; thousands of such lines say nothing here.
     QLoggingCategory::setFilterRules(QStringLiteral("calvix.core.warning=false"));
     RandomDwellingInputs inputs(20261217);

@@ -9,7 +9,9 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/sap2005/support/InputsWrittenByRuns.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 #include "tests/sapmodel/project/FakeBuildings.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
@@ -178,7 +180,9 @@ TEST(Sap2012WorksheetFrame, StartValuesAndResets) {
     EXPECT_EQ(d->getAI(IntValue::CSHLevel), -1);
     EXPECT_EQ(d->OverheatingBuildingRegionz, d->LocationInCountry);
     EXPECT_TRUE(d->ChecklistLELFail);
-    EXPECT_TRUE(d->zCylinderStat); // a combi counts as having a cylinder thermostat
+    // A combi counts as having a cylinder thermostat; the entered input stays.
+    EXPECT_TRUE(d->zCylinderStatToUseInCalculation);
+    EXPECT_FALSE(d->zCylinderStat);
 
     d->SetAB(BoolValue::TwoMainHeatingSystems, true);
     d->SetAR(RealValue::MainSystem1Fraction, 0.6);
@@ -334,5 +338,81 @@ TEST(Sap2012WorksheetFrame, TheTreeSelectionNeverChangesARun) {
         Recalc(d);
         EXPECT_EQ(ResultsOf(d), selectedItself) << row.what;
         EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << row.what;
+    }
+}
+
+// The regional climate reaches the solar gains as the run's flag: the program-wide switch, set
+// opposite, changes no box of the stage or of a whole run, and after the run it holds the flag.
+TEST(Sap2012WorksheetFrame, TheProgramWideRegionalClimateSwitchChangesNoBox) {
+    for (bool forRHI : {false, true}) {
+        auto d = MakeSemiDetachedHouse2012();
+        d->SetSAPVersion(SAPVersions::SAP2009);
+        gSapModel.GlobalRegionalClimate = forRHI;
+        // The first run writes the summer thermal mass parameter into the inputs, so the boxes
+        // are those of the second.
+        Recalc(*d, false, forRHI);
+        Recalc(*d, false, forRHI);
+        const auto box = d->Box;
+        const Sap2012MonthlyBoxes monthly = d->Monthly;
+
+        gSapModel.GlobalRegionalClimate = !forRHI;
+        Recalc(*d, false, forRHI);
+        EXPECT_EQ(d->Box, box) << forRHI;
+        EXPECT_EQ(d->Monthly, monthly) << forRHI;
+        EXPECT_EQ(gSapModel.GlobalRegionalClimate, forRHI);
+
+        gSapModel.GlobalRegionalClimate = !forRHI;
+        Sap2012WorksheetTestAccess::GainsAndMeanInternalTemperature(*d, forRHI);
+        EXPECT_EQ(d->Monthly.Box83, monthly.Box83) << forRHI;
+        EXPECT_EQ(d->Monthly.Box84, monthly.Box84) << forRHI;
+    }
+    // The flag does change the solar gains of a SAP 2009 run.
+    auto d = MakeSemiDetachedHouse2012();
+    d->SetSAPVersion(SAPVersions::SAP2009);
+    Recalc(*d, false, false);
+    const auto uk = d->Monthly.Box83;
+    Recalc(*d, false, true);
+    EXPECT_NE(d->Monthly.Box83, uk);
+}
+
+// A run leaves what the assessor entered as it was, except the fields named here that the
+// worksheet still writes into the inputs; a second run gives the same boxes.
+TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
+    const struct {
+        const char* what;
+        void (*change)(TSAP_V99_Dwelling&);
+    } variants[] = {
+        {"boiler and cylinder", [](TSAP_V99_Dwelling&) {}},
+        {"combi boiler",
+         [](TSAP_V99_Dwelling& d) {
+             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+             d.zCylinderStat = false;
+         }},
+        {"SAP 2009", [](TSAP_V99_Dwelling& d) { d.SetSAPVersion(SAPVersions::SAP2009); }},
+        {"Scotland", [](TSAP_V99_Dwelling& d) { d.Country = Countries::id_Scotland; }},
+    };
+    for (const auto& variant : variants) {
+        auto house = MakeSemiDetachedHouse2012();
+        variant.change(*house);
+        const TSAP_V98_DwellingInputs before = *house;
+        Recalc(*house);
+        const TSAP_V98_DwellingInputs& after = *house;
+        // Besides the fields of every generation, the SAP 2009/2012 run writes the pump's place,
+        // the store's insulation and place, the summer thermal mass parameter (box (35)) and the
+        // Scottish package before its adjustment.
+        TSAP_V98_DwellingInputs expected = InputsAfterARun(before, after);
+        expected.OverheatingTMP = after.OverheatingTMP;
+        expected.UnModifiedScotishPackage = after.UnModifiedScotishPackage;
+        expected.PumpInHeatedSpace = after.PumpInHeatedSpace;
+        expected.HotWaterTankInsulationType = after.HotWaterTankInsulationType;
+        expected.HotWaterTankInsulationThickness = after.HotWaterTankInsulationThickness;
+        expected.CylinderInHeatedSpace = after.CylinderInHeatedSpace;
+        EXPECT_TRUE(after == expected) << variant.what;
+
+        const auto first = house->Box;
+        const Sap2012MonthlyBoxes monthly = house->Monthly;
+        Recalc(*house);
+        EXPECT_EQ(house->Box, first) << variant.what;
+        EXPECT_EQ(house->Monthly, monthly) << variant.what;
     }
 }

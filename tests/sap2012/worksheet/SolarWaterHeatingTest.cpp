@@ -53,6 +53,8 @@ struct SolarRun {
 };
 
 MonthlyBox RunSolar(TSAP_V99_Dwelling& d, const SolarRun& Run = {}) {
+    // The thermostat as the run's start values leave it for the entered one.
+    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
     MonthlyBox box63{};
     d.getSolarValuesV99(Run.Box43, Run.SumBox45, Run.SumBoxG10, d.SolarPannelArea, Run.TankVolume,
                         d.SolarCollectorType, box63, d.V98SAPType, d.ATable171PostcodeRegion2012);

@@ -27,11 +27,8 @@ const QString kDataFolder = QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES 
 
 class Sap2012WholeDwelling : public testing::TestWithParam<Factors> {
 protected:
-    void SetUp() override {
-        if (!LoadHeatingTables(kDataFolder).ok())
-            GTEST_SKIP() << "the shipped heating tables are not all present in "
-                         << kDataFolder.toStdString();
-    }
+    // The tables are part of the repository: one missing or unreadable is a failure.
+    void SetUp() override { ASSERT_TRUE(LoadHeatingTables(kDataFolder).ok()); }
 };
 
 TEST_P(Sap2012WholeDwelling, EmissionsAndResultsOfTheSharedHouse) {

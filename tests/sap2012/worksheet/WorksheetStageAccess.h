@@ -12,6 +12,13 @@ struct Sap2012WorksheetTestAccess {
         RunProblems problems;
         Sap2012Worksheet(d, flags, Sap2012RunOptions{}, problems).SpaceHeatingAndCooling();
     }
+    // The gains, solar gains and mean internal temperatures of a run with ForRHI.
+    static void GainsAndMeanInternalTemperature(TSAP_V99_Dwelling& d, bool ForRHI) {
+        Sap2012RunFlags flags;
+        flags.ForRHI = ForRHI;
+        RunProblems problems;
+        Sap2012Worksheet(d, flags, Sap2012RunOptions{}, problems).GainsAndMeanInternalTemperature();
+    }
     // The energy requirements and the delivered energy total after them.
     static void EnergyRequirements(TSAP_V99_Dwelling& d) {
         RunProblems problems;

@@ -7,7 +7,6 @@
 #include "sapmodel/tables/HeatingTablesReader.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,14 +15,8 @@ const QString kDataFolder = QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES 
 
 class ShippedHeatingLookups : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* file : {"heating2005.txt", "heating2012.txt", "controls2005.txt",
-                                 "controls2012.txt", "heating.txt", "controls.txt"})
-            if (!QFileInfo::exists(QDir(kDataFolder).filePath(QString::fromLatin1(file)))) {
-                GTEST_SKIP() << "shipped heating table " << file << " not present";
-            }
-        ASSERT_TRUE(LoadHeatingTables(kDataFolder).ok());
-    }
+    // The tables are part of the repository: one missing or unreadable is a failure.
+    void SetUp() override { ASSERT_TRUE(LoadHeatingTables(kDataFolder).ok()); }
 };
 
 // Versions: "2005" the SAP 2005 and 2009 versions 9.80 to 9.91, "2012" version 9.92.

@@ -1,6 +1,5 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 
-#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/openings/SolarFluxTables.h"
 #include "sapmodel/products/PcdbTableRecords.h"
 
@@ -615,14 +614,13 @@ TEST(GlassElementV98, Sap2005FluxesByOrientationAndKind) {
 }
 
 TEST(GlassElementV98, Sap2009HeatingFluxOfVerticalOpenings) {
-    gSapModel.GlobalRegionalClimate = false;
     // January, south: L 53.4, declination -20.7, x = 74.1.
     const double x = 53.4 - -20.7;
     EXPECT_NEAR(0.702 - 0.0119 * x + 0.000204 * x * x, 0.9403, 0.00005);
     EXPECT_NEAR(-0.107 + 0.0081 * x - 0.000218 * x * x, -0.7038, 0.00005);
     EXPECT_NEAR(0.117 - 0.0098 * x + 0.000143 * x * x, 0.1760, 0.00005);
     const double south =
-        Window().getFluxV99(Heating, 1, 0, Orientations::id_S, 990, Actual, nullptr);
+        Window().getFluxV99(Heating, 1, 0, Orientations::id_S, 990, Actual, nullptr, false);
     EXPECT_NEAR(south, 26 * 1.820, 0.01);
     EXPECT_NEAR(south, 47.3233, 0.00005);
 
@@ -644,24 +642,23 @@ TEST(GlassElementV98, Sap2009HeatingFluxOfVerticalOpenings) {
     for (const Case& c : cases) {
         const TGlassElementV98 o = Window();
         if (c.january > 0) {
-            EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, c.front, 991, Actual, nullptr), c.january,
-                        0.00005);
+            EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, c.front, 991, Actual, nullptr, false),
+                        c.january, 0.00005);
         }
         for (int month = 1; month <= 12; ++month) {
             const double expected =
                 VerticalFactor(53.4 - declination[month - 1], c.azimuth) * uk[month - 1];
-            EXPECT_NEAR(o.getFluxV99(Heating, month, 0, c.front, 990, Actual, nullptr), expected,
-                        1e-9)
+            EXPECT_NEAR(o.getFluxV99(Heating, month, 0, c.front, 990, Actual, nullptr, false),
+                        expected, 1e-9)
                 << static_cast<int>(c.front) << " month " << month;
             EXPECT_EQ(Window(Kind::id_SolidDoor)
-                          .getFluxV99(Heating, month, 0, c.front, 990, Actual, nullptr),
+                          .getFluxV99(Heating, month, 0, c.front, 990, Actual, nullptr, false),
                       0);
         }
     }
 }
 
 TEST(GlassElementV98, Sap2009SolarGainsMatchThePublishedWorksheets) {
-    gSapModel.GlobalRegionalClimate = false;
     // Box (83) of two published SAP 2009 dwellings: PVC-U and metal frames, average overshading.
     struct Window2009 {
         Type type;
@@ -703,7 +700,7 @@ TEST(GlassElementV98, Sap2009SolarGainsMatchThePublishedWorksheets) {
                 o.SetGlassArea(w.area);
                 // The window faces front; the dwelling's front is the window's compass direction.
                 total += o.GetMonthTotalGainsV99(false, true, Actual, month, 0, Heating, w.front,
-                                                 990, nullptr, SolarAccess, England);
+                                                 990, nullptr, SolarAccess, England, false);
             }
             // The print-out gives four decimals.
             EXPECT_NEAR(total, d.box83[month - 1], 0.0001) << d.name << " month " << month;
@@ -716,21 +713,17 @@ TEST(GlassElementV98, RegionalClimateSwitch) {
     // Location 1 is climate region 9: latitude 55.5, January radiation 21.
     const double regional = VerticalFactor(55.5 - -20.7, 180) * 21;
     const double uk = VerticalFactor(53.4 - -20.7, 180) * 26;
-    gSapModel.GlobalRegionalClimate = true;
-    EXPECT_NEAR(o.getFluxV99(Heating, 1, 1, Orientations::id_S, 990, Actual, nullptr), regional,
-                1e-9);
-    gSapModel.GlobalRegionalClimate = false;
-    EXPECT_NEAR(o.getFluxV99(Heating, 1, 1, Orientations::id_S, 990, Actual, nullptr), uk, 1e-9);
     EXPECT_NEAR(o.getFluxV99(Heating, 1, 1, Orientations::id_S, 990, Actual, nullptr, true),
                 regional, 1e-9);
-    // The cooling season is always regional; an unknown location is region 0, no radiation.
-    EXPECT_NEAR(o.getFluxV99(Cooling, 1, 1, Orientations::id_S, 990, Actual, nullptr), regional,
+    EXPECT_NEAR(o.getFluxV99(Heating, 1, 1, Orientations::id_S, 990, Actual, nullptr, false), uk,
                 1e-9);
-    EXPECT_EQ(o.getFluxV99(Cooling, 1, 0, Orientations::id_S, 990, Actual, nullptr), 0);
+    // The cooling season is always regional; an unknown location is region 0, no radiation.
+    EXPECT_NEAR(o.getFluxV99(Cooling, 1, 1, Orientations::id_S, 990, Actual, nullptr, false),
+                regional, 1e-9);
+    EXPECT_EQ(o.getFluxV99(Cooling, 1, 0, Orientations::id_S, 990, Actual, nullptr, false), 0);
     // Version 992 has its own UK climate whatever the switch.
-    gSapModel.GlobalRegionalClimate = true;
-    EXPECT_NEAR(o.getFluxV99(Heating, 1, 1, Orientations::id_S, 992, Actual, nullptr), 46.752065,
-                1e-6);
+    EXPECT_NEAR(o.getFluxV99(Heating, 1, 1, Orientations::id_S, 992, Actual, nullptr, true),
+                46.752065, 1e-6);
 }
 
 TEST(GlassElementV98, Sap2012InclinedSurfaceFluxWorkedByHand) {
@@ -739,28 +732,30 @@ TEST(GlassElementV98, Sap2012InclinedSurfaceFluxWorkedByHand) {
     // C = -2.71 s3 - 0.991 s2 + 4.59 s + 1 = 2.791990; R = A X2 + B X + C = 1.798156;
     // flux = 26 x R = 46.752065.
     const TGlassElementV98 window = Window();
-    EXPECT_NEAR(window.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, nullptr),
+    EXPECT_NEAR(window.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, nullptr, false),
                 46.752065, 1e-6);
-    EXPECT_NEAR(window.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, Actual, nullptr),
+    EXPECT_NEAR(window.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, Actual, nullptr, false),
                 46.752065, 1e-6);
     // A rooflight pitched at 30 degrees, south, July: X = cos(53.5 - 21.2) = 0.845262,
     // s = sin 15 = 0.258819; A = 0.739796, B = -1.877379, C = 2.074610; R = 1.016294;
     // flux = 189 x R = 192.079573.
     TGlassElementV98 rooflight = Window(Kind::id_RLightDblUnder70);
     rooflight.RooflightPitch = 30;
-    EXPECT_NEAR(rooflight.getFluxV99(Heating, 7, 0, Orientations::id_S, 992, Actual, nullptr),
-                192.079573, 1e-6);
-    EXPECT_NEAR(rooflight.getFluxV99(Cooling, 7, 0, Orientations::id_S, 992, Actual, nullptr),
-                192.079573, 1e-6);
+    EXPECT_NEAR(
+        rooflight.getFluxV99(Heating, 7, 0, Orientations::id_S, 992, Actual, nullptr, false),
+        192.079573, 1e-6);
+    EXPECT_NEAR(
+        rooflight.getFluxV99(Cooling, 7, 0, Orientations::id_S, 992, Actual, nullptr, false),
+        192.079573, 1e-6);
     // A rooflight over 70 degrees is horizontal for heating (R = 1) but vertical for cooling.
     const TGlassElementV98 steep = Window(Kind::id_RLightDblOver70);
-    EXPECT_NEAR(steep.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, nullptr), 26,
-                1e-12);
-    EXPECT_NEAR(steep.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, Actual, nullptr),
+    EXPECT_NEAR(steep.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, nullptr, false),
+                26, 1e-12);
+    EXPECT_NEAR(steep.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, Actual, nullptr, false),
                 46.752065, 1e-6);
     // Doors that let no sun in.
     EXPECT_EQ(Window(Kind::id_HalfGlazedDoor)
-                  .getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, nullptr),
+                  .getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, nullptr, false),
               0);
 }
 
@@ -776,16 +771,18 @@ TEST(GlassElementV98, Sap2012PostcodeClimateOfTheEpcRuns) {
     for (V98SAPTypes run : postcodeRuns) {
         SCOPED_TRACE(static_cast<int>(run));
         // With a record: its radiation (twice the UK value here) and latitude.
-        EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, run, &record), 2 * uk,
-                    2e-6);
-        EXPECT_NEAR(o.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, run, &record), 2 * uk,
-                    2e-6);
+        EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, run, &record, false),
+                    2 * uk, 2e-6);
+        EXPECT_NEAR(o.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, run, &record, false),
+                    2 * uk, 2e-6);
         // Without one: no heating radiation, the UK values for cooling.
-        EXPECT_EQ(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, run, nullptr), 0);
-        EXPECT_NEAR(o.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, run, nullptr), uk, 1e-6);
+        EXPECT_EQ(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, run, nullptr, false), 0);
+        EXPECT_NEAR(o.getFluxV99(Cooling, 1, 0, Orientations::id_S, 992, run, nullptr, false), uk,
+                    1e-6);
     }
     // Other runs never read the record.
-    EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, &record), uk, 1e-6);
+    EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992, Actual, &record, false), uk,
+                1e-6);
     // A record's latitude moves the sun: at 60 degrees X = cos(80.7).
     record.Latitude = 60;
     const double s = std::sin(std::numbers::pi / 4);
@@ -794,27 +791,30 @@ TEST(GlassElementV98, Sap2012PostcodeClimateOfTheEpcRuns) {
     const double B = 3.63 * s * s * s - 0.374 * s * s - 7.4 * s;
     const double C = -2.71 * s * s * s - 0.991 * s * s + 4.59 * s + 1;
     EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 992,
-                             V98SAPTypes::HeatDemand_V98_SAPTypes, &record),
+                             V98SAPTypes::HeatDemand_V98_SAPTypes, &record, false),
                 (A * X * X + B * X + C) * 52, 1e-9);
 }
 
 TEST(GlassElementV98, Sap2009RooflightsAndSummerFluxes) {
-    gSapModel.GlobalRegionalClimate = false;
     const TGlassElementV98 rooflight = Window(Kind::id_RLightDblUnder70);
     // Not facing north: the horizontal radiation, UK for heating, regional otherwise.
-    EXPECT_EQ(rooflight.getFluxV99(Heating, 6, 1, Orientations::id_S, 990, Actual, nullptr), 201);
-    EXPECT_EQ(rooflight.getFluxV99(Summer, 6, 1, Orientations::id_S, 990, Actual, nullptr), 186);
-    EXPECT_EQ(rooflight.getFluxV99(Cooling, 6, 1, Orientations::id_S, 990, Actual, nullptr), 186);
-    EXPECT_EQ(rooflight.getFluxV99(Heating, 6, 1, Orientations::id_UndefinedOrientation, 990,
-                                   Actual, nullptr),
+    EXPECT_EQ(rooflight.getFluxV99(Heating, 6, 1, Orientations::id_S, 990, Actual, nullptr, false),
               201);
-    gSapModel.GlobalRegionalClimate = true;
-    EXPECT_EQ(rooflight.getFluxV99(Heating, 6, 1, Orientations::id_S, 990, Actual, nullptr), 186);
-    gSapModel.GlobalRegionalClimate = false;
+    EXPECT_EQ(rooflight.getFluxV99(Summer, 6, 1, Orientations::id_S, 990, Actual, nullptr, false),
+              186);
+    EXPECT_EQ(rooflight.getFluxV99(Cooling, 6, 1, Orientations::id_S, 990, Actual, nullptr, false),
+              186);
+    EXPECT_EQ(rooflight.getFluxV99(Heating, 6, 1, Orientations::id_UndefinedOrientation, 990,
+                                   Actual, nullptr, false),
+              201);
+    EXPECT_EQ(rooflight.getFluxV99(Heating, 6, 1, Orientations::id_S, 990, Actual, nullptr, true),
+              186);
     // Facing north it is a vertical north opening.
-    EXPECT_NEAR(rooflight.getFluxV99(Heating, 1, 1, Orientations::id_N, 990, Actual, nullptr),
-                10.7264, 0.00005);
-    EXPECT_EQ(rooflight.getFluxV99(Summer, 1, 1, Orientations::id_N, 990, Actual, nullptr), 75);
+    EXPECT_NEAR(
+        rooflight.getFluxV99(Heating, 1, 1, Orientations::id_N, 990, Actual, nullptr, false),
+        10.7264, 0.00005);
+    EXPECT_EQ(rooflight.getFluxV99(Summer, 1, 1, Orientations::id_N, 990, Actual, nullptr, false),
+              75);
 
     // The summer season takes the SAP 2005 summer values, times the door factor.
     struct Case {
@@ -831,36 +831,41 @@ TEST(GlassElementV98, Sap2009RooflightsAndSummerFluxes) {
         {Orientations::id_UndefinedOrientation, 109},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Window().getFluxV99(Summer, 7, 1, c.front, 990, Actual, nullptr), c.summer);
-        EXPECT_EQ(Window().getFluxV99(Summer, 7, 1, c.front, 992, Actual, nullptr), c.summer);
-        EXPECT_EQ(
-            Window(Kind::id_SolidDoor).getFluxV99(Summer, 7, 1, c.front, 990, Actual, nullptr), 0);
+        EXPECT_EQ(Window().getFluxV99(Summer, 7, 1, c.front, 990, Actual, nullptr, false),
+                  c.summer);
+        EXPECT_EQ(Window().getFluxV99(Summer, 7, 1, c.front, 992, Actual, nullptr, false),
+                  c.summer);
+        EXPECT_EQ(Window(Kind::id_SolidDoor)
+                      .getFluxV99(Summer, 7, 1, c.front, 990, Actual, nullptr, false),
+                  0);
     }
     const TGlassElementV98 top = Window(Kind::id_Window, Type::id_DblAir, Face::id_Top);
-    EXPECT_EQ(top.getFluxV99(Summer, 7, 1, Orientations::id_N, 990, Actual, nullptr), 187);
+    EXPECT_EQ(top.getFluxV99(Summer, 7, 1, Orientations::id_N, 990, Actual, nullptr, false), 187);
 }
 
 TEST(GlassElementV98, Sap2009GainsAndSummerGain) {
-    gSapModel.GlobalRegionalClimate = false;
     TGlassElementV98 o = Window(Kind::id_Window, Type::id_DblAirLowESoft);
     o.SetGlassArea(2);
     o.Overshading = 1;
-    const double flux = o.getFluxV99(Heating, 3, 0, Orientations::id_S, 990, Actual, nullptr);
-    EXPECT_DOUBLE_EQ(o.GetGainsV99(false, Actual, 3, 0, Heating, Orientations::id_S, 990, nullptr),
-                     flux * 2 * 0.63 * 0.7);
+    const double flux =
+        o.getFluxV99(Heating, 3, 0, Orientations::id_S, 990, Actual, nullptr, false);
+    EXPECT_DOUBLE_EQ(
+        o.GetGainsV99(false, Actual, 3, 0, Heating, Orientations::id_S, 990, nullptr, false),
+        flux * 2 * 0.63 * 0.7);
     // A curtain wall keeps the table frame factor for SAP 2009/2012 solar gains.
-    EXPECT_DOUBLE_EQ(o.GetGainsV99(true, Actual, 3, 0, Heating, Orientations::id_S, 990, nullptr),
-                     flux * 2 * 0.63 * 0.7);
+    EXPECT_DOUBLE_EQ(
+        o.GetGainsV99(true, Actual, 3, 0, Heating, Orientations::id_S, 990, nullptr, false),
+        flux * 2 * 0.63 * 0.7);
     EXPECT_DOUBLE_EQ(o.GetMonthTotalGainsV99(false, false, Actual, 3, 0, Heating,
-                                             Orientations::id_S, 990, nullptr, SolarAccess,
-                                             England),
+                                             Orientations::id_S, 990, nullptr, SolarAccess, England,
+                                             false),
                      flux * 2 * 0.63 * 0.7 * 0.54 * 0.9);
     // BFRC data: g as declared, frame factor 1, no 0.9.
     o.SetSourceOfGlassUvalue(Source::id_BFRC_SourceOfGlassUvalue);
     o.BFRC_GWindow = 0.5;
     EXPECT_DOUBLE_EQ(o.GetMonthTotalGainsV99(false, false, Actual, 3, 0, Heating,
-                                             Orientations::id_S, 990, nullptr, SolarAccess,
-                                             England),
+                                             Orientations::id_S, 990, nullptr, SolarAccess, England,
+                                             false),
                      flux * 2 * 0.5 * 1 * 0.54 * 1);
 
     // Summer gain: Area x f x cooling flux x g x frame x Zsummer.
@@ -869,7 +874,8 @@ TEST(GlassElementV98, Sap2009GainsAndSummerGain) {
     s.OverheatingBlindsCurtainsAndShutters = 4;
     s.OverheatingFractionOfDaylightHoursClosed = 1;
     const double zSummer = (1 + 0.9 - 1) * 0.6;
-    const double cooling = s.getFluxV99(Cooling, 7, 1, Orientations::id_S, 990, Actual, nullptr);
+    const double cooling =
+        s.getFluxV99(Cooling, 7, 1, Orientations::id_S, 990, Actual, nullptr, false);
     EXPECT_DOUBLE_EQ(s.getGSummerSolar(false, true, false, Actual, 7, 1, Orientations::id_S, 990,
                                        nullptr, England),
                      2 * 0.9 * cooling * 0.63 * 0.7 * zSummer);
@@ -890,7 +896,6 @@ TEST(GlassElementV98, Sap2009GainsAndSummerGain) {
 TEST(GlassElementV98, TheFrontPassedInDecidesEveryOrientedResult) {
     // Two dwellings with opposite fronts: the same opening on the front faces north in one and
     // south in the other, whatever dwelling a window happens to show.
-    gSapModel.GlobalRegionalClimate = false;
     TGlassElementV98 o = Window();
     o.mmOverhangDepth = 300;
     o.mmOverhangWidth = 2000;
@@ -898,10 +903,10 @@ TEST(GlassElementV98, TheFrontPassedInDecidesEveryOrientedResult) {
     o.setWindowWidth(1000);
     EXPECT_EQ(o.GetFlux(Heating, Orientations::id_N), 29);
     EXPECT_EQ(o.GetFlux(Heating, Orientations::id_S), 72);
-    EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_N, 990, Actual, nullptr), 10.7264,
-                0.00005);
-    EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 990, Actual, nullptr), 47.3233,
-                0.00005);
+    EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_N, 990, Actual, nullptr, false),
+                10.7264, 0.00005);
+    EXPECT_NEAR(o.getFluxV99(Heating, 1, 0, Orientations::id_S, 990, Actual, nullptr, false),
+                47.3233, 0.00005);
     EXPECT_NEAR(o.getZoverhangs(Orientations::id_N), 0.92 + 0.5 * (0.85 - 0.92), 1e-12);
     EXPECT_NEAR(o.getZoverhangs(Orientations::id_S), 0.66, 1e-12);
     EXPECT_EQ(o.getzGlassElementName(false, true, Orientations::id_N),
@@ -943,6 +948,6 @@ TEST(OpeningSolarTables, OrientationColumnsForEveryOrientation) {
     const double B = -0.514 * s * s * s + 1.89 * s * s - 1.64 * s;
     const double C = -0.542 * s * s * s - 0.757 * s * s + 0.604 * s + 1;
     const TGlassElementV98 top = Window(Kind::id_Window, Type::id_DblAir, Face::id_Top);
-    EXPECT_NEAR(top.getFluxV99(Heating, 1, 0, Orientations::id_N, 992, Actual, nullptr),
+    EXPECT_NEAR(top.getFluxV99(Heating, 1, 0, Orientations::id_N, 992, Actual, nullptr, false),
                 (A * X * X + B * X + C) * 26, 1e-9);
 }
