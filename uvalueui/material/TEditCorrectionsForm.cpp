@@ -5,6 +5,7 @@
 #include "uvalueui/material/DialogParts.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QVBoxLayout>
 

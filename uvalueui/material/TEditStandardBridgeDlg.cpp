@@ -3,6 +3,7 @@
 #include "corewidgets/dialogs/CloseCheckWalker.h"
 #include "uvalueui/material/DialogParts.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
