@@ -79,6 +79,10 @@ TEST(CrashHandler, EachCrashLeavesOneReport) {
         QFile::setPermissions(home.filePath(QStringLiteral("run")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // ctest runs this executable in shards: the child runs the one test its filter names,
+        // whichever shard that test falls in.
+        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         environment.insert(QStringLiteral("CALVIX_CRASH_CHILD"), QString::fromLatin1(c.how));
         environment.insert(QStringLiteral("CALVIX_CRASH_HOME"), home.path());
         if (c.project)
