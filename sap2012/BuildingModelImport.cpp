@@ -6,12 +6,6 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/SapVersionSet.h"
 
-namespace {
-
-// The SAP version whose imports also take the 2013 pump rule.
-
-} // namespace
-
 int ImportBuildingModelFile(TSAP_V99_Dwelling& Dwelling, const QString& FileToLoad,
                             const QString& RoomGroup) {
     Dwelling.SAP_981 = true;

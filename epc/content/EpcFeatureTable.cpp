@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "epc/content/EpcHeatingRows.h"
+#include "epc/content/EpcStarBands.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -22,22 +23,10 @@ constexpr int kWalls = 0, kRoof = 1, kFloor = 2, kWindows = 3, kSecondary = 6, k
               kAirTightness = 9;
 constexpr int kRows = 12;
 
-QString StarText(int Stars) {
-    return StarTexts[static_cast<std::size_t>(Stars)].toString();
-}
-
 QString TransmittanceText(double U) {
     return QString::asprintf("Average thermal transmittance %0.2f W/m²K|Trawsyriannedd thermol "
                              "cyfartalog %0.2f W/m²K",
                              U, U);
-}
-
-// The stars of a whole number against the highest numbers of 5, 4, 3 and 2 stars.
-int StarsUpTo(int N, const std::array<int, 4>& Limits) {
-    for (int i = 0; i < 4; ++i)
-        if (N <= Limits[static_cast<std::size_t>(i)])
-            return 5 - i;
-    return 1;
 }
 
 // 1. to 3. Walls, roof and floor: the area-weighted U-value to two decimals; a roof or floor
@@ -244,11 +233,7 @@ void SecondaryHeatingRow(TSAP_V99_Dwelling& D) {
 
 // The fuels that count as biomass main heating.
 bool IsBiomassMainFuel(const QString& FuelName) {
-    const int id = static_cast<int>(FuelIDFromName(FuelName, true));
-    for (int biomass : {7, 8, 9, 12, 16, 17, 18, 19})
-        if (id == biomass)
-            return true;
-    return false;
+    return Holds({7, 8, 9, 12, 16, 17, 18, 19}, static_cast<int>(FuelIDFromName(FuelName, true)));
 }
 
 const QString kCHP = QStringLiteral("Combined heat and power^6|Gwres a phŵer cyfun^6");
@@ -330,17 +315,11 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D) {
                     D, QStringLiteral("Exhaust air heat pump^16|Pwmp gwres aer gwacáu^16"));
         } else {
             const int code = main.XMLSystemCode;
-            const auto among = [code](std::initializer_list<int> Codes) {
-                for (int c : Codes)
-                    if (c == code)
-                        return true;
-                return false;
-            };
-            if (among({211, 215, 221, 225, 521, 525}))
+            if (Holds({211, 215, 221, 225, 521, 525}, code))
                 AddLowOrZeroCarbonSource(D, kGroundSource);
-            else if (among({213, 216, 223, 226, 523, 526}))
+            else if (Holds({213, 216, 223, 226, 523, 526}, code))
                 AddLowOrZeroCarbonSource(D, kWaterSource);
-            else if (among({214, 217, 224, 227, 524, 527}))
+            else if (Holds({214, 217, 224, 227, 524, 527}, code))
                 // This entry has the straight apostrophe where the database heat pump's has the
                 // typographic one: both are stored in lodged certificates.
                 AddLowOrZeroCarbonSource(

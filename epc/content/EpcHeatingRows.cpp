@@ -1,4 +1,5 @@
 #include "epc/content/EpcHeatingRows.h"
+#include "epc/content/EpcStarBands.h"
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
@@ -92,19 +93,7 @@ const std::array<ControlsBandRow, 5> kControlsBands{{
     {5, {2110, 2112, 2207, 2208, 2506, 2706}},
 }};
 
-bool Holds(std::initializer_list<int> Codes, int Code) {
-    return std::find(Codes.begin(), Codes.end(), Code) != Codes.end();
-}
-
 // ---- Star bands ----
-
-// The stars of a value against the four upper limits of 5, 4, 3 and 2 stars (inclusive).
-int StarsUpTo(double Value, const std::array<double, 4>& Limits) {
-    for (int i = 0; i < 4; ++i)
-        if (Value <= Limits[static_cast<std::size_t>(i)])
-            return 5 - i;
-    return 1;
-}
 
 // The same with the comparison tolerance of IsLessOrEqual.
 int StarsUpToWithTolerance(double Value, const std::array<double, 4>& Limits) {
@@ -112,10 +101,6 @@ int StarsUpToWithTolerance(double Value, const std::array<double, 4>& Limits) {
         if (IsLessOrEqual(Value, Limits[static_cast<std::size_t>(i)]))
             return 5 - i;
     return 1;
-}
-
-QString StarText(int Stars) {
-    return StarTexts[static_cast<std::size_t>(std::clamp(Stars, 0, 5))].toString();
 }
 
 // The heating cost band (p/kWh x 1000) and emissions band (kg/kWh x 10000) limits.

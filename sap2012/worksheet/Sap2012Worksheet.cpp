@@ -265,8 +265,6 @@ void Sap2012Worksheet::CopyToSubDwellings() {
         d.TargetSAP_V99_Dwelling2->SetSAPVersion(version());
 }
 
-// Stage 10: an actual dwelling without a main heating system, calculated after start-up and not
-// as a nested or quiet run, is not calculated; the tail's validation says what is missing.
 // Stage 9, before the summaries that read the element U-values, so that they and the compliance
 // checks see this run's U-values rather than those of the run before. Only the actual dwelling of
 // a run that goes on takes the linked constructions' U-values.

@@ -13,14 +13,6 @@ namespace {
 using LT = LayerTypes;
 using Dir = AustralianHeatflowInOutTypes;
 
-QString Fixed(double Value, int Decimals) {
-    return FormatFixed(Value, Decimals);
-}
-
-QString Int(int Value) {
-    return QString::number(Value);
-}
-
 // Writes a number box into its field when the box was changed.
 template <class Setter>
 void WriteIfChanged(const QString& Now, const QString& Filled, Setter&& Set) {
@@ -34,11 +26,6 @@ int MoistCode(int Code, bool Insulation) {
     if (Insulation)
         return magnitude == 0 ? -1 : -magnitude;
     return magnitude;
-}
-
-// The text of an integer box read back: not an integer gives -1.
-int IntBox(const QString& Text) {
-    return EditorIntOrMinusOne(Text);
 }
 
 } // namespace
@@ -65,52 +52,52 @@ MaterialEditorValues MaterialValuesFromLayer(const TLayer& Layer) {
     v.type = EditorTypeOf(Layer.GetLayerType());
     v.description = Layer.GetName(false, false, nullptr, 0, Dir::id_ReturnUK);
     v.thickness = Layer.GetmmThicknessStr();
-    v.conductivity = Fixed(Layer.Getlambda(), 3);
-    v.resistance = Fixed(Layer.GetUNRoundedThermalResistance(Dir::id_ReturnUK), 3);
-    v.vapourResistivity = Fixed(Layer.getVpResV(), 3);
-    v.vapourResistance = Fixed(Layer.getVpResT(), 3);
-    v.density = Fixed(Layer.Density, 1);
-    v.heatCapacity = Fixed(Layer.SpecificHeatCapacity, 1);
-    v.ventedOpening = Int(Layer.VentedCavityOpening);
+    v.conductivity = FormatFixed(Layer.Getlambda(), 3);
+    v.resistance = FormatFixed(Layer.GetUNRoundedThermalResistance(Dir::id_ReturnUK), 3);
+    v.vapourResistivity = FormatFixed(Layer.getVpResV(), 3);
+    v.vapourResistance = FormatFixed(Layer.getVpResT(), 3);
+    v.density = FormatFixed(Layer.Density, 1);
+    v.heatCapacity = FormatFixed(Layer.SpecificHeatCapacity, 1);
+    v.ventedOpening = QString::number(Layer.VentedCavityOpening);
     v.insulation = Layer.GetMoistSensAndPatCodez() < 0;
     v.twoDirectional = Layer.TLayer_AustralianProductCB;
-    v.inwardResistance = Fixed(Layer.TLayer_InwardThermalResistance, 3);
-    v.outwardResistance = Fixed(Layer.TLayer_OutwardThermalResistance, 3);
+    v.inwardResistance = FormatFixed(Layer.TLayer_InwardThermalResistance, 3);
+    v.outwardResistance = FormatFixed(Layer.TLayer_OutwardThermalResistance, 3);
     v.insulationType = Layer.TLayer_AuzInsulationTypez;
-    v.decreasePercent = Fixed(Layer.TLayer_AuzInsulationDecreasePercent, 3);
-    v.productId = Int(Layer.TLayer_ProdIDz);
-    v.requisiteId = Int(Layer.TLayer_RequisiteProdID);
+    v.decreasePercent = FormatFixed(Layer.TLayer_AuzInsulationDecreasePercent, 3);
+    v.productId = QString::number(Layer.TLayer_ProdIDz);
+    v.requisiteId = QString::number(Layer.TLayer_RequisiteProdID);
     v.pattern1 = Layer.Pattern;
     v.pattern2 = Layer.SecondPattern;
-    v.pattern2Thickness = Int(Layer.mmSecondPatternThickness);
+    v.pattern2Thickness = QString::number(Layer.mmSecondPatternThickness);
     v.creationString = Layer.CreationString.text();
     v.sourceText = Layer.TLayer_SourceStr;
     v.sourceIds = Layer.TLayer_SourceIDs;
     v.bridgeType = Layer.getBridgeType();
     v.bridgeName = Layer.GetBridgeName();
-    v.bridgeConductivity = Fixed(Layer.BridgeLambda, 5);
-    v.bridgeResistance = Fixed(Layer.getBridgeThResT(), 5);
-    v.bridgeWidth = Fixed(Layer.zBridgeWidth, 1);
-    v.nonBridgeWidth = Fixed(Layer.zNonBridgeWidth, 1);
-    v.nonBridgeHeight = Fixed(Layer.zNonBridgeHeight, 1);
-    v.proportion = Fixed(Layer.TLayer_UserDefinedThermalBridgeProportion, 5);
+    v.bridgeConductivity = FormatFixed(Layer.BridgeLambda, 5);
+    v.bridgeResistance = FormatFixed(Layer.getBridgeThResT(), 5);
+    v.bridgeWidth = FormatFixed(Layer.zBridgeWidth, 1);
+    v.nonBridgeWidth = FormatFixed(Layer.zNonBridgeWidth, 1);
+    v.nonBridgeHeight = FormatFixed(Layer.zNonBridgeHeight, 1);
+    v.proportion = FormatFixed(Layer.TLayer_UserDefinedThermalBridgeProportion, 5);
     v.useProportion = Layer.TLayer_UseUserDefinedThermalBridgeProportion;
     v.standardBridge = Layer.TLayer_StandardThermalBridgestr;
-    v.angle = Int(Layer.Angle);
+    v.angle = QString::number(Layer.Angle);
     v.bridgeFollowsMaterial =
         Layer.BridgeThicknessFlag == BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial;
-    v.bridgeThickness = Fixed(Layer.BridgeThickness, 1);
+    v.bridgeThickness = FormatFixed(Layer.BridgeThickness, 1);
     v.secondBridge = Layer.LayerHasSecondBridge;
     v.secondBridgeName = Layer.SecondBridgeName;
-    v.secondBridgeWidth = Fixed(Layer.SecondBridgeWidth, 1);
-    v.secondBridgeConductivity = Fixed(Layer.SecondBridgeLambda, 5);
-    v.secondBridgeResistance = Fixed(Layer.SecondBridgeThResT, 5);
+    v.secondBridgeWidth = FormatFixed(Layer.SecondBridgeWidth, 1);
+    v.secondBridgeConductivity = FormatFixed(Layer.SecondBridgeLambda, 5);
+    v.secondBridgeResistance = FormatFixed(Layer.SecondBridgeThResT, 5);
     v.fastenerDescription = Layer.TLayer_MechanicalFastenerCorrectionDescription;
-    v.alpha = Fixed(Layer.TLayer_Alpha, 1);
-    v.fastenerConductivity = Fixed(Layer.TLayer_FastenerTC, 4);
-    v.perSquareMetre = Fixed(Layer.TLayer_Fastenerpm, 2);
-    v.crossSection = Fixed(Layer.TLayer_mmsquFastenersxArea, 3);
-    v.recess = Fixed(Layer.TLayer_FastenersRecess, 1);
+    v.alpha = FormatFixed(Layer.TLayer_Alpha, 1);
+    v.fastenerConductivity = FormatFixed(Layer.TLayer_FastenerTC, 4);
+    v.perSquareMetre = FormatFixed(Layer.TLayer_Fastenerpm, 2);
+    v.crossSection = FormatFixed(Layer.TLayer_mmsquFastenersxArea, 3);
+    v.recess = FormatFixed(Layer.TLayer_FastenersRecess, 1);
     v.pointTransmittance = Layer.TLayer_UsePointThermalTransmittancez;
     v.airGapLevel = AirGapLevel(Layer.AirGapDeltaU);
     return v;
@@ -144,9 +131,9 @@ void MaterialValuesToLayer(const MaterialEditorValues& v, const MaterialEditorVa
     WriteIfChanged(v.decreasePercent, f.decreasePercent,
                    [&](double x) { Layer.TLayer_AuzInsulationDecreasePercent = x; });
     if (v.productId != f.productId)
-        Layer.TLayer_ProdIDz = IntBox(v.productId);
+        Layer.TLayer_ProdIDz = EditorIntOrMinusOne(v.productId);
     if (v.requisiteId != f.requisiteId)
-        Layer.TLayer_RequisiteProdID = IntBox(v.requisiteId);
+        Layer.TLayer_RequisiteProdID = EditorIntOrMinusOne(v.requisiteId);
     if (v.pattern1 != f.pattern1)
         Layer.Pattern = v.pattern1;
     if (v.pattern2 != f.pattern2)
@@ -175,7 +162,7 @@ void MaterialValuesToLayer(const MaterialEditorValues& v, const MaterialEditorVa
     if (v.standardBridge != f.standardBridge)
         Layer.TLayer_StandardThermalBridgestr = v.standardBridge;
     if (v.angle != f.angle)
-        Layer.Angle = IntBox(v.angle);
+        Layer.Angle = EditorIntOrMinusOne(v.angle);
     Layer.BridgeThicknessFlag = v.bridgeFollowsMaterial
                                     ? BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial
                                     : BridgeThicknessFlags::id_BridgeThicknessFixedAtValue;
@@ -218,38 +205,38 @@ MaterialEditorValues MaterialValuesFromProduct(const TUvalueProduct& Product) {
     v.resistance = Product.GetResistanceStr();
     v.vapourResistivity = Product.GetVpResVStr();
     v.vapourResistance = Product.GetVpResTStr();
-    v.density = Fixed(Product.Density, 1);
-    v.heatCapacity = Fixed(Product.SpecificHeatCapacity, 1);
+    v.density = FormatFixed(Product.Density, 1);
+    v.heatCapacity = FormatFixed(Product.SpecificHeatCapacity, 1);
     v.insulation = Product.Moisturesens < 0;
     v.twoDirectional = Product.UProduct_AustralianProductCB;
-    v.inwardResistance = Fixed(Product.UProduct_InwardThermalResistance, 3);
-    v.outwardResistance = Fixed(Product.UProduct_OutwardThermalResistance, 3);
+    v.inwardResistance = FormatFixed(Product.UProduct_InwardThermalResistance, 3);
+    v.outwardResistance = FormatFixed(Product.UProduct_OutwardThermalResistance, 3);
     v.insulationType = Product.UProduct_AuzInsulationType;
-    v.decreasePercent = Fixed(Product.UProduct_AuzInsulationDecreasePercent, 3);
+    v.decreasePercent = FormatFixed(Product.UProduct_AuzInsulationDecreasePercent, 3);
     v.pattern1 = Product.Pattern1;
     v.pattern2 = Product.Pattern2;
-    v.pattern2Thickness = Int(Product.mmSecondPatternThickness);
+    v.pattern2Thickness = QString::number(Product.mmSecondPatternThickness);
     v.sourceText = Product.UProduct_SourceStr;
     v.sourceIds = Product.UProduct_SourceIDs;
     v.bridgeType = Product.BridgeType;
     v.bridgeName = Product.BridgeName;
-    v.bridgeConductivity = Fixed(Product.BridgeLambda, 5);
-    v.bridgeResistance = Fixed(Product.BridgeThResT, 5);
-    v.bridgeWidth = Fixed(Product.zBridgeWidth, 1);
-    v.nonBridgeWidth = Fixed(Product.NonBridgeWidth, 1);
-    v.nonBridgeHeight = Fixed(Product.NonBridgeHeight, 1);
+    v.bridgeConductivity = FormatFixed(Product.BridgeLambda, 5);
+    v.bridgeResistance = FormatFixed(Product.BridgeThResT, 5);
+    v.bridgeWidth = FormatFixed(Product.zBridgeWidth, 1);
+    v.nonBridgeWidth = FormatFixed(Product.NonBridgeWidth, 1);
+    v.nonBridgeHeight = FormatFixed(Product.NonBridgeHeight, 1);
     if (Product.UProduct_UseUserDefinedThermalBridgeProportion)
-        v.proportion = Fixed(Product.UProduct_UserDefinedThermalBridgeProportion, 5);
+        v.proportion = FormatFixed(Product.UProduct_UserDefinedThermalBridgeProportion, 5);
     v.useProportion = Product.UProduct_UseUserDefinedThermalBridgeProportion;
     v.standardBridge = Product.zUProduct_StandardThermalBridgestr;
     v.bridgeFollowsMaterial =
         Product.BridgeThicknessFlag == BridgeThicknessFlags::id_BridgeThicknessFollowsMaterial;
-    v.bridgeThickness = Fixed(Product.BridgeThickness, 1);
+    v.bridgeThickness = FormatFixed(Product.BridgeThickness, 1);
     v.secondBridge = Product.LayerHasSecondBridge;
     v.secondBridgeName = Product.SecondBridgeName;
-    v.secondBridgeWidth = Fixed(Product.SecondBridgeWidth, 1);
-    v.secondBridgeConductivity = Fixed(Product.SecondBridgeLambda, 5);
-    v.secondBridgeResistance = Fixed(Product.SecondBridgeThResT, 5);
+    v.secondBridgeWidth = FormatFixed(Product.SecondBridgeWidth, 1);
+    v.secondBridgeConductivity = FormatFixed(Product.SecondBridgeLambda, 5);
+    v.secondBridgeResistance = FormatFixed(Product.SecondBridgeThResT, 5);
     return v;
 }
 

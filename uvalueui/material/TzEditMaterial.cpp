@@ -593,12 +593,8 @@ void TzEditMaterial::loadFrom(const MaterialEditorValues& v) {
     // After the widths, so that the second proportion shown is of these widths.
     SecondBridgeWidthEC->setText(v.secondBridgeWidth);
     UserDefinedProportionCB->setChecked(v.useProportion);
-    int standard = -1;
-    for (int i = 0; i < StandardBridgeFractionsCB->count(); ++i)
-        if (StandardBridgeFractionsCB->itemData(i).toString() == v.standardBridge &&
-            !v.standardBridge.isEmpty())
-            standard = i;
-    StandardBridgeFractionsCB->setCurrentIndex(standard);
+    StandardBridgeFractionsCB->setCurrentIndex(
+        v.standardBridge.isEmpty() ? -1 : StandardBridgeFractionsCB->findData(v.standardBridge));
     AngleEC->setCurrentText(v.angle);
     ProportionBridgedEC->setText(v.proportion);
 
@@ -793,8 +789,6 @@ void TzEditMaterial::FormShow() {
         return;
     m_shown = true;
     LayerCreationStringEC->hide();
-    if (ThermalBridgeWindow == nullptr)
-        ThermalBridgeWindow = new TThermalBridgeDlg(this);
     FillCategoryCombo();
     BridgeTypeRule();
     PatternGB->hide();
