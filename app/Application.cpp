@@ -3,6 +3,10 @@
 #include "app/QtUserInteraction.h"
 #include "app/SapWorksheetCheck.h"
 #include "app/TCalvixMainForm.h"
+#include "app/startup/ProgramDialogs.h"
+#include "app/startup/StartupData.h"
+#include "app/startup/StartupEntry.h"
+#include "core/CoreGlobals.h"
 #include "core/TSingleton.h"
 #include "core/seams/UserInteraction.h"
 #include "core/support/CrashHandler.h"
@@ -10,17 +14,20 @@
 #include "core/support/SystemFactSources.h"
 #include "core/support/VersionInfo.h"
 #include "epc/content/EpcContent.h"
+#include "platformnet/HandOver.h"
 #include "platformnet/HostLookUp.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "uvalue/TUvalueSingle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
@@ -104,21 +111,38 @@ int RunCalvix(int argc, char* argv[]) {
 
     int exitCode = 0;
     // Messages while the main window is made (the settings file's) and as it goes (a failed save
-    // of the settings) have no window to belong to.
+    // of the settings) have no window to belong to; so have the hand-over's.
     QtUserInteraction windowlessInteraction;
     SetUserInteraction(&windowlessInteraction);
-    {
-        TCalvixMainForm mainForm;
+    if (const std::optional<int> handedOver = HandOverToRunningInstance(arguments)) {
+        exitCode = *handedOver;
+    } else if (IsAutomationStart(arguments)) {
+        // A start by an automation client: the data steps without a window. The automation
+        // object is not in the program, so there is nothing to serve and the process ends.
+        gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
+        const SingletonRef<TUvalueSingle> uvalue;
+        RunStartupDataSteps(arguments, true, *uvalue);
+        qWarning("calvix: started for automation, but the automation object is not available");
+    } else {
+        TCalvixMainForm mainForm(nullptr, arguments);
         QtUserInteraction interaction(&mainForm);
         SetUserInteraction(&interaction);
+        // A building-model file another instance hands over (platformnet/HandOver.h).
+        HandOverServer handOver([&mainForm](const QString& Path) { mainForm.WMCopyData(Path); });
+        handOver.Listen(SingleInstanceServerName());
         // Web pages (help documents, maps, download pages) open in the desktop's browser;
         // OpenWebAddress hands over http and https addresses only.
         SetWebAddressOpener([](const QString& address) {
             QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
         });
         mainForm.show();
+        // For timing the start: quit once the window is shown and the events before are done.
+        if (qEnvironmentVariable("CALVIX_QUIT_WHEN_SHOWN") == QLatin1String("1"))
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
         exitCode = QApplication::exec();
         SetWebAddressOpener({});
+        // The dialogs that live for the run go before the main window and the application.
+        ProgramDialogs::FreeAll();
         SetUserInteraction(&windowlessInteraction);
     }
     SetUserInteraction(nullptr);

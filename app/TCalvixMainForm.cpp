@@ -2,34 +2,297 @@
 
 #include "app/TfrmSystemInformation.h"
 #include "app/settings/SettingsFile.h"
+#include "app/settings/ShellGlobals.h"
+#include "app/startup/ProgramDialogs.h"
+#include "app/startup/QuorvHandOverImport.h"
+#include "app/startup/QuorvImportDialogs.h"
+#include "app/startup/StartupData.h"
+#include "app/startup/StartupGlobals.h"
+#include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/seams/Clock.h"
+#include "core/seams/UserInteraction.h"
 #include "corewidgets/dialogs/ModalRunner.h"
+#include "platform/ProgramFolders.h"
+#include "sapmodel/lookups/SapLookupGlobals.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "uvalue/products/UvalueDatabase.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <cfenv>
+#include <cmath>
 #include <stdexcept>
 
-TCalvixMainForm::TCalvixMainForm(QWidget* parent) : TfrmKivoBase(parent) {
+namespace {
+
+// The element-type labels of the SAP 9.70 panel (the SAP 2005 panel's end in "V98LB") and their
+// captions.
+struct ElementTypeLabel {
+    const char* Name;
+    const char* Caption;
+};
+constexpr ElementTypeLabel ElementTypeLabels[] = {
+    {"RoofsJoistInsuLB", "Pitched roofs insulated between joists"},
+    {"RoofsRafterInsuLB", "Pitched roofs insulated between rafters"},
+    {"RoofsIntInsuLB", "Pitched roofs with integrated insulation"},
+    {"FlatRoofsLB", "Flat roofs"},
+    {"SkillingsLB", "Sloping walls, skillings, cambceils"},
+    {"ExpWallsLB", "Walls"},
+    {"ExpFloorsLB", "Floors"},
+    {"GroundFloorsLB", "Ground floors"},
+};
+const QString RafterHint = QStringLiteral(
+    "Roofing systems where insulation is applied after the assembly of the rafters.\r"
+    "The insulation can be above, below or between the rafters, or a combination "
+    "of these.");
+const QString IntegratedHint = QStringLiteral(
+    "Metal-faced composite panels (factory assembled), usually mounted on metal purlins OR\r"
+    "Twin skin metal cladding (site assembled), in which the insulation is placed in between two "
+    "profiled metal sheets OR\r"
+    "Structural insulated panel systems, in the form of timber-based composite panels (factory "
+    "assembled),\r"
+    "  usually mounted on timber purlins although they can span directly between walls.");
+
+bool IsUnattendedMode() {
+    return gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject ||
+           gCore.GlobalRunningAsMode == RunningAsModes::id_MultiCalcClient;
+}
+
+QTableWidget* MakeUvalueGrid(QWidget* Parent, const char* Name, int Columns, bool Sizing) {
+    auto* grid = new QTableWidget(2, Columns, Parent);
+    grid->setObjectName(QLatin1String(Name));
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->setShowGrid(true);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setTabKeyNavigation(true);
+    grid->verticalHeader()->setSectionsMovable(true);
+    const QHeaderView::ResizeMode mode = Sizing ? QHeaderView::Interactive : QHeaderView::Fixed;
+    grid->horizontalHeader()->setSectionResizeMode(mode);
+    grid->verticalHeader()->setSectionResizeMode(mode);
+    grid->setCurrentCell(1, 1);
+    return grid;
+}
+
+} // namespace
+
+TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
+    : TfrmKivoBase(parent) {
+    const QStringList arguments = Arguments.isEmpty() ? QCoreApplication::arguments() : Arguments;
     gCore.GlobalMainFormShown = false;
+    BuildControls();
+    // Step 2: the two clipboard entries belong to the modes; rounding to nearest; flags.
+    SapToClipboard->setVisible(false);
+    DERtoclipboard1->setVisible(false);
+    std::fesetround(FE_TONEAREST);
+    SmokyStatementST->clear();
+    if (!m_systemInformation->ApplicationStartDateTime().isValid())
+        m_systemInformation->SetApplicationStartDateTime(Now());
+    FormShowing = true;
+
+    // The data steps: run mode, settings, tables, product database, user lists and files.
+    const bool automation = gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject;
+    const SettingsFileChoice settings = RunStartupDataSteps(arguments, automation, *UvalueSingle());
+    RecordSettingsFileFact(settings, *m_systemInformation);
+
+    if (gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject) {
+        MinHeight = MainWindowMinHeight;
+        ShowSectionTitle = true;
+        setWindowTitle(ProductTitle());
+        PlaceWindow();
+        aUvalueFileWatchTimer->setInterval(10000);
+        aUvalueFileWatchTimer->stop();
+        RecentFilesList = gShell.RecentFilesList;
+        RebuildRecentFilesMenu();
+        LoadLogo();
+    }
+    if (!IsUnattendedMode())
+        SetUvalueLabelCaptions();
+    UpdateProjectManagerTreeView();
+    ProjectManagerBTClick();
+    SetUpUvalueGrids();
+    EditDatabase->setEnabled(true);
+}
+
+TCalvixMainForm::~TCalvixMainForm() {
+    const bool normal = gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject;
+    // The settings go back to the file (never in automation mode).
+    WriteSettings();
+    gSapLookups.GlobalWelshTranslations.clear();
+    gSapLookups.GlobalAnomalyList.clear();
+    ResetGlobalProject();
+    if (normal) {
+        FreeGlobalLists();
+        SaveUserDatabaseFiles();
+    }
+    SaveUserFiles(*UvalueSingle());
+    gStartup.resetToDefaults();
+    if (normal) {
+        gUvalueDatabase.EnvironmentalConditionsList.clear();
+        gUvalueDatabase.UvalueNotesList.clear();
+    }
+}
+
+void TCalvixMainForm::BuildControls() {
+    setObjectName(QStringLiteral("CalvixMainForm"));
     setWindowTitle(QStringLiteral("Calvix"));
-    resize(1024, 720);
+
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    FileNew = fileMenu->addAction(QStringLiteral("&New..."));
+    FileNew->setObjectName(QStringLiteral("FileNew"));
+    // The "New" start dialog is not in the program yet.
+    FileNew->setEnabled(false);
+    connect(FileNew, &QAction::triggered, this, &TCalvixMainForm::FileNewClick);
+    RecentFilesMenu = fileMenu->addMenu(QStringLiteral("&Reopen"));
+    RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    fileMenu->addSeparator();
+    FileExit = fileMenu->addAction(QStringLiteral("E&xit"));
+    FileExit->setObjectName(QStringLiteral("FileExit"));
+    connect(FileExit, &QAction::triggered, this, &TCalvixMainForm::FileExitClick);
+
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    SapToClipboard = editMenu->addAction(QStringLiteral("SAP results to clipboard"));
+    SapToClipboard->setObjectName(QStringLiteral("SapToClipboard"));
+    DERtoclipboard1 = editMenu->addAction(QStringLiteral("DER to clipboard"));
+    DERtoclipboard1->setObjectName(QStringLiteral("DERtoclipboard1"));
+    EditDatabase = editMenu->addAction(QStringLiteral("U-value &database..."));
+    EditDatabase->setObjectName(QStringLiteral("EditDatabase"));
+    EditDatabase->setEnabled(false);
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    Mainscreenfont1 = viewMenu->addAction(QStringLiteral("Main screen font..."));
+    Mainscreenfont1->setObjectName(QStringLiteral("Mainscreenfont1"));
+    connect(Mainscreenfont1, &QAction::triggered, this, &TCalvixMainForm::Mainscreenfont1Click);
+
+    // The multi-U-value mode's menu (Part of that mode), hidden outside it.
+    MultiUvalueMenu = new QMenu(QStringLiteral("&Multi U-value"), this);
+    MultiUvalueMenu->setObjectName(QStringLiteral("MultiUvalueMenu"));
+    Exit1 = MultiUvalueMenu->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    connect(Exit1, &QAction::triggered, this, &TCalvixMainForm::Exit1Click);
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* support = helpMenu->addAction(QStringLiteral("View Support Information"));
+    connect(support, &QAction::triggered, this, &TCalvixMainForm::ViewSupportInformation);
+
+    QToolBar* speedBar = addToolBar(QStringLiteral("Speed bar"));
+    speedBar->setObjectName(QStringLiteral("SpeedBar"));
+    speedBar->setMovable(false);
+    QAction* exitProgramme = speedBar->addAction(QStringLiteral("Exit Programme"));
+    exitProgramme->setObjectName(QStringLiteral("ExitProgrammeBT"));
+    connect(exitProgramme, &QAction::triggered, this, &TCalvixMainForm::FileExitClick);
+
+    MainPages = new QStackedWidget(this);
+    MainPages->setObjectName(QStringLiteral("MainPages"));
+    setCentralWidget(MainPages);
+
+    // The project manager: the tree above the bottom panel with the logo; placed by resize.
+    ManagerPanel = new QWidget(MainPages);
+    ManagerPanel->setObjectName(QStringLiteral("ManagerPanel"));
+    ProjectManagerTreeView = new QTreeWidget(ManagerPanel);
+    ProjectManagerTreeView->setObjectName(QStringLiteral("ProjectManagerTreeView"));
+    ProjectManagerTreeView->setHeaderHidden(true);
+    MainBottomPannel = new QWidget(ManagerPanel);
+    MainBottomPannel->setObjectName(QStringLiteral("MainBottomPannel"));
+    MainBottomPannel->setFixedHeight(60);
+    LogoImage = new QLabel(MainBottomPannel);
+    LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setScaledContents(true);
+    SmokyStatementST = new QLabel(MainBottomPannel);
+    SmokyStatementST->setObjectName(QStringLiteral("SmokyStatementST"));
+    MainPages->addWidget(ManagerPanel);
+
+    // The panels of the modes; their contents belong to the result panels.
+    SAPPanel = new QWidget(MainPages);
+    SAPPanel->setObjectName(QStringLiteral("SAPPanel"));
+    SAP_V98_SAPPanel = new QWidget(MainPages);
+    SAP_V98_SAPPanel->setObjectName(QStringLiteral("SAP_V98_SAPPanel"));
+    UvaluePanel = new QWidget(MainPages);
+    UvaluePanel->setObjectName(QStringLiteral("UvaluePanel"));
+    for (QWidget* panel : {SAPPanel, SAP_V98_SAPPanel, UvaluePanel})
+        MainPages->addWidget(panel);
+    for (const ElementTypeLabel& label : ElementTypeLabels) {
+        const QString name = QLatin1String(label.Name);
+        (new QLabel(SAPPanel))->setObjectName(name);
+        (new QLabel(SAP_V98_SAPPanel))->setObjectName(name.chopped(2) + QStringLiteral("V98LB"));
+    }
+    UvalueSG = MakeUvalueGrid(UvaluePanel, "UvalueSG", 10, false);
+    UvalueVarLayerSG = MakeUvalueGrid(UvaluePanel, "UvalueVarLayerSG", 8, true);
+    aUvalueFileWatchTimer = new QTimer(this);
+    aUvalueFileWatchTimer->setObjectName(QStringLiteral("aUvalueFileWatchTimer"));
+
     btnRaiseException = new QPushButton(QStringLiteral("Raise Exception"), this);
     btnRaiseException->setObjectName(QStringLiteral("btnRaiseException"));
     btnRaiseException->hide();
     connect(btnRaiseException, &QPushButton::clicked, this, &TCalvixMainForm::RaiseTestException);
-    if (!m_systemInformation->ApplicationStartDateTime().isValid())
-        m_systemInformation->SetApplicationStartDateTime(Now());
-    // The settings: the file chosen, every key read (the reduced set in automation mode).
-    const SettingsFileChoice settings = StartSettings(QCoreApplication::arguments());
-    ReadSettingsForRunMode();
-    RecordSettingsFileFact(settings, *m_systemInformation);
+    resize(1024, 720);
 }
 
-TCalvixMainForm::~TCalvixMainForm() {
-    // The settings go back to the file (never in automation mode).
-    WriteSettings();
+void TCalvixMainForm::PlaceWindow() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const MainWindowPlacement placement =
+        PlaceMainWindow(gShell.WindowState, gShell.MainFormHeight, gShell.MainFormTop,
+                        gShell.MainFormWidth, gShell.MainFormLeft, available, MinHeight);
+    GlobalStoredWindowState = placement.WindowState == 2 ? Qt::WindowMaximized : Qt::WindowNoState;
+    setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+    SavedTop = placement.Top;
+    SavedLeft = placement.Left;
+    setWindowState(GlobalStoredWindowState);
+    GlobalSavedHeight = placement.Height;
+    GlobalSavedWidth = placement.Width;
+}
+
+void TCalvixMainForm::SetUvalueLabelCaptions() {
+    for (QWidget* panel : {SAPPanel, SAP_V98_SAPPanel}) {
+        const QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < labels.size() && i < static_cast<int>(std::size(ElementTypeLabels));
+             ++i)
+            labels.at(i)->setText(QLatin1String(ElementTypeLabels[i].Caption));
+        // The second and third labels explain themselves in their hints.
+        labels.at(1)->setToolTip(RafterHint);
+        labels.at(2)->setToolTip(IntegratedHint);
+    }
+}
+
+void TCalvixMainForm::SetUpUvalueGrids() {
+    // The U-value mode applies the column widths (UvalueSGColWidths); logical pixels need no
+    // scaling here.
+    for (QTableWidget* grid : {UvalueSG, UvalueVarLayerSG})
+        grid->setCurrentCell(1, 1);
+}
+
+void TCalvixMainForm::LoadLogo() {
+    const QString picture = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString path =
+        QDir(ProgramFolders::ExecutableFolder()).filePath(picture + QStringLiteral(".BMP"));
+    if (!QFileInfo::exists(path))
+        return;
+    const QPixmap logo(path);
+    if (logo.isNull() || logo.height() == 0)
+        return;
+    LogoImage->setPixmap(logo);
+    const int height = MainBottomPannel->height();
+    LogoImage->setGeometry(0, 0, height * logo.width() / logo.height(), height);
 }
 
 void TCalvixMainForm::ViewSupportInformation() {
@@ -37,10 +300,106 @@ void TCalvixMainForm::ViewSupportInformation() {
     RunModal(form);
 }
 
+void TCalvixMainForm::WMCopyData(const QString& Path) {
+    raise();
+    activateWindow();
+    ImportHandedOverFile(Path, m_quorvServices ? *m_quorvServices : DefaultQuorvImportServices(),
+                         ProgramDialog<TSelectBuildingToRefreshForm>(),
+                         ProgramDialog<TQuorvImportOptionsDlg>(),
+                         [this] { UpdateProjectManagerTreeView(); });
+}
+
+bool TCalvixMainForm::QuerySaveChanges() {
+    if (IsUnattendedMode() || !GlobalProjectExists() || !GlobalProject().getDirtyBit())
+        return true;
+    const MessageResult answer = AskConfirmation(
+        QStringLiteral("This calculation has changed, do you want to save your changes?"),
+        MessageButtons::YesNoCancel);
+    if (answer == MessageResult::No)
+        return true;
+    if (answer != MessageResult::Yes)
+        return false;
+    TUvalueAndSAPProject& project = GlobalProject();
+    return !project.ProjectFileName.isEmpty() &&
+           project.saveProjectFile(project.ProjectFileName) == 0;
+}
+
+void TCalvixMainForm::FileExitClick() {
+    if (!QuerySaveChanges())
+        return;
+    m_closeAsked = true;
+    close();
+    m_closeAsked = false;
+}
+
+void TCalvixMainForm::Exit1Click() {
+    close();
+}
+
+void TCalvixMainForm::Mainscreenfont1Click() {
+    QFontDialog dialog(ProjectManagerTreeView->font(), this);
+    dialog.setObjectName(QStringLiteral("MainScreenFontDialog"));
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    ProjectManagerTreeView->setFont(dialog.selectedFont());
+    UpdateProjectManagerTreeView();
+}
+
+void TCalvixMainForm::UpdateProjectManagerTreeView() {}
+
+void TCalvixMainForm::SetupMenus() {}
+
+void TCalvixMainForm::RebuildRecentFilesMenu() {}
+
+void TCalvixMainForm::ProjectManagerBTClick() {
+    MainPages->setCurrentWidget(ManagerPanel);
+    SetupMenus();
+}
+
+void TCalvixMainForm::FileNewClick() {
+    // The "New" start dialog opens here.
+}
+
+void TCalvixMainForm::closeEvent(QCloseEvent* event) {
+    if (!m_closeAsked && !QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TCalvixMainForm::FormClose() {
+    if (MainPages->currentWidget() != ManagerPanel)
+        ProjectManagerBTClick();
+    if (!MultiUvaluePdfFile.isEmpty() && QFile::exists(MultiUvaluePdfFile))
+        QFile::remove(MultiUvaluePdfFile);
+}
+
 void TCalvixMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!gCore.GlobalMainFormShown)
         gCore.GlobalMainFormShown = true;
+}
+
+void TCalvixMainForm::paintEvent(QPaintEvent* event) {
+    FormShowing = false;
+    QMainWindow::paintEvent(event);
+}
+
+void TCalvixMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (height() < MinHeight || width() < MainWindowMinWidth) {
+        resize(std::max(width(), MainWindowMinWidth), std::max(height(), MinHeight));
+        return;
+    }
+    const int panelHeight = ManagerPanel->height();
+    const int bottomHeight = MainBottomPannel->height();
+    ProjectManagerTreeView->setGeometry(4, 4, width() - 20, panelHeight - (bottomHeight + 16) - 51);
+    MainBottomPannel->setGeometry(0, panelHeight - bottomHeight, ManagerPanel->width(),
+                                  bottomHeight);
+    SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,
+                                  std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
 }
 
 void TCalvixMainForm::RaiseTestException() {

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/TCalvixMainForm.h"
+#include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/support/TOCSystemInformation.h"
 
@@ -22,7 +23,7 @@ TEST(Application, VersionText) {
 TEST(MainForm, TitleAndFirstShowing) {
     gCore.GlobalMainFormShown = true;
     TCalvixMainForm form;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Calvix"));
+    EXPECT_EQ(form.windowTitle(), ProductTitle());
     EXPECT_FALSE(gCore.GlobalMainFormShown);
     form.show();
     EXPECT_TRUE(gCore.GlobalMainFormShown);

@@ -1,0 +1,77 @@
+#include "app/startup/QuorvHandOverImport.h"
+
+#include "app/startup/QuorvImportDialogs.h"
+#include "core/seams/UserInteraction.h"
+#include "corewidgets/dialogs/ModalRunner.h"
+#include "sap2012/Sap2012Globals.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/imports/QuorvModelFiles.h"
+#include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+
+namespace {
+
+class ProjectQuorvServices final : public QuorvImportServices {
+public:
+    QStringList DwellingGroups(const QString& FileName) override {
+        QString name = FileName;
+        return ListQuorvDwellingGroups(name);
+    }
+    QStringList BuildingDescriptions() override {
+        QStringList descriptions;
+        const BuildingList& buildings = *GlobalProject().Buildings;
+        for (int i = 0; i < buildings.count(); ++i)
+            descriptions << buildings.object(i)->BuildingDescription;
+        return descriptions;
+    }
+    void AddDwelling(const QString& FileName, const QString& Group) override {
+        GlobalProject().xaddQuorv_MITFileToProject(FileName, Group);
+    }
+    bool Reimport(const QString& FileName, const QString& Description) override {
+        TBuilding* building = FindBuildingByDescription(Description);
+        if (building == nullptr)
+            return true;
+        auto* dwelling = dynamic_cast<TSAP_V99_Dwelling*>(building);
+        if (dwelling == nullptr)
+            return false;
+        if (dwelling->loadQuorvMITorXMLFile(FileName, QString(), true) == 0)
+            SetProjectChanged();
+        return true;
+    }
+    void SetProjectChanged() override { GlobalProject().SetDirtyBit(true); }
+};
+
+} // namespace
+
+QuorvImportServices& DefaultQuorvImportServices() {
+    static ProjectQuorvServices services;
+    return services;
+}
+
+void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services,
+                          TSelectBuildingToRefreshForm& Chooser, TQuorvImportOptionsDlg& Options,
+                          const std::function<void()>& RebuildTree) {
+    const QStringList groups = Services.DwellingGroups(FileName);
+    int choice = QuorvImportNewDwelling;
+    if (groups.size() < 2) {
+        Chooser.SetBuildings(Services.BuildingDescriptions());
+        choice = RunModal(Chooser);
+    }
+    if (choice == QuorvImportNewDwelling) {
+        if (RunModal(Options) != QDialog::Accepted)
+            return;
+        gSapModel.GlobalQuorvImportSAPVersion = Options.SAPVersionIndex() == 1 ? 992 : 990;
+        const int consolidation = Options.ConsolidationIndex();
+        gSap2012.GlobalQuorvConsolidation =
+            consolidation >= 0 && consolidation <= 2 ? consolidation : 1;
+        Services.SetProjectChanged();
+        for (const QString& group : groups) {
+            Services.AddDwelling(FileName, group);
+            if (RebuildTree)
+                RebuildTree();
+        }
+    } else if (choice == QuorvImportReimport) {
+        if (!Services.Reimport(FileName, Chooser.SelectedDescription()))
+            ShowInformation(NotSap2009DwellingText);
+    }
+}

@@ -1,0 +1,19 @@
+#include "app/startup/StartupGlobals.h"
+
+#include "core/ProgramState.h"
+
+StartupGlobals gStartup;
+
+void StartupGlobals::resetToDefaults() {
+    GlobalStartUserDataFolder.clear();
+    GlobalEPCDatabaseFileName.clear();
+    GlobalPCDBUpToDate = false;
+    StartFolder.clear();
+    for (StringList<>* list : {&GlobalProjectProductsList, &GlobalProjectRepsList,
+                               &GlobalSalesRepsList, &GlobalAdvisorsList, &GlobalClientsList})
+        list->clear();
+}
+
+namespace {
+const ProgramState::ResetRegistrar startupRegistrar([] { gStartup.resetToDefaults(); });
+} // namespace

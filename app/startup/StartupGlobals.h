@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/CommonTypes.h"
+#include "core/text/StringList.h"
+
+#include <QString>
+
+// Program-wide values the main window's creation fills (app/startup/StartupData.h) and its
+// destruction saves and frees.
+struct StartupGlobals {
+    // The user data folder as it was at start: the user files written at exit go there, so a
+    // change of the folder during the run takes effect for them at the next start.
+    QString GlobalStartUserDataFolder;
+    // The local EPC database's file name by the installation flavour: "Kivo_EPCS.mdb",
+    // "Kivo_EPCS_UTA.mdb" (1) or "Kivo_EPCS_Test.mdb" (2); its folder is gShell.EPCDatabasePath.
+    QString GlobalEPCDatabaseFileName;
+    // Whether the SAP 2009 product characteristics database is current.
+    bool GlobalPCDBUpToDate = false;
+    // The first folder of the open and save choosers.
+    QString StartFolder;
+
+    // The user lists, each sorted with duplicates ignored; their lines are "|"-separated
+    // records of the staff and client dialogs.
+    StringList<> GlobalProjectProductsList{true,
+                                           StringListDuplicates::Ignore};   // ProjectProducts.TXT
+    StringList<> GlobalProjectRepsList{true, StringListDuplicates::Ignore}; // ProjectReps.TXT
+    StringList<> GlobalSalesRepsList{true, StringListDuplicates::Ignore};   // SalesReps.TXT
+    StringList<> GlobalAdvisorsList{true, StringListDuplicates::Ignore};    // Advisors.TXT
+    StringList<> GlobalClientsList{true, StringListDuplicates::Ignore};     // Clients.TXT
+
+    void resetToDefaults();
+};
+
+extern StartupGlobals gStartup;
