@@ -116,6 +116,7 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
 
     if (gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject) {
         MinHeight = MainWindowMinHeight;
+        setMinimumSize(MainWindowMinWidth, MinHeight);
         ShowSectionTitle = true;
         setWindowTitle(ProductTitle());
         PlaceWindow();

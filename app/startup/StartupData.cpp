@@ -167,6 +167,7 @@ QString FirstNonEmptyFile(const QStringList& Candidates) {
 void LoadUserList(const UserListFile& File) {
     StringList<>& list = gStartup.*File.List;
     list.clear();
+    gStartup.UserListsNotReadWhole.removeAll(QString::fromLatin1(File.Name));
     const QString path = FirstNonEmptyFile(UserListCandidates(
         QString::fromLatin1(File.Name), gStartup.GlobalStartUserDataFolder, File.SharedFirst));
     if (path.isEmpty())
@@ -177,8 +178,10 @@ void LoadUserList(const UserListFile& File) {
         if (File.KeepEmptyLines || !line.isEmpty())
             list.add(line);
     }
-    if (reader.error() != 0)
+    if (reader.error() != 0) {
+        gStartup.UserListsNotReadWhole << QString::fromLatin1(File.Name);
         ShowError(WithCode(QString::fromLatin1(File.LoadError), reader.error()));
+    }
 }
 
 // Writes Lines to Path whole; a failure shows SaveError with its code.
@@ -254,6 +257,11 @@ QString ChooseStartFolder() {
 }
 
 } // namespace
+
+void LoadUserLists() {
+    for (const int index : UserListReadOrder)
+        LoadUserList(UserLists[index]);
+}
 
 const QStringList& WelshTranslationEntries() {
     return WelshEntries;
@@ -361,8 +369,7 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
     if (!StopsBeforeTheProductDatabase(gCore.GlobalRunningAsMode)) {
         LoadProductDatabase();
         // Template lists: left empty here; the template catalogue fills them.
-        for (const int index : UserListReadOrder)
-            LoadUserList(UserLists[index]);
+        LoadUserLists();
     }
     gStartup.StartFolder = ChooseStartFolder();
     for (const auto& [name, products] : {std::pair{QStringLiteral("USERMATS.TXT"), true},
@@ -393,9 +400,14 @@ void SaveUserFiles(TUvalueSingle& Uvalue) {
         return File.SharedFirst && !gShell.SharedFileDirect.isEmpty() ? gShell.SharedFileDirect
                                                                       : folder;
     };
-    for (const UserListFile& file : UserLists)
+    for (const UserListFile& file : UserLists) {
+        if (gStartup.UserListsNotReadWhole.contains(QString::fromLatin1(file.Name))) {
+            qCWarning(lcStartup) << file.Name << "was not read whole at start: not saved over";
+            continue;
+        }
         SaveLines(InFolder(listFolder(file), QString::fromLatin1(file.Name)),
                   (gStartup.*file.List).keys(), QString::fromLatin1(file.SaveError));
+    }
     Uvalue.SaveMechFastCorr(folder);
     if (const StringList<>* bridges = gUvalueShared.GlobalUserStandardBridgeList.get();
         bridges != nullptr && !bridges->isEmpty())

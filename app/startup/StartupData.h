@@ -50,6 +50,11 @@ MainWindowPlacement PlaceMainWindow(int StoredState, int StoredHeight, int Store
 // program's folder. UserFolder empty: it is left out.
 QStringList UserListCandidates(const QString& Name, const QString& UserFolder, bool SharedFirst);
 
+// Reads the five user lists of gStartup, each from the first of its candidates that exists and
+// is not empty (ProjectProducts.TXT keeps its non-empty lines, the others every line); a read
+// error shows its "Error %d loading ..." message.
+void LoadUserLists();
+
 // The steps 3 to 19 of the creation that need no window, in the creation's order: the run mode
 // (Automation: the automation object's), the settings file and its read, the Welsh pairs, the
 // open project, the user data folder kept in GlobalStartUserDataFolder with the fastener

@@ -9,6 +9,7 @@ void StartupGlobals::resetToDefaults() {
     GlobalEPCDatabaseFileName.clear();
     GlobalPCDBUpToDate = false;
     StartFolder.clear();
+    UserListsNotReadWhole.clear();
     for (StringList<>* list : {&GlobalProjectProductsList, &GlobalProjectRepsList,
                                &GlobalSalesRepsList, &GlobalAdvisorsList, &GlobalClientsList})
         list->clear();

@@ -4,6 +4,7 @@
 #include "core/text/StringList.h"
 
 #include <QString>
+#include <QStringList>
 
 // Program-wide values the main window's creation fills (app/startup/StartupData.h) and its
 // destruction saves and frees.
@@ -27,6 +28,10 @@ struct StartupGlobals {
     StringList<> GlobalSalesRepsList{true, StringListDuplicates::Ignore};   // SalesReps.TXT
     StringList<> GlobalAdvisorsList{true, StringListDuplicates::Ignore};    // Advisors.TXT
     StringList<> GlobalClientsList{true, StringListDuplicates::Ignore};     // Clients.TXT
+
+    // The user lists whose file could not be read whole: they hold only part of it and are not
+    // written back over it at exit.
+    QStringList UserListsNotReadWhole;
 
     void resetToDefaults();
 };

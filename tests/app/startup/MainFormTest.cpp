@@ -1,0 +1,118 @@
+#include "app/TCalvixMainForm.h"
+#include "app/startup/ProgramDialogs.h"
+#include "app/startup/QuorvHandOverImport.h"
+#include "app/startup/StartupGlobals.h"
+#include "core/CoreGlobals.h"
+#include "corewidgets/dialogs/ModalRunner.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/support/ScriptedUserInteraction.h"
+
+#include <QAction>
+#include <QFontDialog>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SaveQuestion =
+    QStringLiteral("This calculation has changed, do you want to save your changes?");
+
+class NoGroups final : public QuorvImportServices {
+public:
+    QStringList DwellingGroups(const QString&) override { return {}; }
+    QStringList BuildingDescriptions() override { return {QStringLiteral("B1")}; }
+    void AddDwelling(const QString&, const QString&) override {}
+    bool Reimport(const QString&, const QString&) override { return true; }
+    void SetProjectChanged() override {}
+};
+
+} // namespace
+
+TEST(MainFormClosing, ExitWithAnUnsavedProjectAsksOnce) {
+    struct Row {
+        const char* what;
+        bool dirty;
+        MessageResult answer;
+        int questions;
+        bool closes;
+    };
+    const Row rows[] = {
+        {"unchanged", false, MessageResult::Ok, 0, true},
+        {"changed, No", true, MessageResult::No, 1, true},
+        {"changed, Cancel", true, MessageResult::Cancel, 1, false},
+        {"changed, Yes without a file name", true, MessageResult::Yes, 1, false},
+    };
+    for (const Row& row : rows) {
+        TestUser().clear();
+        TCalvixMainForm form;
+        form.show();
+        GlobalProject().SetDirtyBit(row.dirty);
+        TestUser().queueAnswer(row.answer);
+        form.FileExitClick();
+        EXPECT_EQ(TestUser().messageTexts().count(SaveQuestion), row.questions) << row.what;
+        EXPECT_EQ(form.isVisible(), !row.closes) << row.what;
+    }
+}
+
+TEST(MainFormClosing, TheWindowsCloseAsksToo) {
+    TCalvixMainForm form;
+    form.show();
+    GlobalProject().SetDirtyBit(true);
+    TestUser().queueAnswer(MessageResult::Cancel);
+    form.Exit1Click();
+    EXPECT_TRUE(form.isVisible());
+    TestUser().queueAnswer(MessageResult::No);
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(TestUser().messageTexts().count(SaveQuestion), 2);
+}
+
+TEST(MainFormCreation, ModeAndPlacementAndData) {
+    TCalvixMainForm form;
+    EXPECT_EQ(gCore.GlobalRunningAsMode, RunningAsModes::id_DesignerMode);
+    EXPECT_EQ(form.MinHeight, 500);
+    EXPECT_TRUE(form.FormShowing);
+    EXPECT_FALSE(form.SapToClipboard->isVisible());
+    EXPECT_TRUE(form.EditDatabase->isEnabled());
+    EXPECT_FALSE(form.FileNew->isEnabled()); // the "New" dialog is not in the program yet
+    EXPECT_EQ(form.aUvalueFileWatchTimer->interval(), 10000);
+    EXPECT_FALSE(form.aUvalueFileWatchTimer->isActive());
+    // Nothing stored: 500 by 500, centred on the screen.
+    EXPECT_EQ(form.GlobalSavedWidth, 500);
+    EXPECT_EQ(form.GlobalSavedHeight, 500);
+    EXPECT_EQ(form.SavedTop, form.y());
+    EXPECT_EQ(gStartup.GlobalEPCDatabaseFileName, QStringLiteral("Kivo_EPCS.mdb"));
+    EXPECT_EQ(form.UvalueSGColWidths[8], 100);
+    // The resize rule keeps the least size.
+    form.resize(300, 200);
+    EXPECT_GE(form.width(), 500);
+    EXPECT_GE(form.height(), 500);
+}
+
+TEST(MainFormCreation, MainScreenFontGoesToTheTree) {
+    TCalvixMainForm form;
+    ScriptedModalRunner runner;
+    QFont chosen = form.ProjectManagerTreeView->font();
+    chosen.setPointSize(chosen.pointSize() + 5);
+    runner.queue([&chosen](QDialog& Dialog) {
+        static_cast<QFontDialog&>(Dialog).setCurrentFont(chosen);
+        return int(QDialog::Accepted);
+    });
+    form.Mainscreenfont1Click();
+    EXPECT_EQ(form.ProjectManagerTreeView->font().pointSize(), chosen.pointSize());
+    runner.queue([](QDialog&) { return int(QDialog::Rejected); });
+    form.Mainscreenfont1Click();
+    EXPECT_EQ(form.ProjectManagerTreeView->font().pointSize(), chosen.pointSize());
+}
+
+TEST(MainFormCreation, HandedOverFileUsesTheProgramWideDialogs) {
+    TCalvixMainForm form;
+    NoGroups services;
+    form.SetQuorvImportServices(&services);
+    ScriptedModalRunner runner;
+    runner.queue([](QDialog&) { return int(QDialog::Rejected); });
+    form.WMCopyData(QStringLiteral("/m/a.MIT"));
+    EXPECT_EQ(runner.opened(), QStringList{QStringLiteral("SelectBuildingToRefreshForm")});
+    EXPECT_EQ(ProgramDialogs::Count(), 2);
+}
