@@ -212,6 +212,7 @@ void TCalvixMainForm::BuildControls() {
     ProjectManagerTreeView = new QTreeWidget(ManagerPanel);
     ProjectManagerTreeView->setObjectName(QStringLiteral("ProjectManagerTreeView"));
     ProjectManagerTreeView->setHeaderHidden(true);
+    ManagerPanel->installEventFilter(this);
     MainBottomPannel = new QWidget(ManagerPanel);
     MainBottomPannel->setObjectName(QStringLiteral("MainBottomPannel"));
     MainBottomPannel->setFixedHeight(60);
@@ -390,13 +391,22 @@ void TCalvixMainForm::paintEvent(QPaintEvent* event) {
 
 void TCalvixMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (height() < MinHeight || width() < MainWindowMinWidth) {
+    if (height() < MinHeight || width() < MainWindowMinWidth)
         resize(std::max(width(), MainWindowMinWidth), std::max(height(), MinHeight));
-        return;
-    }
+}
+
+bool TCalvixMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ManagerPanel && event->type() == QEvent::Resize)
+        PlaceProjectManager();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TCalvixMainForm::PlaceProjectManager() {
+    // The tree over the panel's width less 20, above the bottom panel.
     const int panelHeight = ManagerPanel->height();
     const int bottomHeight = MainBottomPannel->height();
-    ProjectManagerTreeView->setGeometry(4, 4, width() - 20, panelHeight - (bottomHeight + 16) - 51);
+    ProjectManagerTreeView->setGeometry(4, 4, width() - 20,
+                                        std::max(0, panelHeight - (bottomHeight + 16) - 51));
     MainBottomPannel->setGeometry(0, panelHeight - bottomHeight, ManagerPanel->width(),
                                   bottomHeight);
     SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,

@@ -124,6 +124,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -131,6 +132,9 @@ private:
     void SetUvalueLabelCaptions();
     void SetUpUvalueGrids();
     void LoadLogo();
+    // The project manager's layout: the tree at left 4, as wide as the window less 20, as high
+    // as the panel less the bottom panel and 67 pixels.
+    void PlaceProjectManager();
     // The closing steps, once the close is allowed.
     void FormClose();
     // "New...": opens the "New" start dialog.

@@ -1,5 +1,6 @@
 #include "platformnet/HandOver.h"
 
+#include "tests/support/RunEventsUntil.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,19 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Runs events until Done answers true or TimeoutMs passed.
-template <typename Predicate> bool RunEventsUntil(Predicate Done, int TimeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > TimeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 QByteArray Count(quint32 Bytes) {
     QByteArray count(4, '\0');

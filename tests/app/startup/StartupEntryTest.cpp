@@ -4,6 +4,7 @@
 #include "sapmodel/lookups/SapProgramUtilities.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
+#include "tests/support/RunEventsUntil.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,18 +30,6 @@ public:
     bool promptText(const QString&, const QString&, QString&) override { return false; }
     std::unique_ptr<ProgressWindow> openProgress(const QString&) override { return {}; }
 };
-
-template <typename Predicate> bool RunEventsUntil(Predicate Done, int TimeoutMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > TimeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // This test executable again, as a second start of the program with Path on its command line.
 std::unique_ptr<QProcess> StartSecondInstance(const QString& Name, const QString& Path) {
