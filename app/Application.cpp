@@ -6,6 +6,7 @@
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/StartupData.h"
 #include "app/startup/StartupEntry.h"
+#include "app/startup/StartupGlobals.h"
 #include "core/CoreGlobals.h"
 #include "core/TSingleton.h"
 #include "core/seams/UserInteraction.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -63,6 +65,8 @@ bool WantsVersionOnly(const QStringList& arguments) {
 }
 
 int RunCalvix(int argc, char* argv[]) {
+    QElapsedTimer startClock;
+    startClock.start();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -113,7 +117,13 @@ int RunCalvix(int argc, char* argv[]) {
     // Messages while the main window is made (the settings file's) and as it goes (a failed save
     // of the settings) have no window to belong to; so have the hand-over's.
     QtUserInteraction windowlessInteraction;
-    SetUserInteraction(&windowlessInteraction);
+    // For timing the start nobody watches: messages are logged and get their default answer.
+    const bool timingTheStart =
+        qEnvironmentVariable("CALVIX_QUIT_WHEN_SHOWN") == QLatin1String("1");
+    const auto interact = [timingTheStart](UserInteraction* Interaction) {
+        SetUserInteraction(timingTheStart ? nullptr : Interaction);
+    };
+    interact(&windowlessInteraction);
     if (const std::optional<int> handedOver = HandOverToRunningInstance(arguments)) {
         exitCode = *handedOver;
     } else if (IsAutomationStart(arguments)) {
@@ -126,7 +136,7 @@ int RunCalvix(int argc, char* argv[]) {
     } else {
         TCalvixMainForm mainForm(nullptr, arguments);
         QtUserInteraction interaction(&mainForm);
-        SetUserInteraction(&interaction);
+        interact(&interaction);
         // A building-model file another instance hands over (platformnet/HandOver.h).
         HandOverServer handOver([&mainForm](const QString& Path) { mainForm.WMCopyData(Path); });
         handOver.Listen(SingleInstanceServerName());
@@ -137,13 +147,18 @@ int RunCalvix(int argc, char* argv[]) {
         });
         mainForm.show();
         // For timing the start: quit once the window is shown and the events before are done.
-        if (qEnvironmentVariable("CALVIX_QUIT_WHEN_SHOWN") == QLatin1String("1"))
-            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        if (timingTheStart)
+            QTimer::singleShot(0, &application, [&startClock] {
+                std::fprintf(stderr, "startup-times: shown=%.1f settings=%.3f facts=%.3f\n",
+                             static_cast<double>(startClock.nsecsElapsed()) / 1e6,
+                             gStartup.SettingsReadMs, gStartup.SupportFactsMs);
+                QCoreApplication::quit();
+            });
         exitCode = QApplication::exec();
         SetWebAddressOpener({});
         // The dialogs that live for the run go before the main window and the application.
         ProgramDialogs::FreeAll();
-        SetUserInteraction(&windowlessInteraction);
+        interact(&windowlessInteraction);
     }
     SetUserInteraction(nullptr);
     CrashHandler::Uninstall();

@@ -8,6 +8,7 @@
 #include "app/startup/QuorvImportDialogs.h"
 #include "app/startup/StartupData.h"
 #include "app/startup/StartupGlobals.h"
+#include "app/startup/SubsystemServices.h"
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/seams/Clock.h"
@@ -97,6 +98,7 @@ QTableWidget* MakeUvalueGrid(QWidget* Parent, const char* Name, int Columns, boo
 
 TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     : TfrmKivoBase(parent) {
+    gStartup.SupportFactsMs = static_cast<double>(m_factsClock.nsecsElapsed()) / 1e6;
     const QStringList arguments = Arguments.isEmpty() ? QCoreApplication::arguments() : Arguments;
     gCore.GlobalMainFormShown = false;
     BuildControls();
@@ -374,6 +376,7 @@ void TCalvixMainForm::closeEvent(QCloseEvent* event) {
 void TCalvixMainForm::FormClose() {
     if (MainPages->currentWidget() != ManagerPanel)
         ProjectManagerBTClick();
+    CloseLocalEpcDatabase();
     if (!MultiUvaluePdfFile.isEmpty() && QFile::exists(MultiUvaluePdfFile))
         QFile::remove(MultiUvaluePdfFile);
 }

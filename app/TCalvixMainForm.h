@@ -5,6 +5,7 @@
 #include "core/support/TOCSystemInformation.h"
 #include "uvalueui/TfrmKivoBase.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 
@@ -140,6 +141,10 @@ private:
     // "New...": opens the "New" start dialog.
     void FileNewClick();
 
+    // Started just before the support facts are collected (the member below).
+    struct StartedClock : QElapsedTimer {
+        StartedClock() { start(); }
+    } m_factsClock;
     // The support facts, collected as the window is made and kept for its life.
     SingletonRef<TOCSystemInformation> m_systemInformation;
     SingletonRef<TKivoSingle> m_kivoSingle;

@@ -208,15 +208,24 @@ void HandOverServer::readFrom(QLocalSocket* Socket) {
     // The socket must outlive the handler, which may run dialogs (and so events): it is freed
     // only after the answer.
     QObject::disconnect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
-    const QPointer<QLocalSocket> guard(Socket);
-    if (m_handler)
-        m_handler(parse.Path);
-    if (!guard)
+    m_pending.push_back({QPointer<QLocalSocket>(Socket), parse.Path});
+    // A message that arrives while the handler runs waits for it: one import at a time.
+    if (m_handling)
         return;
-    if (Socket->state() == QLocalSocket::ConnectedState) {
-        Socket->write(LittleEndian32(static_cast<quint32>(HandOverReply)));
-        Socket->flush();
-        Socket->disconnectFromServer();
+    m_handling = true;
+    while (!m_pending.empty()) {
+        const Pending next = m_pending.front();
+        m_pending.pop_front();
+        if (m_handler)
+            m_handler(next.Path);
+        if (!next.Socket)
+            continue;
+        if (next.Socket->state() == QLocalSocket::ConnectedState) {
+            next.Socket->write(LittleEndian32(static_cast<quint32>(HandOverReply)));
+            next.Socket->flush();
+            next.Socket->disconnectFromServer();
+        }
+        next.Socket->deleteLater();
     }
-    Socket->deleteLater();
+    m_handling = false;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocalSocket>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <sys/types.h>
 
 class QLocalServer;
-class QLocalSocket;
 
 // The hand-over of a file named on the command line to the main window of an instance that is
 // already running (platformnet/SingleInstance.h finds it). The sender connects to the running
@@ -57,7 +59,8 @@ int SendHandOver(const QString& ServerName, const QString& Path, int ConnectTime
 class HandOverServer final : public QObject {
     Q_OBJECT
 public:
-    // Handles one handed-over path; the answer is sent when it returns.
+    // Handles one handed-over path; the answer is sent when it returns. A message that arrives
+    // while it runs is handled after it.
     using Handler = std::function<void(const QString& Path)>;
 
     explicit HandOverServer(Handler OnHandOver, QObject* Parent = nullptr);
@@ -85,6 +88,12 @@ private:
     Handler m_handler;
     QLocalServer* m_server = nullptr;
     QString m_failure;
+    struct Pending {
+        QPointer<QLocalSocket> Socket;
+        QString Path;
+    };
+    std::deque<Pending> m_pending;
+    bool m_handling = false;
     uid_t m_ownUid;
     int m_timeoutMs = HandOverMessageTimeoutMs;
 };

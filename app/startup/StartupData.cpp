@@ -18,6 +18,7 @@
 #include "uvalue/products/UvalueDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
@@ -343,7 +344,10 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
     gCore.GlobalRunningAsMode =
         Automation ? RunningAsModes::id_ComObject : RunningAsModes::id_DesignerMode;
     // The settings file and the data folder.
+    QElapsedTimer settingsClock;
+    settingsClock.start();
     const SettingsFileChoice settings = StartSettings(Arguments);
+    gStartup.SettingsReadMs = static_cast<double>(settingsClock.nsecsElapsed()) / 1e6;
     // The Welsh pairs; messages shown.
     FillWelshTranslations();
     gSapLookups.GlobalAnomalyList.clear();
@@ -360,7 +364,9 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
             Arguments.value(1));
     }
     // The settings (the reduced read in automation mode).
+    settingsClock.restart();
     ReadSettingsForRunMode();
+    gStartup.SettingsReadMs += static_cast<double>(settingsClock.nsecsElapsed()) / 1e6;
     if (!Automation)
         CreateGlobalLists();
     gStartup.GlobalEPCDatabaseFileName =

@@ -10,6 +10,8 @@ void StartupGlobals::resetToDefaults() {
     GlobalPCDBUpToDate = false;
     StartFolder.clear();
     UserListsNotReadWhole.clear();
+    SettingsReadMs = 0;
+    SupportFactsMs = 0;
     for (StringList<>* list : {&GlobalProjectProductsList, &GlobalProjectRepsList,
                                &GlobalSalesRepsList, &GlobalAdvisorsList, &GlobalClientsList})
         list->clear();

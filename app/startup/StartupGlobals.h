@@ -33,6 +33,11 @@ struct StartupGlobals {
     // written back over it at exit.
     QStringList UserListsNotReadWhole;
 
+    // How long the start's settings read and support facts took, in milliseconds (for
+    // scripts/startup-time.sh).
+    double SettingsReadMs = 0;
+    double SupportFactsMs = 0;
+
     void resetToDefaults();
 };
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -253,4 +254,38 @@ TEST(HandOver, OfTwoInstancesStartingAtOnceOneListens) {
                                  ChildSaid(two->readAllStandardOutput())};
     EXPECT_EQ(answers.count("listening"), 1) << answers.join(',').constData();
     EXPECT_EQ(answers.count("not-listening"), 1) << answers.join(',').constData();
+}
+
+TEST(HandOver, AMessageDuringTheHandlerWaitsForIt) {
+    RuntimeFolder runtime;
+    QStringList handled;
+    int depth = 0;
+    int deepest = 0;
+    QLocalSocket second;
+    HandOverServer server([&](const QString& Path) {
+        deepest = std::max(deepest, ++depth);
+        handled << Path;
+        if (Path == QStringLiteral("/first.MIT")) {
+            // Another instance hands a file over while this one shows its dialogs.
+            second.connectToServer(runtime.name());
+            second.write(EncodeHandOver(QStringLiteral("/second.MIT")));
+            QElapsedTimer clock;
+            clock.start();
+            RunEventsUntil([&] { return clock.elapsed() > 300; });
+        }
+        --depth;
+    });
+    ASSERT_TRUE(server.Listen(runtime.name()));
+    QLocalSocket first;
+    first.connectToServer(runtime.name());
+    first.write(EncodeHandOver(QStringLiteral("/first.MIT")));
+    QByteArray firstReply;
+    QByteArray secondReply;
+    EXPECT_TRUE(RunEventsUntil([&] {
+        firstReply += first.readAll();
+        secondReply += second.readAll();
+        return firstReply.size() >= 4 && secondReply.size() >= 4;
+    }));
+    EXPECT_EQ(handled, (QStringList{QStringLiteral("/first.MIT"), QStringLiteral("/second.MIT")}));
+    EXPECT_EQ(deepest, 1);
 }

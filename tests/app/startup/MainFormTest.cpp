@@ -2,6 +2,7 @@
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/QuorvHandOverImport.h"
 #include "app/startup/StartupGlobals.h"
+#include "app/startup/SubsystemServices.h"
 #include "core/CoreGlobals.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -55,7 +56,12 @@ TEST(MainFormClosing, ExitWithAnUnsavedProjectAsksOnce) {
     }
 }
 
-TEST(MainFormClosing, TheWindowsCloseAsksToo) {
+TEST(MainFormClosing, TheWindowsCloseAsksTooAndClosesTheEpcDatabase) {
+    struct Database final : LocalEpcDatabaseService {
+        int closes = 0;
+        void CloseIfConnected() override { ++closes; }
+    } database;
+    SetLocalEpcDatabaseService(&database);
     TCalvixMainForm form;
     form.show();
     GlobalProject().SetDirtyBit(true);
@@ -66,6 +72,8 @@ TEST(MainFormClosing, TheWindowsCloseAsksToo) {
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(TestUser().messageTexts().count(SaveQuestion), 2);
+    EXPECT_EQ(database.closes, 1); // only the close that was allowed
+    SetLocalEpcDatabaseService(nullptr);
 }
 
 TEST(MainFormCreation, ModeAndPlacementAndData) {
