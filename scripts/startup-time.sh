@@ -2,12 +2,14 @@
 # Times the program's start: runs the built program ten times under a virtual X server with
 # CALVIX_QUIT_WHEN_SHOWN=1 (it quits once its main window is shown and the events before are
 # done) and prints the medians of the time to the shown window, of the settings read and of the
-# support facts' collection, which the program reports on standard error. Each run gets fresh
+# support facts' collection, which the program reports on standard error. The settings file read
+# holds every key (a first, untimed run writes it). Each run gets fresh
 # temporary user and all-users folders; the real product characteristics files
 # (CALVIX_SHARED_DATA/pcdb, ../shared/data/pcdb beside the checkout) are put in its user data
 # folder when they are there, else the shipped ones are read.
 #
 #   scripts/startup-time.sh [path/to/calvix]   (default: build/rel/app/calvix)
+# CALVIX_STARTUP_CPU=7 runs the program alone on processor 7 (the X server stays off it).
 # Exit code 77 when no virtual X server is installed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -27,23 +29,29 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 times="$work/times"
 : >"$times"
-for run in $(seq 1 "$runs"); do
+# Run 0 writes a settings file with every key, which the timed runs then read.
+for run in $(seq 0 "$runs"); do
     home="$work/run$run"
     mkdir -p "$home/config" "$home/data/Kivo" "$home/user" "$home/runtime"
     chmod 700 "$home/runtime"
     if [ -f "$pcdb/pcdf2009.dat" ]; then
         cp "$pcdb"/*.dat "$home/user/"
     fi
-    # The user data folder, and no question about the product database's date.
-    printf '[SAP_2]\r\nUserDateSourceFolderUserDefined=%s\r\nCheckPCDBDate=0\r\n' "$home/user" \
-        >"$home/data/Kivo/brinmore.ini"
+    if [ "$run" = 0 ]; then
+        # The user data folder, and no question about the product database's date.
+        printf '[SAP_2]\r\nUserDateSourceFolderUserDefined=%s\r\nCheckPCDBDate=0\r\n' \
+            "$home/user" >"$home/data/Kivo/brinmore.ini"
+    else
+        sed "s|$work/run0/|$home/|g" "$work/run0/data/Kivo/brinmore.ini" >"$home/data/Kivo/brinmore.ini"
+    fi
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
         CALVIX_QUIT_WHEN_SHOWN=1 QT_QPA_PLATFORM=xcb \
-        xvfb-run -a "$program" 2>"$home/stderr" >/dev/null </dev/null || {
+ xvfb-run -a ${CALVIX_STARTUP_CPU:+taskset -c "$CALVIX_STARTUP_CPU"} "$program" 2>"$home/stderr" >/dev/null </dev/null || {
         echo "startup-time: run $run failed:" >&2
         cat "$home/stderr" >&2
         exit 1
     }
+    [ "$run" = 0 ] && continue
     grep -o 'startup-times: .*' "$home/stderr" >>"$times" || {
         echo "startup-time: run $run reported no times:" >&2
         cat "$home/stderr" >&2
