@@ -186,7 +186,7 @@ void TCalvixMainForm::BuildControls() {
     Mainscreenfont1->setObjectName(QStringLiteral("Mainscreenfont1"));
     connect(Mainscreenfont1, &QAction::triggered, this, &TCalvixMainForm::Mainscreenfont1Click);
 
-    // The multi-U-value mode's menu (Part of that mode), hidden outside it.
+    // The multi-U-value mode's menu, shown only in that mode.
     MultiUvalueMenu = new QMenu(QStringLiteral("&Multi U-value"), this);
     MultiUvalueMenu->setObjectName(QStringLiteral("MultiUvalueMenu"));
     Exit1 = MultiUvalueMenu->addAction(QStringLiteral("E&xit"));
