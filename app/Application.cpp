@@ -15,7 +15,9 @@
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
+#include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapui/TWhichHelpFrm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -116,8 +118,11 @@ int RunCalvix(int argc, char* argv[]) {
         SetWebAddressOpener([](const QString& address) {
             QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
         });
+        // The help-choice window of the dialogs' Help buttons.
+        SetHelpChooser(AskWhichHelp);
         mainForm.show();
         exitCode = QApplication::exec();
+        SetHelpChooser({});
         SetWebAddressOpener({});
         SetUserInteraction(&windowlessInteraction);
     }
