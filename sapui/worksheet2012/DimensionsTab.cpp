@@ -20,9 +20,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
 using Dlg = TSAP_V99_EditWorksheetValuesDlg;
+
+namespace {
 
 // The date the picker shows for a dwelling whose inspection date was never set.
 const QDate kDateNotSet(1900, 1, 1);
@@ -64,8 +64,6 @@ constexpr std::array<StoreyRowNames, StoreyRowCount> kStoreyRows = {{
     {"Third floor", "ThirdFloorAreaEC", "ThirdFloorHeightEC", "ThirdFloorVolumeST"},
     {"Fourth and other floors", "FourthFloorAreaEC", "FourthFloorHeightEC", "FourthFloorVolumeST"},
 }};
-// The row of the fourth and other floors, kept in the worksheet store.
-constexpr int kFourthRow = 7;
 
 } // namespace
 

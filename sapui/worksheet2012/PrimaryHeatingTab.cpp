@@ -89,6 +89,8 @@ void Dlg::LoadSmokeControl(const TSAP_V99_Dwelling&) {}
 
 void Dlg::SaveSmokeControl(TSAP_V99_Dwelling&) const {}
 
+// The choice between one and two main heating systems. The primary heating controls themselves
+// are loaded by the cascade rules below, and stored here through the tab's own routine.
 void Dlg::LoadMainHeatingSystems(const TSAP_V99_Dwelling&) {}
 
 void Dlg::SaveMainHeatingSystems(TSAP_V99_Dwelling&) const {}

@@ -30,9 +30,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
 using Dlg = TSAP_V99_EditWorksheetValuesDlg;
+
+namespace {
 
 QPushButton* NamedButton(const QString& Text, const QString& Name, QWidget* Parent) {
     auto* button = new QPushButton(Text, Parent);
