@@ -21,7 +21,9 @@
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/project/BuildingKindRegistry.h"
+#include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapui/TWhichHelpFrm.h"
 #include "uvalue/TUvalueSingle.h"
 
 #include <QApplication>
@@ -145,6 +147,8 @@ int RunCalvix(int argc, char* argv[]) {
         SetWebAddressOpener([](const QString& address) {
             QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
         });
+        // The help-choice window of the dialogs' Help buttons.
+        SetHelpChooser(AskWhichHelp);
         mainForm.show();
         // For timing the start: quit once the window is shown and the events before are done.
         if (timingTheStart)
@@ -155,6 +159,7 @@ int RunCalvix(int argc, char* argv[]) {
                 QCoreApplication::quit();
             });
         exitCode = QApplication::exec();
+        SetHelpChooser({});
         SetWebAddressOpener({});
         // The dialogs that live for the run go before the main window and the application.
         ProgramDialogs::FreeAll();

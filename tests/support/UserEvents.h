@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 // What a person does, delivered as the window system's events (not as calls
@@ -9,3 +11,6 @@ class QWidget;
 // on the widget, a left click at its centre.
 void PressKey(QWidget* Widget, Qt::Key Key);
 void ClickWithMouse(QWidget* Widget);
+// Types Text into Edit key by key, as a person would (its change rule runs for every key);
+// with ReplaceAll the edit's text is selected first, so the typing replaces it.
+void TypeText(QLineEdit* Edit, const QString& Text, bool ReplaceAll = true);

@@ -5,6 +5,7 @@
 // 0.0355 shows as "0.036"), so a transfer that writes an untouched box back
 // shows up.
 
+#include "tests/support/UserEvents.h"
 #include "uvalue/model/TLayer.h"
 #include "uvalue/products/TUvalueProduct.h"
 
@@ -107,15 +108,5 @@ inline std::unique_ptr<TUvalueProduct> MakeProduct(LayerTypes Type) {
 
 // Types each character into Edit as key events with their text, as a person
 // at the keyboard does (the edit's own key handling inserts it).
-inline void TypeText(QLineEdit* Edit, const QString& Text, bool ReplaceAll = true) {
-    if (ReplaceAll)
-        Edit->selectAll();
-    for (const QChar c : Text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(Edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(Edit, &release);
-    }
-}
 
 } // namespace material_fixtures

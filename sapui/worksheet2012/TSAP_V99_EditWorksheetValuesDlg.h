@@ -1,0 +1,340 @@
+#pragma once
+
+#include "corewidgets/dialogs/CalvixDialog.h"
+#include "sapui/worksheet2012/WorksheetDialogRules.h"
+#include "uvalueui/TfrmKivoBase.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class CodedComboBox;
+class TAnomaliesListForm;
+class TSAP_V99_Dwelling;
+
+// The input dialog of a SAP 2009/2012 dwelling (versions 9.90, 9.91 and 9.92): every worksheet
+// input on nine tabs. It works on the dwelling its caller hands it for its whole life. Showing it
+// loads the dwelling into the controls; OK and Apply store them back; element, opening and
+// product handlers of the tabs change the dwelling at once (DirectChangeMade). The missing data
+// and anomalies of the dwelling's last input check are listed in a tool window beside it.
+//
+// The frame (this file and TSAP_V99_EditWorksheetValuesDlg.cpp): creation, showing, navigation,
+// Apply, the close checks, closing and the transfer order. Each tab has a file of its own
+// (DimensionsTab.cpp, VentilationTab.cpp, ...) holding its Build...Tab, its Load.../Save... steps
+// of the transfer and its rules; the order of the steps is the table kTransferSteps in the frame.
+// The controls the frame and the Dimensions tab use on the other tabs are declared here with
+// their tab.
+class TSAP_V99_EditWorksheetValuesDlg final : public TfrmKivoBase<CalvixDialog> {
+public:
+    // Tab indexes, in the order of the page control.
+    enum Tab : int {
+        DimensionsTab = 0,
+        VentilationTab = 1,
+        WallsRoofsFloorsTab = 2,
+        OpeningsTab = 3,
+        WaterHeatingTab = 4,
+        PrimaryHeatingTab = 5,
+        SecondaryHeatingTab = 6,
+        OverheatingTab = 7,
+        RenewablesTab = 8,
+    };
+    static constexpr int TabCount = 9;
+
+    // Creation: the fixed item lists, TagNumber and Uvalue 0.
+    explicit TSAP_V99_EditWorksheetValuesDlg(TSAP_V99_Dwelling& Dwelling,
+                                             QWidget* parent = nullptr);
+    ~TSAP_V99_EditWorksheetValuesDlg() override;
+
+    TSAP_V99_Dwelling& Dwelling() const { return m_dwelling; }
+
+    // ---- What the caller sets before showing ----
+    // The element opened for editing when the dialog is shown: the first element of the type the
+    // tag names whose U-value is exactly NewUvalue.
+    void SetEditElement(int NewTagNumber, double NewUvalue);
+    // The same for a caller that has only the U-value's caption text: the first element of that
+    // type whose U-value reads the same with the caption's number of decimals.
+    void SetEditElementByCaption(int NewTagNumber, const QString& UvalueCaption);
+    // Apply's recalculation and results panel; run with messages suppressed. Without one Apply
+    // only stores.
+    void SetUpdateDisplay(std::function<void()> UpdateDisplay) {
+        m_updateDisplay = std::move(UpdateDisplay);
+    }
+    // The element editor the "Edit..." of the Walls, roofs & floors tab opens on the grid's
+    // current row; the showing step that opens an element calls it. None: nothing is opened.
+    std::function<void()> EditElementHook;
+
+    // ---- The frame's routines (public so that a caller or a test runs them as the dialog) ----
+    // The steps of showing (run by every show).
+    void FormShow();
+    // Mode 1 loads the dwelling into the controls, mode 2 stores them; any other mode nothing.
+    void TransferValues(int Mode);
+    void loadFrom(const TSAP_V99_Dwelling& Dwelling);
+    void saveTo(TSAP_V99_Dwelling& Dwelling) const;
+    void ApplyBTClick();
+    void LastBTClick();
+    void NextBTClick();
+    void TabbedNotebookChange();
+    void HelpBTClick();
+    // A handler changed the dwelling directly: Cancel is no longer offered (the close box still
+    // leaves without storing the controls) and the project is marked changed.
+    void DirectChangeMade();
+    // Shows the anomalies window beside the dialog, its list updated, while the dwelling has
+    // anomaly lines; hides it otherwise.
+    void ShowOrHideAnomalies();
+    TAnomaliesListForm* AnomaliesWindow() const { return m_anomalies; }
+
+    // ---- Helpers of the heating and renewables tabs ----
+    // Hides the primary heating's emitter, compensator and flue controls, and hides and unchecks
+    // its efficiency-source buttons and detail boxes.
+    void HideHeatingDetailControls();
+    // The heat emitters are shown only for central heating with radiators or underfloor heating.
+    void ShowHeatEmitters();
+    // Adds the Appendix Q item to OtherAppendixQTechListLB (sorted); Index >= 0 replaces the
+    // selected entry.
+    void StoreAppendixQItem(int Index, const AppendixQItemValues& Values);
+    // Adds the heat source to List; Index >= 0 replaces entry Index.
+    void StoreHeatSource(int Index, QListWidget* List, const HeatSourceValues& Values);
+
+    // ---- Rules of the Dimensions tab ----
+    void RoomSizesChange();
+    void LivingAreaChange(QLineEdit* Changed);
+    void LightCountChange();
+
+    // ---- Form ----
+    QTabWidget* TabbedNotebook;
+    std::array<QWidget*, TabCount> Pages{};
+    QPushButton* LastBT;
+    QPushButton* NextBT;
+    QPushButton* Button1; // "Apply"
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBT;
+
+    // ---- Dimensions ----
+    struct StoreyRow {
+        QLabel* label;
+        QLineEdit* area;
+        QLineEdit* height;
+        QLabel* volume;
+    };
+    // Basement, ground, ground (2), exposed, first, second, third, fourth and other floors.
+    std::array<StoreyRow, StoreyRowCount> StoreyRows{};
+    QLineEdit* BasementFloorAreaEC;
+    QLineEdit* BasementFloorHeightEC;
+    QLabel* BasementFloorVolumeST;
+    QLineEdit* GroundFloorArea1EC;
+    QLineEdit* GroundFloorHeight1EC;
+    QLabel* GroundFloorVolume1ST;
+    QLineEdit* GroundFloorArea2EC;
+    QLineEdit* GroundFloorHeight2EC;
+    QLabel* GroundFloorVolume2ST;
+    QLineEdit* ExposedFloorAreaEC;
+    QLineEdit* ExposedFloorHeightEC;
+    QLabel* ExposedFloorVolumeST;
+    QLineEdit* FirstFloorAreaEC;
+    QLineEdit* FirstFloorHeightEC;
+    QLabel* FirstFloorVolumeST;
+    QLineEdit* SecondFloorAreaEC;
+    QLineEdit* SecondFloorHeightEC;
+    QLabel* SecondFloorVolumeST;
+    QLineEdit* ThirdFloorAreaEC;
+    QLineEdit* ThirdFloorHeightEC;
+    QLabel* ThirdFloorVolumeST;
+    QLineEdit* FourthFloorAreaEC;
+    QLineEdit* FourthFloorHeightEC;
+    QLabel* FourthFloorVolumeST;
+    QLabel* TotalFloorAreaST;
+    QLabel* TotalVolumeST;
+    QLineEdit* LivingAreaEC;
+    QLineEdit* LivingAreaFractionEC;
+    QCheckBox* SelfContainedFlatCB;
+    QLineEdit* LightingCountEC;
+    QLineEdit* LowEnergyLightingCountEC;
+    QLineEdit* LowEnergyLightingFractionEC;
+    QComboBox* BuildingFacesCB;
+    QDateEdit* ApplicationDateDTP;
+    QCheckBox* GroundFloorIsPartyCB;
+    QCheckBox* FirstFloorIsPartyCB;
+    QCheckBox* SecondFloorIsPartyCB;
+    QCheckBox* zThirdFloorIsPartyCB;
+    QCheckBox* FourthAndOtherFloorIsPartyCB;
+    QLineEdit* FourthAndOtherPartyStoryEC;
+    QLabel* NumberOfDwellingsAboveST;
+    QLineEdit* NumberOfDwellingsAboveEC;
+    QLabel* NumberOfDwellingsBelowST;
+    QLineEdit* NumberOfDwellingsBelowEC;
+
+    // ---- Ventilation (the controls the frame and the Dimensions tab use) ----
+    QLineEdit* NumberOfStoreysEC;
+
+    // ---- Walls, roofs & floors ----
+    QTableWidget* ElementsSG; // two heading rows, then one row per element
+    QButtonGroup* ThermalBridgingGroup;
+    QRadioButton* EnterHTBCB;
+    QRadioButton* EnterThermalBridgingYvalueCB;
+    QRadioButton* NotAccreditedConstructionDetailsCB;
+    QCheckBox* zImportedSAPForEPCIssueOnlyManualYValueCB;
+    QCheckBox* ScotishImportedSAPForEPCIssueOnlyNotAccreditedDetailsCB;
+    QLabel* TotalHeatCapacityST;
+    QCheckBox* UserDefinedTMPCB;
+    QLineEdit* TMP_EC;
+
+    // ---- Openings ----
+    QPushButton* ChangeMultipleUvaluesBT;
+
+    // ---- Water heating ----
+    QComboBox* HotWaterSourceCB;
+    QComboBox* xInsulatedPrimaryCB;
+    QComboBox* HotWaterOnlyBoilerCB;
+    QComboBox* HotWaterOnlyBoilerFuelCB;
+    QComboBox* DHWOnlyComunityHeatDistSystemCB;
+    QComboBox* DHWOnlyComunityHeatChargingCB;
+    QGroupBox* TankHeaterGB;
+    QRadioButton* SingleImmersionHeaterRB;
+    QRadioButton* DualImmersionHeaterRB;
+    QRadioButton* BoilerFeedRB;
+    QRadioButton* HotWaterOnlyBoilerRB;
+    QGroupBox* TankInsulationGB;
+    QRadioButton* FoamRB;
+    QRadioButton* JacketRB;
+    QLineEdit* TankInsulationThicknessEC;
+    QLineEdit* TankVolumeEC;
+
+    // ---- Primary heating ----
+    QComboBox* PrimSpaceHeatingGroupCB;
+    QComboBox* PrimSpaceHeatingSubGroupCB;
+    QComboBox* PrimSpaceHeatingSystemCB;
+    QComboBox* PrimSpaceHeatingFuelCB;
+    QComboBox* PrimSpaceHeatingComtrolsCB;
+    QComboBox* ComunityHeatDistSystemCB;
+    QGroupBox* HeatEmmiterRG;
+    QRadioButton* RadiatorsRB;
+    QRadioButton* UnderfloorConcreteRB;
+    QRadioButton* zUnderfloorChipboardRB;
+    QRadioButton* UnderfloorScreedRB;
+    QRadioButton* FanCoilUnitsHeatEmmitersRB;
+    QGroupBox* BoilerEfficGB;
+    QRadioButton* UseDefaultSEDBUKRB;
+    QRadioButton* UseManuSEDBUKRB;
+    QRadioButton* zSelectBoilerRB;
+    QPushButton* SelectBoilerBT;
+    QCheckBox* CentralHeatingPump2013OrLaterCB;
+
+    // ---- Secondary heating ----
+    QComboBox* SecondSpaceHeatingGroupCB;
+
+    // ---- Overheating & Cooling ----
+    QComboBox* BuildingFormCB;
+    QComboBox* WindowOpeningCB;
+
+    // ---- PV & Alt.Tech. ----
+    CodedComboBox* AltTechFuelTypeSavedCB;
+    CodedComboBox* AltTechFuelTypeUsededCB;
+    QListWidget* OtherAppendixQTechListLB;
+
+    // Set while a handler writes into other controls: the change rules that test it do nothing.
+    bool FromTheBack = false;
+
+protected:
+    bool canClose(int result) override;
+    void closing(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    // The element of TagNumber and Uvalue (or the caption) opened through EditElementHook.
+    void OpenElementToEdit();
+    // The tab's page; its controls and layout come from the tab's Build...Tab.
+    QWidget* AddTab(Tab Index, const QString& Caption);
+
+    // ---- Each tab's part: its controls, its transfer steps and its rules (one file each) ----
+    // DimensionsTab.cpp
+    void BuildDimensionsTab(QWidget* Page);
+    void LoadDimensions(const TSAP_V99_Dwelling& D);
+    void SaveDimensions(TSAP_V99_Dwelling& D) const;
+    // VentilationTab.cpp
+    void BuildVentilationTab(QWidget* Page);
+    void LoadVentilation(const TSAP_V99_Dwelling& D);
+    void SaveVentilation(TSAP_V99_Dwelling& D) const;
+    // The rules mode 1 ends with: as built or as designed, small development, Scotland.
+    void AsBuiltOrDesignedRule();
+    void SmallDevelopmentRule();
+    void ScotlandVentilationAdjustment();
+    // FabricTab.cpp: thermal bridging, the element grid and the thermal mass.
+    void BuildWallsRoofsFloorsTab(QWidget* Page);
+    void LoadThermalBridging(const TSAP_V99_Dwelling& D);
+    void SaveThermalBridging(TSAP_V99_Dwelling& D) const;
+    // The element and opening grids are filled from the dwelling; nothing is stored back.
+    void LoadFabricGrids(const TSAP_V99_Dwelling& D);
+    void SaveFabricGrids(TSAP_V99_Dwelling& D) const;
+    // The visibility of the y-value controls (also run at show).
+    void ImportedForEPCYvalueRule();
+    // OpeningsTab.cpp
+    void BuildOpeningsTab(QWidget* Page);
+    // WaterHeatingTab.cpp: water heating and solar.
+    void BuildWaterHeatingTab(QWidget* Page);
+    void LoadWaterHeating(const TSAP_V99_Dwelling& D);
+    void SaveWaterHeating(TSAP_V99_Dwelling& D) const;
+    void WaterHeatingSetUpRule();
+    // PrimaryHeatingTab.cpp: smoke control, the choice of two main systems (the primary heating
+    // controls are loaded by the cascade rules) and the cascade rules.
+    void BuildPrimaryHeatingTab(QWidget* Page);
+    void LoadSmokeControl(const TSAP_V99_Dwelling& D);
+    void SaveSmokeControl(TSAP_V99_Dwelling& D) const;
+    void LoadMainHeatingSystems(const TSAP_V99_Dwelling& D);
+    void SaveMainHeatingSystems(TSAP_V99_Dwelling& D) const;
+    void PrimSpaceHeatingGroupCBChange();
+    void PrimSpaceHeatingSubGroupCBChange();
+    void PrimSpaceHeatingSystemCBChange();
+    void PrimSpaceHeatingFuelCBChange();
+    // SecondaryHeatingTab.cpp
+    void BuildSecondaryHeatingTab(QWidget* Page);
+    void LoadSecondaryHeating(const TSAP_V99_Dwelling& D);
+    void SaveSecondaryHeating(TSAP_V99_Dwelling& D) const;
+    // OverheatingTab.cpp: overheating and cooling, the thermal mass included.
+    void BuildOverheatingTab(QWidget* Page);
+    void LoadOverheating(const TSAP_V99_Dwelling& D);
+    void SaveOverheating(TSAP_V99_Dwelling& D) const;
+    // RenewablesTab.cpp: community heat sources, renewables, the Appendix Q list.
+    void BuildRenewablesTab(QWidget* Page);
+    void LoadCommunityHeatSources(const TSAP_V99_Dwelling& D);
+    void SaveCommunityHeatSources(TSAP_V99_Dwelling& D) const;
+    void LoadRenewables(const TSAP_V99_Dwelling& D);
+    void SaveRenewables(TSAP_V99_Dwelling& D) const;
+    void LoadAppendixQ(const TSAP_V99_Dwelling& D);
+    void SaveAppendixQ(TSAP_V99_Dwelling& D) const;
+
+    // One step of the transfer, loading and storing the same values.
+    struct TransferStep {
+        void (TSAP_V99_EditWorksheetValuesDlg::*load)(const TSAP_V99_Dwelling&);
+        void (TSAP_V99_EditWorksheetValuesDlg::*save)(TSAP_V99_Dwelling&) const;
+    };
+    static const std::array<TransferStep, 12> kTransferSteps;
+
+    TSAP_V99_Dwelling& m_dwelling;
+    std::function<void()> m_updateDisplay;
+    TAnomaliesListForm* m_anomalies;
+    // Kind of fabric element to open when shown (0 none), its U-value, or its caption text.
+    int TagNumber = 0;
+    double Uvalue = 0;
+    QString m_uvalueCaption;
+    // The show steps have loaded the dwelling into the controls.
+    bool m_loaded = false;
+    // The date the dwelling held when loaded (kept when the picker still shows it).
+    QDate m_loadedApplicationDate;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "sapmodel/TBuilding.h"
+#include "uvalue/model/UvalueTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The rules of the SAP 2009/2012 worksheet dialog that need no window: what its change rules
+// write into the controls, which element a caller asks to open, and the record lines its list
+// boxes keep. The dialog reads its controls' texts, hands them here and shows what comes back.
+
+// ---- Dimensions: the storey rows ----
+
+// The eight storey rows as typed: area (m2) and average storey height (m) texts.
+inline constexpr int StoreyRowCount = 8;
+struct StoreyRowTexts {
+    QString area;
+    QString height;
+};
+using StoreyRowsTexts = std::array<StoreyRowTexts, StoreyRowCount>;
+
+// What the storey rule shows: each row's volume "%0.2f" (area x height, a text that is not a
+// number reading 0), the total floor area "%0.2f" (sum of the areas), the dwelling volume "%0.2f"
+// (sum of the volumes as shown, the rounded texts) and the number of rows with area x height
+// above 0.
+struct StoreyFigures {
+    std::array<QString, StoreyRowCount> volumes;
+    QString totalFloorArea;
+    QString dwellingVolume;
+    int storeys = 0;
+    bool operator==(const StoreyFigures&) const = default;
+};
+StoreyFigures WorkOutStoreys(const StoreyRowsTexts& Rows);
+
+// The living area's fraction of the total floor area, "%0.4f" (0 when the total formats as
+// "0.0000"), and the living area of a fraction, "%0.4f".
+QString LivingAreaFractionText(double LivingArea, double TotalFloorArea);
+QString LivingAreaOfFractionText(double Fraction, double TotalFloorArea);
+
+// The fraction of low energy fixed lighting outlets, rounded to two decimals, "%0.2f"; 0 outlets
+// give "0.00".
+QString LowEnergyLightingFractionText(double LowEnergyOutlets, double Outlets);
+
+// ---- Opening an element when the dialog is shown ----
+
+// The element type a caller's tag names: 1 pitched roof insulated between joists, 2 wall, 3
+// exposed floor, 4 ground floor, 5 and 10 pitched roof insulated between rafters, 6 and 9 pitched
+// roof with integrated insulation, 7 sloping wall, 8 flat roof; any other tag none.
+ElementTypes ElementTypeOfTag(int TagNumber);
+
+// The position (from 0) of the first element of that type whose U-value is exactly Uvalue; -1
+// when there is none (or the type is none).
+int FindElementToEdit(const ElementList& Elements, ElementTypes Type, double Uvalue);
+// The same for a caller that has only the U-value's caption (such as "0.30"): the first element
+// of that type whose U-value, formatted with as many decimals as the caption has, reads the same.
+int FindElementToEditByCaption(const ElementList& Elements, ElementTypes Type,
+                               const QString& UvalueCaption);
+
+// ---- List records of the heating and renewables tabs ----
+
+// The code of a coded list item ("3|Bulk LPG"): the integer before the first "|". FuelCode gives
+// 0 for no item or no number; ChoiceCode -1 for an empty text.
+int FuelCodeOfItem(const QString& Item);
+int ChoiceCodeOfItem(const QString& Item);
+
+// One Appendix Q item as its dialog holds it.
+struct AppendixQItemValues {
+    QString description;
+    double energySaved = 0;
+    QString fuelSavedItem; // the chosen fuel's list text, empty for none
+    double energyUsed = 0;
+    QString fuelUsedItem;
+    double localEmissionsSaved = 0;
+    double localEmissionsCreated = 0;
+    QString monthlyValuesForItem; // the monthly-values choice's text
+    bool hasMonthlyValues = false;
+    std::array<QString, 12> monthlyValues; // the monthly grid's cells, January first
+};
+// "%s|%0.4f|%d|%0.4f|%d|%0.4f|%0.4f|%d|%d" of the trimmed description, the energies, fuel codes
+// and emissions, the monthly-values code and the stored Boolean of the monthly check (-1 true,
+// 0 false), then "|" and each month's cell text.
+QString AppendixQItemRecord(const AppendixQItemValues& Values);
+
+// One community heat source as its dialog holds it.
+struct HeatSourceValues {
+    double heatToPowerRatio = 0;
+    double efficiency = 0;
+    double heatFraction = 0;
+    QString kindItem; // the heat source kind's list text ("0|Boilers")
+    QString fuelItem; // the fuel's list text
+    double specialFuelEmissionFactor = 0;
+    double specialFuelPrimaryFactor = 0;
+    QString specialFuelName;
+};
+// "%0.4f|%0.4f|%0.4f|%d|%d|%0.4f|%0.4f|%s" of the heat-to-power ratio, efficiency, heat
+// fraction, kind and fuel codes (the first "|" field of each list text), the special fuel's
+// emission and primary energy factors and its name.
+QString HeatSourceRecord(const HeatSourceValues& Values);

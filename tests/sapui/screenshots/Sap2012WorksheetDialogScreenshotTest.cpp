@@ -1,0 +1,80 @@
+#include "sapui/TAnomaliesListForm.h"
+#include "sapui/TWhichHelpFrm.h"
+#include "tests/sapui/worksheet2012/WorksheetDialogFixtures.h"
+#include "tests/support/Screenshot.h"
+
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace worksheet_fixtures;
+
+namespace {
+
+void ExpectDrawn(QWidget& Window, const QString& Name, const QStringList& Controls) {
+    const ScreenshotCheck check = TakeScreenshot(Window, Name, Controls);
+    EXPECT_TRUE(check.ok()) << Name.toStdString() << ": "
+                            << check.problems.join("; ").toStdString();
+}
+
+} // namespace
+
+// The dialog of the shared house on each of its nine tabs, with the anomalies window beside it.
+TEST(Sap2012WorksheetDialogScreenshot, EveryTab) {
+    auto house = ClosableHouse();
+    house->AnomalyLines = {QStringLiteral("1|Assessor's accreditation number is missing"),
+                           QStringLiteral("2|Living area is larger than the ground floor area"),
+                           QStringLiteral("3|Pressure test result is missing")};
+    const OpenDialog dialog(std::move(house));
+    const QStringList controls[] = {
+        {"GroundFloorArea1EC",
+         "GroundFloorHeight1EC",
+         "GroundFloorVolume1ST",
+         "FourthFloorAreaEC",
+         "TotalFloorAreaST",
+         "TotalVolumeST",
+         "LivingAreaEC",
+         "LivingAreaFractionEC",
+         "LightingCountEC",
+         "LowEnergyLightingFractionEC",
+         "BuildingFacesCB",
+         "ApplicationDateDTP",
+         "GroundFloorIsPartyCB",
+         "FourthAndOtherPartyStoryEC",
+         "LastBT",
+         "NextBT",
+         "Button1",
+         "OKBtn",
+         "CancelBtn",
+         "HelpBT"},
+        {"NumberOfStoreysEC"},
+        {"ElementsSG", "EnterThermalBridgingYvalueCB", "zImportedSAPForEPCIssueOnlyManualYValueCB",
+         "TMP_EC"},
+        {"ChangeMultipleUvaluesBT"},
+        {"HotWaterSourceCB", "xInsulatedPrimaryCB", "TankVolumeEC", "BoilerFeedRB"},
+        {"PrimSpaceHeatingGroupCB", "HeatEmmiterRG", "CentralHeatingPump2013OrLaterCB",
+         "SelectBoilerBT"},
+        {"SecondSpaceHeatingGroupCB"},
+        {"BuildingFormCB", "WindowOpeningCB"},
+        {"AltTechFuelTypeSavedCB", "OtherAppendixQTechListLB"},
+    };
+    const char* names[] = {"Dimensions",       "Ventilation",        "WallsRoofsFloors",
+                           "Openings",         "WaterHeating",       "PrimaryHeating",
+                           "SecondaryHeating", "OverheatingCooling", "PVAltTech"};
+    dialog->show();
+    for (int tab = 0; tab < TSAP_V99_EditWorksheetValuesDlg::TabCount; ++tab) {
+        dialog->TabbedNotebook->setCurrentIndex(tab);
+        ExpectDrawn(
+            *dialog,
+            QStringLiteral("TSAP_V99_EditWorksheetValuesDlg-%1").arg(QLatin1String(names[tab])),
+            controls[tab]);
+    }
+    ASSERT_TRUE(dialog->AnomaliesWindow()->isVisible());
+    ExpectDrawn(*dialog->AnomaliesWindow(), QStringLiteral("TAnomaliesListForm"), {"AnomsLB"});
+    dialog->hide();
+}
+
+TEST(Sap2012WorksheetDialogScreenshot, HelpChoice) {
+    TWhichHelpFrm form;
+    ExpectDrawn(form, QStringLiteral("TWhichHelpFrm"),
+                {"AssessorsGuideBT", "ProgramHelpBT", "CancelBT"});
+}
