@@ -27,7 +27,6 @@ struct ProgramOptions {
 
     // The values of the keys named (each a key of the settings table) and the identities.
     static ProgramOptions FromProgramState(std::span<const char* const> Keys);
-    bool operator==(const ProgramOptions&) const = default;
 };
 
 // The program-wide value of a key of the settings table; a key that is not in the table is a

@@ -151,6 +151,11 @@ void TFindFileDialog::FinishSearch() {
     ShowSelectedFile();
 }
 
+void TFindFileDialog::closing(int) {
+    m_steps->stop();
+    m_search.reset();
+}
+
 void TFindFileDialog::ShowSelectedFile() {
     const int row = FilesSG->currentRow();
     if (row >= 1)

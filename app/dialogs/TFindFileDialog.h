@@ -47,6 +47,10 @@ public:
     QTableWidget* FilesSG;
     QLabel* SelectedFileST;
 
+protected:
+    // A search still running ends with the dialog.
+    void closing(int result) override;
+
 private:
     void SearchSteps();
     void FinishSearch();

@@ -397,6 +397,35 @@ int WholeNumberOf(const QString& Text) {
     return isNumber ? value : -1;
 }
 
+// A setting's value read as the kind of box shows it, whatever type its program-wide value has
+// (the proxy port is kept as a text).
+bool BoolOf(const SettingValue& Value) {
+    const bool* flag = std::get_if<bool>(&Value);
+    return flag != nullptr && *flag;
+}
+int IntOf(const SettingValue& Value) {
+    if (const int* number = std::get_if<int>(&Value))
+        return *number;
+    if (const QString* text = std::get_if<QString>(&Value))
+        return text->trimmed().toInt();
+    return 0;
+}
+QString TextOf(const SettingValue& Value) {
+    const QString* text = std::get_if<QString>(&Value);
+    return text != nullptr ? *text : QString();
+}
+double RealOf(const SettingValue& Value) {
+    const double* number = std::get_if<double>(&Value);
+    return number != nullptr ? *number : 0;
+}
+// A whole number stored in the type the value has.
+void StoreNumber(SettingValue& Value, int Number) {
+    if (std::holds_alternative<QString>(Value))
+        Value = QString::number(Number);
+    else
+        Value = Number;
+}
+
 QString KeyName(const OptionRow& Row) {
     return QString::fromLatin1(Row.key);
 }
@@ -594,26 +623,26 @@ void TPrintAndStartupOptions::loadFrom(const ProgramOptions& Value) {
         const SettingValue& value = found->second;
         switch (row.kind) {
         case OptionKind::Check:
-            findChild<QCheckBox*>(name)->setChecked(std::get<bool>(value));
+            findChild<QCheckBox*>(name)->setChecked(BoolOf(value));
             break;
         case OptionKind::InvertedCheck:
-            findChild<QCheckBox*>(name)->setChecked(!std::get<bool>(value));
+            findChild<QCheckBox*>(name)->setChecked(!BoolOf(value));
             break;
         case OptionKind::WholeNumber:
-            findChild<QLineEdit*>(name)->setText(QString::number(std::get<int>(value)));
+            findChild<QLineEdit*>(name)->setText(QString::number(IntOf(value)));
             break;
         case OptionKind::Real3:
-            findChild<QLineEdit*>(name)->setText(QString::number(std::get<double>(value), 'f', 3));
+            findChild<QLineEdit*>(name)->setText(QString::number(RealOf(value), 'f', 3));
             break;
         case OptionKind::Text:
         case OptionKind::Password:
         case OptionKind::DataFolder:
-            findChild<QLineEdit*>(name)->setText(std::get<QString>(value));
+            findChild<QLineEdit*>(name)->setText(TextOf(value));
             break;
         case OptionKind::List:
         case OptionKind::Country: {
             auto* list = findChild<QComboBox*>(name);
-            const int index = std::get<int>(value);
+            const int index = IntOf(value);
             list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
             break;
         }
@@ -621,7 +650,7 @@ void TPrintAndStartupOptions::loadFrom(const ProgramOptions& Value) {
         case OptionKind::XmlVersion:
         case OptionKind::TwoDirection: {
             auto* choices = findChild<QButtonGroup*>(name + QStringLiteral("Buttons"));
-            int checked = std::get<int>(value);
+            int checked = IntOf(value);
             if (row.kind == OptionKind::XmlVersion && choices->button(checked) == nullptr)
                 checked = kDefaultXmlVersion;
             if (row.kind == OptionKind::TwoDirection && checked != 1 && checked != 2)
@@ -658,7 +687,7 @@ void TPrintAndStartupOptions::saveTo(ProgramOptions& Value) const {
             value = !findChild<QCheckBox*>(name)->isChecked();
             break;
         case OptionKind::WholeNumber:
-            value = WholeNumberOf(findChild<QLineEdit*>(name)->text());
+            StoreNumber(value, WholeNumberOf(findChild<QLineEdit*>(name)->text()));
             break;
         case OptionKind::Real3: {
             bool isNumber = false;
