@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +44,7 @@ TFindFileDialog::TFindFileDialog(QWidget* parent) : CalvixDialog(parent) {
     FilesSG->setSelectionBehavior(QAbstractItemView::SelectRows);
     FilesSG->setSelectionMode(QAbstractItemView::SingleSelection);
     FilesSG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FilesSG->setWordWrap(false);
     FilesSG->hide();
     SelectedFileST = NamedLabel(QString(), QStringLiteral("SelectedFileST"));
     SelectedFileST->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -147,6 +149,12 @@ void TFindFileDialog::FinishSearch() {
     m_steps->stop();
     m_search.reset();
     AutoSizeGridColumns(FilesSG);
+    // The cells' text is drawn inside the style's margins: a column of text gets them besides.
+    const int margins =
+        2 * (FilesSG->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FilesSG) + 1);
+    for (int column = 0; column < FoundFileColumns; ++column)
+        if (FilesSG->columnWidth(column) > 4)
+            FilesSG->setColumnWidth(column, FilesSG->columnWidth(column) + margins);
     SelectGridRows(FilesSG, 1, 1);
     ShowSelectedFile();
 }

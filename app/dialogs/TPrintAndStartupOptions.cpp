@@ -333,9 +333,11 @@ const OptionRow kRows[] = {
     {Other, 0, "", "DefaultScreedConductivityEC",
      "Block && Beam floor default screed conductivity (W/mK)", K::Real3,
      "DefaultScreedConductivity"},
-    {Other, 0, "Preview", "PreviewFormAtTopLeftCB", "Preview window at the top left", K::Check,
+    {Other, 0, "Reports", "PreviewFormAtTopLeftCB", "Preview window at the top left", K::Check,
      "PreviewFormAtTopLeft"},
-    {Other, 0, "Preview", "BigPreviewFormCB", "Large preview window", K::Check, "BigPreviewForm"},
+    {Other, 0, "Reports", "BigPreviewFormCB", "Large preview window", K::Check, "BigPreviewForm"},
+    {Other, 0, "Reports", "zOmitSAPWorksheetBoxNumbersCB", "Omit SAP worksheet box numbers",
+     K::Check, "OmitSAPWorksheetBoxNumbers"},
     {Other, 0, "", "QuorvElementConsolidRG", "Quorv Import Element Consolidation", K::Choice,
      "QuorvElementConsolid", kQuorvItems},
     {Other, 0, "", "XMLVersionRG", "XML Version", K::XmlVersion, "GlobalLandmarkXMLVersion",
@@ -343,8 +345,6 @@ const OptionRow kRows[] = {
     {Other, 0, "", "EPCAPISelectionRG", "EPC API Selection", K::Choice, "EPC_API_Selection",
      kApiItems},
     // Other, second column.
-    {Other, 1, "U-value calculation", "zOmitSAPWorksheetBoxNumbersCB",
-     "Omit SAP worksheet box numbers", K::Check, "OmitSAPWorksheetBoxNumbers"},
     {Other, 1, "U-value calculation", "FastenersTo2007_6946CB",
      "Mechanical fasteners to BS EN ISO 6946:2007", K::Check, "FastenersTo2007_6946"},
     {Other, 1, "U-value calculation", "RoundDownThermalResistanceCB",
@@ -528,6 +528,7 @@ void TPrintAndStartupOptions::BuildPages() {
             if (form == nullptr || group != QLatin1String(row.group)) {
                 group = QString::fromLatin1(row.group);
                 form = new QFormLayout;
+                form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
                 if (group.isEmpty()) {
                     column->addLayout(form);
                 } else {
@@ -605,6 +606,9 @@ void TPrintAndStartupOptions::BuildPages() {
             }
             }
             control->setObjectName(name);
+            // The company's texts get room to be read.
+            if (row.kind == OptionKind::IdentityText || row.kind == OptionKind::IdentityMemo)
+                control->setMinimumWidth(240);
         }
         if (column != nullptr)
             column->addStretch();
@@ -628,9 +632,15 @@ void TPrintAndStartupOptions::loadFrom(const ProgramOptions& Value) {
         case OptionKind::InvertedCheck:
             findChild<QCheckBox*>(name)->setChecked(!BoolOf(value));
             break;
-        case OptionKind::WholeNumber:
-            findChild<QLineEdit*>(name)->setText(QString::number(IntOf(value)));
+        case OptionKind::WholeNumber: {
+            // A number kept as a text that holds none shows as it is.
+            bool isNumber = true;
+            if (const QString* text = std::get_if<QString>(&value))
+                text->trimmed().toInt(&isNumber);
+            findChild<QLineEdit*>(name)->setText(isNumber ? QString::number(IntOf(value))
+                                                          : TextOf(value));
             break;
+        }
         case OptionKind::Real3:
             findChild<QLineEdit*>(name)->setText(QString::number(RealOf(value), 'f', 3));
             break;

@@ -7,6 +7,7 @@
 #include "app/dialogs/TemplateCatalogue.h"
 #include "app/dialogs/TemplateComboBoxes.h"
 #include "core/CoreGlobals.h"
+#include "sapmodel/SapModelGlobals.h"
 #include "tests/app/dialogs/TemplateFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -72,6 +73,8 @@ TEST(ShellDialogsScreenshot, EveryPageOfOptions) {
     gCore.GlobalCompanyDetails[0].CompanyName = QStringLiteral("Energy Surveys Ltd");
     gCore.GlobalCompanyDetails[0].DisclaimerSAPText =
         QStringLiteral("This calculation is based on the information supplied.");
+    gSapModel.DefaultOverheatingWindowOpening = 0;
+    gSapModel.DefaultWindTurbineTerrainType = 1;
     TPrintAndStartupOptions dialog;
     const std::pair<const char*, QStringList> pages[] = {
         {"General",
