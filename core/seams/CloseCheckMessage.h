@@ -13,6 +13,7 @@ struct CloseCheckMessage {
         Information, // an information box with OK
         Plain,       // a box without an icon, with OK
         Question,    // Yes and No; No keeps the dialog open
+        Error,       // an error box with OK
     };
 
     QString text;
@@ -30,13 +31,14 @@ struct CloseCheckMessage {
     // False for a reminder: it is shown, but the dialog may still close.
     bool keepsOpen = true;
 
-    // The three boxes, then the optional parts, as
+    // The four boxes, then the optional parts, as
     // CloseCheckMessage::Information(text).focus("WidthEC").onPage(0).
     static CloseCheckMessage Information(const QString& Text) {
         return make(Text, Box::Information);
     }
     static CloseCheckMessage Plain(const QString& Text) { return make(Text, Box::Plain); }
     static CloseCheckMessage Question(const QString& Text) { return make(Text, Box::Question); }
+    static CloseCheckMessage Error(const QString& Text) { return make(Text, Box::Error); }
     CloseCheckMessage focus(const QString& Control) const {
         CloseCheckMessage copy = *this;
         copy.focusControl = Control;

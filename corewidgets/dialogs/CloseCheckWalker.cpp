@@ -17,6 +17,9 @@ bool show(const CloseCheckMessage& message) {
     case CloseCheckMessage::Box::Plain:
         ShowMessage({MessageKind::Plain, {}, message.text, MessageButtons::Ok, MessageResult::Ok});
         return !message.keepsOpen;
+    case CloseCheckMessage::Box::Error:
+        ShowError(message.text);
+        return !message.keepsOpen;
     case CloseCheckMessage::Box::Question:
         return AskConfirmation(message.text, MessageButtons::YesNo, MessageResult::Yes) ==
                MessageResult::Yes;

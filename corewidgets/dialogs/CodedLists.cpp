@@ -40,7 +40,7 @@ void CodedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     QStyleOptionViewItem item(option);
     initStyleOption(&item, index);
-    const QString drawn = CodedItemDrawnText(item.text);
+    const QString drawn = m_drawn(item.text);
     item.text.clear();
     const QWidget* widget = item.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
@@ -60,7 +60,7 @@ QSize CodedItemDelegate::sizeHint(const QStyleOptionViewItem& option,
     QStyleOptionViewItem item(option);
     initStyleOption(&item, index);
     const QFontMetrics metrics(item.font);
-    const QString drawn = CodedItemDrawnText(item.text);
+    const QString drawn = m_drawn(item.text);
     return {metrics.horizontalAdvance(drawn) + 2 * kTextIndent + 2,
             std::max(metrics.height() + 2, QStyledItemDelegate::sizeHint(option, index).height())};
 }

@@ -13,13 +13,19 @@
 QString CodedItemCode(const QString& Item);
 QString CodedItemDrawnText(const QString& Item);
 
-// Draws field 2 of each item, 2 pixels from the left, over the style's item background.
+// Draws field 2 of each item, 2 pixels from the left, over the style's item background. A list
+// that draws another text of its items (a catalogue line's name) gives the function that makes it.
 class CodedItemDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using DrawnText = QString (*)(const QString& Item);
+    explicit CodedItemDelegate(QObject* parent = nullptr, DrawnText Drawn = &CodedItemDrawnText)
+        : QStyledItemDelegate(parent), m_drawn(Drawn) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    DrawnText m_drawn;
 };
 
 class CodedComboBox final : public QComboBox {

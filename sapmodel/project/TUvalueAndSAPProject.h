@@ -29,6 +29,10 @@ class TUvalueAndSAPProject : public TUvalueProject {
 public:
     // A blank project with empty lists; the program's layer clipboard is emptied.
     TUvalueAndSAPProject();
+    // A blank project that leaves the layer clipboard alone: the fresh project a file is read
+    // into, and a project read beside the open one (a template file of the catalogue).
+    struct ForReading {};
+    explicit TUvalueAndSAPProject(ForReading);
     // Frees the buildings, then the psi and water calculations, then the U-value side.
     ~TUvalueAndSAPProject() override;
 
@@ -113,11 +117,6 @@ public:
     QString Rec19SumSCT, Rec19TitleSCT, Rec19TextSCT;
     QString Rec34SumSCT, Rec34TitleSCT, Rec34TextSCT;
     QString Rec44SumSCT, Rec44TitleSCT, Rec44TextSCT;
-
-private:
-    struct ForReading {};
-    // The fresh project a file is read into; the layer clipboard is left alone.
-    explicit TUvalueAndSAPProject(ForReading);
 };
 
 // The open project of the program, created at the first call. ResetGlobalProject frees it (the
