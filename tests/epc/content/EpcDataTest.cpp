@@ -222,6 +222,7 @@ TEST_F(EpcImprovementRun, SavingsAreSuccessiveAgainstTheRunningTotal) {
 
 TEST_F(EpcImprovementRun, TheRecordTakesTheResultsAndTheUsersSettings) {
     auto house = House2009();
+    house->WindTurbineTerrainType = 2; // rural: the turbine is worth its cost
     house->DynamicEPCRecord.EnergyDeliveredCurrent = 123;
     house->NITypicalNewBuild = 7;
     FillEPCData(*house, false);
@@ -233,6 +234,8 @@ TEST_F(EpcImprovementRun, TheRecordTakesTheResultsAndTheUsersSettings) {
     EXPECT_EQ(e.BaseSAPValue, d.BaseSAPValue);
     EXPECT_EQ(e.ImprovedSAPValue_103, d.ImprovedSAPValue_103);
     EXPECT_EQ(e.IndicativeCost_103, QStringLiteral("£5,000.00 - £8,000.00"));
+    // The turbine by the EPC data's own code and cost table.
+    EXPECT_EQ(e.IndicativeCost_104, QStringLiteral("£1,500.00 - £4,000.00"));
     EXPECT_EQ(e.PhotovoltaicsUsefullImprovement_103, d.PhotovoltaicsUsefullImprovement_103);
     EXPECT_EQ(e.AnnualHeatingCostCurrent, d.AnnualHeatingCostCurrent);
     EXPECT_EQ(e.HouseType, d.HouseType);

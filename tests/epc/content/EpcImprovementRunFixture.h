@@ -25,13 +25,17 @@ protected:
                          << data.toStdString();
         RegisterEpcContent();
         AddEpcFuelPriceTable();
+        // The EPC data of a SAP 2009 dwelling reads the first table, the recommendations of the
+        // recalculation the second, which prices photovoltaics differently and knows the turbine
+        // by another code.
         for (const char* table : {"$181,281", "$181,283"}) {
             AddCost("E", table, 1, kPerOutlet, 0);
             AddCost("N", table, 0, 4000, 6000);
-            AddCost("U", table, 0, 5000, 8000);
-            AddCost("V", table, 0, 1500, 4000);
-            AddCost("V2", table, 0, 15000, 25000);
         }
+        AddCost("U", "$181,281", 0, 5000, 8000);
+        AddCost("U", "$181,283", 0, 5500, 8500);
+        AddCost("V", "$181,281", 0, 1500, 4000);
+        AddCost("V2", "$181,283", 0, 15000, 25000);
     }
 
     // A cost row of the database (A figures): with Range 1 Low is the price of one.

@@ -64,7 +64,7 @@ TEST_F(EpcImprovementRun, TheImprovedDwellingKeepsItsUsefulMeasures) {
     // Photovoltaics are always useful, and kept.
     EXPECT_TRUE(s.PhotovoltaicsUsefullImprovement_103);
     EXPECT_EQ(s.PhotovoltaicsPeakkW, 2.5);
-    EXPECT_EQ(s.IndicativeCost_103, QStringLiteral("£5,000.00 - £8,000.00"));
+    EXPECT_EQ(s.IndicativeCost_103, QStringLiteral("£5,500.00 - £8,500.00"));
     // The standard solar system's shower code stays, useful or not.
     EXPECT_EQ(s.getAI(IntValue::ShowerTypes), 3);
     if (s.SolarWaterHeatingUsefullImprovement_102) {
@@ -75,10 +75,9 @@ TEST_F(EpcImprovementRun, TheImprovedDwellingKeepsItsUsefulMeasures) {
         EXPECT_EQ(s.SolarPannelArea, 0);
     }
     // The turbine is booked with the recalculation's own code and cost table.
-    if (s.WindTurbineUsefullImprovement_104) {
-        EXPECT_EQ(s.IndicativeCost_104, QStringLiteral("£15,000.00 - £25,000.00"));
-        EXPECT_EQ(s.WindTurbines_NumberOfTurbines, 1);
-    }
+    ASSERT_TRUE(s.WindTurbineUsefullImprovement_104);
+    EXPECT_EQ(s.IndicativeCost_104, QStringLiteral("£15,000.00 - £25,000.00"));
+    EXPECT_EQ(s.WindTurbines_NumberOfTurbines, 1);
     // The flags are the rules over the SAP values the runs stored.
     EXPECT_EQ(s.SolarWaterHeatingUsefullImprovement_102,
               SolarWaterHeatingUseful(s.ImprovedSAPValue_102, s.ImprovedSAPValue_101));
