@@ -661,6 +661,11 @@ struct TSAP_V98_DwellingState {
     double AnnualCostSaving_103 = 0;
     // Yearly saving of recommendation 104.
     double AnnualCostSaving_104 = 0;
+    // Indicative costs of recommendations 101 to 104 (money texts of the cost table).
+    QString IndicativeCost_101;
+    QString IndicativeCost_102;
+    QString IndicativeCost_103;
+    QString IndicativeCost_104;
     // Potential energy use after the recommendations.
     double PotentailAnnualEnergyUse_101 = 0;
     // Potential CO2 emissions.

@@ -2,6 +2,7 @@
 
 #include "epc/content/EpcFeatureTable.h"
 #include "epc/content/EpcHeatingRows.h"
+#include "epc/content/EpcRecommendations.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/worksheet/EpcContentSeam.h"
@@ -22,6 +23,9 @@ public:
     }
     void FillEPCDescriptionTable(TSAP_V99_Dwelling& Dwelling) override {
         ::FillEPCDescriptionTable(Dwelling);
+    }
+    void CalcEPCRecommendations(TSAP_V99_Dwelling& Dwelling) override {
+        ::CalcEPCRecommendations(Dwelling);
     }
 };
 

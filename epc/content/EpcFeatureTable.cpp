@@ -206,24 +206,27 @@ void HeatingRows(TSAP_V99_Dwelling& D) {
 }
 
 // 9. Secondary heating: fixed room heaters and their fuel, else portable heaters where the
-// calculation assumed a secondary share.
-void SecondaryHeatingRow(TSAP_V99_Dwelling& D) {
+// calculation assumed a secondary share. The EPC data of a SAP 2009 dwelling reads its own share
+// and says "assumed" for a database heat pump only.
+void SecondaryHeatingRow(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
     if (D.SecondaryHeatingIsFixed(D.GlobalSecondSystem.XMLSystemCode)) {
         D.Page3TableCol2Strs[kSecondary] =
             QStringLiteral("Room heaters, |Gwresogyddion ystafell, |") +
             FuelRecordByFuelID(FuelIDFromName(D.SecondFuelName, false)).EWEPCFuelName;
     } else {
         const TSAP_V99_Dwelling* epc =
-            D.ParentSAP_V99_Dwelling
+            D.ParentSAP_V99_Dwelling && !Sap2009EpcData
                 ? D.ParentSAP_V99_Dwelling->zEPCCostEmmAndPrimEnergySAP_V99_Dwelling.get()
                 : nullptr;
         const double F2 = epc ? epc->SecondFraction : D.SecondFraction;
+        const bool assumed =
+            Sap2009EpcData ? D.isHeatPumpFromDatabase()
+                           : D.isHeatPumpFromDatabase() || D.isMicroCHPOrHeatPumpFromDatabase();
         if (F2 > 0.1)
             D.Page3TableCol2Strs[kSecondary] =
-                D.isHeatPumpFromDatabase() || D.isMicroCHPOrHeatPumpFromDatabase()
-                    ? QStringLiteral("Portable electric heaters (assumed)|Gwresogyddion trydan "
-                                     "cludadwy rhagdybiaeth")
-                    : QStringLiteral("Portable electric heaters|Gwresogyddion trydan cludadwy");
+                assumed ? QStringLiteral("Portable electric heaters (assumed)|Gwresogyddion trydan "
+                                         "cludadwy rhagdybiaeth")
+                        : QStringLiteral("Portable electric heaters|Gwresogyddion trydan cludadwy");
         else
             D.Page3TableCol2Strs[kSecondary] = QStringLiteral("None|Dim");
     }
@@ -248,8 +251,41 @@ const QString kGroundSource =
 const QString kWaterSource =
     QStringLiteral("Water source heat pump^8|Pwmp gwres sy'n tarddu mewn dŵr^8");
 
+const QString kAirSource =
+    QStringLiteral("Air source heat pump^9|Pwmp gwres sy\u2019n tarddu yn yr awyr^9");
+
+// The heat pump source of the EPC data of a SAP 2009 dwelling: a database heat pump by its heat
+// source (1 ground, 2 water, 3 air, any other exhaust air), else by the system code of the main
+// heating (ground 1, 2 and 5, water 3 and 7, air 4 and 6, none otherwise).
+void Sap2009HeatPumpSource(TSAP_V99_Dwelling& D) {
+    if (D.isHeatPumpFromDatabase() && D.HeatPump2009) {
+        switch (D.HeatPump2009->HeatSource) {
+        case 1:
+            AddLowOrZeroCarbonSource(D, kGroundSource);
+            return;
+        case 2:
+            AddLowOrZeroCarbonSource(D, kWaterSource);
+            return;
+        case 3:
+            AddLowOrZeroCarbonSource(D, kAirSource);
+            return;
+        default:
+            AddLowOrZeroCarbonSource(
+                D, QStringLiteral("Exhaust air heat pump^16|Pwmp gwres aer gwacáu^16"));
+            return;
+        }
+    }
+    const int code = D.GlobalPrimeHeatingSystem.SystemCode;
+    if (Holds({1, 2, 5}, code))
+        AddLowOrZeroCarbonSource(D, kGroundSource);
+    else if (Holds({3, 7}, code))
+        AddLowOrZeroCarbonSource(D, kWaterSource);
+    else if (Holds({4, 6}, code))
+        AddLowOrZeroCarbonSource(D, kAirSource);
+}
+
 // 11. The low and zero carbon energy sources, in the order of the rules.
-void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D) {
+void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
     D.zLowOrZeroCarbonEnergySources.clear();
     const StringList<>& community = D.CommunityHeatingHeatSourceCollection;
     const StringList<>& waterOnly = D.DHWOnlyCommunityHeatingHeatSourceCollection;
@@ -296,14 +332,14 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D) {
     const HeatingSystemRecord& main = D.GlobalPrimeHeatingSystem;
     if ((main.GroupCode == 1 && main.SubGroupCode == 8) ||
         (main.GroupCode == 3 && main.SubGroupCode == 5)) {
-        if (D.isHeatPumpFromDatabase() && D.HeatPump2009) {
+        if (Sap2009EpcData) {
+            Sap2009HeatPumpSource(D);
+        } else if (D.isHeatPumpFromDatabase() && D.HeatPump2009) {
             const int heatSource = D.HeatPump2009->HeatSource;
             if (heatSource == 1)
                 AddLowOrZeroCarbonSource(D, kGroundSource);
             else if (heatSource >= 3 && heatSource <= 6)
-                AddLowOrZeroCarbonSource(
-                    D, QStringLiteral(
-                           "Air source heat pump^9|Pwmp gwres sy\u2019n tarddu yn yr awyr^9"));
+                AddLowOrZeroCarbonSource(D, kAirSource);
             else if (heatSource == 7 || heatSource == 8)
                 AddLowOrZeroCarbonSource(D, kWaterSource);
             else if (heatSource == 9)
@@ -353,7 +389,10 @@ void AddLowOrZeroCarbonSource(TSAP_V99_Dwelling& Dwelling, const QString& Entry)
         Dwelling.zLowOrZeroCarbonEnergySources += Entry + u'¬';
 }
 
-void FillEPCDescriptionTable(TSAP_V99_Dwelling& D) {
+namespace {
+
+// The table of D with the hot water row's worksheet values from HotWaterValues.
+void FillTable(TSAP_V99_Dwelling& D, const TSAP_V99_Dwelling& HotWaterValues, bool Sap2009EpcData) {
     FabricRows(D);
     WindowsRow(D);
     LightingRow(D);
@@ -363,7 +402,17 @@ void FillEPCDescriptionTable(TSAP_V99_Dwelling& D) {
     for (int row = 0; row < kRows; ++row)
         D.Page3TableCol4Strs[row] = D.Page3TableCol3Strs[row];
     HeatingRows(D);
-    SecondaryHeatingRow(D);
-    CalcHotWaterStars(D, D);
-    LowAndZeroCarbonSources(D);
+    SecondaryHeatingRow(D, Sap2009EpcData);
+    CalcHotWaterStars(D, HotWaterValues);
+    LowAndZeroCarbonSources(D, Sap2009EpcData);
+}
+
+} // namespace
+
+void FillEPCDescriptionTable(TSAP_V99_Dwelling& D) {
+    FillTable(D, D, false);
+}
+
+void FillSap2009EPCDescriptionTable(TSAP_V99_Dwelling& Dwelling, const TSAP_V99_Dwelling& Ratings) {
+    FillTable(Dwelling, Ratings, true);
 }

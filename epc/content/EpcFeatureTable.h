@@ -15,6 +15,13 @@ class TSAP_V99_Dwelling;
 // calculated. The second main heating is that of SecondMainHeatingDwellingOf(Dwelling).
 void FillEPCDescriptionTable(TSAP_V99_Dwelling& Dwelling);
 
+// The same table of Dwelling itself for the EPC data of a SAP 2009 dwelling (EpcData.h): the
+// secondary heating row reads Dwelling's own secondary share and says "assumed" for a database
+// heat pump only, the hot water row reads its worksheet values from Ratings (the ratings
+// sub-dwelling), and a heat pump among the low and zero carbon sources is named by the SAP 2009
+// heat sources and system codes.
+void FillSap2009EPCDescriptionTable(TSAP_V99_Dwelling& Dwelling, const TSAP_V99_Dwelling& Ratings);
+
 // Appends Entry ("English^code|Welsh^code") and "¬" to the dwelling's low and zero carbon energy
 // sources unless Entry is already among them.
 void AddLowOrZeroCarbonSource(TSAP_V99_Dwelling& Dwelling, const QString& Entry);

@@ -430,3 +430,80 @@ TEST(EpcFeatureTable, ASecondMainHeatingSystemFillsRows10And11AndKeepsItsWorking
         }
     }
 }
+
+TEST(EpcFeatureTable, TheSap2009EpcDataTableReadsItsOwnSecondaryShareAndSap2009HeatPumps) {
+    // The secondary heating: the dwelling's own share (the ratings dwelling's table reads that of
+    // the EPC figures' dwelling), and "assumed" only beside a database heat pump.
+    struct SecondaryRow {
+        const char* what;
+        bool microCHP;
+        const char* ratingsText;
+        const char* sap2009Text;
+    };
+    const SecondaryRow secondaryRows[] = {
+        {"portable heaters by the dwelling's own share", false, "None|Dim",
+         "Portable electric heaters|Gwresogyddion trydan cludadwy"},
+        {"beside micro-CHP", true, "None|Dim",
+         "Portable electric heaters|Gwresogyddion trydan cludadwy"},
+    };
+    for (const SecondaryRow& row : secondaryRows) {
+        auto actual = MakeSemiDetachedHouse2012();
+        actual->GlobalSecondSystem.XMLSystemCode = 693;
+        actual->SecondFraction = 0.15;
+        actual->zEPCCostEmmAndPrimEnergySAP_V99_Dwelling->SecondFraction = 0.05;
+        if (row.microCHP)
+            actual->PrimeSubGroupName = QStringLiteral("Micro-CHP");
+        FillEPCDescriptionTable(*actual);
+        EXPECT_EQ(actual->Page3TableCol2Strs[6], QString::fromUtf8(row.ratingsText)) << row.what;
+        FillSap2009EPCDescriptionTable(*actual, *actual);
+        EXPECT_EQ(actual->Page3TableCol2Strs[6], QString::fromUtf8(row.sap2009Text)) << row.what;
+    }
+    {
+        auto actual = MakeSemiDetachedHouse2012();
+        actual->GlobalSecondSystem.XMLSystemCode = 693;
+        actual->SecondFraction = 0.15;
+        actual->PrimeSubGroupName = QStringLiteral("Micro-CHP");
+        actual->zEPCCostEmmAndPrimEnergySAP_V99_Dwelling->SecondFraction = 0.15;
+        FillEPCDescriptionTable(*actual);
+        EXPECT_EQ(actual->Page3TableCol2Strs[6],
+                  QStringLiteral("Portable electric heaters (assumed)|Gwresogyddion trydan "
+                                 "cludadwy rhagdybiaeth"));
+    }
+
+    // The heat pumps among the low and zero carbon sources: a database heat pump by its heat
+    // source 1 to 3, else exhaust air; otherwise by the system code, or nothing.
+    const QString ground =
+        QStringLiteral("Ground source heat pump^7|Pwmp gwres sy'n tarddu yn y ddaear^7¬");
+    const QString water =
+        QStringLiteral("Water source heat pump^8|Pwmp gwres sy'n tarddu mewn dŵr^8¬");
+    const QString air =
+        QStringLiteral("Air source heat pump^9|Pwmp gwres sy\u2019n tarddu yn yr awyr^9¬");
+    const QString exhaust = QStringLiteral("Exhaust air heat pump^16|Pwmp gwres aer gwacáu^16¬");
+    struct HeatPumpRow {
+        const char* what;
+        int heatSource; // 0: no database heat pump
+        int systemCode;
+        QString sources;
+    };
+    const HeatPumpRow heatPumpRows[] = {
+        {"database, ground", 1, 0, ground}, {"database, water", 2, 0, water},
+        {"database, air", 3, 0, air},       {"database, source 5", 5, 0, exhaust},
+        {"system code 2", 0, 2, ground},    {"system code 5", 0, 5, ground},
+        {"system code 7", 0, 7, water},     {"system code 6", 0, 6, air},
+        {"system code 9", 0, 9, QString()},
+    };
+    for (const HeatPumpRow& row : heatPumpRows) {
+        auto d = House();
+        d->GlobalPrimeHeatingSystem.GroupCode = 1;
+        d->GlobalPrimeHeatingSystem.SubGroupCode = 8;
+        d->GlobalPrimeHeatingSystem.SystemCode = row.systemCode;
+        if (row.heatSource > 0) {
+            d->PrimeSubGroupName = QStringLiteral("Heat pumps");
+            d->SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+            d->HeatPump2009 = std::make_unique<THeatPump2009>();
+            d->HeatPump2009->HeatSource = row.heatSource;
+        }
+        FillSap2009EPCDescriptionTable(*d, *d);
+        EXPECT_EQ(d->zLowOrZeroCarbonEnergySources, row.sources) << row.what;
+    }
+}
