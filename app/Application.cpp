@@ -17,6 +17,7 @@
 #include "epc/content/EpcContent.h"
 #include "platformnet/HandOver.h"
 #include "platformnet/HostLookUp.h"
+#include "printing/Printing.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
@@ -105,6 +106,8 @@ int RunCalvix(int argc, char* argv[]) {
     RegisterSap2012BuildingKinds();
     // The EPC stars and feature table of the SAP 2009/2012 worksheet.
     RegisterEpcContent();
+    // What the report pages provide to the libraries below them.
+    RegisterPrinting();
 
     // The host's address for the support facts, time-boxed: they are collected while the main
     // window is made.

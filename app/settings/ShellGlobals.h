@@ -33,15 +33,10 @@ struct ShellGlobals {
     // The main window's recent project files, the most recent first.
     QStringList RecentFilesList;
 
-    // Printing (the margins and company details are in gCore).
+    // Printing (the margins and company details are in gCore, the report options in gPrint).
     QString FaceName = QStringLiteral("Arial");
     int FaceSize = 10;
-    bool PrintHeader = false;
-    bool OmitFilenameOnPrintout = false;
-    bool OmitDateOnPrintout = false;
     bool PrintInColour = false;
-    bool PrintSAPWatermark = false;
-    bool PrintSAPDisclaimer = false;
     bool PrintUvalueWatermark = false;
     QString PrintUvalueWatermarkText = QStringLiteral("DRAFT");
     int PrintUvalueWatermarkTextAngle = 45;
@@ -52,10 +47,6 @@ struct ShellGlobals {
     bool PrintBridgeDetailsCBChecked = true;
     bool PrintUvalueConstructionTotalThickness = true;
     bool OpenDestinationFolderAfterPrintToPDF = true;
-    QString SigFileName;
-    int mmSigTop = 20;
-    int mmSigLeft = 20;
-    int mmSigWidth = 65;
     // On (never cleared) once the automation method of the render firm ran: the U-value report's
     // project page prints a non-empty client fax field as "Size of project (m²)".
     bool GlobalFaxFieldIsProjectSize = false;
@@ -107,7 +98,6 @@ struct ShellGlobals {
     QString AssessorCompanyPhone;
     QString AssessorCompanyFax;
     QString AssessorCompanyEmail;
-    QString AssessorCompanyURL;
     QString AssessorUsername;
     QString AssessorPassword;
     QString AssessorCompanyID;
@@ -136,8 +126,6 @@ struct ShellGlobals {
     int QuorvElementConsolid = 0;
 
     // The maker's registry values (kept in their own file, SettingsFile.h).
-    QString CSHAssessorName;
-    QString CSHAssessorNumber;
     QString TIMSAFileName;
     int mmTIMSATop = 10;
     int mmTIMSALeft = 10;

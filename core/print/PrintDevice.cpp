@@ -45,7 +45,7 @@ PrintDevice::~PrintDevice() = default;
 
 void PrintDevice::setFont(const CanvasFont& font) {
     if (font.Name != m_font.Name || font.Style != m_font.Style || font.Size != m_font.Size)
-        m_metrics.reset();
+        m_current = nullptr;
     m_font = font;
 }
 
@@ -63,14 +63,29 @@ QFont PrintDevice::toQFont(const CanvasFont& font) const {
     return result;
 }
 
-const QFontMetrics& PrintDevice::metrics() const {
-    if (!m_metrics)
-        m_metrics.emplace(toQFont(m_font));
-    return *m_metrics;
+PrintDevice::FontMeasures& PrintDevice::measures() const {
+    if (m_current == nullptr) {
+        const FontKey key{m_font.Name, static_cast<int>(m_font.Style.toInt()), m_font.Size};
+        std::unique_ptr<FontMeasures>& entry = m_measures[key];
+        if (!entry)
+            entry = std::make_unique<FontMeasures>(toQFont(m_font));
+        m_current = entry.get();
+    }
+    return *m_current;
 }
 
 int PrintDevice::textWidth(const QString& text) const {
-    return metrics().horizontalAdvance(text);
+    // Texts of one font kept at most; a page rarely has more distinct texts.
+    constexpr qsizetype widthsKept = 8192;
+    FontMeasures& current = measures();
+    const auto found = current.Widths.constFind(text);
+    if (found != current.Widths.constEnd())
+        return *found;
+    if (current.Widths.size() >= widthsKept)
+        current.Widths.clear();
+    const int width = current.Metrics.horizontalAdvance(text);
+    current.Widths.insert(text, width);
+    return width;
 }
 
 int PrintDevice::textHeight(const QString&) const {

@@ -4,13 +4,16 @@
 #include <QFlags>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
-#include <optional>
+#include <map>
+#include <memory>
+#include <tuple>
 
 // The device layer under the print canvas: a drawing surface measured in
 // device pixels with the state and the operations of a Windows device context
@@ -22,6 +25,9 @@
 // finds the same page breaks as drawing on another. Drawing goes through one
 // virtual hook; PainterPrintDevice draws with QPainter on a printer, a PDF
 // writer or an image, RecordingPrintDevice records the calls for tests.
+//
+// Measures are made once: the metrics of each font and the width of each text in it are kept
+// for the device's life, so a page of repeated labels measures each label once.
 //
 // Text is placed as Windows places it: the point given to textOut is the top
 // of the text cell, and its left edge, centre or right edge by the alignment.
@@ -235,8 +241,17 @@ protected:
     virtual void render(const CanvasCall& call) = 0;
 
 private:
+    // The metrics of one font and the widths measured in it.
+    struct FontMeasures {
+        explicit FontMeasures(const QFont& font) : Metrics(font) {}
+        QFontMetrics Metrics;
+        QHash<QString, int> Widths;
+    };
+    using FontKey = std::tuple<QString, int, int>; // name, style bits, size
+
     CanvasCall makeCall(CanvasCallKind kind) const;
-    const QFontMetrics& metrics() const;
+    FontMeasures& measures() const;
+    const QFontMetrics& metrics() const { return measures().Metrics; }
     int wrappedLineHeight(TextFormat format) const;
 
     int m_pixelsPerInchX;
@@ -249,7 +264,9 @@ private:
     TextAlignment m_alignment = TextAlignment::Left;
     bool m_transparent = false;
     QPoint m_penPosition;
-    mutable std::optional<QFontMetrics> m_metrics;
+    mutable std::map<FontKey, std::unique_ptr<FontMeasures>> m_measures;
+    // The entry of the current font; null until it is first measured.
+    mutable FontMeasures* m_current = nullptr;
 };
 
 // Left edge of a text of the given width drawn at x with the alignment.

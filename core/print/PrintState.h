@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 class PrintDevice;
@@ -58,6 +59,27 @@ struct PrintState {
     bool GlobalExcelExportOn = false;
     SpreadsheetSink* GlobalExcelApplication = nullptr;
     int GlobalExcelRow = 1;
+
+    // The report options of the settings file (section [SAP_2]; the registry for the two Code
+    // for Sustainable Homes assessor values), filled by the settings file at start.
+    // "PrintHeader": report pages begin with the company page header.
+    bool PrintHeader = false;
+    // "OmitFilenameOnPrintout", "OmitDateOnPrintout": the page footer prints no project file
+    // name, the report pages no date.
+    bool OmitFilenameOnPrintout = false;
+    bool OmitDateOnPrintout = false;
+    // "PrintSAPWatermark": the report-kind watermark on SAP report pages.
+    bool PrintSAPWatermark = false;
+    // "PrintSAPDisclaimer": the SAP disclaimer on the report pages.
+    bool PrintSAPDisclaimer = false;
+    QString CSHAssessorName;
+    QString CSHAssessorNumber;
+    // The signature picture of the summary pages and its place in millimetres.
+    QString SigFileName;
+    int mmSigTop = 20;
+    int mmSigLeft = 20;
+    int mmSigWidth = 65;
+    QString AssessorCompanyURL;
 
     void resetToDefaults() { *this = PrintState{}; }
 };

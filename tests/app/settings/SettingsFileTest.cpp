@@ -5,6 +5,7 @@
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
 #include "core/files/IniFile.h"
+#include "core/print/PrintState.h"
 #include "core/seams/SecretStore.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sapmodel/SapModelGlobals.h"
@@ -76,7 +77,7 @@ TEST_F(SettingsFileTest, ReadingRules) {
          {},
          [] {
              EXPECT_EQ(gShell.FaceSize, 10);
-             EXPECT_EQ(gShell.mmSigTop, 20);
+             EXPECT_EQ(gPrint.mmSigTop, 20);
              EXPECT_EQ(gShell.MainFormTop, 16);
              EXPECT_FALSE(gShell.ResultsVisible);
          }},

@@ -56,6 +56,29 @@ TEST(PrintDevice, ArialResolvesToAMetricCompatibleFaceAtTheDeviceSize) {
     EXPECT_EQ(preview.qFont().pixelSize(), 13); // 10 x 96 / 72 = 13.3
 }
 
+TEST(PrintDevice, KeptMeasuresFollowTheFontAndMatchAFreshDevice) {
+    // A text measured in one font and then in others is measured in each font, and a device
+    // that has measured much measures as one that measures the text for the first time.
+    const QString text = QStringLiteral("Heat loss of element 12");
+    RecordingPrintDevice used;
+    const CanvasFont regular;
+    CanvasFont bold = regular;
+    bold.Style = FontStyle::Bold;
+    CanvasFont large = regular;
+    large.Size = 14;
+    for (const CanvasFont& font : {regular, bold, large, regular, bold, large}) {
+        used.setFont(font);
+        RecordingPrintDevice fresh;
+        fresh.setFont(font);
+        EXPECT_EQ(used.textWidth(text), fresh.textWidth(text)) << font.Size;
+        EXPECT_EQ(used.textHeight(text), fresh.textHeight(text)) << font.Size;
+    }
+    used.setFont(regular);
+    const int regularWidth = used.textWidth(text);
+    used.setFont(bold);
+    EXPECT_GT(used.textWidth(text), regularWidth);
+}
+
 TEST(PrintDevice, WrappedTextBreaksAtBlanksAndLineBreaks) {
     RecordingPrintDevice device(600, 600);
     const int word = device.textWidth(QStringLiteral("alpha   beta"));

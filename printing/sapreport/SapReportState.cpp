@@ -1,0 +1,16 @@
+#include "printing/sapreport/SapReportState.h"
+
+#include "core/ProgramState.h"
+
+SapReportState gSapReport;
+
+namespace {
+const ProgramState::ResetRegistrar registrar([] { gSapReport.resetToDefaults(); });
+} // namespace
+
+void SapReportState::clearContinuation() {
+    for (QStringList* keys :
+         {&SAPHeatLossRowKeys, &SAPSolarGainRowKeys, &SAPLightingRowKeys, &SAPCheckListRowKeys,
+          &SAPInputDataRowKeys, &SAPWindowRowKeys, &SAPTargetUvalueRowKeys})
+        keys->clear();
+}

@@ -1,0 +1,169 @@
+#include "tests/printing/PrintingTestSupport.h"
+
+#include "core/ProgramState.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
+#include "printing/Printing.h"
+#include "printing/sapreport/SapReportState.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/psi/TPsivalueCalculation.h"
+#include "tests/support/ScriptedUserInteraction.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace {
+
+// The page a row of the section was placed on in the dry run; 0 when not yet placed.
+int placedPage(int section, int row) {
+    const QString suffix = QStringLiteral("|%1|%2").arg(section).arg(row);
+    for (const QString& key : gSapReport.SAPInputDataRowKeys)
+        if (key.endsWith(suffix))
+            return key.section(u'|', 0, 0).toInt();
+    return 0;
+}
+
+} // namespace
+
+SectionResult StubReport::operator()(SAPPageContext& Context) {
+    const auto found = Sections.find(Context.SectionNumber);
+    if (found == Sections.end()) {
+        Context.SectionSkipped = true;
+        return SectionResult::Complete;
+    }
+    if (!Context.DrawSection)
+        return SectionResult::Complete;
+    const bool firstOnPage = gSapReport.SAPFirstSectionOnPage;
+    gSapReport.SAPFirstSectionOnPage = false;
+    const StubSection& section = found->second;
+    const bool measuring = gPrint.GlobalMeasureOnly;
+    if (!measuring)
+        Drawn.emplace_back(Context.SectionNumber, Context.PageNumber);
+    if (section.NeverFits)
+        return SectionResult::PageFull;
+
+    SetBasePrintFont();
+    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
+    const double line = gPrint.GlobalLineHeight;
+    const double limit = gPrint.GlobalPageBottomLimit;
+    if (!section.RunsOverPages) {
+        if (!firstOnPage && gPrint.GlobalPrintY + section.Rows * line > limit)
+            return SectionResult::PageFull;
+        for (int row = 0; row < section.Rows; ++row) {
+            PrintTextAt(QStringLiteral("S%1 row %2").arg(Context.SectionNumber).arg(row), -1, false,
+                        gPrint.GlobalPrintX, gPrint.GlobalPrintY);
+            gPrint.GlobalPrintY += line;
+        }
+        return SectionResult::Complete;
+    }
+    const int page =
+        measuring ? static_cast<int>(gSapReport.SAPPageStarts.size()) : Context.PageNumber;
+    // Such a section opens a page of its own.
+    if (measuring && !firstOnPage && placedPage(Context.SectionNumber, 0) == 0)
+        return SectionResult::PageFull;
+    bool placedOnThisPage = false;
+    for (int row = 0; row < section.Rows; ++row) {
+        const int placed = placedPage(Context.SectionNumber, row);
+        if (measuring && placed == 0) {
+            if (placedOnThisPage && gPrint.GlobalPrintY + line > limit)
+                return SectionResult::PageFull;
+            gSapReport.SAPInputDataRowKeys.append(
+                QStringLiteral("%1|%2|%3").arg(page).arg(Context.SectionNumber).arg(row));
+            placedOnThisPage = true;
+            gPrint.GlobalPrintY += line;
+        } else if (!measuring && placed == page) {
+            PrintTextAt(QStringLiteral("S%1 row %2").arg(Context.SectionNumber).arg(row), -1, false,
+                        gPrint.GlobalPrintX, gPrint.GlobalPrintY);
+            gPrint.GlobalPrintY += line;
+        } else if (!measuring && placed > page) {
+            return SectionResult::PageFull;
+        }
+    }
+    return SectionResult::Complete;
+}
+
+PrintingTest::PrintingTest() : m_savedVersion(QCoreApplication::applicationVersion()) {
+    RegisterPrinting();
+    QCoreApplication::setApplicationVersion(kTestProgramVersion);
+}
+
+PrintingTest::~PrintingTest() {
+    QCoreApplication::setApplicationVersion(m_savedVersion);
+    SetPrintCanvas(nullptr);
+}
+
+void PrintingTest::resetForRow() {
+    ProgramState::resetAll();
+    TestUser().clear();
+    tree.selected.reset();
+    SetProjectTreeSelection(&tree);
+    device.clear();
+    RegisterPrinting();
+}
+
+void PrintingTest::selectBuilding(TBuilding* building) {
+    const BuildingList& buildings = *GlobalProject().Buildings;
+    for (int i = 0; i < buildings.count(); ++i)
+        if (buildings.object(i) == building)
+            tree.selected = 1 + i;
+}
+
+template <typename T>
+T& PrintingTest::addAndSelect(std::unique_ptr<T> building, const QString& key) {
+    T& added = *building;
+    GlobalProject().Buildings->add(key, std::move(building));
+    selectBuilding(&added);
+    return added;
+}
+
+TSAP_V99_Dwelling& PrintingTest::selectSap2012Dwelling(int version, Countries country) {
+    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    dwelling->SetSAPVersion(version);
+    dwelling->Country = country;
+    return addAndSelect(std::move(dwelling));
+}
+
+TSAP_V98_Dwelling& PrintingTest::selectSap2005Dwelling(bool sap981) {
+    auto dwelling = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    dwelling->SAP_981 = sap981;
+    return addAndSelect(std::move(dwelling));
+}
+
+TPsivalueCalculation& PrintingTest::selectPsiCalculation() {
+    TUvalueAndSAPProject& project = GlobalProject();
+    auto psi = std::make_unique<TPsivalueCalculation>(QStringLiteral("Eaves junction"));
+    TPsivalueCalculation& added = *psi;
+    project.PsiValueCalculationsObjectsList.add(added.PsiCalculationName, std::move(psi));
+    // The tree lists the project, the buildings, the constructions, the water calculations and
+    // then the psi-value calculations.
+    tree.selected = 1 + project.Buildings->count() + project.UvalueObjectsList.count() +
+                    project.WaterCalculationsObjectsList.count();
+    return added;
+}
+
+std::vector<CanvasCall> PrintingTest::textCalls(const QString& Text) const {
+    std::vector<CanvasCall> result;
+    for (const CanvasCall& call : device.callsOf(CanvasCallKind::TextOut))
+        if (call.Text == Text)
+            result.push_back(call);
+    return result;
+}
+
+std::vector<CanvasCall> PrintingTest::textCallsStartingWith(const QString& Prefix) const {
+    std::vector<CanvasCall> result;
+    for (const CanvasCall& call : device.callsOf(CanvasCallKind::TextOut))
+        if (call.Text.startsWith(Prefix))
+            result.push_back(call);
+    return result;
+}
+
+int PrintingTest::px(double inches) const {
+    return static_cast<int>(std::nearbyint(inches * 600));
+}
+
+template TSAP_V99_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V99_Dwelling>,
+                                                       const QString&);
+template TSAP_V98_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V98_Dwelling>,
+                                                       const QString&);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/print/RecordingPrintDevice.h"
+#include "printing/sapreport/SapReportTypes.h"
+#include "tests/sapmodel/project/FakeBuildings.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+class TBuilding;
+class TPsivalueCalculation;
+class TSAP_V98_Dwelling;
+class TSAP_V99_Dwelling;
+
+// A section of a stub report: Rows lines of text. A section that may run over pages opens a page
+// and places its rows one by one while they fit; any other section moves to the next page whole
+// unless it is the first on its page. NeverFits answers "page full" even at the top of an empty
+// page.
+struct StubSection {
+    int Rows = 1;
+    bool RunsOverPages = false;
+    bool NeverFits = false;
+};
+
+// A section dispatcher over stub sections; a section not listed is not selected.
+class StubReport {
+public:
+    std::map<int, StubSection> Sections;
+    // The (section, page) of every section drawn while not measuring.
+    std::vector<std::pair<int, int>> Drawn;
+
+    SectionResult operator()(SAPPageContext& Context);
+};
+
+// The program version the footers print in these tests.
+inline const QString kTestProgramVersion = QStringLiteral("6.05.074");
+
+// Each test starts with the library registered, the program version set, an empty project and
+// a project tree whose selection the test sets. The recording device is an A4 page at 600 dpi.
+class PrintingTest : public ::testing::Test {
+protected:
+    PrintingTest();
+    ~PrintingTest() override;
+
+    // Adds the building to the project and selects it (buildings are listed by key).
+    template <typename T>
+    T& addAndSelect(std::unique_ptr<T> building, const QString& key = QStringLiteral("House"));
+    TSAP_V99_Dwelling& selectSap2012Dwelling(int version,
+                                             Countries country = Countries::id_England);
+    TSAP_V98_Dwelling& selectSap2005Dwelling(bool sap981);
+    TPsivalueCalculation& selectPsiCalculation();
+
+    // Every program-wide value back at its default, as between two tests, for the next row of
+    // a table of cases.
+    void resetForRow();
+
+    // The text-out calls whose text is Text.
+    std::vector<CanvasCall> textCalls(const QString& Text) const;
+    // The text-out calls whose text starts with Prefix.
+    std::vector<CanvasCall> textCallsStartingWith(const QString& Prefix) const;
+    // Device pixels of inches.
+    int px(double inches) const;
+
+    RecordingPrintDevice device{600, 600};
+    ScriptedTreeSelection tree;
+
+private:
+    void selectBuilding(TBuilding* building);
+    QString m_savedVersion;
+};
