@@ -1,6 +1,8 @@
 #include "app/TCalvixMainForm.h"
 
 #include "app/TfrmSystemInformation.h"
+#include "app/dialogs/TemplateCatalogue.h"
+#include "app/dialogs/TemplateComboBoxes.h"
 #include "app/settings/SettingsFile.h"
 #include "app/settings/ShellGlobals.h"
 #include "app/startup/ProgramDialogs.h"
@@ -13,6 +15,7 @@
 #include "core/CoreGlobals.h"
 #include "core/seams/Clock.h"
 #include "core/seams/UserInteraction.h"
+#include "corewidgets/dialogs/DialogRules.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "platform/ProgramFolders.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
@@ -23,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <stdexcept>
@@ -113,7 +118,10 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
 
     // The data steps: run mode, settings, tables, product database, user lists and files.
     const bool automation = gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject;
-    const SettingsFileChoice settings = RunStartupDataSteps(arguments, automation, *UvalueSingle());
+    const SettingsFileChoice settings =
+        RunStartupDataSteps(arguments, automation, *UvalueSingle(), [this] {
+            FillUvalueTemplateLists(*AllTemplatesCB, *UvalueTemplatesMakersCB);
+        });
     RecordSettingsFileFact(settings, *m_systemInformation);
 
     if (gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject) {
@@ -223,6 +231,18 @@ void TCalvixMainForm::BuildControls() {
     LogoImage->setScaledContents(true);
     SmokyStatementST = new QLabel(MainBottomPannel);
     SmokyStatementST->setObjectName(QStringLiteral("SmokyStatementST"));
+    AllTemplatesCB = new QComboBox(ManagerPanel);
+    AllTemplatesCB->setObjectName(QStringLiteral("AllTemplatesCB"));
+    AllTemplatesCB->hide();
+    UvalueTemplatesMakersLB = new QLabel(QStringLiteral("Category"), ManagerPanel);
+    UvalueTemplatesMakersCB = new TemplateComboBox(TemplateComboBox::Shows::Category, ManagerPanel);
+    UvalueTemplatesMakersCB->setObjectName(QStringLiteral("UvalueTemplatesMakersCB"));
+    UvalueTemplatesLB = new QLabel(QStringLiteral("Templates"), ManagerPanel);
+    UvalueTemplatesCB = new TemplateComboBox(TemplateComboBox::Shows::Template, ManagerPanel);
+    UvalueTemplatesCB->setObjectName(QStringLiteral("UvalueTemplatesCB"));
+    ConnectChoiceRule(UvalueTemplatesMakersCB, this, [this] {
+        ShowTemplatesOfCategory(*AllTemplatesCB, *UvalueTemplatesMakersCB, *UvalueTemplatesCB);
+    });
     MainPages->addWidget(ManagerPanel);
 
     // The panels of the modes; their contents belong to the result panels.
@@ -412,6 +432,17 @@ void TCalvixMainForm::PlaceProjectManager() {
                                         std::max(0, panelHeight - (bottomHeight + 16) - 51));
     MainBottomPannel->setGeometry(0, panelHeight - bottomHeight, ManagerPanel->width(),
                                   bottomHeight);
+    // The template boxes in one row between the tree and the bottom panel.
+    const int rowTop = ProjectManagerTreeView->geometry().bottom() + 18;
+    // The category takes a third of the free width (at most 260), the templates the rest.
+    const int freeWidth = ManagerPanel->width() - (70 + 16 + 72 + 16);
+    const int categoryWidth = std::clamp(freeWidth / 3, 100, 260);
+    UvalueTemplatesMakersLB->setGeometry(8, rowTop + 3, 60, 20);
+    UvalueTemplatesMakersCB->setGeometry(70, rowTop, categoryWidth, 24);
+    UvalueTemplatesLB->setGeometry(70 + categoryWidth + 16, rowTop + 3, 70, 20);
+    const int templatesLeft = 70 + categoryWidth + 16 + 72;
+    UvalueTemplatesCB->setGeometry(templatesLeft, rowTop,
+                                   std::max(100, ManagerPanel->width() - templatesLeft - 16), 24);
     SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,
                                   std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
 }

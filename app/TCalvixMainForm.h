@@ -10,6 +10,8 @@
 #include <array>
 
 class QAction;
+class QComboBox;
+class TemplateComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -105,6 +107,13 @@ public:
     QWidget* SAP_V98_SAPPanel = nullptr;
     QWidget* UvaluePanel = nullptr;
     QLabel* SmokyStatementST = nullptr;
+    // The template catalogue on the project manager: every line (hidden), "Category" and
+    // "Templates".
+    QComboBox* AllTemplatesCB = nullptr;
+    QLabel* UvalueTemplatesMakersLB = nullptr;
+    TemplateComboBox* UvalueTemplatesMakersCB = nullptr;
+    QLabel* UvalueTemplatesLB = nullptr;
+    TemplateComboBox* UvalueTemplatesCB = nullptr;
     QTableWidget* UvalueSG = nullptr;
     QTableWidget* UvalueVarLayerSG = nullptr;
     QAction* SapToClipboard = nullptr;

@@ -339,7 +339,8 @@ QStringList UserListCandidates(const QString& Name, const QString& UserFolder, b
 }
 
 SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automation,
-                                       TUvalueSingle& Uvalue) {
+                                       TUvalueSingle& Uvalue,
+                                       const std::function<void()>& FillTemplateLists) {
     // The run mode.
     gCore.GlobalRunningAsMode =
         Automation ? RunningAsModes::id_ComObject : RunningAsModes::id_DesignerMode;
@@ -374,7 +375,8 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
     LoadHeatingTables();
     if (!StopsBeforeTheProductDatabase(gCore.GlobalRunningAsMode)) {
         LoadProductDatabase();
-        // Template lists: left empty here; the template catalogue fills them.
+        if (FillTemplateLists)
+            FillTemplateLists();
         LoadUserLists();
     }
     gStartup.StartFolder = ChooseStartFolder();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TUvalueSingle;
 
 // The data steps of the main window's creation, as one headless routine: the window calls it,
@@ -61,10 +63,12 @@ void LoadUserLists();
 // corrections, the user's thermal bridges, the start option, the product lists, the EPC database
 // name, the heating and controls tables, the product characteristics database, the template
 // lists, the user lists, the start folder, the user's U-value products and categories. Messages
-// go through the message seam. Uvalue is the U-value singleton the caller holds. Gives the
-// settings file chosen.
+// go through the message seam. Uvalue is the U-value singleton the caller holds; the template
+// lists are filled by FillTemplateLists, which the window that shows them gives (none without
+// a window). Gives the settings file chosen.
 SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automation,
-                                       TUvalueSingle& Uvalue);
+                                       TUvalueSingle& Uvalue,
+                                       const std::function<void()>& FillTemplateLists = {});
 
 // The user files written at exit (not in the automation object's or the multi-calc client's
 // run modes), each rewritten whole and atomically; a failure shows its "Error %d saving ..."

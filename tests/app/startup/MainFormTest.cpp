@@ -1,4 +1,6 @@
 #include "app/TCalvixMainForm.h"
+#include "app/dialogs/TemplateCatalogue.h"
+#include "app/dialogs/TemplateComboBoxes.h"
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/QuorvHandOverImport.h"
 #include "app/startup/StartupGlobals.h"
@@ -6,10 +8,14 @@
 #include "core/CoreGlobals.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/app/dialogs/TemplateFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFontDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -123,4 +129,36 @@ TEST(MainFormCreation, HandedOverFileUsesTheProgramWideDialogs) {
     form.WMCopyData(QStringLiteral("/m/a.MIT"));
     EXPECT_EQ(runner.opened(), QStringList{QStringLiteral("SelectBuildingToRefreshForm")});
     EXPECT_EQ(ProgramDialogs::Count(), 2);
+}
+
+TEST(MainFormCreation, TheTemplateBoxesShowTheUserDataFoldersCatalogue) {
+    QTemporaryDir user;
+    const QString settings =
+        QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Kivo"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    const QString settingsFile = settings + QStringLiteral("/brinmore.ini");
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[SAP_2]\r\nUserDateSourceFolderUserDefined=" + QFile::encodeName(user.path()) +
+                   "\r\n");
+    }
+    ASSERT_TRUE(template_fixtures::WriteCatalogueFolder(user.path()));
+    const TemplateCatalogue catalogue = ReadTemplateCatalogue(user.path());
+    ASSERT_FALSE(catalogue.Categories.isEmpty());
+    {
+        TCalvixMainForm form;
+        EXPECT_EQ(form.AllTemplatesCB->count(), catalogue.Lines.size());
+        ASSERT_EQ(form.UvalueTemplatesMakersCB->count(), catalogue.Categories.size());
+        EXPECT_EQ(form.UvalueTemplatesMakersCB->currentIndex(), -1);
+        EXPECT_EQ(form.UvalueTemplatesCB->count(), 0);
+        // Choosing a category lists its templates.
+        const int masonry = form.UvalueTemplatesMakersCB->findText(QStringLiteral("Masonry"));
+        ASSERT_GE(masonry, 0);
+        form.UvalueTemplatesMakersCB->setCurrentIndex(masonry);
+        emit form.UvalueTemplatesMakersCB->activated(masonry);
+        EXPECT_EQ(form.UvalueTemplatesCB->count(),
+                  TemplatesOfCategory(catalogue.Lines, QStringLiteral("Masonry")).size());
+    }
+    QFile::remove(settingsFile);
 }
