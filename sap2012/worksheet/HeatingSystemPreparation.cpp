@@ -111,10 +111,15 @@ void Sap2012Worksheet::PrepareHeatingSystems() {
 }
 
 void Sap2012Worksheet::FuelIds() {
-    d.MainFuelId = FuelIDFromName(d.PrimeFuelName, true);
-    d.MainFuelIdAsNamed = FuelIDFromName(d.PrimeFuelName, false);
+    d.MainFuel = ResolveFuelName(d.PrimeFuelName);
+    d.SecondaryFuel = ResolveFuelName(d.SecondFuelName);
+    const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(d);
+    d.SecondMainFuel = second ? ResolveFuelName(second->PrimeFuelName) : NamedFuel{};
+    d.WaterOnlyBoilerFuelId = IsSap2012OrLater(version())
+                                  ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
+                                  : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
     d.InstantWaterHeaterFuelId =
-        InstWaterHeaterFuelID(d.InstWaterHeaterFuel, d.MainFuelIdAsNamed, d.MainFuelId);
+        InstWaterHeaterFuelID(d.InstWaterHeaterFuel, d.MainFuel.AsNamed, d.MainFuel.OffPeak);
 }
 
 void Sap2012Worksheet::HeatingControls() {
@@ -132,14 +137,14 @@ void Sap2012Worksheet::BoilerEfficiencies() {
                                    d.PrimeSubGroupName,
                                    d.PrimeTypeName,
                                    d.PrimeControlsName,
-                                   d.PrimeFuelName,
+                                   d.MainFuel.OffPeak,
                                    false,
                                    d.isHETASPrimSolidFuelRoomHeater};
     const HeatingSystemChoice secondary{d.SecondHeatingGroup,
                                         d.SecondSubGroupName,
                                         d.SecondTypeName,
                                         d.SecondControlsName,
-                                        d.SecondFuelName,
+                                        d.SecondaryFuel.OffPeak,
                                         true,
                                         d.isHETASSecondSolidFuelRoomHeater};
     BoilerEfficiencyV99 out;
@@ -242,8 +247,9 @@ void Sap2012Worksheet::SEDBUK2009Offsets() {
     d.SummerSeasonalOffset = 0;
     if (!MainBoilerFromSEDBUK2009())
         return;
-    const SeasonalOffsets offsets = SEDBUK2009SeasonalOffsets(
-        d.MainFuelId, d.CombiBoilerType, d.getAB(BoolValue::ModulatingBoiler), d.isCPSUBoiler());
+    const SeasonalOffsets offsets =
+        SEDBUK2009SeasonalOffsets(d.MainFuel.OffPeak, d.CombiBoilerType,
+                                  d.getAB(BoolValue::ModulatingBoiler), d.isCPSUBoiler());
     d.WinterSeasonalOffset = offsets.Winter;
     d.SummerSeasonalOffset = offsets.Summer;
 }
@@ -366,14 +372,14 @@ void Sap2012Worksheet::ScottishPackage() {
     const TSAP_V99_Dwelling* second =
         d.getAB(BoolValue::TwoMainHeatingSystems) ? SecondMainHeatingDwellingOf(d) : nullptr;
     const V98FuelIDs secondFuel =
-        second ? FuelIDFromName(second->PrimeFuelName, true) : V98FuelIDs::id_UnidentifiedV98FuelID;
+        second ? d.SecondMainFuel.OffPeak : V98FuelIDs::id_UnidentifiedV98FuelID;
     const double mainFactor =
-        CalcEmissionFactorV99(d.MainFuelId, d.Country, d.V98SAPType, 0, version());
+        CalcEmissionFactorV99(d.MainFuel.OffPeak, d.Country, d.V98SAPType, 0, version());
     const double secondFactor =
         second ? CalcEmissionFactorV99(secondFuel, d.Country, d.V98SAPType, 0, version()) : 0;
 
     const bool sap2009 = !IsSap2012OrLater(version());
-    V98FuelIDs packageFuel = d.MainFuelId;
+    V98FuelIDs packageFuel = d.MainFuel.OffPeak;
     d.PackageSource = ScottishPackageSource::MainFuel;
     if (sap2009 && mainFactor < secondFactor) {
         d.PackageSource = ScottishPackageSource::SecondMainSystemFuel;

@@ -69,7 +69,7 @@ void LeaveStaleResults(TSAP_V99_Dwelling& d) {
     d.Monthly.ExtTemperatures.fill(-2);
     d.SecondFraction = 0.5;
     d.NeedsRecalc = true;
-    d.MainFuelId = V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID;
+    d.MainFuel.OffPeak = V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID;
 }
 
 } // namespace
@@ -131,7 +131,7 @@ TEST(Sap2012WorksheetFrame, EarlyStopOnlyForAnActualDwellingWithoutHeatingAfterS
         }
         // The heating preparation names the main fuel; a stopped run leaves it cleared.
         const V98FuelIDs calculatedFuel = V98FuelIDs::id_GasMains_V98FuelID;
-        EXPECT_EQ(d.MainFuelId == calculatedFuel, !row.stops) << row.what;
+        EXPECT_EQ(d.MainFuel.OffPeak == calculatedFuel, !row.stops) << row.what;
         // A stopped run leaves only the cleared results; a full one fills the boxes.
         EXPECT_EQ(d.Box == (IndexedArray<double, 7, 409>{}), row.stops) << row.what;
         EXPECT_EQ(d.Monthly == Sap2012MonthlyBoxes{}, row.stops) << row.what;
@@ -161,7 +161,7 @@ TEST(Sap2012WorksheetFrame, MainSystemTwoIsCalculatedFirstAndNeverStoppedEarly) 
     Recalc(*d);
     EXPECT_EQ(second.getSAPVersion(), 991);
     EXPECT_FALSE(second.NeedsRecalc);
-    EXPECT_EQ(second.MainFuelId, V98FuelIDs::id_HeatingOil_V98FuelID);
+    EXPECT_EQ(second.MainFuel.OffPeak, V98FuelIDs::id_HeatingOil_V98FuelID);
 }
 
 TEST(Sap2012WorksheetFrame, StartValuesAndResets) {
