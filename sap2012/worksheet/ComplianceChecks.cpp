@@ -406,12 +406,12 @@ void CheckOtherFailures(TSAP_V99_Dwelling& d) {
                                         d.TankHeater == TankHeaterKind::id_BoilerFeedz;
         if (uninsulatedPrimary || !d.zCylinderStatToUseInCalculation)
             AddFailure(d, kUninsulatedPrimary);
-        if (d.HotWaterTankInsulationType == Jackets::id_Foam &&
+        if (d.HotWaterTankInsulationTypeToUseInCalculation == Jackets::id_Foam &&
             d.HotWaterSource == HwSource::id_HotWaterTank &&
-            d.HotWaterTankInsulationThickness < kMinFactoryFoam)
+            d.HotWaterTankInsulationThicknessToUseInCalculation < kMinFactoryFoam)
             AddFailure(d, kFactoryInsulation);
-        if (d.HotWaterTankInsulationType == Jackets::id_Jacket &&
-            d.HotWaterTankInsulationThickness < kMinJacket)
+        if (d.HotWaterTankInsulationTypeToUseInCalculation == Jackets::id_Jacket &&
+            d.HotWaterTankInsulationThicknessToUseInCalculation < kMinJacket)
             AddFailure(d, kJacketInsulation);
     }
     d.PrimeUnAcceptable = ControlsUnacceptable(d.MainHeatingControlsRow);

@@ -76,10 +76,10 @@ void TakeHeatPumpVessel(TSAP_V99_Dwelling& d, const THeatPump2009& HeatPump) {
     d.TankVolumeRealToUseInCalculation = HeatPump.VesselVolume;
     if (!(d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation > 0))
         d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation = HeatPump.VesselHeatLoss;
-    d.HotWaterTankInsulationType = Jackets::id_Foam;
+    d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
     d.SetAR(RealValue::StoreHeatExchangerArea, HeatPump.VesselHeatExchangerArea);
     d.IntegralVessel = true;
-    d.CylinderInHeatedSpace = false;
+    d.CylinderInHeatedSpaceToUseInCalculation = false;
     d.SetAB(BoolValue::VesselWithinMicroCHP, true);
 }
 
@@ -261,8 +261,8 @@ void Sap2012Worksheet::DatabaseHeatPumpStore() {
     if (IsVesselCode(heatPump.HWVessel) &&
         d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump) {
         TakeHeatPumpVessel(d, heatPump);
-        d.PumpInHeatedSpace = false;
-        d.OilPumpInHeatedSpace = false;
+        d.PumpInHeatedSpaceToUseInCalculation = false;
+        d.OilPumpInHeatedSpaceToUseInCalculation = false;
     }
     if (heatPump.SeparateCirculator == kSeparateCirculator)
         d.MainHeatingSystemRow.NumberOfPumps = 0;
@@ -277,8 +277,8 @@ void Sap2012Worksheet::DatabaseStorageCombiStore() {
         return;
     d.TankVolumeRealToUseInCalculation = d.Boiler->StoreVol;
     if (d.Boiler->InsThick > 0) {
-        d.HotWaterTankInsulationThickness = d.Boiler->InsThick;
-        d.HotWaterTankInsulationType = Jackets::id_Foam;
+        d.HotWaterTankInsulationThicknessToUseInCalculation = d.Boiler->InsThick;
+        d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
     }
 }
 
@@ -295,7 +295,7 @@ void Sap2012Worksheet::SecondMainSystemHotWater() {
         d.SecondSystemVessel = true;
         TakeHeatPumpVessel(d, *second->HeatPump2009);
     }
-    d.OilPumpInHeatedSpace = false;
+    d.OilPumpInHeatedSpaceToUseInCalculation = false;
 }
 
 void Sap2012Worksheet::FlueGasHeatRecoveryStore() {
@@ -311,7 +311,7 @@ void Sap2012Worksheet::FlueGasHeatRecoveryStore() {
     if (fghrs.HeatStore >= kFirstHeatStoreCode && fghrs.HeatStoreTotalVolume > 0) {
         d.TankVolumeRealToUseInCalculation = fghrs.HeatStoreTotalVolume;
         d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation = fghrs.HeatStoreLossRate;
-        d.HotWaterTankInsulationType = Jackets::id_Foam;
+        d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
     }
 }
 
@@ -321,7 +321,7 @@ void Sap2012Worksheet::MicroCHPStore() {
     if (d.Boiler->HWVessel == kIntegralVessel) {
         d.TankVolumeRealToUseInCalculation = 0;
         d.IntegralVessel = true;
-        d.CylinderInHeatedSpace = false;
+        d.CylinderInHeatedSpaceToUseInCalculation = false;
         d.SetAB(BoolValue::VesselWithinMicroCHP, true);
     }
     if (d.Boiler->CogenSeperateCirculator == kSeparateCirculator)

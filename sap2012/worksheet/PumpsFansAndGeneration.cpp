@@ -176,7 +176,7 @@ void Sap2012Worksheet::VentilationAndSolarPumps() {
     IndexedArray<double, 7, 409>& box = d.Box;
     const BuildingVentilationsV98 vent = d.VentType;
     const double volume = d.DwellingVolume;
-    const double sfp = d.SpecificFanPower;
+    const double sfp = d.SpecificFanPowerToUseInCalculation;
     const double throughput = box[BoxSlot::Box23a];
     double fans = 0;
     if (HasVentilationFans(vent)) {

@@ -298,6 +298,9 @@ struct Sap2012WorksheetState {
     // The primary loss is scaled by the Table H5 factors (solar water heating with a cylinder
     // thermostat).
     bool UseTableH5 = false;
+    // The daily hot water use Vd of box (43) before the design water use target's 5 % reduction,
+    // litres: what Appendix N reads.
+    double HotWaterUseBeforeWaterUseTarget = 0;
     // Community heating without a cylinder in the dwelling is calculated with an assumed one.
     bool CommunityAssumedCylinder = false;
 

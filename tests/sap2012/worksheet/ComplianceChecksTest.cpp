@@ -65,6 +65,8 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeCheckedHouse() {
 void Check(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& Limits = kEnglishLimits) {
     d.zCylinderStatToUseInCalculation = d.zCylinderStat;
     d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
+    d.HotWaterTankInsulationTypeToUseInCalculation = d.HotWaterTankInsulationType;
+    d.HotWaterTankInsulationThicknessToUseInCalculation = d.HotWaterTankInsulationThickness;
     Sap2012WorksheetTestAccess::ResolveFuels(d);
     CheckComplianceV99(d, Limits);
 }
