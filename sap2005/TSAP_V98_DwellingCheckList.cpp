@@ -289,7 +289,7 @@ bool TSAP_V98_Dwelling::getCheckListSectionLines(int SectionToReturn,
             features << QStringLiteral("New energy-saving technology : ") + AltTechDescription;
         if (!UseDefaultSFP && HasReportedFanPower(VentType))
             features << QStringLiteral("Ventilation specific fan power : ") +
-                            CheckFixed2(SpecificFanPower);
+                            CheckFixed2(SpecificFanPowerToUseInCalculation);
         if (SourceOfMechVentParams == 1) {
             features << QStringLiteral("Balanced mechanical ventilation: Specific fan power ") +
                             CheckFixed2(MechVentUserDefinedSPF) + QStringLiteral(" W/(l/s)");

@@ -29,7 +29,6 @@ void KeepUncopiedInputs(TSAP_V98_DwellingInputs& Copy, const TSAP_V98_DwellingIn
     Copy.SortFall_GrossPitchedRoofU2 = Own.SortFall_GrossPitchedRoofU2;
     Copy.SortFall_OpeningsAreasPercentOfFloorArea = Own.SortFall_OpeningsAreasPercentOfFloorArea;
     Copy.SortFall_SEDBUKEfficiency = Own.SortFall_SEDBUKEfficiency;
-    Copy.UnModifiedScotishPackage = Own.UnModifiedScotishPackage;
     Copy.ScotishPackage = Own.ScotishPackage;
     Copy.FileHasBeenSubmittedForEPC = Own.FileHasBeenSubmittedForEPC;
 

@@ -20,15 +20,12 @@
 // - TankVolumeRealToUseInCalculation, ManuDeclaredHotWaterTankLossFactorToUseInCalculation: the
 //   working copies of the store's volume and loss factor, taken from the entered values at the
 //   start of every run and replaced by a database heat pump's, micro-CHP's or FGHRS store's.
-// - SpecificFanPower, MechVentUserDefinedSPFToUseInCalculation: the fan power the run works out
-//   from the ventilation data; a copied dwelling takes the source's.
-// - DwellingFailedPressureTest (false after a run), WindTurbines_m_TurbineAboveRidge (limited to
-//   the terrain table), TankHeater (a storage combi's is the boiler), OverheatingBuildingRegionz
-//   (SAP 2009/2012: the dwelling's location; SAP 2005: region 0 when outside the table),
-//   ScotishPackage (the Scottish fuel package of the heating preparation), and in SAP 2009/2012
-//   PumpInHeatedSpace, the hot water store's insulation and place (the community scheme's
-//   assumed cylinder, a database product's vessel), OverheatingTMP (box (35)) and
-//   UnModifiedScotishPackage.
+// - MechVentUserDefinedSPFToUseInCalculation: the fan power the run works out from the
+//   user-defined or database ventilation data; a copied dwelling takes the source's.
+// - DwellingFailedPressureTest (false after a run), TankHeater (a storage combi's is the boiler),
+// OverheatingBuildingRegionz
+//   (SAP 2009/2012: the dwelling's location; SAP 2005: region 0 when outside the table) and
+//   ScotishPackage (the Scottish fuel package of the heating preparation).
 // What else a run derives lives in TSAP_V98_DwellingState.
 //
 // Storey arrays are indexed 1 to 7: 1 basement floor, 2 ground floor (1), 3 ground floor (2),
@@ -448,8 +445,6 @@ struct TSAP_V98_DwellingInputs {
     bool SmallDevelopmentNoPressureTesting = false;
 
     // ---- Scottish route and heat-loss floors ----
-    // Scottish package number before adjustment.
-    int UnModifiedScotishPackage = 0;
     // Scottish package number used (TER fuel factor package).
     int ScotishPackage = 0;
     // The Scottish simplified approach is used.

@@ -68,6 +68,21 @@ struct TSAP_V98_DwellingState {
     // water and for the vessel of a database heat pump.
     bool zCylinderStatToUseInCalculation = false;
     bool SeperateTimerForDHWToUseInCalculation = false;
+    // The hot water store's insulation and place and the heating pumps' place the SAP 2009/2012
+    // run calculates with: as entered, except for the cylinder a community scheme is assumed to
+    // have and the store of a database heat pump, storage combi, flue gas heat recovery system or
+    // micro-CHP unit, which bring their own.
+    Jackets HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_UndefinedJacket;
+    double HotWaterTankInsulationThicknessToUseInCalculation = 0;
+    bool CylinderInHeatedSpaceToUseInCalculation = true;
+    bool PumpInHeatedSpaceToUseInCalculation = false;
+    bool OilPumpInHeatedSpaceToUseInCalculation = false;
+    // The specific fan power of the mechanical ventilation the run calculates with, W/(l/s): the
+    // type's default, the user-defined or database figure with its factors, or the entered one.
+    double SpecificFanPowerToUseInCalculation = 0;
+    // The Scottish package of the SAP 2009/2012 notional dwelling before a solid fuel package is
+    // taken as oil.
+    int UnModifiedScotishPackage = 0;
 
     // ---- Micro-CHP and heating-hours temperatures ----
     // Living-area temperature of the 9-hour heating case (micro-CHP interpolation).

@@ -166,10 +166,9 @@ void TakeSourceEfficiencies(const TSAP_V99_Dwelling& d, const HeatingSystemChoic
         if (edition == SEDBUKEditions::SEDBUK2009) {
             Row.SpaceEfficiency = d.DeclaredSEDBUK;
         } else {
-            const V98FuelIDs fuel = FuelIDFromName(System.FuelName, true);
             const auto seasonal = [&](SeasonalEfficiency Which) {
                 return SEDBUKToSeasonalEfficiency(
-                    Which, fuel, d.CombiBoilerType, d.DeclaredSEDBUKBoilerIsCondensing,
+                    Which, System.Fuel, d.CombiBoilerType, d.DeclaredSEDBUKBoilerIsCondensing,
                     d.getAB(BoolValue::ModulatingBoiler), d.isCPSUBoiler(), d.DeclaredSEDBUK);
             };
             Row.SpaceEfficiency = seasonal(SeasonalEfficiency::Winter);
@@ -410,8 +409,9 @@ bool CalcBoilerEfficiencyV99(TSAP_V99_Dwelling& Dwelling, const HeatingSystemCho
                              BoilerEfficiencyV99& Out) {
     TSAP_V99_Dwelling& d = Dwelling;
     Out = BoilerEfficiencyV99{};
-    const V98FuelIDs fuel = FuelIDFromName(System.FuelName, true);
-    const bool heatPumpSystem = System.SubGroupName.toUpper() == QLatin1String("HEAT PUMPS");
+    const V98FuelIDs fuel = System.Fuel;
+    const bool heatPumpSystem =
+        System.SubGroupName.compare(QLatin1String("HEAT PUMPS"), Qt::CaseInsensitive) == 0;
     const TSAP_V99_Dwelling& owner = BoilerOwner(d);
     const TBoiler2009* boiler = owner.Boiler.get();
     const THeatPump2009* heatPump = ActualDwellingOf(d).HeatPump2009.get();

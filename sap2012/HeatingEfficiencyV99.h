@@ -20,7 +20,8 @@ struct HeatingSystemChoice {
     QString SubGroupName;
     QString TypeName;
     QString ControlsName;
-    QString FuelName;
+    // The system's fuel, an on-peak tariff read as its off-peak fuel.
+    V98FuelIDs Fuel = V98FuelIDs::id_UnidentifiedV98FuelID;
     bool Secondary = false;
     bool HETASApproved = false;
 };

@@ -112,10 +112,10 @@ struct GroupSums {
 } // namespace
 
 void Sap2005Worksheet::SpecificFanPowerAtEntry() {
-    d.SpecificFanPower = kDefaultSpecificFanPower;
+    d.SpecificFanPowerToUseInCalculation = kDefaultSpecificFanPower;
     if (!isSap981()) {
         if (IsExtractOrPositiveInput(d.VentType))
-            d.SpecificFanPower = kSap980ExtractSpecificFanPower;
+            d.SpecificFanPowerToUseInCalculation = kSap980ExtractSpecificFanPower;
         return;
     }
     const int source = d.SourceOfMechVentParams;
@@ -127,7 +127,7 @@ void Sap2005Worksheet::SpecificFanPowerAtEntry() {
         d.MechVentUserDefinedSPFToUseInCalculation =
             DuctSFPFactor(d.VentType, d.zMechVentDuctType) * d.MechVentUnmodifiedSPFFromDB;
     if (source == kUserDefinedVentData || source == kDatabaseVentData)
-        d.SpecificFanPower = d.MechVentUserDefinedSPFToUseInCalculation;
+        d.SpecificFanPowerToUseInCalculation = d.MechVentUserDefinedSPFToUseInCalculation;
 }
 
 void Sap2005Worksheet::ElementSummaries() {

@@ -82,7 +82,7 @@ void Sap2005Worksheet::GainsTemperaturesAndSpaceHeating() {
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;
     pumps.Ventilation = d.VentType;
     pumps.Volume = d.DwellingVolume;
-    box[127] = PumpAndFanGainsV98(pumps, d.SAP_981, d.SpecificFanPower);
+    box[127] = PumpAndFanGainsV98(pumps, d.SAP_981, d.SpecificFanPowerToUseInCalculation);
 
     box[54] = box[52] / kHoursPerThousand;
     box[55] = box[53] + box[127] + box[54] - box[140];

@@ -277,11 +277,11 @@ void Sap2005Worksheet::PumpsAndFans() {
                    : 0;
     box[123] = 0;
     if (isSap981() && balanced) {
-        box[123] = d.SpecificFanPower * 2.44 * box[172] * d.DwellingVolume;
+        box[123] = d.SpecificFanPowerToUseInCalculation * 2.44 * box[172] * d.DwellingVolume;
         if (d.SourceOfMechVentParams == 0)
             box[123] *= 2.5;
     } else if (IsMechanicalVentilation(d.VentType)) {
-        box[123] = d.SpecificFanPower * 1.22 * d.DwellingVolume;
+        box[123] = d.SpecificFanPowerToUseInCalculation * 1.22 * d.DwellingVolume;
     }
     box[124] = d.ElectPartOfCombiLoss;
     box[125] = d.SolarPannelArea > 0 && !d.SolarPoweredPump ? kSolarPumpElectricity : 0;

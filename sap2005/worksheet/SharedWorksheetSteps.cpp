@@ -143,14 +143,14 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>*
 
 CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d) {
     CylinderInsulationInputs cylinder;
-    cylinder.InsulationType = d.HotWaterTankInsulationType;
+    cylinder.InsulationType = d.HotWaterTankInsulationTypeToUseInCalculation;
     cylinder.CombiBoilerType = d.CombiBoilerType;
     cylinder.ThermalStoreType = d.ThermalStoreType;
     cylinder.MainFuelName = d.PrimeFuelName;
     cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
     cylinder.OffPeakImmersion = d.OffPeakElecImmers;
     cylinder.HotWaterSource = d.HotWaterSource;
-    cylinder.Thickness = d.HotWaterTankInsulationThickness;
+    cylinder.Thickness = d.HotWaterTankInsulationThicknessToUseInCalculation;
     return cylinder;
 }
 
@@ -173,7 +173,6 @@ void WorkOutWindTurbines(TSAP_V98_Dwelling& d) {
     const WindTurbineOutput wind =
         WindTurbineYield(d.WindTurbineTerrainType, d.WindTurbines_m_TurbineAboveRidge,
                          d.WindTurbines_m_TurbineRotorDiameter, d.WindTurbines_NumberOfTurbines);
-    d.WindTurbines_m_TurbineAboveRidge = wind.LimitedHeight;
     d.AverageWindSpeed = wind.AverageWindSpeed;
     d.Pwind = wind.Pwind;
     d.EWind = wind.EWind;

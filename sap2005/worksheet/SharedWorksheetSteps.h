@@ -30,6 +30,6 @@ CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d);
 StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d);
 
 // The wind turbines of the dwelling's inputs (sapmodel/formulas/WindTurbineFormulas.h): their
-// AverageWindSpeed, Pwind and EWind, and the hub height above the ridge kept within the terrain's
-// table.
+// AverageWindSpeed, Pwind and EWind. The entered hub height stays: above the terrain's table it
+// reads the table's top row, as the limited height would.
 void WorkOutWindTurbines(TSAP_V98_Dwelling& d);

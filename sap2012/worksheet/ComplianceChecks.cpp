@@ -229,8 +229,8 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
     if (d.isMicroCHP()) {
         const double heat = SumOfMonths(d.Monthly.Box64) + SumOfMonths(d.Monthly.Box98);
         d.ChecklistHPER = Over(d.Box[265] + d.MicroCHPFuelSoldBackEmmPerYear, heat);
-        const double factor = CalcEmissionFactorV99(FuelIDFromName(d.PrimeFuelName, true),
-                                                    d.Country, d.V98SAPType, 0, version);
+        const double factor =
+            CalcEmissionFactorV99(d.MainFuel.OffPeak, d.Country, d.V98SAPType, 0, version);
         d.ChecklistTargetHPER = RoundTo2(Over(factor, minimum / 100));
         d.ChecklistPrimeBoilerFail = RoundTo2(d.ChecklistTargetHPER) < RoundTo2(d.ChecklistHPER);
     } else {
@@ -382,12 +382,9 @@ bool IsSolidFuel(FuelId F) {
 // hot-water-only boiler that does.
 bool IsSolidFuelBoilerTank(const TSAP_V99_Dwelling& d) {
     if (d.TankHeater == TankHeaterKind::id_BoilerFeedz)
-        return IsSolidFuel(FuelIDFromName(d.PrimeFuelName, true));
-    if (d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler) {
-        const int choice = d.HotWaterOnlyBoilerFuel_id;
-        return IsSolidFuel(IsSap2012OrLater(d.getSAPVersion()) ? HotWaterOnlyBoilerFuelID992(choice)
-                                                               : HotWaterOnlyBoilerFuelID(choice));
-    }
+        return IsSolidFuel(d.MainFuel.OffPeak);
+    if (d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler)
+        return IsSolidFuel(d.WaterOnlyBoilerFuelId);
     return false;
 }
 
@@ -409,12 +406,12 @@ void CheckOtherFailures(TSAP_V99_Dwelling& d) {
                                         d.TankHeater == TankHeaterKind::id_BoilerFeedz;
         if (uninsulatedPrimary || !d.zCylinderStatToUseInCalculation)
             AddFailure(d, kUninsulatedPrimary);
-        if (d.HotWaterTankInsulationType == Jackets::id_Foam &&
+        if (d.HotWaterTankInsulationTypeToUseInCalculation == Jackets::id_Foam &&
             d.HotWaterSource == HwSource::id_HotWaterTank &&
-            d.HotWaterTankInsulationThickness < kMinFactoryFoam)
+            d.HotWaterTankInsulationThicknessToUseInCalculation < kMinFactoryFoam)
             AddFailure(d, kFactoryInsulation);
-        if (d.HotWaterTankInsulationType == Jackets::id_Jacket &&
-            d.HotWaterTankInsulationThickness < kMinJacket)
+        if (d.HotWaterTankInsulationTypeToUseInCalculation == Jackets::id_Jacket &&
+            d.HotWaterTankInsulationThicknessToUseInCalculation < kMinJacket)
             AddFailure(d, kJacketInsulation);
     }
     d.PrimeUnAcceptable = ControlsUnacceptable(d.MainHeatingControlsRow);
@@ -519,7 +516,7 @@ void CheckSolarStore(TSAP_V99_Dwelling& d) {
 
 double MainHeatingMinimumEfficiencyV99(const TSAP_V99_Dwelling& d, double Start) {
     const HeatingSystemRecord& row = d.MainHeatingSystemRow;
-    const FuelId fuel = FuelIDFromName(d.PrimeFuelName, true);
+    const FuelId fuel = d.MainFuel.OffPeak;
     switch (row.GroupCode) {
     case kWetGroup:
         return WetSystemMinimum(d, row, fuel, Start);
@@ -550,7 +547,7 @@ double SecondaryHeatingMinimumEfficiencyV99(const TSAP_V99_Dwelling& d, double S
         if (CodeIsOneOf(row, {"4|2|3", "4|2|5", "4|2|6"}))
             return 65;
         if (CodeIsOneOf(row, {"4|2|4"}))
-            return IsWoodPellets(FuelIDFromName(d.SecondFuelName, true)) ? 75 : 67;
+            return IsWoodPellets(d.SecondaryFuel.OffPeak) ? 75 : 67;
         return Start;
     case 4:
         return 60;

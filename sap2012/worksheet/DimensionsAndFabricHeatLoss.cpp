@@ -290,7 +290,6 @@ void Sap2012Worksheet::FabricHeatLoss() {
         box[35] = Over(box[34], d.TotalFloorArea);
     if (target && scotland && d.ParentSAP_V99_Dwelling)
         box[35] = d.ParentSAP_V99_Dwelling->Box[35];
-    d.OverheatingTMP = box[35];
 
     box[36] = d.getEffectOfNonReopeatingThermalBridges(box[31]);
     box[37] = box[33] + box[36];

@@ -43,21 +43,6 @@ constexpr int kPrimaryFactorOffset = 9;
 
 constexpr V98FuelIDs kStandardTariff = V98FuelIDs::id_StandardTarriff_V98FuelID;
 
-// The fuel of a fuel name, an on-peak tariff read as its off-peak fuel.
-V98FuelIDs FuelOf(const QString& FuelName) {
-    return FuelIDFromName(FuelName, true);
-}
-
-// The electricity tariff of the dwelling (value-store string 1): the named tariff's on-peak
-// fuel; for "Default" the main fuel when that is electric, else the standard tariff.
-V98FuelIDs ElectricityTariffFuel(const TSAP_V99_Dwelling& d) {
-    const QString tariff = d.getAS(StringValue::ElectricityTariff);
-    if (tariff != QLatin1String("Default"))
-        return FuelIDFromName(tariff, false);
-    const V98FuelIDs main = FuelIDFromName(d.PrimeFuelName, false);
-    return FuelRecordByFuelID(main).FuelGroup == FuelGroups::id_Electric ? main : kStandardTariff;
-}
-
 } // namespace
 
 double Sap2012Worksheet::EmissionFactor(V98FuelIDs Fuel) const {
@@ -190,7 +175,7 @@ double Sap2012Worksheet::IndividualHeatingEmissions() {
     // emission factors, never their primary energy factors.
     const bool passedFactor = m_flags.PassedEmissionFactor > 0 && version() >= SAPVersions::SAP2012;
 
-    const V98FuelIDs mainFuel = FuelOf(d.PrimeFuelName);
+    const V98FuelIDs mainFuel = d.MainFuel.OffPeak;
     factor[MainSpaceHeating] =
         passedFactor ? m_flags.PassedEmissionFactor : EmissionFactor(mainFuel);
     factor[MainSpaceHeating + kPrimaryFactorOffset] = PrimaryFactor(mainFuel);
@@ -198,15 +183,15 @@ double Sap2012Worksheet::IndividualHeatingEmissions() {
     box[261] = box[211] * factor[MainSpaceHeating];
 
     double secondSystemPrimary = 0;
-    if (const TSAP_V99_Dwelling* second = d.SecondMainHeatingSystemObjectToUse) {
-        const V98FuelIDs fuel = FuelOf(second->PrimeFuelName);
+    if (d.SecondMainHeatingSystemObjectToUse) {
+        const V98FuelIDs fuel = d.SecondMainFuel.OffPeak;
         box[262] = box[213] * EmissionFactor(fuel);
         secondSystemPrimary = box[213] * PrimaryFactor(fuel);
     }
 
-    const V98FuelIDs secondaryFuel = d.SecondFuelName.isEmpty()
-                                         ? ElectricityTariffFuel(d)
-                                         : FuelIDFromName(d.SecondFuelName, false);
+    // Without a secondary fuel the secondary heating is electric at the dwelling's tariff.
+    const V98FuelIDs secondaryFuel =
+        d.SecondFuelName.isEmpty() ? d.TariffOnPeakFuelId : d.SecondaryFuel.AsNamed;
     factor[SecondarySpaceHeating] = EmissionFactor(secondaryFuel);
     factor[SecondarySpaceHeating + kPrimaryFactorOffset] = PrimaryFactor(secondaryFuel);
     energy[SecondarySpaceHeating] = box[215];
@@ -258,13 +243,10 @@ V98FuelIDs Sap2012Worksheet::WaterHeatingFuel() const {
     const bool multiPoint = source == Source::id_HotWaterMultiPoint;
     const double volume = d.TankVolumeRealToUseInCalculation;
     if (!HasHotWaterStore() || (multiPoint && volume > 0))
-        return multiPoint && volume == 0 ? V98FuelIDs::id_GasMains_V98FuelID
-                                         : FuelOf(d.PrimeFuelName);
+        return multiPoint && volume == 0 ? V98FuelIDs::id_GasMains_V98FuelID : d.MainFuel.OffPeak;
     if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler)
         // The boiler's fuel choice (its boiler index is not a fuel choice).
-        return version() >= SAPVersions::SAP2012
-                   ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
-                   : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
+        return d.WaterOnlyBoilerFuelId;
     // A combi heats the store it has (a flue gas heat recovery device's) with its own fuel.
     if (d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
         source == Source::id_HotWaterFromMicroCHPOrDBHeatPump ||
@@ -273,9 +255,7 @@ V98FuelIDs Sap2012Worksheet::WaterHeatingFuel() const {
                                       d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
                                       !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
                                       d.SecondMainHeatingSystemObjectToUse;
-        const TSAP_V99_Dwelling& heater =
-            fromSecondSystem ? *d.SecondMainHeatingSystemObjectToUse : d;
-        return FuelOf(heater.PrimeFuelName);
+        return fromSecondSystem ? d.SecondMainFuel.OffPeak : d.MainFuel.OffPeak;
     }
     return kStandardTariff;
 }
@@ -321,16 +301,16 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
     double waterPrimary = 0;
     std::optional<V98FuelIDs> waterFuel;
     if (IsImmersionHeater(d.TankHeater))
-        waterFuel = ElectricityTariffFuel(d);
+        waterFuel = ElectricityTariffOfNamedMainFuel();
     else if (d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse)
-        waterFuel = InstWaterHeaterFuelID(
-            d.InstWaterHeaterFuel, FuelIDFromName(d.PrimeFuelName, false), FuelOf(d.PrimeFuelName));
+        waterFuel =
+            InstWaterHeaterFuelID(d.InstWaterHeaterFuel, d.MainFuel.AsNamed, d.MainFuel.OffPeak);
     if (waterFuel) {
         box[375] = box[312] * EmissionFactor(*waterFuel);
         waterPrimary = box[312] * PrimaryFactor(*waterFuel);
     }
     if (!d.SecondFuelName.isEmpty()) {
-        const V98FuelIDs secondary = FuelIDFromName(d.SecondFuelName, false);
+        const V98FuelIDs secondary = d.SecondaryFuel.AsNamed;
         box[374] = box[309] * EmissionFactor(secondary);
         primary.Secondary = box[309] * PrimaryFactor(secondary);
     }
@@ -391,9 +371,18 @@ void Sap2012Worksheet::NameCommunityMainFuel() {
             gasBoilers = i;
     }
     const int naming = gasBoilers >= 0 ? gasBoilers : largest;
-    if (naming >= 0)
-        d.PrimeFuelName =
-            FuelNameByFuelID(static_cast<V98FuelIDs>(HeatSourceFuel(sources.key(naming))));
+    if (naming < 0)
+        return;
+    d.PrimeFuelName =
+        FuelNameByFuelID(static_cast<V98FuelIDs>(HeatSourceFuel(sources.key(naming))));
+    d.MainFuel = ResolveFuelName(d.PrimeFuelName);
+}
+
+V98FuelIDs Sap2012Worksheet::ElectricityTariffOfNamedMainFuel() const {
+    if (d.getAS(StringValue::ElectricityTariff) != QLatin1String("Default"))
+        return d.TariffOnPeakFuelId;
+    const V98FuelIDs main = d.MainFuel.AsNamed;
+    return FuelRecordByFuelID(main).FuelGroup == FuelGroups::id_Electric ? main : kStandardTariff;
 }
 
 void Sap2012Worksheet::EnvironmentalImpact() {

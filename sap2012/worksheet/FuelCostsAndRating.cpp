@@ -29,12 +29,6 @@ namespace {
 using Kind = V98SAPTypes;
 using Fuel = V98FuelIDs;
 
-Fuel OnPeakOf(const QString& FuelName) {
-    return FuelIDFromName(FuelName, false);
-}
-Fuel OffPeakOf(const QString& FuelName) {
-    return FuelIDFromName(FuelName, true);
-}
 bool IsOneOf(Fuel F, Fuel A, Fuel B) {
     return F == A || F == B;
 }
@@ -237,17 +231,18 @@ void Sap2012Worksheet::recordMissingPrice(int FuelId, const QString& Name, const
 // ventilation fans and lighting by T1.
 void Sap2012Worksheet::ElectricityTariff() {
     const QString tariff = d.getAS(StringValue::ElectricityTariff);
+    d.TariffAsNamed = ResolveFuelName(tariff);
     if (tariff == kDefaultTariff) {
-        d.TariffOnPeakFuelId = OnPeakOf(d.PrimeFuelName);
+        d.TariffOnPeakFuelId = d.MainFuel.AsNamed;
         if (FuelRecordByFuelID(d.TariffOnPeakFuelId).FuelGroup != FuelGroups::id_Electric) {
             d.TariffOnPeakFuelId = kStandard;
             d.TariffOffPeakFuelId = kStandard;
         } else {
-            d.TariffOffPeakFuelId = OffPeakOf(d.PrimeFuelName);
+            d.TariffOffPeakFuelId = d.MainFuel.OffPeak;
         }
     } else {
-        d.TariffOnPeakFuelId = OnPeakOf(tariff);
-        d.TariffOffPeakFuelId = OffPeakOf(tariff);
+        d.TariffOnPeakFuelId = d.TariffAsNamed.AsNamed;
+        d.TariffOffPeakFuelId = d.TariffAsNamed.OffPeak;
     }
     TariffElectricity prices = kOtherTariffElectricity;
     for (const TariffElectricity& row : kTariffElectricity)
@@ -344,9 +339,9 @@ void Sap2012Worksheet::CommunityHeatingCosts() {
 // The price of the secondary heating fuel: half and half of the 10-hour tariff's two rates, the
 // secondary fuel's price, or the tariff's on-peak price when no secondary fuel is set.
 double Sap2012Worksheet::SecondaryHeatingPrice() {
-    const Fuel secondary = OnPeakOf(d.SecondFuelName);
+    const Fuel secondary = d.SecondaryFuel.AsNamed;
     if (IsOneOf(secondary, k10HourOn, k10HourOff))
-        return 0.5 * price(secondary) + 0.5 * price(OffPeakOf(d.SecondFuelName));
+        return 0.5 * price(secondary) + 0.5 * price(d.SecondaryFuel.OffPeak);
     if (d.SecondFuelName.isEmpty())
         return price(d.TariffOnPeakFuelId);
     return price(secondary);
@@ -366,8 +361,8 @@ void Sap2012Worksheet::IndividualHeatingCosts() {
 // matches.
 double Sap2012Worksheet::OffPeakHighRateFraction() const {
     const OffPeakSystem system = OffPeakSystemOf(d);
-    const Fuel on = OnPeakOf(d.PrimeFuelName);
-    const Fuel off = OffPeakOf(d.PrimeFuelName);
+    const Fuel on = d.MainFuel.AsNamed;
+    const Fuel off = d.MainFuel.OffPeak;
     double f = 0;
     for (const HighRateFractionRow& row : kHighRateFractions) {
         if (!row.Matches(system))
@@ -385,11 +380,11 @@ double Sap2012Worksheet::OffPeakHighRateFraction() const {
 // secondary system.
 void Sap2012Worksheet::SpaceHeatingCosts() {
     IndexedArray<double, 7, 409>& box = d.Box;
-    const Fuel mainOn = OnPeakOf(d.PrimeFuelName);
-    const Fuel mainOff = OffPeakOf(d.PrimeFuelName);
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     box[240] = box[211] * price(mainOff) / 100;
-    const TSAP_V99_Dwelling* second = d.SecondMainHeatingSystemObjectToUse;
-    box[241] = second ? box[213] * price(OffPeakOf(second->PrimeFuelName)) / 100 : 0;
+    box[241] =
+        d.SecondMainHeatingSystemObjectToUse ? box[213] * price(d.SecondMainFuel.OffPeak) / 100 : 0;
 
     const OffPeakSystem system = OffPeakSystemOf(d);
     if (IsPricedWithHighRateFraction(system)) {
@@ -419,18 +414,18 @@ void Sap2012Worksheet::WaterHeatingCosts() {
     // heater says.
     const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
                            source == HotWaterSources::id_HotWaterCombiBoiler;
-    const QString& W = boilerFed && d.getAB(BoolValue::HotWaterFromSecondaryHeating)
-                           ? d.SecondFuelName
-                           : d.PrimeFuelName;
-    const Fuel wOn = OnPeakOf(W);
-    const Fuel wOff = OffPeakOf(W);
+    const NamedFuel& W = boilerFed && d.getAB(BoolValue::HotWaterFromSecondaryHeating)
+                             ? d.SecondaryFuel
+                             : d.MainFuel;
+    const Fuel wOn = W.AsNamed;
+    const Fuel wOff = W.OffPeak;
     const double water = box[219];
     const bool multiPointWithTank =
         IsMultiPointHotWater(source) && d.TankVolumeRealToUseInCalculation > 0;
 
     if (d.CSPUisSecondaryHeating) {
         box[243] = box[244] = 0;
-        const bool eighteenHour = OffPeakOf(d.PrimeFuelName) == k18HourOff;
+        const bool eighteenHour = d.MainFuel.OffPeak == k18HourOff;
         d.OnPeakElecCost = price(eighteenHour ? k18HourOn : k10HourOn);
         d.OffPeakElecCost = price(eighteenHour ? k18HourOff : k10HourOff);
         box[245] = SumOfProducts(d.Monthly.ElectricCPSUWaterHeatingHighRateUnits, d.OnPeakElecCost);
@@ -456,14 +451,12 @@ void Sap2012Worksheet::WaterHeatingCosts() {
     } else if (!HasHotWaterStore() && !fromUnit) {
         const double p = IsMultiPointHotWater(source) && d.TankVolumeRealToUseInCalculation == 0
                              ? price(Fuel::id_GasMains_V98FuelID)
-                             : price(OffPeakOf(d.PrimeFuelName));
+                             : price(d.MainFuel.OffPeak);
         box[247] = water * p / 100;
     } else if (source == HotWaterSources::id_HotWaterCommunityDHWOnly) {
         box[247] = 0;
     } else if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
-        const Fuel boilerFuel = sap2012 ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
-                                        : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
-        box[247] = price(boilerFuel) * water / 100;
+        box[247] = price(d.WaterOnlyBoilerFuelId) * water / 100;
     } else if ((boilerFed && !IsOneOf(wOff, k7HourOff, k10HourOff) && !d.isHeatPump()) ||
                (fromUnit && d.MicroCHPHasSummerImmersion)) {
         if (d.SummerImmersionHeater || (fromUnit && d.MicroCHPHasSummerImmersion)) {
@@ -475,22 +468,21 @@ void Sap2012Worksheet::WaterHeatingCosts() {
                 d.WaterHeatingFuelBoiler * d.WaterHeatingUnitCostBoiler / 100;
             box[247] = 0;
         } else {
-            const TSAP_V99_Dwelling* heater = &d;
-            if (d.getAB(BoolValue::TwoMainHeatingSystems) &&
-                d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
-                !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
-                d.SecondMainHeatingSystemObjectToUse)
-                heater = d.SecondMainHeatingSystemObjectToUse;
+            const bool fromSecondSystem = d.getAB(BoolValue::TwoMainHeatingSystems) &&
+                                          d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
+                                          !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
+                                          d.SecondMainHeatingSystemObjectToUse;
             // Water from the secondary system is priced at the secondary fuel in SAP 2009 as in
             // SAP 2012.
             const Fuel fuel = d.getAB(BoolValue::HotWaterFromSecondaryHeating)
-                                  ? OffPeakOf(d.SecondFuelName)
-                                  : OffPeakOf(heater->PrimeFuelName);
+                                  ? d.SecondaryFuel.OffPeak
+                              : fromSecondSystem ? d.SecondMainFuel.OffPeak
+                                                 : d.MainFuel.OffPeak;
             box[247] = water * price(fuel) / 100;
         }
     } else if (d.OffPeakElecImmers || (boilerFed && IsOneOf(wOff, k7HourOff, k10HourOff)) ||
                d.isHeatPump()) {
-        const Fuel tariff = sap2012 ? OnPeakOf(d.getAS(StringValue::ElectricityTariff)) : wOn;
+        const Fuel tariff = sap2012 ? d.TariffAsNamed.AsNamed : wOn;
         box[243] = ImmersionOnPeakPercentageV99(d.TankHeater, tariff, d.AssumedOccupancy,
                                                 d.CylinderSizeUsedForLoss);
         const bool heatPumpHeatsWater =
@@ -578,10 +570,10 @@ void Sap2012Worksheet::StandingCharges() {
     const bool sap2012 = version() >= SAPVersions::SAP2012;
     const bool epcKind = isKind(Kind::EPCCostEmmAndPrimEnergy_V98_SAPType) ||
                          isKind(Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType);
-    const Fuel mainOn = OnPeakOf(d.PrimeFuelName);
-    const Fuel mainOff = OffPeakOf(d.PrimeFuelName);
-    const Fuel secondOn = OnPeakOf(d.SecondFuelName);
-    const Fuel secondOff = OffPeakOf(d.SecondFuelName);
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
+    const Fuel secondOn = d.SecondaryFuel.AsNamed;
+    const Fuel secondOff = d.SecondaryFuel.OffPeak;
     const HotWaterSources source = d.HotWaterSource;
 
     if (!sap2012)
@@ -591,8 +583,8 @@ void Sap2012Worksheet::StandingCharges() {
     // Main system 2's fuel has its charge at every version, as main system 1's has.
     const TSAP_V99_Dwelling* second = d.SecondMainHeatingSystemObjectToUse;
     if (d.getAB(BoolValue::TwoMainHeatingSystems) && !isKind(Kind::SecondMainHeating_V98SAPTypes) &&
-        second && (!sap2012 || OnPeakOf(second->PrimeFuelName) != kStandard))
-        add(OffPeakOf(second->PrimeFuelName));
+        second && (!sap2012 || d.SecondMainFuel.AsNamed != kStandard))
+        add(d.SecondMainFuel.OffPeak);
     if (IsMultiPointHotWater(source) && d.TankVolumeRealToUseInCalculation == 0 &&
         mainOn != Fuel::id_GasMains_V98FuelID)
         add(Fuel::id_GasMains_V98FuelID);
@@ -612,8 +604,7 @@ void Sap2012Worksheet::StandingCharges() {
         // SAP 2012 prices.
         add(epcKind && sap2012 ? d.TariffOnPeakFuelId : d.TariffOffPeakFuelId);
     if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
-        const Fuel boilerFuel = sap2012 ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
-                                        : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
+        const Fuel boilerFuel = d.WaterOnlyBoilerFuelId;
         if (boilerFuel != mainOff && boilerFuel != secondOff)
             add(boilerFuel);
     }
@@ -636,7 +627,7 @@ void Sap2012Worksheet::StandingCharges() {
 // (255) and the annual heating, hot water and lighting costs.
 void Sap2012Worksheet::IndividualTotals() {
     IndexedArray<double, 7, 409>& box = d.Box;
-    const Fuel mainOff = OffPeakOf(d.PrimeFuelName);
+    const Fuel mainOff = d.MainFuel.OffPeak;
     d.microCHRWinterWaterHeatingFuelCost = d.microCHRWinterWaterHeatingFuel * price(mainOff) / 100;
     d.microCHRSummerWaterHeatingFuelCost =
         d.microCHRSummerWaterHeatingFuel *

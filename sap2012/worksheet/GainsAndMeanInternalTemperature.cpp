@@ -147,14 +147,14 @@ double Sap2012Worksheet::LightingAndApplianceGains() {
     pumps.NumberOfPumps = d.MainHeatingSystemRow.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
     pumps.MainFuelName = d.PrimeFuelName;
-    pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;
-    pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpace;
+    pumps.PumpInHeatedSpace = d.PumpInHeatedSpaceToUseInCalculation;
+    pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpaceToUseInCalculation;
     pumps.Ventilation = d.VentType;
     pumps.Volume = d.DwellingVolume;
     pumps.SapVersion = version();
     pumps.ThreeWattPumps = d.getAB(BoolValue::Pump2013OrLater);
     pumps.FanFactor1 = d.DefaultInUseFactor;
-    pumps.FanFactor2 = d.SpecificFanPower;
+    pumps.FanFactor2 = d.SpecificFanPowerToUseInCalculation;
     const PumpAndFanGainsV99Result gains = PumpAndFanGainsV99(pumps);
     d.GlobalWaterPumpGains = gains.HeatingPumpGains;
     d.GlobalOilPumpGains = gains.OilPumpGains;

@@ -213,8 +213,8 @@ void Sap2012Worksheet::DatabaseHeatPump() {
             : 0;
 
     const auto valuesFor = [&](int AirFlowColumn) {
-        return HeatPumpValuesAtPSR(hp, rows.Bottom, rows.Top, AirFlowColumn, r, d.Box[43],
-                                   duration);
+        return HeatPumpValuesAtPSR(hp, rows.Bottom, rows.Top, AirFlowColumn, r,
+                                   d.HotWaterUseBeforeWaterUseTarget, duration);
     };
     const auto take = [&](const HeatPumpValues& v) {
         d.MicroCHPHeatingSeasonThermEff = v.SpaceHeatingEfficiency;
@@ -325,7 +325,7 @@ void Sap2012Worksheet::DatabaseMicroCHP() {
                           << "is not 24, 16, 11 or V: secondary fraction 0";
     d.MicroCHPSecondFraction = PlantSizeRatioTableValue(r, duration);
 
-    const double Vd = d.Box[43];
+    const double Vd = d.HotWaterUseBeforeWaterUseTarget;
     d.MicroCHPSummerSeasonThermEff =
         ScheduleValueForVessel(unit.WaterHeatingEffSch2, unit.WaterHeatingEffSch3, Vd);
     d.MicroCHPSummerSeasonElecConsumed = ScheduleValueForVessel(

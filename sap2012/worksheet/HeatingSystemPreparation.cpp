@@ -76,10 +76,10 @@ void TakeHeatPumpVessel(TSAP_V99_Dwelling& d, const THeatPump2009& HeatPump) {
     d.TankVolumeRealToUseInCalculation = HeatPump.VesselVolume;
     if (!(d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation > 0))
         d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation = HeatPump.VesselHeatLoss;
-    d.HotWaterTankInsulationType = Jackets::id_Foam;
+    d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
     d.SetAR(RealValue::StoreHeatExchangerArea, HeatPump.VesselHeatExchangerArea);
     d.IntegralVessel = true;
-    d.CylinderInHeatedSpace = false;
+    d.CylinderInHeatedSpaceToUseInCalculation = false;
     d.SetAB(BoolValue::VesselWithinMicroCHP, true);
 }
 
@@ -111,10 +111,15 @@ void Sap2012Worksheet::PrepareHeatingSystems() {
 }
 
 void Sap2012Worksheet::FuelIds() {
-    d.MainFuelId = FuelIDFromName(d.PrimeFuelName, true);
-    d.MainFuelIdAsNamed = FuelIDFromName(d.PrimeFuelName, false);
+    d.MainFuel = ResolveFuelName(d.PrimeFuelName);
+    d.SecondaryFuel = ResolveFuelName(d.SecondFuelName);
+    const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(d);
+    d.SecondMainFuel = second ? ResolveFuelName(second->PrimeFuelName) : NamedFuel{};
+    d.WaterOnlyBoilerFuelId = IsSap2012OrLater(version())
+                                  ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
+                                  : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
     d.InstantWaterHeaterFuelId =
-        InstWaterHeaterFuelID(d.InstWaterHeaterFuel, d.MainFuelIdAsNamed, d.MainFuelId);
+        InstWaterHeaterFuelID(d.InstWaterHeaterFuel, d.MainFuel.AsNamed, d.MainFuel.OffPeak);
 }
 
 void Sap2012Worksheet::HeatingControls() {
@@ -132,14 +137,14 @@ void Sap2012Worksheet::BoilerEfficiencies() {
                                    d.PrimeSubGroupName,
                                    d.PrimeTypeName,
                                    d.PrimeControlsName,
-                                   d.PrimeFuelName,
+                                   d.MainFuel.OffPeak,
                                    false,
                                    d.isHETASPrimSolidFuelRoomHeater};
     const HeatingSystemChoice secondary{d.SecondHeatingGroup,
                                         d.SecondSubGroupName,
                                         d.SecondTypeName,
                                         d.SecondControlsName,
-                                        d.SecondFuelName,
+                                        d.SecondaryFuel.OffPeak,
                                         true,
                                         d.isHETASSecondSolidFuelRoomHeater};
     BoilerEfficiencyV99 out;
@@ -242,8 +247,9 @@ void Sap2012Worksheet::SEDBUK2009Offsets() {
     d.SummerSeasonalOffset = 0;
     if (!MainBoilerFromSEDBUK2009())
         return;
-    const SeasonalOffsets offsets = SEDBUK2009SeasonalOffsets(
-        d.MainFuelId, d.CombiBoilerType, d.getAB(BoolValue::ModulatingBoiler), d.isCPSUBoiler());
+    const SeasonalOffsets offsets =
+        SEDBUK2009SeasonalOffsets(d.MainFuel.OffPeak, d.CombiBoilerType,
+                                  d.getAB(BoolValue::ModulatingBoiler), d.isCPSUBoiler());
     d.WinterSeasonalOffset = offsets.Winter;
     d.SummerSeasonalOffset = offsets.Summer;
 }
@@ -255,8 +261,8 @@ void Sap2012Worksheet::DatabaseHeatPumpStore() {
     if (IsVesselCode(heatPump.HWVessel) &&
         d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump) {
         TakeHeatPumpVessel(d, heatPump);
-        d.PumpInHeatedSpace = false;
-        d.OilPumpInHeatedSpace = false;
+        d.PumpInHeatedSpaceToUseInCalculation = false;
+        d.OilPumpInHeatedSpaceToUseInCalculation = false;
     }
     if (heatPump.SeparateCirculator == kSeparateCirculator)
         d.MainHeatingSystemRow.NumberOfPumps = 0;
@@ -271,8 +277,8 @@ void Sap2012Worksheet::DatabaseStorageCombiStore() {
         return;
     d.TankVolumeRealToUseInCalculation = d.Boiler->StoreVol;
     if (d.Boiler->InsThick > 0) {
-        d.HotWaterTankInsulationThickness = d.Boiler->InsThick;
-        d.HotWaterTankInsulationType = Jackets::id_Foam;
+        d.HotWaterTankInsulationThicknessToUseInCalculation = d.Boiler->InsThick;
+        d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
     }
 }
 
@@ -289,7 +295,7 @@ void Sap2012Worksheet::SecondMainSystemHotWater() {
         d.SecondSystemVessel = true;
         TakeHeatPumpVessel(d, *second->HeatPump2009);
     }
-    d.OilPumpInHeatedSpace = false;
+    d.OilPumpInHeatedSpaceToUseInCalculation = false;
 }
 
 void Sap2012Worksheet::FlueGasHeatRecoveryStore() {
@@ -305,7 +311,7 @@ void Sap2012Worksheet::FlueGasHeatRecoveryStore() {
     if (fghrs.HeatStore >= kFirstHeatStoreCode && fghrs.HeatStoreTotalVolume > 0) {
         d.TankVolumeRealToUseInCalculation = fghrs.HeatStoreTotalVolume;
         d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation = fghrs.HeatStoreLossRate;
-        d.HotWaterTankInsulationType = Jackets::id_Foam;
+        d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
     }
 }
 
@@ -315,7 +321,7 @@ void Sap2012Worksheet::MicroCHPStore() {
     if (d.Boiler->HWVessel == kIntegralVessel) {
         d.TankVolumeRealToUseInCalculation = 0;
         d.IntegralVessel = true;
-        d.CylinderInHeatedSpace = false;
+        d.CylinderInHeatedSpaceToUseInCalculation = false;
         d.SetAB(BoolValue::VesselWithinMicroCHP, true);
     }
     if (d.Boiler->CogenSeperateCirculator == kSeparateCirculator)
@@ -366,14 +372,14 @@ void Sap2012Worksheet::ScottishPackage() {
     const TSAP_V99_Dwelling* second =
         d.getAB(BoolValue::TwoMainHeatingSystems) ? SecondMainHeatingDwellingOf(d) : nullptr;
     const V98FuelIDs secondFuel =
-        second ? FuelIDFromName(second->PrimeFuelName, true) : V98FuelIDs::id_UnidentifiedV98FuelID;
+        second ? d.SecondMainFuel.OffPeak : V98FuelIDs::id_UnidentifiedV98FuelID;
     const double mainFactor =
-        CalcEmissionFactorV99(d.MainFuelId, d.Country, d.V98SAPType, 0, version());
+        CalcEmissionFactorV99(d.MainFuel.OffPeak, d.Country, d.V98SAPType, 0, version());
     const double secondFactor =
         second ? CalcEmissionFactorV99(secondFuel, d.Country, d.V98SAPType, 0, version()) : 0;
 
     const bool sap2009 = !IsSap2012OrLater(version());
-    V98FuelIDs packageFuel = d.MainFuelId;
+    V98FuelIDs packageFuel = d.MainFuel.OffPeak;
     d.PackageSource = ScottishPackageSource::MainFuel;
     if (sap2009 && mainFactor < secondFactor) {
         d.PackageSource = ScottishPackageSource::SecondMainSystemFuel;

@@ -81,9 +81,9 @@ void Sap2012Worksheet::IndividualHeatingFractions() {
         isKind(Kind::ActualDER_V98SAPTypes) && d.getAB(BoolValue::TwoMainHeatingSystems) &&
         second) {
         const double factor1 =
-            CalcEmissionFactorV99(d.MainFuelId, d.Country, d.V98SAPType, 0, version());
-        const double factor2 = CalcEmissionFactorV99(FuelIDFromName(second->PrimeFuelName, true),
-                                                     d.Country, d.V98SAPType, 0, version());
+            CalcEmissionFactorV99(d.MainFuel.OffPeak, d.Country, d.V98SAPType, 0, version());
+        const double factor2 =
+            CalcEmissionFactorV99(d.SecondMainFuel.OffPeak, d.Country, d.V98SAPType, 0, version());
         if (factor1 != factor2)
             box[203] = factor1 < factor2 ? 1 : 0;
     }
@@ -111,8 +111,8 @@ void Sap2012Worksheet::DatabaseMicroCHPOrHeatPump() {
     d.microCHRSummerWaterHeatingFuel =
         Over(d.microCHRSummerWaterHeatingOutput, d.MicroCHPSummerSeasonThermEff / 100);
     const double emission =
-        CalcEmissionFactorV99(d.MainFuelId, d.Country, d.V98SAPType, 0, version());
-    const double primary = FuelPrimaryEnergyFactorV99(d.MainFuelId, version(), 0);
+        CalcEmissionFactorV99(d.MainFuel.OffPeak, d.Country, d.V98SAPType, 0, version());
+    const double primary = FuelPrimaryEnergyFactorV99(d.MainFuel.OffPeak, version(), 0);
     d.microCHPWinterEmmFactor = emission;
     d.microCHPSummerEmmFactor = emission;
     d.microCHPWinterPrimeFactor = primary;
@@ -326,7 +326,8 @@ void Sap2012Worksheet::ElectricCPSUSplit() {
     d.Cmax = d.CPSUCylSize * 0.1456 * (d.CPSUOpTemp - 48);
     const bool sap2012 = version() >= SAPVersions::SAP2012;
     const bool postcodeClimate = sap2012 && UsesPostcodeClimate(d.V98SAPType);
-    const bool eighteenHourTariff = d.MainFuelId == V98FuelIDs::id_18HourTarriffOffPeak_V98FuelID;
+    const bool eighteenHourTariff =
+        d.MainFuel.OffPeak == V98FuelIDs::id_18HourTarriffOffPeak_V98FuelID;
     for (std::size_t m = 0; m < 12; ++m) {
         const int month = static_cast<int>(m) + 1;
         const double days = DaysInMonthV99[m];

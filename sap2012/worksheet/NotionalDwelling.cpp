@@ -675,7 +675,7 @@ void Sap2012Worksheet::ScottishTwoMainSystemsTarget(TSAP_V99_Dwelling& Notional)
     const NotionalPV pv1 = SavePV(Notional);
 
     const QString fuel2 = second ? second->PrimeFuelName : QString();
-    const int unmodified2 = ScottishPackageOfFuel(FuelIDFromName(fuel2, true));
+    const int unmodified2 = ScottishPackageOfFuel(d.SecondMainFuel.OffPeak);
     const int package2 = unmodified2 == kPackageSolidFuel ? kPackageOil : unmodified2;
     d.UnModifiedScotishPackage = unmodified2;
     d.ScotishPackage = package2;

@@ -80,10 +80,9 @@ bool HasVentilationFans(BuildingVentilationsV98 Type) {
            Type == BuildingVentilationsV98::id_V98DecentralizedWholeHouseExtracrVentilation;
 }
 
-// The main fuel of a dwelling is oil: its off-peak fuel's price column in Table 12.
-bool HasOilMainFuel(const TSAP_V99_Dwelling& Dwelling) {
-    return FuelRecordByFuelID(FuelIDFromName(Dwelling.PrimeFuelName, true)).Table12Type ==
-           Table12V98Types::id_Table12V98Type_Oil;
+// A main system's fuel is oil: its off-peak fuel's price column in Table 12.
+bool IsOilFuel(const NamedFuel& Fuel) {
+    return Fuel.row().Table12Type == Table12V98Types::id_Table12V98Type_Oil;
 }
 
 // Heat pumps with a heat source above 3 take their air from the dwelling's extract.
@@ -177,7 +176,7 @@ void Sap2012Worksheet::VentilationAndSolarPumps() {
     IndexedArray<double, 7, 409>& box = d.Box;
     const BuildingVentilationsV98 vent = d.VentType;
     const double volume = d.DwellingVolume;
-    const double sfp = d.SpecificFanPower;
+    const double sfp = d.SpecificFanPowerToUseInCalculation;
     const double throughput = box[BoxSlot::Box23a];
     double fans = 0;
     if (HasVentilationFans(vent)) {
@@ -250,7 +249,7 @@ void Sap2012Worksheet::HeatingPumpsAndFans() {
         } else if (twoSystems && !packageFromMainFuel) {
             pumps += d.SecondNumberOfPumps * P * F;
         }
-        if (HasOilMainFuel(d) && wet)
+        if (IsOilFuel(d.MainFuel) && wet)
             oilPump = kOilPump * F;
         if (d.isMicroCHP())
             oilPump = 0;
@@ -262,7 +261,7 @@ void Sap2012Worksheet::HeatingPumpsAndFans() {
             else if (!packageFromMainFuel && !sharedPump)
                 pumps = S->GlobalPrimeHeatingSystem.NumberOfPumps * P * S->GlobalNoThermostatAdj;
         }
-        if (oilPump == 0 && HasOilMainFuel(*S) &&
+        if (oilPump == 0 && IsOilFuel(d.SecondMainFuel) &&
             S->PrimeHeatingGroup == HeatingSystemGroups::id_Wet)
             oilPump = kOilPump * S->GlobalNoThermostatAdj;
     }
@@ -270,9 +269,9 @@ void Sap2012Worksheet::HeatingPumpsAndFans() {
     box[BoxSlot::Box230d] = oilPump;
 
     double flueFans = 0;
-    if (main.FanAssisted && !HasOilMainFuel(d))
+    if (main.FanAssisted && !IsOilFuel(d.MainFuel))
         flueFans += kFlueFan * main.NumberOfBoilers;
-    if (S && S->GlobalPrimeHeatingSystem.FanAssisted && !HasOilMainFuel(*S))
+    if (S && S->GlobalPrimeHeatingSystem.FanAssisted && !IsOilFuel(d.SecondMainFuel))
         flueFans += kFlueFan * S->GlobalPrimeHeatingSystem.NumberOfBoilers;
     if (d.DraughtTypeV98 == DraughtTypesV98::id_FannedDraughtType && !main.FanAssisted)
         flueFans += kFlueFan * main.NumberOfBoilers;

@@ -232,6 +232,10 @@ private:
     double IndividualHeatingEmissions();
     // The fuel of the water heating factors of slot 2 (unidentified: factors 0).
     V98FuelIDs WaterHeatingFuel() const;
+    // The electricity tariff's on-peak fuel as the tariff stage works it out, but with "Default"
+    // read from the main fuel as it is named now: a community scheme's heat sources may have
+    // renamed it since.
+    V98FuelIDs ElectricityTariffOfNamedMainFuel() const;
     // The community section (372) to (376) with PrimeFuelName named after the heat sources;
     // returns the primary energies of (373), (374) and of all the community heating, (376) with
     // a hot-water-only scheme beside the main one.

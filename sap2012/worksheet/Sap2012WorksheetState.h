@@ -2,6 +2,7 @@
 
 #include "core/IndexedArray.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/HeatingControlsRecord.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
 
@@ -297,6 +298,9 @@ struct Sap2012WorksheetState {
     // The primary loss is scaled by the Table H5 factors (solar water heating with a cylinder
     // thermostat).
     bool UseTableH5 = false;
+    // The daily hot water use Vd of box (43) before the design water use target's 5 % reduction,
+    // litres: what Appendix N reads.
+    double HotWaterUseBeforeWaterUseTarget = 0;
     // Community heating without a cylinder in the dwelling is calculated with an assumed one.
     bool CommunityAssumedCylinder = false;
 
@@ -339,10 +343,15 @@ struct Sap2012WorksheetState {
     // heating efficiency, summer to the water heating efficiency.
     double WinterSeasonalOffset = 0;
     double SummerSeasonalOffset = 0;
-    // The main fuel with on-peak tariffs read as their off-peak fuel, the main fuel as named,
-    // and the fuel of instantaneous water heaters.
-    V98FuelIDs MainFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
-    V98FuelIDs MainFuelIdAsNamed = V98FuelIDs::id_UnidentifiedV98FuelID;
+    // The fuels of the heating systems, resolved from their names once a run by the heating
+    // preparation and read by every later stage: main system 1's (PrimeFuelName; resolved again
+    // when the emissions stage names it after a community scheme's heat sources), the secondary
+    // system's (SecondFuelName), main system 2's (unidentified without one), the fuel of a
+    // water-heating-only boiler's fuel choice and that of instantaneous water heaters.
+    NamedFuel MainFuel;
+    NamedFuel SecondaryFuel;
+    NamedFuel SecondMainFuel;
+    V98FuelIDs WaterOnlyBoilerFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     V98FuelIDs InstantWaterHeaterFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     // The hot-water vessel is inside the heat generator (no primary circuit).
     bool IntegralVessel = false;
@@ -393,6 +402,9 @@ struct Sap2012WorksheetState {
     // The pump figures' factor for a wet system without room thermostat or boiler interlock (1.3,
     // else 1.0).
     double GlobalNoThermostatAdj = 0;
+    // The electricity tariff as named (value-store string 1, "Default" read as the standard
+    // tariff), resolved once by the tariff stage.
+    NamedFuel TariffAsNamed;
     // The electricity tariff of the run: its on-peak and off-peak fuels (T1 and T2).
     V98FuelIDs TariffOnPeakFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     V98FuelIDs TariffOffPeakFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;

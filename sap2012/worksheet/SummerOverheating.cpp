@@ -48,7 +48,8 @@ void TSAP_V99_Dwelling::CalcSummerOverheating(Orientations Faces) {
                 version, ATable171PostcodeRegion2012, Country);
     });
 
-    DeltaTMass = ThermalMassCorrection(OverheatingTMP, getCrossVentilationPossible());
+    // The thermal mass parameter of the run, box (35): the entered one or the calculated one.
+    DeltaTMass = ThermalMassCorrection(Box[35], getCrossVentilationPossible());
 
     const int region = LocationToClimateRegion(LocationInCountry);
     Tthreshold = 0;

@@ -83,7 +83,8 @@ void Sap2012Worksheet::MechanicalVentilationDefaults() {
     d.DefaultInUseFactor = 1;
     const int source = d.SourceOfMechVentParams;
     if (source != kUserDefinedVentData && source != kDatabaseVentData) {
-        d.SpecificFanPower = DefaultSpecificFanPower(d.VentType, d.SpecificFanPower);
+        d.SpecificFanPowerToUseInCalculation =
+            DefaultSpecificFanPower(d.VentType, d.SpecificFanPower);
         d.DefaultInUseFactor = 2.5;
         return;
     }
@@ -98,7 +99,7 @@ void Sap2012Worksheet::MechanicalVentilationDefaults() {
                 InsulatedDucting{d.MechVentInsulatedDuct}, version(),
                 RigidForBalancedDucts{d.getDuctFromDatabase()}) *
             d.MechVentUnmodifiedSPFFromDB;
-    d.SpecificFanPower = d.MechVentUserDefinedSPFToUseInCalculation;
+    d.SpecificFanPowerToUseInCalculation = d.MechVentUserDefinedSPFToUseInCalculation;
 }
 
 // Stage 13: boxes (6a) to (25).
@@ -220,7 +221,8 @@ void Sap2012Worksheet::MechanicalVentilationChecklist() {
     d.AchivedMechVentilationStr.clear();
     d.ChecklistMechVentFail = false;
     const int source = d.SourceOfMechVentParams;
-    double power = source == kDatabaseVentData ? d.MechVentUnmodifiedSPFFromDB : d.SpecificFanPower;
+    double power = source == kDatabaseVentData ? d.MechVentUnmodifiedSPFFromDB
+                                               : d.SpecificFanPowerToUseInCalculation;
     if (source == kUserDefinedVentData)
         power = d.MechVentUserDefinedSPF;
     const QString fanPower = QStringLiteral("Specific fan power : %1");
@@ -240,9 +242,10 @@ void Sap2012Worksheet::MechanicalVentilationChecklist() {
         d.ChecklistMechVentFail = power > 1.5 || d.MechVentUserDefinedEfficiency < 70;
         break;
     case Vent::id_PositiveInputFromOutside:
-        d.AchivedMechVentilationStr = fanPower.arg(FormatFixed(d.SpecificFanPower, 2));
+        d.AchivedMechVentilationStr =
+            fanPower.arg(FormatFixed(d.SpecificFanPowerToUseInCalculation, 2));
         d.MinMechVentilationStr = QStringLiteral("Maximum : 0.5W/(litre/sec)");
-        d.ChecklistMechVentFail = d.SpecificFanPower > 0.5;
+        d.ChecklistMechVentFail = d.SpecificFanPowerToUseInCalculation > 0.5;
         break;
     case Vent::id_V98DecentralizedWholeHouseExtracrVentilation: {
         const double worst = std::max({0.0, d.Kit_Room_SPF, d.Kit_Duct_SPF, d.Kit_Wall_SPF,

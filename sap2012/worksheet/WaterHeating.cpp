@@ -83,6 +83,11 @@ void Sap2012Worksheet::OccupancyAndHotWaterDemand() {
     d.AssumedOccupancy = AssumedOccupants(d.TotalFloorArea);
     d.Box[42] = d.AssumedOccupancy;
     d.Box[43] = 25 * d.AssumedOccupancy + 36;
+    // Appendix N, the next stage, reads the daily volume before the reduction of the design
+    // water use target.
+    d.HotWaterUseBeforeWaterUseTarget = d.Box[43];
+    if (d.getAB(BoolValue::LowWaterUse) && d.Country != Countries::id_Scotland)
+        d.Box[43] *= kLowWaterUseShare;
 }
 
 // Stage 17: boxes (44) to (65).
@@ -92,9 +97,6 @@ void Sap2012Worksheet::WaterHeating() {
     const int v = version();
     const bool sap2012 = v >= SAPVersions::SAP2012;
     const Source source = d.HotWaterSource;
-
-    if (d.getAB(BoolValue::LowWaterUse) && d.Country != Countries::id_Scotland)
-        box[43] *= kLowWaterUseShare;
 
     // Demand and distribution loss.
     const double k = v == SAPVersions::SAP2009 ? kWaterHeat990 : kWaterHeat;
@@ -174,7 +176,7 @@ void Sap2012Worksheet::WaterHeating() {
     // The output of the water heater and the gains from water heating.
     const bool withWWHRS = d.getAB(BoolValue::WWHRSPresent);
     const bool assumed = d.CommunityAssumedCylinder;
-    const bool storeLossIsGain = d.CylinderInHeatedSpace || assumed ||
+    const bool storeLossIsGain = d.CylinderInHeatedSpaceToUseInCalculation || assumed ||
                                  (d.ComunityHeatHotWaterCylInHousez && IsCommunityHotWater(source));
     for (int month = 1; month <= 12; ++month) {
         const auto i = static_cast<std::size_t>(month - 1);
@@ -241,8 +243,8 @@ void Sap2012Worksheet::CommunityAssumedCylinder() {
     if (!assumed)
         return;
     d.TankVolumeRealToUseInCalculation = kCommunityCylinderVolume;
-    d.HotWaterTankInsulationThickness = kCommunityCylinderInsulation;
-    d.HotWaterTankInsulationType = Jackets::id_Foam;
+    d.HotWaterTankInsulationThicknessToUseInCalculation = kCommunityCylinderInsulation;
+    d.HotWaterTankInsulationTypeToUseInCalculation = Jackets::id_Foam;
 }
 
 bool Sap2012Worksheet::HasHotWaterStore() const {

@@ -3,6 +3,8 @@
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/tables/SapFuelTables.h"
 
+#include <array>
+
 namespace {
 
 // The first row in [first, V98FuelsRowCount) that matches; nullptr when none.
@@ -25,10 +27,26 @@ const TTable191Fuel2005* findFuelPrice(const StringList<TTable191Fuel2005>& List
     return nullptr;
 }
 
+// The first of rows 1 to 52 of each fuel identity (nullptr for an identity no row has), made
+// once: a search by identity is one look-up.
+using RowsByIdentity = std::array<const V98FuelsRecord*, 256>;
+const RowsByIdentity& rowsByIdentity() {
+    static const RowsByIdentity rows = [] {
+        RowsByIdentity first{};
+        const auto& table = V98FuelsTable();
+        for (int row = V98FuelsRowCount - 1; row >= 1; --row) {
+            const V98FuelsRecord& fuel = table[static_cast<std::size_t>(row)];
+            first[static_cast<std::size_t>(fuel.V98FuelID)] = &fuel;
+        }
+        return first;
+    }();
+    return rows;
+}
+
 } // namespace
 
 const V98FuelsRecord* FindFuelRowByID(V98FuelIDs FuelId) {
-    return firstFuelRow(1, [FuelId](const V98FuelsRecord& row) { return row.V98FuelID == FuelId; });
+    return rowsByIdentity()[static_cast<std::size_t>(FuelId)];
 }
 
 const V98FuelsRecord* FindFuelRowByXMLCodeV99(int Code) {
@@ -52,6 +70,15 @@ V98FuelIDs FuelIDFromName(const QString& Name, bool OnPeakAsOffPeak) {
     const V98FuelsRecord* row =
         firstFuelRow(1, [&name](const V98FuelsRecord& r) { return r.FuelName == name; });
     return row != nullptr ? row->V98FuelID : V98FuelIDs::id_UnidentifiedV98FuelID;
+}
+
+const V98FuelsRecord& NamedFuel::row() const {
+    const V98FuelsRecord* found = FindFuelRowByID(OffPeak);
+    return found != nullptr ? *found : V98FuelsTable()[0];
+}
+
+NamedFuel ResolveFuelName(const QString& Name) {
+    return {FuelIDFromName(Name, false), FuelIDFromName(Name, true)};
 }
 
 bool GetFuelRecordByTable191Fuel(int Code, V98FuelsRecord& Row) {

@@ -628,7 +628,7 @@ TEST(Sap2005CheckList, KeyFeatures) {
     house->AltTechDescription = QStringLiteral("Grey water");
     house->UseDefaultSFP = false;
     house->VentType = BuildingVentilationsV98::id_zV98WholeHouseExtracrVentilation;
-    house->SpecificFanPower = 0.8;
+    house->SpecificFanPowerToUseInCalculation = 0.8;
     house->SourceOfMechVentParams = 1;
     house->MechVentUserDefinedSPF = 1.1;
     house->MechVentUserDefinedEfficiency = 88;

@@ -27,7 +27,7 @@ HeatingSystemChoice MainSystemOf(const TSAP_V99_Dwelling& d) {
             d.PrimeSubGroupName,
             d.PrimeTypeName,
             d.PrimeControlsName,
-            d.PrimeFuelName,
+            FuelIDFromName(d.PrimeFuelName, true),
             false,
             d.isHETASPrimSolidFuelRoomHeater};
 }

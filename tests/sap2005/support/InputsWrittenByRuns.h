@@ -11,11 +11,9 @@ inline TSAP_V98_DwellingInputs InputsAfterARun(const TSAP_V98_DwellingInputs& Be
     expected.TankVolumeRealToUseInCalculation = After.TankVolumeRealToUseInCalculation;
     expected.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
         After.ManuDeclaredHotWaterTankLossFactorToUseInCalculation;
-    expected.SpecificFanPower = After.SpecificFanPower;
     expected.MechVentUserDefinedSPFToUseInCalculation =
         After.MechVentUserDefinedSPFToUseInCalculation;
     expected.DwellingFailedPressureTest = After.DwellingFailedPressureTest;
-    expected.WindTurbines_m_TurbineAboveRidge = After.WindTurbines_m_TurbineAboveRidge;
     expected.TankHeater = After.TankHeater;
     expected.OverheatingBuildingRegionz = After.OverheatingBuildingRegionz;
     expected.ScotishPackage = After.ScotishPackage;

@@ -269,7 +269,7 @@ TEST(Sap2005FabricAndVentilation, FanPowerOfTheRun) {
         d->Kit_Room_SPF = 0.5;
         d->Kit_Room_Num = 1;
         d->RecalcV98(true, false, false);
-        EXPECT_NEAR(d->SpecificFanPower, row.sfp, 1e-12)
+        EXPECT_NEAR(d->SpecificFanPowerToUseInCalculation, row.sfp, 1e-12)
             << row.sap981 << " " << static_cast<int>(row.vent) << " " << row.source;
     }
 }

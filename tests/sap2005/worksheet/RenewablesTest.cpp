@@ -78,12 +78,10 @@ TEST(Sap2005Renewables, WindTurbineByTerrainAndHeight) {
     const struct {
         int terrain;
         double height;
-        double heightAfter;
         double factor;
     } rows[] = {
-        {1, 3, 3, 0.57},   {1, 8, 6, 0.67}, // kept at the terrain's highest point, its factor
-        {2, 5, 5, 0.908},  {0, 1, 1, 0.34},
-        {0, 12, 10, 0.56}, {5, 3, 3, 0}, // no such terrain: no wind
+        {1, 3, 0.57},  {1, 8, 0.67}, // above the terrain's highest point: that point's factor
+        {2, 5, 0.908}, {0, 1, 0.34}, {0, 12, 0.56}, {5, 3, 0}, // no such terrain: no wind
     };
     for (const auto& row : rows) {
         const auto h = RunHeatedHouse([&](TSAP_V98_Dwelling& d) {
@@ -91,7 +89,8 @@ TEST(Sap2005Renewables, WindTurbineByTerrainAndHeight) {
             d.WindTurbineTerrainType = row.terrain;
             d.WindTurbines_m_TurbineAboveRidge = row.height;
         });
-        EXPECT_DOUBLE_EQ(h->WindTurbines_m_TurbineAboveRidge, row.heightAfter) << row.height;
+        // The entered height stays.
+        EXPECT_DOUBLE_EQ(h->WindTurbines_m_TurbineAboveRidge, row.height) << row.height;
         const double v = row.factor * 5;
         EXPECT_NEAR(h->AverageWindSpeed, v, 1e-12) << row.terrain << " " << row.height;
         const double D = TurbineDiameter;

@@ -430,6 +430,20 @@ TEST(Sap2005TargetAndRatings, TerAgainstDerAsPrinted) {
 }
 
 TEST(Sap2005TargetAndRatings, ActualInputsUnchangedAndRunsRepeatable) {
+    // The run works out its own fan power and limits a hub height above the terrain's table;
+    // the entered ones stay.
+    {
+        auto house = MakeNamedVariant(NamedVariant::Heated);
+        house->VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
+        house->SpecificFanPower = 1.3;
+        WithWindTurbine(*house);
+        house->WindTurbines_m_TurbineAboveRidge = 500;
+        const TSAP_V98_DwellingInputs before = *house;
+        house->RecalcV98(false, false, false);
+        const TSAP_V98_DwellingInputs& after = *house;
+        EXPECT_TRUE(after == InputsAfterARun(before, after));
+        EXPECT_GT(house->EWind, 0);
+    }
     for (const auto& variant : NamedVariantNames) {
         auto house = MakeNamedVariant(variant.Variant);
         const TSAP_V98_DwellingInputs before = *house;

@@ -10,6 +10,7 @@
 #include "sap2012/worksheet/ComplianceChecks.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/sap2012/worksheet/WorksheetStageAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,9 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeCheckedHouse() {
 void Check(TSAP_V99_Dwelling& d, const ComplianceUvalueLimitsV99& Limits = kEnglishLimits) {
     d.zCylinderStatToUseInCalculation = d.zCylinderStat;
     d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
+    d.HotWaterTankInsulationTypeToUseInCalculation = d.HotWaterTankInsulationType;
+    d.HotWaterTankInsulationThicknessToUseInCalculation = d.HotWaterTankInsulationThickness;
+    Sap2012WorksheetTestAccess::ResolveFuels(d);
     CheckComplianceV99(d, Limits);
 }
 
@@ -327,6 +331,7 @@ TEST(Sap2012ComplianceChecks, MainHeatingMinimumEfficiencies) {
         auto d = MakeEmptyDwellingAtVersion(992);
         d->MainHeatingSystemRow = c.row;
         d->PrimeFuelName = QString::fromLatin1(c.fuel);
+        d->MainFuel = ResolveFuelName(d->PrimeFuelName);
         d->SourceOfBoilerEff = c.source;
         d->SetAI(IntValue::MainBoilerSEDBUKEdition, c.edition);
         d->PrimeTypeName = QString::fromLatin1(c.typeName);
@@ -365,6 +370,7 @@ TEST(Sap2012ComplianceChecks, SecondaryHeatingMinimumEfficiencies) {
         auto d = MakeEmptyDwellingAtVersion(992);
         d->SecondaryHeatingSystemRow = c.row;
         d->SecondFuelName = QString::fromLatin1(c.fuel);
+        d->SecondaryFuel = ResolveFuelName(d->SecondFuelName);
         EXPECT_EQ(SecondaryHeatingMinimumEfficiencyV99(*d, kStart), c.minimum)
             << c.row.GroupCode << "|" << c.row.SubGroupCode << "|" << c.row.SystemCode << " "
             << c.fuel;

@@ -36,7 +36,7 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeBoilerDwelling(int Version,
     d->PrimeSubGroupName = QStringLiteral("Gas boilers (including LPG) 1998 or later");
     d->PrimeTypeName = QStringLiteral("Condensing with automatic ignition");
     d->PrimeFuelName = QStringLiteral("Gas (mains)");
-    d->MainFuelId = FuelIDFromName(d->PrimeFuelName, true);
+    d->MainFuel = ResolveFuelName(d->PrimeFuelName);
     d->SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
     d->HotWaterSource = HotWaterSources::id_HotWaterTank;
     d->TankHeater = HotWaterHeatings::id_BoilerFeedz;
@@ -271,6 +271,7 @@ TEST(Sap2012IndividualHeating, TwoScottishMainSystemsUnderSap2009HeatOnTheHigher
         d->SecondMainHeatingSAP_V99_Dwelling->GlobalPrimeHeatEff = 250;
         d->SecondMainHeatingSystemObjectToUse = d->SecondMainHeatingSAP_V99_Dwelling.get();
         d->SecondFraction = 0.1;
+        Sap2012WorksheetTestAccess::ResolveFuels(*d);
         Sap2012WorksheetTestAccess::EnergyRequirements(*d);
         EXPECT_NEAR(d->Box[203], row.box203, 1e-12) << row.version << " " << row.secondFuel;
         EXPECT_NEAR(d->Box[204], (1 - row.box203) * 0.9, 1e-12);
@@ -470,7 +471,7 @@ TEST(Sap2012IndividualHeating, ElectricCPSUSplitsItsUnitsByTariff) {
         auto d = MakeBoilerDwelling(992);
         d->MainHeatingSystemRow.SubGroupCode = 7;
         d->MainHeatingSystemRow.SystemCode = 5;
-        d->MainFuelId = tariff;
+        d->MainFuel.OffPeak = tariff;
         d->CPSUCylSize = 200;
         d->CPSUOpTemp = 80;
         d->Monthly.Box39.fill(150);

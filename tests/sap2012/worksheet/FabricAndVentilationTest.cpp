@@ -114,7 +114,8 @@ TEST(Sap2012FabricAndVentilation, TheSharedHouseBoxByBox) {
                          kRoofNet * RoofHeatCap + GroundFloorArea * GroundFloorHeatCap;
     EXPECT_NEAR(box[34], box34, kFabricTolerance);
     EXPECT_NEAR(box[35], box34 / kFloorArea, kFabricTolerance);
-    EXPECT_EQ(d->OverheatingTMP, box[35]);
+    // The entered thermal mass parameter stays; box (35) is the run's.
+    EXPECT_EQ(d->OverheatingTMP, MakeSemiDetachedHouse2012()->OverheatingTMP);
     EXPECT_NEAR(box[36], Yvalue * box[31], kFabricTolerance);
     EXPECT_NEAR(box[37], box33 + Yvalue * box[31], kFabricTolerance);
     double transfer = 0;
@@ -170,7 +171,7 @@ TEST(Sap2012FabricAndVentilation, BalancedVentilationWithHeatRecoveryOnDefaultDa
     d->VentType = Vent::id_V98BalancedMechWithRecover;
     d->SourceOfMechVentParams = 0;
     RunWorksheet(*d);
-    EXPECT_EQ(d->SpecificFanPower, 2.0);
+    EXPECT_EQ(d->SpecificFanPowerToUseInCalculation, 2.0);
     EXPECT_EQ(d->DefaultInUseFactor, 2.5);
     EXPECT_EQ(d->Box[BoxSlot::Box23a], 0.5);
     EXPECT_EQ(d->Box[BoxSlot::Box23b], 0.5);
@@ -436,7 +437,7 @@ TEST(Sap2012FabricAndVentilation, ThermalMassParameterOfTheTargetDwelling) {
                                 : row.country == Countries::id_Scotland ? kActualTMP
                                                                         : 250;
         EXPECT_EQ(d.Box[35], expected) << row.what;
-        EXPECT_EQ(d.OverheatingTMP, expected) << row.what;
+        EXPECT_EQ(d.OverheatingTMP, kEntered) << row.what;
     }
 }
 
@@ -543,7 +544,7 @@ TEST(Sap2012FabricAndVentilation, ADatabaseHeatRecoveryUnitTakesTheInUseFactors)
         d->MechVentInsulatedDuct = row.insulated;
         d->SetAB(BoolValue::ApprovedVentilationInstallation, row.approved);
         RunWorksheet(*d);
-        EXPECT_DOUBLE_EQ(d->SpecificFanPower, 0.62 * row.fanFactor) << row.what;
+        EXPECT_DOUBLE_EQ(d->SpecificFanPowerToUseInCalculation, 0.62 * row.fanFactor) << row.what;
         EXPECT_EQ(d->DefaultInUseFactor, 1) << row.what;
         const double box23c = 91 * row.recoveryFactor;
         EXPECT_DOUBLE_EQ(d->Box[BoxSlot::Box23c], box23c) << row.what;

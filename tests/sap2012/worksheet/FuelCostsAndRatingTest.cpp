@@ -97,7 +97,7 @@ TEST(Sap2012FuelCosts, ElectricityPricesByTariff) {
         d->PrimeFuelName = row.mainFuel;
         d->SetAS(StringValue::ElectricityTariff, row.tariff);
         d->VentType = BuildingVentilationsV98::id_zV98WholeHouseExtracrVentilation;
-        d->SpecificFanPower = 0.5;
+        d->SpecificFanPowerToUseInCalculation = 0.5;
         d->DefaultInUseFactor = 1;
         d->DwellingVolume = 250;
         RunCosts(*d);

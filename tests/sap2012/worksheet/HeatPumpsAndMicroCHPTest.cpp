@@ -304,8 +304,11 @@ TEST(HeatPumpsAndMicroCHP, MicroCHPEfficienciesAndSecondaryFraction) {
                 1e-9);
     EXPECT_NEAR(d->MicroCHPHeatingSeasonElecConsumed, -0.15, 1e-12);
     // Summer: schedule 2 moving to schedule 3 with the daily hot water use; the electricity has
-    // no schedule 3.
+    // no schedule 3. Appendix N reads the use before the design water use target's reduction,
+    // which box (43) has.
     const double Vd = 25 * d->AssumedOccupancy + 36;
+    ASSERT_TRUE(d->getAB(BoolValue::LowWaterUse));
+    EXPECT_DOUBLE_EQ(d->Box[43], 0.95 * Vd);
     ASSERT_GT(Vd, 100.2);
     ASSERT_LT(Vd, 199.8);
     EXPECT_NEAR(d->MicroCHPSummerSeasonThermEff, 70 + 10 * (Vd - 100.2) / 99.6, 1e-9);

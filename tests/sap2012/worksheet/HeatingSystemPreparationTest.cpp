@@ -182,7 +182,8 @@ TEST_F(HeatingSystemPreparation, ADatabaseHeatPumpProvidesTheStoreOnlyWithAnInte
         EXPECT_EQ(d->getAR(RealValue::StoreHeatExchangerArea), row.storeFromRecord ? 2.5 : 0)
             << row.vessel;
         EXPECT_EQ(d->IntegralVessel, row.integral) << row.vessel;
-        EXPECT_EQ(d->CylinderInHeatedSpace, !row.integral) << row.vessel;
+        EXPECT_EQ(d->CylinderInHeatedSpaceToUseInCalculation, !row.integral) << row.vessel;
+        EXPECT_TRUE(d->CylinderInHeatedSpace) << row.vessel;
         // A heat pump with its own circulator has no central heating pump of the system's.
         EXPECT_EQ(d->PrimeNumberOfPumps, 0) << row.vessel;
         // The entered store stays as entered.

@@ -151,16 +151,15 @@ TEST(Sap2012WindTurbines, HubHeightFactorOutputAndValue) {
     struct Row {
         int terrain;
         double height;
-        double stored; // the hub height written back
         double factor;
     };
     const Row rows[] = {
-        {0, 15, 10, 0.56},                             // above the table: its highest point
-        {0, 10, 10, 0.56},                             //
-        {0, 3.5, 3.5, 0.40 + 1.5 / 3 * (0.51 - 0.40)}, // between 2 m and 5 m
-        {1, 1, 1, 0.39 + 0.5 * (0.53 - 0.39)},         //
-        {2, 12, 12, 1.0},                              //
-        {3, 5, 5, 0},                                  // no such terrain
+        {0, 15, 0.56},                            // above the table: its highest point
+        {0, 10, 0.56},                            //
+        {0, 3.5, 0.40 + 1.5 / 3 * (0.51 - 0.40)}, // between 2 m and 5 m
+        {1, 1, 0.39 + 0.5 * (0.53 - 0.39)},       //
+        {2, 12, 1.0},                             //
+        {3, 5, 0},                                // no such terrain
     };
     for (const Row& row : rows) {
         auto d = MakeDwelling(992);
@@ -176,7 +175,8 @@ TEST(Sap2012WindTurbines, HubHeightFactorOutputAndValue) {
         const double price = 0.7 * P2012(Fuel::id_StandardTarriff_V98FuelID) +
                              0.3 * P2012(Fuel::id_ElectricitySoldToGrid_V98FuelID);
         const std::string at = std::to_string(row.terrain) + " " + std::to_string(row.height);
-        EXPECT_DOUBLE_EQ(d->WindTurbines_m_TurbineAboveRidge, row.stored) << at;
+        // The entered hub height stays.
+        EXPECT_DOUBLE_EQ(d->WindTurbines_m_TurbineAboveRidge, row.height) << at;
         EXPECT_NEAR(d->AverageWindSpeed, v, 1e-12) << at;
         EXPECT_NEAR(d->Pwind, pwind, 1e-9) << at;
         EXPECT_NEAR(d->EWind, ewind, 1e-9) << at;
@@ -243,7 +243,7 @@ TEST(Sap2012FanElectricity, VentilationWarmAirSolarAndWasteWaterPumps) {
     for (const Row& row : rows) {
         auto d = MakeDwelling(992);
         d->VentType = row.vent;
-        d->SpecificFanPower = sfp;
+        d->SpecificFanPowerToUseInCalculation = sfp;
         d->DefaultInUseFactor = iuf;
         d->SourceOfMechVentParams = row.dataSource;
         d->Box[BoxSlot::Box23a] = throughput;

@@ -69,7 +69,7 @@ void LeaveStaleResults(TSAP_V99_Dwelling& d) {
     d.Monthly.ExtTemperatures.fill(-2);
     d.SecondFraction = 0.5;
     d.NeedsRecalc = true;
-    d.MainFuelId = V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID;
+    d.MainFuel.OffPeak = V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID;
 }
 
 } // namespace
@@ -131,7 +131,7 @@ TEST(Sap2012WorksheetFrame, EarlyStopOnlyForAnActualDwellingWithoutHeatingAfterS
         }
         // The heating preparation names the main fuel; a stopped run leaves it cleared.
         const V98FuelIDs calculatedFuel = V98FuelIDs::id_GasMains_V98FuelID;
-        EXPECT_EQ(d.MainFuelId == calculatedFuel, !row.stops) << row.what;
+        EXPECT_EQ(d.MainFuel.OffPeak == calculatedFuel, !row.stops) << row.what;
         // A stopped run leaves only the cleared results; a full one fills the boxes.
         EXPECT_EQ(d.Box == (IndexedArray<double, 7, 409>{}), row.stops) << row.what;
         EXPECT_EQ(d.Monthly == Sap2012MonthlyBoxes{}, row.stops) << row.what;
@@ -161,7 +161,7 @@ TEST(Sap2012WorksheetFrame, MainSystemTwoIsCalculatedFirstAndNeverStoppedEarly) 
     Recalc(*d);
     EXPECT_EQ(second.getSAPVersion(), 991);
     EXPECT_FALSE(second.NeedsRecalc);
-    EXPECT_EQ(second.MainFuelId, V98FuelIDs::id_HeatingOil_V98FuelID);
+    EXPECT_EQ(second.MainFuel.OffPeak, V98FuelIDs::id_HeatingOil_V98FuelID);
 }
 
 TEST(Sap2012WorksheetFrame, StartValuesAndResets) {
@@ -348,9 +348,6 @@ TEST(Sap2012WorksheetFrame, TheProgramWideRegionalClimateSwitchChangesNoBox) {
         auto d = MakeSemiDetachedHouse2012();
         d->SetSAPVersion(SAPVersions::SAP2009);
         gSapModel.GlobalRegionalClimate = forRHI;
-        // The first run writes the summer thermal mass parameter into the inputs, so the boxes
-        // are those of the second.
-        Recalc(*d, false, forRHI);
         Recalc(*d, false, forRHI);
         const auto box = d->Box;
         const Sap2012MonthlyBoxes monthly = d->Monthly;
@@ -375,8 +372,8 @@ TEST(Sap2012WorksheetFrame, TheProgramWideRegionalClimateSwitchChangesNoBox) {
     EXPECT_NE(d->Monthly.Box83, uk);
 }
 
-// A run leaves what the assessor entered as it was, except the fields named here that the
-// worksheet still writes into the inputs; a second run gives the same boxes.
+// A run leaves what the assessor entered as it was, except the fields InputsAfterARun names that
+// the worksheet still writes into the inputs; a second run gives the same boxes.
 TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
     const struct {
         const char* what;
@@ -390,6 +387,43 @@ TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
          }},
         {"SAP 2009", [](TSAP_V99_Dwelling& d) { d.SetSAPVersion(SAPVersions::SAP2009); }},
         {"Scotland", [](TSAP_V99_Dwelling& d) { d.Country = Countries::id_Scotland; }},
+        {"community heating with an assumed cylinder",
+         [](TSAP_V99_Dwelling& d) {
+             d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+             d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+             d.ComunityHeatHotWaterCylInHousez = false;
+             d.HotWaterTankInsulationType = Jackets::id_Jacket;
+             d.HotWaterTankInsulationThickness = 25;
+         }},
+        {"database heat pump with an integral vessel",
+         [](TSAP_V99_Dwelling& d) {
+             d.PrimeSubGroupName = QStringLiteral("Heat pumps");
+             d.PrimeTypeName = QStringLiteral("Electric Air source heat pump in other cases");
+             d.PrimeFuelName = QStringLiteral("Standard tariff");
+             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+             d.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
+             d.HotWaterTankInsulationType = Jackets::id_Jacket;
+             d.CylinderInHeatedSpace = true;
+             d.PumpInHeatedSpace = true;
+             d.OilPumpInHeatedSpace = true;
+             d.HeatPump2009 = std::make_unique<THeatPump2009>();
+             d.HeatPump2009->HWVessel = 1;
+             d.HeatPump2009->VesselVolume = 180;
+             d.HeatPump2009->VesselHeatLoss = 1.2;
+         }},
+        {"balanced ventilation on default data",
+         [](TSAP_V99_Dwelling& d) {
+             d.VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
+             d.SourceOfMechVentParams = 0;
+             d.SpecificFanPower = 1.3;
+         }},
+        {"wind turbine above its terrain's heights",
+         [](TSAP_V99_Dwelling& d) {
+             d.WindTurbines_NumberOfTurbines = 1;
+             d.WindTurbineTerrainType = 0;
+             d.WindTurbines_m_TurbineAboveRidge = 500;
+             d.WindTurbines_m_TurbineRotorDiameter = 2;
+         }},
     };
     for (const auto& variant : variants) {
         auto house = MakeSemiDetachedHouse2012();
@@ -397,17 +431,7 @@ TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
         const TSAP_V98_DwellingInputs before = *house;
         Recalc(*house);
         const TSAP_V98_DwellingInputs& after = *house;
-        // Besides the fields of every generation, the SAP 2009/2012 run writes the pump's place,
-        // the store's insulation and place, the summer thermal mass parameter (box (35)) and the
-        // Scottish package before its adjustment.
-        TSAP_V98_DwellingInputs expected = InputsAfterARun(before, after);
-        expected.OverheatingTMP = after.OverheatingTMP;
-        expected.UnModifiedScotishPackage = after.UnModifiedScotishPackage;
-        expected.PumpInHeatedSpace = after.PumpInHeatedSpace;
-        expected.HotWaterTankInsulationType = after.HotWaterTankInsulationType;
-        expected.HotWaterTankInsulationThickness = after.HotWaterTankInsulationThickness;
-        expected.CylinderInHeatedSpace = after.CylinderInHeatedSpace;
-        EXPECT_TRUE(after == expected) << variant.what;
+        EXPECT_TRUE(after == InputsAfterARun(before, after)) << variant.what;
 
         const auto first = house->Box;
         const Sap2012MonthlyBoxes monthly = house->Monthly;

@@ -53,7 +53,7 @@ TEST(Sap2012SummerOverheating, ThermalMassCorrection) {
          {Case{100, 0, 1.3}, Case{100, 1, 1.3}, Case{285, 2, 0}, Case{400, 0, -0.23},
           Case{400, 2, -0.23}, Case{400, 1, 0}, Case{400, -1, 0}}) {
         auto d = MakeEmptyDwellingAtVersion(992);
-        d->OverheatingTMP = c.TMP;
+        d->Box[35] = c.TMP;
         d->OverheatingBuildingForm = c.buildingForm;
         d->CalcSummerOverheating();
         EXPECT_NEAR(d->DeltaTMass, c.deltaTMass, 1e-12) << c.TMP << " form " << c.buildingForm;
@@ -69,7 +69,7 @@ TEST(Sap2012SummerOverheating, ThresholdTemperatureByRegion) {
         auto d = MakeEmptyDwellingAtVersion(992);
         SetSummerLoads(*d);
         d->LocationInCountry = r.region == 0 ? 0 : ClimateRegionToLocation(r.region);
-        d->OverheatingTMP = 100;
+        d->Box[35] = 100;
         d->OverheatingBuildingForm = 0;
         d->CalcSummerOverheating();
 
@@ -97,7 +97,7 @@ TEST(Sap2012SummerOverheating, ThresholdTemperatureByRegion) {
 TEST(Sap2012SummerOverheating, AnEastWestFrontReportsTheWorstOrientation) {
     auto d = MakeSemiDetachedHouse2012();
     SetSummerLoads(*d);
-    d->OverheatingTMP = 150;
+    d->Box[35] = 150;
     d->NeedsRecalc = false;
 
     // Each orientation on its own, N to NW; the first highest is the worst.
@@ -155,7 +155,7 @@ TEST(Sap2012SummerOverheating, AHighLikelihoodFails) {
         d->LocationInCountry = 14;
         d->Country = c.country;
         d->UseScotishSimplified = c.simplified;
-        d->OverheatingTMP = 285;
+        d->Box[35] = 285;
         d->Monthly.Box73 = {0, 0, 0, 0, 0, c.gains, c.gains, c.gains, 0, 0, 0, 0};
         d->Monthly.Box70.fill(0);
         CheckComplianceV99(*d, kSummerTestLimits);

@@ -192,8 +192,11 @@ TEST(Sap2012WaterHeating, CommunityHeatingWithoutCylinderAssumesOne) {
     Recalc(*d);
     EXPECT_TRUE(d->CommunityAssumedCylinder);
     EXPECT_DOUBLE_EQ(d->TankVolumeRealToUseInCalculation, 110);
-    EXPECT_DOUBLE_EQ(d->HotWaterTankInsulationThickness, 50);
-    EXPECT_EQ(d->HotWaterTankInsulationType, Jackets::id_Foam);
+    EXPECT_DOUBLE_EQ(d->HotWaterTankInsulationThicknessToUseInCalculation, 50);
+    EXPECT_EQ(d->HotWaterTankInsulationTypeToUseInCalculation, Jackets::id_Foam);
+    // What the assessor entered stays.
+    EXPECT_DOUBLE_EQ(d->HotWaterTankInsulationThickness, 25);
+    EXPECT_FALSE(d->CylinderInHeatedSpace);
     EXPECT_DOUBLE_EQ(d->Box[47], 110);
     EXPECT_DOUBLE_EQ(d->Box[51], 0.0152);
     EXPECT_NEAR(d->Box[52], std::cbrt(120.0 / 110), 1e-12);

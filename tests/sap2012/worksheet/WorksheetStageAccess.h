@@ -6,6 +6,15 @@
 // Runs single stages of the SAP 2009/2012 worksheet on a dwelling whose inputs a test has set
 // itself, so that a stage is tested without the stages before it.
 struct Sap2012WorksheetTestAccess {
+    // The stages below read the fuels the heating preparation resolves from the fuel names the
+    // test set; the accessors of those stages resolve them first.
+    static void ResolveFuels(Sap2012Worksheet& w) { w.FuelIds(); }
+    static void ResolveFuels(TSAP_V99_Dwelling& d) {
+        RunProblems problems;
+        Sap2012Worksheet w(d, Sap2012RunFlags{}, Sap2012RunOptions{}, problems);
+        w.FuelIds();
+    }
+
     static void SpaceHeatingAndCooling(TSAP_V99_Dwelling& d, bool ForRHI = false) {
         Sap2012RunFlags flags;
         flags.ForRHI = ForRHI;
@@ -33,8 +42,9 @@ struct Sap2012WorksheetTestAccess {
         Sap2012RunFlags flags;
         flags.PassedPriceForEPC = PriceForEPC;
         RunProblems own;
-        Sap2012Worksheet(d, flags, Sap2012RunOptions{}, Problems ? *Problems : own)
-            .PumpsFansAndGeneration();
+        Sap2012Worksheet w(d, flags, Sap2012RunOptions{}, Problems ? *Problems : own);
+        ResolveFuels(w);
+        w.PumpsFansAndGeneration();
     }
     // The lists rebuilt from their stored texts, as at the start of a run.
     static void RebuildLists(TSAP_V99_Dwelling& d) {
@@ -48,17 +58,21 @@ struct Sap2012WorksheetTestAccess {
         flags.PassedPriceForEPC = PriceForEPC;
         RunProblems own;
         Sap2012Worksheet w(d, flags, Sap2012RunOptions{}, Problems ? *Problems : own);
+        ResolveFuels(w);
         w.PumpsFansAndGeneration();
         w.DeliveredEnergyTotal();
         w.FuelCostsAndRating();
     }
     // The emissions, primary energy and environmental impact from the boxes the test set, with
-    // the caller's emission factor.
+    // the caller's emission factor, after the electricity tariff as a run works it out.
     static void EmissionsAndPrimaryEnergy(TSAP_V99_Dwelling& d, double PassedEmissionFactor = 0) {
         Sap2012RunFlags flags;
         flags.PassedEmissionFactor = PassedEmissionFactor;
         RunProblems problems;
-        Sap2012Worksheet(d, flags, Sap2012RunOptions{}, problems).EmissionsAndPrimaryEnergy();
+        Sap2012Worksheet w(d, flags, Sap2012RunOptions{}, problems);
+        ResolveFuels(w);
+        w.ElectricityTariff();
+        w.EmissionsAndPrimaryEnergy();
     }
 
     // ---- Sub-dwelling runs and the closing stage ----

@@ -70,6 +70,48 @@ TEST(FuelIdFromName, TheSapV97TariffNamesAreNotInTheFuelTable) {
               14);
 }
 
+// Every identity finds the first of rows 1 to 52 that has it, as a search in row order does.
+TEST(FuelRows, ByIdFindsTheFirstRowInRowOrder) {
+    for (int id = 0; id < 256; ++id) {
+        const V98FuelsRecord* first = nullptr;
+        for (int row = V98FuelsRowCount - 1; row >= 1; --row)
+            if (V98FuelsTable()[static_cast<std::size_t>(row)].V98FuelID == static_cast<F>(id))
+                first = &V98FuelsTable()[static_cast<std::size_t>(row)];
+        EXPECT_EQ(FindFuelRowByID(static_cast<F>(id)), first) << id;
+    }
+}
+
+// A name resolved once gives both identities a run reads and the row of the off-peak one.
+TEST(FuelIdFromName, ResolvedOnceAsNamedAndOffPeak) {
+    struct Case {
+        const char* name;
+        F asNamed;
+        F offPeak;
+    };
+    const Case cases[] = {
+        {"Gas (mains)", F::id_GasMains_V98FuelID, F::id_GasMains_V98FuelID},
+        {"10-hour tariff (on-peak)", F::id_10HourTarriffOnPeak_V98FuelID,
+         F::id_10HourTarriffOffPeak_V98FuelID},
+        {"7-hour tariff (off-peak)", F::id_7HourTarriffOffPeak_V98FuelID,
+         F::id_7HourTarriffOffPeak_V98FuelID},
+        {"Default", F::id_StandardTarriff_V98FuelID, F::id_StandardTarriff_V98FuelID},
+        {"", F::id_UnidentifiedV98FuelID, F::id_UnidentifiedV98FuelID},
+        {"Peat", F::id_UnidentifiedV98FuelID, F::id_UnidentifiedV98FuelID},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const NamedFuel fuel = ResolveFuelName(name);
+        EXPECT_EQ(fuel.AsNamed, c.asNamed) << c.name;
+        EXPECT_EQ(fuel.OffPeak, c.offPeak) << c.name;
+        EXPECT_EQ(fuel.AsNamed, FuelIDFromName(name, false)) << c.name;
+        EXPECT_EQ(fuel.OffPeak, FuelIDFromName(name, true)) << c.name;
+        EXPECT_EQ(&fuel.row(), c.offPeak == F::id_UnidentifiedV98FuelID
+                                   ? &V98FuelsTable()[0]
+                                   : FindFuelRowByID(c.offPeak))
+            << c.name;
+    }
+}
+
 TEST(FuelCodeFromNameV97, PositionInTheSapV97ListWithOnPeakReadAsOffPeak) {
     struct Case {
         const char* name;
