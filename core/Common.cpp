@@ -558,16 +558,13 @@ double Over(double t, double b) {
     // b prints as "0.0000" exactly when it is below 0.00005 in size on its
     // decimal form; only values near that edge need the formatting.
     const double size = std::fabs(b);
-    // The usual case, taken first: a divisor clear of that edge and a finite
-    // quotient, which neither failure below can be.
-    if (size >= 0.0001) {
-        const double quotient = t / b;
-        if (std::isfinite(quotient))
-            return quotient;
-    }
+    // A divisor clear of that edge is settled by the comparisons alone.
     if (size < 0.00004 || (size < 0.0001 && FormatFixed(b, 4) == QLatin1String("0.0000")))
         return 0;
+    // Divided once: the usual case, a finite quotient, is neither failure below.
     const double result = t / b;
+    if (std::isfinite(result))
+        return result;
     // The two cases in which the division itself fails: an overflow of
     // finite operands, and infinity divided by infinity.
     const bool overflow = std::isinf(result) && std::isfinite(t);

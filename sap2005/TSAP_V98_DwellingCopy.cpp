@@ -6,6 +6,9 @@
 #include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // Puts back into Copy the inputs a copy leaves as the destination had them (Own): the store's
@@ -68,16 +71,21 @@ std::unique_ptr<TElement> CopyElement(const TElement& Source) {
         Source.ElementAreasAreGross, Source.CurtainWall, Source.ElementHeatCapConstruction,
         Source.HeatCap, Source.PartyWallTypeID, Source.RelativeStory, Source.GUID,
         Source.LinkedGUID);
-    if (!Source.GlassCollection)
+    if (!Source.GlassCollection || Source.GlassCollection->isEmpty())
         return copy;
+    // Added together, the list ends as if each had been added in turn.
+    std::vector<GlassElementList::BulkEntry> openings;
+    openings.reserve(static_cast<std::size_t>(Source.GlassCollection->count()));
     for (int i = 0; i < Source.GlassCollection->count(); ++i) {
         const TGlassElementV98* opening = Source.GlassCollection->object(i)->v98();
         if (!opening)
             continue;
-        copy->AddGlassElement(GlassElementSortKey(opening->NewGlassElementType,
-                                                  opening->getWindowRooflightDoorElement()),
-                              CopyOpening(*opening));
+        openings.push_back({GlassElementSortKey(opening->NewGlassElementType,
+                                                opening->getWindowRooflightDoorElement()),
+                            std::make_unique<GlassElementRef>(CopyOpening(*opening))});
     }
+    // A new element has its empty list of openings.
+    copy->GlassCollection->addAll(std::move(openings));
     return copy;
 }
 

@@ -38,6 +38,16 @@ bool IsFloorSurface(const TQuorvRoomElementRecord& Surface) {
     return type == QStringLiteral("floor") || type == QStringLiteral("F");
 }
 
+// The description of an element or opening of a construction in a room: the construction's
+// description, ", " and the room's name, made in one piece.
+QString DescriptionInRoom(const QString& Construction, const TQuorvRoomRecord& Room) {
+    const QString room = Room.getUserRoomName();
+    QString description;
+    description.reserve(Construction.size() + 2 + room.size());
+    description.append(Construction).append(u", ").append(room);
+    return description;
+}
+
 // Where an opening goes: the azimuth, slope, adjacency and room it shares with its host. The
 // angles are compared as numbers (so -0 is 0); an angle that is not a number has no place.
 struct OpeningPlace {
@@ -129,10 +139,9 @@ private:
             return;
         const QuorvConstruction c = m.opaqueConstruction(Surface.getElementID());
         auto element = std::make_unique<TElement>(
-            type, c.Uvalue, Surface.getArea(), 0, 0,
-            c.Description + QStringLiteral(", ") + Room.Record->getUserRoomName(), 0, QString(), 0,
-            0, 0, d.ElementAreasAreGross, false, QString(), m.IsXMLModel ? c.HeatCap : 0, 0, 0,
-            QString(), QString());
+            type, c.Uvalue, Surface.getArea(), 0, 0, DescriptionInRoom(c.Description, *Room.Record),
+            0, QString(), 0, 0, 0, d.ElementAreasAreGross, false, QString(),
+            m.IsXMLModel ? c.HeatCap : 0, 0, 0, QString(), QString());
         element->QuorvAdjCondition = Surface.getAdjCondition();
         element->QuorvAzimuth = Surface.getAzimuth();
         element->QuorvSlope = Surface.getSlope();
@@ -158,9 +167,9 @@ private:
         auto opening = std::make_unique<TGlassElementV98>(
             c.Glass, c.Uvalue, area, 1,
             static_cast<NewBuildingOrientations>(Surface.getKivoOrientation()), c.Frame, c.Gap,
-            c.Description + QStringLiteral(", ") + Room.Record->getUserRoomName(), c.GapDescription,
-            0, 0, side, side, 2, SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue,
-            kind, 0, 0, 0, 0, 0, 0, false, 0, 30);
+            DescriptionInRoom(c.Description, *Room.Record), c.GapDescription, 0, 0, side, side, 2,
+            SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, kind, 0, 0, 0, 0, 0,
+            0, false, 0, 30);
         opening->QuorvAdjCondition = Surface.getAdjCondition();
         opening->QuorvRoomID = Room.Name;
         opening->zQuorvAzimuth = Surface.getAzimuth();

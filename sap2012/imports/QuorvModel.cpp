@@ -292,22 +292,25 @@ bool QuorvModel::readRooms(const QString& DERFileName) {
     std::vector<QuorvModelRoom> rooms;
     bool ended = false;
     while (!reader.atEnd()) {
-        const QString line = reader.readLine();
-        if (line.trimmed().compare(QStringLiteral("END"), Qt::CaseInsensitive) == 0) {
+        // Looked at in place: only the lines kept are copied out of the file's text.
+        const QStringView line = reader.readLineView();
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.compare(u"END", Qt::CaseInsensitive) == 0) {
             ended = true;
             break;
         }
-        const QString kind = Field(line, 1);
-        if (line.trimmed().isEmpty())
+        if (trimmed.isEmpty())
             continue;
-        if (kind == QStringLiteral("ORIENT")) {
+        const QStringView kind = GetDelimitedFieldView(line, kComma, 1).trimmed();
+        if (kind == u"ORIENT") {
             HasOrientation = true;
-            BuildingFaces = AngleToOrientation(StrToReal(Field(line, 2)));
+            BuildingFaces =
+                AngleToOrientation(StrToReal(GetDelimitedFieldView(line, kComma, 2).trimmed()));
             continue;
         }
-        if (kind == QStringLiteral("ROOM")) {
+        if (kind == u"ROOM") {
             QuorvRoomHeaderSection header;
-            header[0] = line;
+            header[0] = line.toString();
             for (std::size_t i = 1; i < header.size(); ++i)
                 header[i] = reader.readLine();
             const QString scheme = GetDelimitedField(header[3], kComma, schemeField);
@@ -326,7 +329,7 @@ bool QuorvModel::readRooms(const QString& DERFileName) {
         }
         if (current >= 0)
             rooms[static_cast<std::size_t>(current)].Surfaces.push_back(
-                std::make_unique<TQuorvRoomElement>(line));
+                std::make_unique<TQuorvRoomElement>(line.toString()));
     }
     if (reader.error() != 0) {
         ShowLoadError(reader.error());
@@ -393,9 +396,15 @@ bool QuorvModel::definesGlazed(const QString& ID) const {
 }
 
 QuorvConstruction QuorvModel::opaqueConstruction(const QString& ID) const {
-    QuorvConstruction c;
     if (IsXMLModel)
         return m_opaque.value(ID);
+    if (const auto known = m_opaque.constFind(ID); known != m_opaque.cend())
+        return *known;
+    return m_opaque.insert(ID, textOpaqueConstruction(ID)).value();
+}
+
+QuorvConstruction QuorvModel::textOpaqueConstruction(const QString& ID) const {
+    QuorvConstruction c;
     const int at = m_dfaIndex.value(ID, -1);
     if (at < 0)
         return c;
@@ -406,9 +415,15 @@ QuorvConstruction QuorvModel::opaqueConstruction(const QString& ID) const {
 }
 
 QuorvConstruction QuorvModel::glazedConstruction(const QString& ID) const {
-    QuorvConstruction c;
     if (IsXMLModel)
         return m_glazed.value(ID);
+    if (const auto known = m_glazed.constFind(ID); known != m_glazed.cend())
+        return *known;
+    return m_glazed.insert(ID, textGlazedConstruction(ID)).value();
+}
+
+QuorvConstruction QuorvModel::textGlazedConstruction(const QString& ID) const {
+    QuorvConstruction c;
     const int at = m_dfaIndex.value(ID, -1);
     if (at < 0)
         return c;

@@ -73,12 +73,16 @@ public:
 
 private:
     bool refuse(int Code, const QString& Message);
+    // The opaque or glazed construction of the text model's lines.
+    QuorvConstruction textOpaqueConstruction(const QString& ID) const;
+    QuorvConstruction textGlazedConstruction(const QString& ID) const;
     // Indexes the rooms read by name, the first of each name.
     void indexRooms();
 
-    // The XML model's constructions by identifier, read once.
-    QHash<QString, QuorvConstruction> m_opaque;
-    QHash<QString, QuorvConstruction> m_glazed;
+    // The constructions by identifier: the XML model's read with it, the text model's read
+    // from their lines when first asked for (every surface of a construction asks).
+    mutable QHash<QString, QuorvConstruction> m_opaque;
+    mutable QHash<QString, QuorvConstruction> m_glazed;
     QStringList m_dfaLines;
     QHash<QString, int> m_dfaIndex; // construction id to its line
     QHash<QString, const QuorvModelRoom*> m_roomsByName;

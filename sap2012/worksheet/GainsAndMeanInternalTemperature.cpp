@@ -18,6 +18,8 @@
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
+#include "sapmodel/openings/OpeningFluxes.h"
+#include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/tables/SapNumericTables.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
@@ -25,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -202,6 +205,29 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
                                            : FanGains + d.GlobalWaterPumpGains +
                                                  d.GlobalOilPumpGains + SecondMainSystemPumpGains();
     const bool actual = isKind(Kind::ActualDER_V98SAPTypes);
+
+    // What each opening's solar gain takes that is the same in every month, in the order the
+    // gains are summed; the fluxes once for each place.
+    struct OpeningSolar {
+        const TGlassElementV98* Opening;
+        int Place;
+        TGlassElementV98::SolarGainFactors Heating, Cooling;
+    };
+    OpeningFluxes fluxes(d.LocationInCountry, d.BuildingFaces, version(), d.V98SAPType,
+                         d.ATable171PostcodeRegion2012, m_flags.ForRHI);
+    std::vector<OpeningSolar> openings;
+    ForEachOpening(d, [&](const TGlassElementV98& opening, const TElement& element) {
+        openings.push_back(
+            {&opening, fluxes.placeOf(opening),
+             opening.getSolarGainFactorsV99(element.CurtainWall, actual, d.V98SAPType,
+                                            GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes,
+                                            d.Country, version()),
+             opening.getSolarGainFactorsV99(
+                 element.CurtainWall, actual, d.V98SAPType,
+                 GlassSolarAccessFactorTypes::id_SolarAccessFactorForSummerType, d.Country,
+                 version())});
+    });
+
     for (int month = 1; month <= 12; ++month) {
         const auto i = static_cast<std::size_t>(month - 1);
         const double hours = 24.0 * DaysInMonthV99[i];
@@ -229,20 +255,13 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
 
         double solar = 0;
         double solarCool = 0;
-        ForEachOpening(d, [&](const TGlassElementV98& opening, const TElement& element) {
-            solar += opening.GetMonthTotalGainsV99(
-                element.CurtainWall, actual, d.V98SAPType, month, d.LocationInCountry,
-                FluxSeasons::id_HeatingFluxSeason, d.BuildingFaces, version(),
-                d.ATable171PostcodeRegion2012,
-                GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes, d.Country, m_flags.ForRHI);
+        for (const OpeningSolar& o : openings) {
+            solar += o.Opening->MonthTotalGainsV99(
+                fluxes.flux(o.Place, FluxSeasons::id_HeatingFluxSeason, month), o.Heating);
             if (cooling)
-                solarCool += opening.GetMonthTotalGainsV99(
-                    element.CurtainWall, actual, d.V98SAPType, month, d.LocationInCountry,
-                    FluxSeasons::id_CoolingFluxSeason, d.BuildingFaces, version(),
-                    d.ATable171PostcodeRegion2012,
-                    GlassSolarAccessFactorTypes::id_SolarAccessFactorForSummerType, d.Country,
-                    m_flags.ForRHI);
-        });
+                solarCool += o.Opening->MonthTotalGainsV99(
+                    fluxes.flux(o.Place, FluxSeasons::id_CoolingFluxSeason, month), o.Cooling);
+        }
         m.Box83[i] = solar;
         m.Box84[i] = m.Box73[i] + m.Box83[i];
         if (cooling) {

@@ -5,6 +5,8 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
+#include "sapmodel/openings/OpeningFluxes.h"
+#include "sapmodel/openings/TGlassElementV98.h"
 
 #include <algorithm>
 
@@ -41,11 +43,17 @@ void TSAP_V99_Dwelling::CalcSummerOverheating(Orientations Faces) {
 
     // The dwelling's own SAP_981 flag: every sub-dwelling carries the actual dwelling's.
     const int version = getSAPVersion();
+    // Each opening's summer gains as getGSummerSolar gives them, with the cooling flux worked
+    // out once for each place.
+    OpeningFluxes fluxes(LocationInCountry, Faces, version, V98SAPType, ATable171PostcodeRegion2012,
+                         false);
     ForEachOpening(*this, [&](const TGlassElementV98& opening, const TElement& element) {
+        const int place = fluxes.placeOf(opening);
+        const TGlassElementV98::SummerSolarFactors factors = opening.getSummerSolarFactorsV99(
+            SAP_981, element.CurtainWall, V98SAPType, Faces, Country, version);
         for (int m = kFirstSummerMonth; m <= kLastSummerMonth; ++m)
-            P3[static_cast<std::size_t>(m - 1)] += opening.getGSummerSolar(
-                SAP_981, true, element.CurtainWall, V98SAPType, m, LocationInCountry, Faces,
-                version, ATable171PostcodeRegion2012, Country);
+            P3[static_cast<std::size_t>(m - 1)] += opening.SummerSolarV99(
+                fluxes.flux(place, FluxSeasons::id_CoolingFluxSeason, m), factors);
     });
 
     // The thermal mass parameter of the run, box (35): the entered one or the calculated one.

@@ -21,7 +21,13 @@ void SetGuidGenerator(GuidGenerator Generator) {
 }
 
 QString RegistryGuidString(const QUuid& Id) {
-    return Id.toString(QUuid::WithBraces).toUpper();
+    // Braces, dashes and hexadecimal digits only: upper-cased in place, without the general
+    // case mapping (an element is given one each).
+    QString text = Id.toString(QUuid::WithBraces);
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'f')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return text;
 }
 
 QString NewRegistryGuid() {

@@ -436,37 +436,57 @@ double TGlassElementV98::GetGainsV99(bool IsCurtainWall, V98SAPTypes V98SAPType,
                           true);
 }
 
+TGlassElementV98::SolarGainFactors TGlassElementV98::getSolarGainFactorsV99(
+    bool IsCurtainWall, bool isForDER, V98SAPTypes V98SAPType,
+    GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet, Countries Country,
+    int SAPVersion) const {
+    return {getTransmittanceFactors(TransmittanceTypes::id_SolarTransmittanceType),
+            getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType, IsCurtainWall, V98SAPType,
+                           true),
+            getGlassSolarAccessFactorV98(GlassSolarAccessFactorTypeToGet, true, isForDER,
+                                         V98SAPType, Country, SAPVersion),
+            getZeroPointNineValue()};
+}
+
 double TGlassElementV98::GetMonthTotalGainsV99(
     bool IsCurtainWall, bool isForDER, V98SAPTypes V98SAPType, int Month, int LocationInCountry,
     FluxSeasons FluxSeason, Orientations BuildingFaces, int SAPVersion,
     const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
     GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet, Countries Country,
     bool RegionalClimate) const {
-    return GetGainsV99(IsCurtainWall, V98SAPType, Month, LocationInCountry, FluxSeason,
-                       BuildingFaces, SAPVersion, ATable171PostcodeRegion2012, RegionalClimate) *
-           getGlassSolarAccessFactorV98(GlassSolarAccessFactorTypeToGet, true, isForDER, V98SAPType,
-                                        Country, SAPVersion) *
-           getZeroPointNineValue();
+    return MonthTotalGainsV99(
+        getFluxV99(FluxSeason, Month, LocationInCountry, BuildingFaces, SAPVersion, V98SAPType,
+                   ATable171PostcodeRegion2012, RegionalClimate),
+        getSolarGainFactorsV99(IsCurtainWall, isForDER, V98SAPType, GlassSolarAccessFactorTypeToGet,
+                               Country, SAPVersion));
+}
+
+TGlassElementV98::SummerSolarFactors
+TGlassElementV98::getSummerSolarFactorsV99(bool isSAP981, bool IsCurtainWall,
+                                           V98SAPTypes V98SAPType, Orientations BuildingFaces,
+                                           Countries Country, int SAPVersion) const {
+    const bool forDER = V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes;
+    return {getZeroPointNineValue(),
+            getTransmittanceFactors(TransmittanceTypes::id_SolarTransmittanceType),
+            getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType, IsCurtainWall, V98SAPType,
+                           true),
+            getZsummer(isSAP981, forDER, V98SAPType, BuildingFaces, Country, SAPVersion)};
 }
 
 double TGlassElementV98::getGSummerSolar(
     bool isSAP981, bool isSAP990, bool IsCurtainWall, V98SAPTypes V98SAPType, int Month,
     int LocationInCountry, Orientations BuildingFaces, int SAPVersion,
     const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012, Countries Country) const {
+    if (isSAP990)
+        return SummerSolarV99(getFluxV99(FluxSeasons::id_CoolingFluxSeason, Month,
+                                         LocationInCountry, BuildingFaces, SAPVersion, V98SAPType,
+                                         ATable171PostcodeRegion2012, false),
+                              getSummerSolarFactorsV99(isSAP981, IsCurtainWall, V98SAPType,
+                                                       BuildingFaces, Country, SAPVersion));
     const bool forDER = V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes;
     const double g = getTransmittanceFactors(TransmittanceTypes::id_SolarTransmittanceType);
     const double zSummer =
         getZsummer(isSAP981, forDER, V98SAPType, BuildingFaces, Country, SAPVersion);
-    if (isSAP990) {
-        return Area * getZeroPointNineValue() *
-               getFluxV99(FluxSeasons::id_CoolingFluxSeason, Month, LocationInCountry,
-                          BuildingFaces, SAPVersion, V98SAPType, ATable171PostcodeRegion2012,
-                          false) *
-               g *
-               getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType, IsCurtainWall,
-                              V98SAPType, true) *
-               zSummer;
-    }
     return Area * 0.9 * GetFlux(FluxSeasons::id_SummerFluxSeason, BuildingFaces) * g *
            getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType, IsCurtainWall, V98SAPType,
                           false) *

@@ -154,6 +154,41 @@ public:
                                  const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012,
                                  GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet,
                                  Countries Country, bool RegionalClimate) const;
+    // The factors of GetMonthTotalGainsV99 that are the same in every month: the worksheet
+    // works them out once per opening and run, and the flux once per place (OpeningFluxes).
+    struct SolarGainFactors {
+        double Transmittance = 0; // g
+        double Frame = 0;
+        double Access = 0;
+        double Dirt = 0; // getZeroPointNineValue
+    };
+    SolarGainFactors
+    getSolarGainFactorsV99(bool IsCurtainWall, bool isForDER, V98SAPTypes V98SAPType,
+                           GlassSolarAccessFactorTypes GlassSolarAccessFactorTypeToGet,
+                           Countries Country, int SAPVersion) const;
+    // GetMonthTotalGainsV99 of the month's flux on the opening (getFluxV99) and its factors:
+    // the same products in the same order, so the same bits.
+    double MonthTotalGainsV99(double Flux, const SolarGainFactors& Factors) const {
+        // GetGainsV99 x access factor x 0.9, left to right.
+        return Flux * Area * Factors.Transmittance * Factors.Frame * Factors.Access * Factors.Dirt;
+    }
+    // The factors of getGSummerSolar of SAP 2009/2012 (isSAP990) that are the same in every
+    // month.
+    struct SummerSolarFactors {
+        double Dirt = 0;
+        double Transmittance = 0;
+        double Frame = 0;
+        double Zsummer = 0;
+    };
+    SummerSolarFactors getSummerSolarFactorsV99(bool isSAP981, bool IsCurtainWall,
+                                                V98SAPTypes V98SAPType, Orientations BuildingFaces,
+                                                Countries Country, int SAPVersion) const;
+    // getGSummerSolar of SAP 2009/2012 of the month's cooling flux on the opening and its
+    // factors.
+    double SummerSolarV99(double CoolingFlux, const SummerSolarFactors& Factors) const {
+        return Area * Factors.Dirt * CoolingFlux * Factors.Transmittance * Factors.Frame *
+               Factors.Zsummer;
+    }
     // Summer solar gain (W) of the overheating check: the cooling flux of SAP 2009/2012 with
     // isSAP990, else the SAP 2005 summer flux.
     double getGSummerSolar(bool isSAP981, bool isSAP990, bool IsCurtainWall, V98SAPTypes V98SAPType,

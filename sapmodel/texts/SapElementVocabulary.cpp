@@ -133,12 +133,34 @@ ElementTypes ComplianceRowElementType(int Row) {
 }
 
 QString ElementSortKey(ElementTypes Type, const QString& GUID) {
-    return TableEntry(kElementLetters, Type).toString() + u'|' + GUID;
+    // Made in one piece: every element of a dwelling and of each sub-dwelling copy has one.
+    const QStringView letter = TableEntry(kElementLetters, Type);
+    QString key;
+    key.reserve(letter.size() + 1 + GUID.size());
+    key.append(letter).append(u'|').append(GUID);
+    return key;
 }
 
 QString GlassElementSortKey(GlassElementTypesNew Glass, WindowRooflightDoorElements Opening) {
-    return TableEntry(kOpeningLetters, Opening).toString() +
-           TableEntry(kGlassLetters, Glass).toString();
+    const int kind = static_cast<int>(Opening);
+    const int glass = static_cast<int>(Glass);
+    const auto key = [](int Kind, int Glazing) {
+        return TableEntry(kOpeningLetters, Kind).toString() +
+               TableEntry(kGlassLetters, Glazing).toString();
+    };
+    if (kind < 0 || kind >= static_cast<int>(kOpeningLetters.size()) || glass < 0 ||
+        glass >= static_cast<int>(kGlassLetters.size()))
+        return key(kind, glass);
+    // Every key made once: copying every opening into each sub-dwelling asks for them all the
+    // time, and a copy of a made key shares its characters.
+    static const auto keys = [&key] {
+        std::array<std::array<QString, kGlassLetters.size()>, kOpeningLetters.size()> all;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            for (std::size_t g = 0; g < all[k].size(); ++g)
+                all[k][g] = key(static_cast<int>(k), static_cast<int>(g));
+        return all;
+    }();
+    return keys[static_cast<std::size_t>(kind)][static_cast<std::size_t>(glass)];
 }
 
 bool IsWindowOrRooflight(WindowRooflightDoorElements Opening) {

@@ -13,68 +13,79 @@ QString field(const QString& line, int n) {
 } // namespace
 
 TQuorvRoom::TQuorvRoom(const QuorvRoomHeaderSection& headerStrings)
-    : HeaderStrings(headerStrings) {}
+    : HeaderStrings(headerStrings), m_userName(field(HeaderStrings[2], 1)),
+      m_quorvName(field(HeaderStrings[0], 2)),
+      m_group(GetDelimitedField(HeaderStrings[3], kComma, 31)),
+      m_floorArea(GetDelimitedFieldAsReal(HeaderStrings[3], kComma, 3)),
+      m_volume(GetDelimitedFieldAsReal(HeaderStrings[3], kComma, 1)),
+      m_roomType(GetDelimitedFieldAsInt(HeaderStrings[3], kComma, 7)) {}
 
 QString TQuorvRoom::getUserRoomName() const {
-    return field(HeaderStrings[2], 1);
+    return m_userName;
 }
 
 QString TQuorvRoom::getQuorvRoomName() const {
-    return field(HeaderStrings[0], 2);
+    return m_quorvName;
 }
 
 QString TQuorvRoom::getGroupNameAKATheDwellingThisRoomBelongsTo() const {
-    return GetDelimitedField(HeaderStrings[3], kComma, 31);
+    return m_group;
 }
 
 double TQuorvRoom::getFloorArea() const {
-    return GetDelimitedFieldAsReal(HeaderStrings[3], kComma, 3);
+    return m_floorArea;
 }
 
 double TQuorvRoom::getRoomVolume() const {
-    return GetDelimitedFieldAsReal(HeaderStrings[3], kComma, 1);
+    return m_volume;
 }
 
 int TQuorvRoom::getRoomType() const {
-    return GetDelimitedFieldAsInt(HeaderStrings[3], kComma, 7);
+    return m_roomType;
 }
 
 TQuorvRoomElement::TQuorvRoomElement(const QString& creationString)
-    : CreationString(creationString) {}
+    : CreationString(creationString), m_type(field(CreationString, 1)),
+      m_id(field(CreationString, 2)), m_adjacency(field(CreationString, 5)),
+      m_area(GetDelimitedFieldAsReal(CreationString, kComma, 4)),
+      m_azimuth(GetDelimitedFieldAsReal(CreationString, kComma, 7)),
+      m_slope(GetDelimitedFieldAsReal(CreationString, kComma, 8)),
+      m_kind(QuorvSurfaceKindOfTextCode(m_type)),
+      // "INTERNAL" or a number (the number of the adjoining room).
+      m_internal(m_adjacency == u"INTERNAL" || IsNumeric(m_adjacency)) {}
 
 QString TQuorvRoomElement::getElementType() const {
-    return field(CreationString, 1);
+    return m_type;
 }
 
 QString TQuorvRoomElement::getElementID() const {
-    return field(CreationString, 2);
+    return m_id;
 }
 
 double TQuorvRoomElement::getArea() const {
-    return GetDelimitedFieldAsReal(CreationString, kComma, 4);
+    return m_area;
 }
 
 QString TQuorvRoomElement::getAdjCondition() const {
-    return field(CreationString, 5);
+    return m_adjacency;
 }
 
 double TQuorvRoomElement::getAzimuth() const {
-    return GetDelimitedFieldAsReal(CreationString, kComma, 7);
+    return m_azimuth;
 }
 
 double TQuorvRoomElement::getSlope() const {
-    return GetDelimitedFieldAsReal(CreationString, kComma, 8);
+    return m_slope;
 }
 
 bool TQuorvRoomElement::isInternal() const {
-    const QString adjacency = getAdjCondition();
-    return adjacency == u"INTERNAL" || IsNumeric(adjacency);
+    return m_internal;
 }
 
 QuorvSurfaceKinds TQuorvRoomElement::getSurfaceKind() const {
-    return QuorvSurfaceKindOfTextCode(getElementType());
+    return m_kind;
 }
 
 double TQuorvRoomElement::getAzimuthDegrees() const {
-    return getAzimuth();
+    return m_azimuth;
 }

@@ -8,9 +8,10 @@
 
 // Rooms and surfaces of a building model read from its text export. A room
 // keeps the seven header lines the export writes for it, a surface its
-// comma-separated record line; values are read from the lines' fields
-// (numbered from 1, surrounding blanks removed unless said otherwise) when
-// asked. A missing line or field reads as an empty text, and an empty or
+// comma-separated record line; the values asked of them are read from the
+// lines' fields (numbered from 1, surrounding blanks removed unless said
+// otherwise) once, when the record is made, as the importer asks each several
+// times. A missing line or field reads as an empty text, and an empty or
 // unreadable number as 0.
 
 // The seven header lines of a room, numbered 0 to 6.
@@ -42,12 +43,20 @@ public:
     bool StoreyAssigned = false;
     int Storey = 0;
     bool IsPartyRoom = false;
-    QuorvRoomHeaderSection HeaderStrings;
+    const QuorvRoomHeaderSection HeaderStrings;
 
 protected:
     // Field 7 of header line 3 read as a real and truncated (0 when it does
     // not read as a number).
     int getRoomType() const override;
+
+private:
+    QString m_userName;
+    QString m_quorvName;
+    QString m_group;
+    double m_floorArea;
+    double m_volume;
+    int m_roomType;
 };
 
 class TQuorvRoomElement final : public TQuorvRoomElementRecord {
@@ -70,9 +79,19 @@ public:
     // Field 5 is "INTERNAL" or a number (the number of the adjoining room).
     bool isInternal() const override;
 
-    QString CreationString;
+    const QString CreationString;
 
 protected:
     QuorvSurfaceKinds getSurfaceKind() const override;
     double getAzimuthDegrees() const override;
+
+private:
+    QString m_type;
+    QString m_id;
+    QString m_adjacency;
+    double m_area;
+    double m_azimuth;
+    double m_slope;
+    QuorvSurfaceKinds m_kind;
+    bool m_internal;
 };
