@@ -33,16 +33,37 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The usual short fields ("12", "-0.415", "88.5") without from_chars: optional
-// blanks and sign, then the digits ReadShortDecimalDigits reads, and nothing
-// after. False (value untouched) for any other text, which the full reading
-// then takes.
+// blanks and sign, then at most 15 digits with an optional "." among them and
+// nothing after. Their digits make an integer below 2^53 and their fraction a
+// power of ten up to 10^15, both exact doubles, so one division gives the
+// correctly rounded value, the one from_chars gives. False (value untouched)
+// for any other text, which the full reading then takes.
 bool readShortDecimal(QStringView text, double& value) {
     qsizetype i = 0;
+    const qsizetype n = text.size();
     const bool negative = skipBlanksAndSign(text, i);
-    double read = 0;
-    if (ReadShortDecimalDigits(text, i, negative, read) != text.size())
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; -1 before the point
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15)
+                return false;
+            mantissa = mantissa * 10 + (c - u'0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == u'.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
         return false;
-    value = read;
+    const double magnitude =
+        static_cast<double>(mantissa) / kExactPowersOfTen[fraction < 0 ? 0 : fraction];
+    value = negative ? -magnitude : magnitude;
     return true;
 }
 
@@ -255,35 +276,6 @@ double StrToReal(const QString& Text) {
 double StrToReal(QStringView Text) {
     double value = 0;
     return readReal(Text, value) ? value : 0.0;
-}
-
-qsizetype ReadShortDecimalDigits(QStringView Text, qsizetype From, bool Negative, double& Value) {
-    const qsizetype n = Text.size();
-    const QChar* data = Text.data();
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point; -1 before the point
-    qsizetype i = From;
-    for (; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (++digits > 15)
-                return -1;
-            mantissa = mantissa * 10 + (c - u'0');
-            if (fraction >= 0)
-                ++fraction;
-        } else if (c == u'.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0)
-        return -1;
-    const double magnitude =
-        static_cast<double>(mantissa) / kExactPowersOfTen[fraction < 0 ? 0 : fraction];
-    Value = Negative ? -magnitude : magnitude;
-    return i;
 }
 
 bool TryStrToReal(QStringView Text, double& Value) {

@@ -28,12 +28,6 @@ double StrToReal(QStringView Text);
 bool TryStrToReal(QStringView Text, double& Value);
 // True exactly when the whole text reads as a real.
 bool IsNumeric(const QString& Text);
-// The short decimal that starts at From (after any sign, which Negative gives): at most 15
-// digits with at most one "." among them. Their digits make an integer below 2^53 and their
-// fraction a power of ten up to 10^15, both exact doubles, so one division gives the correctly
-// rounded value, the one the standard reading gives. Returns the position after it, with the
-// value; -1 (value untouched) when no digit or more than 15 stand there.
-qsizetype ReadShortDecimalDigits(QStringView Text, qsizetype From, bool Negative, double& Value);
 // The text read as a 32-bit integer (decimal, or hexadecimal after "$" or
 // "0x"; eight hex digits are taken as the 32-bit pattern, so "$FFFFFFFF" is
 // -1). Otherwise -1 when WantMinusOne is set, else 0.

@@ -21,18 +21,8 @@ QStringView ProductLineReader::next() {
 // The usual integer fields ("12", "-1") are read while the comma that ends
 // them is looked for, in one pass over the line; a field of any other form
 // (blanks, "+", hexadecimal, more digits) is read by the general reader from
-// where it starts, with the same result. The usual real fields ("0.87",
-// "-1", "24.5") are read the same way, by the short path of the standard
-// reading (ReadShortDecimalDigits); a field of any other form (an exponent,
-// blanks, more digits) is found first and then read by the standard reading.
-
-bool ProductLineReader::endsField(qsizetype at) const {
-    return at >= 0 && (at == m_rest.size() || m_rest[at] == u',');
-}
-
-void ProductLineReader::consumeField(qsizetype end) {
-    m_rest = end < m_rest.size() ? m_rest.sliced(end + 1) : QStringView();
-}
+// where it starts, with the same result. Real fields are found first and
+// then read by the standard reading, whose short path takes the usual ones.
 
 bool ProductLineReader::plainInteger(int& value) {
     const QChar* data = m_rest.data();
@@ -50,21 +40,10 @@ bool ProductLineReader::plainInteger(int& value) {
             break;
         magnitude = magnitude * 10 + (c - u'0');
     }
-    if (at == firstDigit || !endsField(at))
+    if (at == firstDigit || (at < n && data[at] != u','))
         return false;
     value = negative ? -magnitude : magnitude;
-    consumeField(at);
-    return true;
-}
-
-bool ProductLineReader::plainReal(double& value) {
-    const bool negative = !m_rest.isEmpty() && m_rest.front() == u'-';
-    double read = 0;
-    const qsizetype end = ReadShortDecimalDigits(m_rest, negative ? 1 : 0, negative, read);
-    if (!endsField(end))
-        return false;
-    value = read;
-    consumeField(end);
+    m_rest = at < n ? m_rest.sliced(at + 1) : QStringView();
     return true;
 }
 
@@ -84,15 +63,11 @@ int ProductLineReader::integerOrZero() {
 
 double ProductLineReader::real() {
     double value = -1;
-    if (plainReal(value))
-        return value;
     return TryStrToReal(next(), value) ? value : -1.0;
 }
 
 double ProductLineReader::realOrZero() {
     double value = 0;
-    if (plainReal(value))
-        return value;
     return TryStrToReal(next(), value) ? value : 0.0;
 }
 

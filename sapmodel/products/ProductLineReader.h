@@ -43,14 +43,6 @@ private:
     // nine digits), read and consumed; false, with nothing consumed, for a
     // field of any other form.
     bool plainInteger(int& value);
-    // The next field when it is a plain decimal ("-", then at most 15 digits
-    // with at most one "." among them), read and consumed; false, with
-    // nothing consumed, for a field of any other form.
-    bool plainReal(double& value);
-    // True when a field read up to at (-1: not read) ends there.
-    bool endsField(qsizetype at) const;
-    // Consumes the field that ends at end with its comma.
-    void consumeField(qsizetype end);
 
     QString m_line;
     QStringView m_rest;
