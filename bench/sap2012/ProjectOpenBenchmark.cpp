@@ -5,7 +5,9 @@
 // Goals: the open within 50 ms in a new process, within 20 ms warm, and at most 50 KB of heap
 // held a dwelling.
 
+#include "bench/HeapInUse.h"
 #include "core/CoreGlobals.h"
+#include "platform/LargePageHeap.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
@@ -24,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,11 +40,6 @@ constexpr const char* kChildVariable = "CALVIX_PROJECT_OPEN";
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-std::size_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 void RegisterKinds() {
@@ -148,6 +144,8 @@ void OpenReferenceProjectWarm(benchmark::State& state) {
 // The child: one open of the file named by the environment, its time and heap printed.
 void OpenOfThisProcess(benchmark::State& state) {
     for (auto _ : state) {
+        // As the program's main does first.
+        PlaceHeapOnLargePages();
         RegisterKinds();
         const Opened opened = Open(QString::fromLocal8Bit(std::getenv(kChildVariable)));
         std::printf("open: %.3f ms heap: %zu\n", opened.milliseconds, opened.heap);

@@ -9,7 +9,9 @@
 // the loaded lists within 3 times the files' size; a look-up by product index
 // under 1 us; freeing the lists in proportion to what they hold.
 
+#include "bench/HeapInUse.h"
 #include "core/CoreGlobals.h"
+#include "platform/LargePageHeap.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 
@@ -97,13 +99,6 @@ qint64 FilesSize() {
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-// The heap in use: the arenas' blocks and the blocks mapped on their own (the
-// large ones).
-std::size_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 double Median(std::vector<double> values) {
@@ -231,6 +226,8 @@ constexpr const char* kChildVariable = "CALVIX_FIRST_LOAD";
 
 void FirstLoadOfThisProcess(benchmark::State& state) {
     for (auto _ : state) {
+        // As the program's main does first.
+        PlaceHeapOnLargePages();
         if (!PrepareRealFiles(state))
             return;
         const auto start = Clock::now();

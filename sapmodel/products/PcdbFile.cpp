@@ -5,6 +5,7 @@
 #include "core/text/TextCodec1252.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
@@ -114,45 +115,44 @@ int PcdbFile::readTable(const QString& table, const QString& format, Read read,
         table, format, read, [&onRecord](QString&& line) { onRecord(line); }, onIdentity, onTable);
 }
 
-int PcdbFile::readTableLines(QStringView table, QStringView format, Read read,
-                             const RecordLineVisitor& onRecord, const IdentityVisitor& onIdentity,
-                             const TableVisitor& onTable) const {
-    const QByteArrayView bytes(m_bytes);
-    int found = 0;
-    std::size_t h = 0;
-    while (h < m_headers.size()) {
-        // Look for the header; the "$001" lines passed on the way are met.
-        for (; h < m_headers.size(); ++h) {
-            const Header& header = m_headers[h];
-            if (header.is(table, format))
-                break;
-            if (onIdentity && header.isIdentity())
-                onIdentity(identityOf(header));
-        }
-        if (h == m_headers.size())
+bool PcdbFile::nextTable(QStringView table, QStringView format, std::size_t& h,
+                         const IdentityVisitor& onIdentity, qsizetype& first,
+                         qsizetype& end) const {
+    // Look for the header; the "$001" lines passed on the way are met.
+    for (; h < m_headers.size(); ++h) {
+        const Header& header = m_headers[h];
+        if (header.is(table, format))
             break;
-        ++found;
-        if (onTable)
-            onTable();
-        // The records run to the next line starting with "$", which may be
-        // the header of the next table with the same key.
-        const qsizetype first = m_headers[h].next;
-        ++h;
-        const qsizetype end = h < m_headers.size() ? m_headers[h].start : bytes.size();
-        forEachLine(bytes, first, end, [&](qsizetype begin, qsizetype lineEnd, qsizetype) {
-            if (begin == lineEnd || bytes[begin] == '#')
-                return;
-            QString line = decode(bytes.sliced(begin, lineEnd - begin));
-            // A line that starts with a visible character is not blank.
-            const char c = bytes[begin];
-            if (!(c > ' ' && c < '\x7F') && isBlank(line))
-                return;
-            onRecord(std::move(line));
-        });
-        if (read == Read::Once)
-            break;
+        if (onIdentity && header.isIdentity())
+            onIdentity(identityOf(header));
     }
-    return found;
+    if (h == m_headers.size())
+        return false;
+    // The records run to the next line starting with "$", which may be the
+    // header of the next table with the same key.
+    first = m_headers[h].next;
+    ++h;
+    end = h < m_headers.size() ? m_headers[h].start : m_bytes.size();
+    return true;
+}
+
+qsizetype PcdbFile::nextRecordLine(qsizetype at, qsizetype end, QString& line) const {
+    const QByteArrayView bytes(m_bytes);
+    const char* const start = bytes.data() + at;
+    const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', end - at));
+    qsizetype lineEnd = lineFeed != nullptr ? lineFeed - bytes.data() : end;
+    const qsizetype next = lineFeed != nullptr ? lineEnd + 1 : end;
+    if (lineFeed != nullptr && lineEnd > at && bytes[lineEnd - 1] == '\r')
+        --lineEnd;
+    if (at == lineEnd || bytes[at] == '#')
+        return next;
+    QString decoded = decode(bytes.sliced(at, lineEnd - at));
+    // A line that starts with a visible character is not blank.
+    const char c = bytes[at];
+    if (!(c > ' ' && c < '\x7F') && isBlank(decoded))
+        return next;
+    line = std::move(decoded);
+    return next;
 }
 
 bool PcdbFile::hasTables(const QString& table1, const QString& format1, const QString& table2,

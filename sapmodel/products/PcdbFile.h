@@ -31,8 +31,6 @@ public:
         QDate date;
     };
     using RecordVisitor = std::function<void(const QString& line)>;
-    // A record line, decoded, for the visitor to keep (move from).
-    using RecordLineVisitor = std::function<void(QString&& line)>;
     using IdentityVisitor = std::function<void(const Identity&)>;
     using TableVisitor = std::function<void()>;
 
@@ -60,9 +58,30 @@ public:
     int readTable(const QString& table, const QString& format, Read read,
                   const RecordVisitor& onRecord, const IdentityVisitor& onIdentity = {},
                   const TableVisitor& onTable = {}) const;
-    int readTableLines(QStringView table, QStringView format, Read read,
-                       const RecordLineVisitor& onRecord, const IdentityVisitor& onIdentity = {},
-                       const TableVisitor& onTable = {}) const;
+    // The same, each record line decoded for onRecord (called as onRecord(QString&&)) to keep.
+    template <class OnRecordLine>
+    int readTableLines(QStringView table, QStringView format, Read read, OnRecordLine&& onRecord,
+                       const IdentityVisitor& onIdentity = {},
+                       const TableVisitor& onTable = {}) const {
+        int found = 0;
+        std::size_t h = 0;
+        qsizetype first = 0;
+        qsizetype end = 0;
+        while (nextTable(table, format, h, onIdentity, first, end)) {
+            ++found;
+            if (onTable)
+                onTable();
+            for (qsizetype at = first; at < end;) {
+                QString line;
+                at = nextRecordLine(at, end, line);
+                if (!line.isNull())
+                    onRecord(std::move(line));
+            }
+            if (read == Read::Once)
+                break;
+        }
+        return found;
+    }
 
     // Looks from the top for both headers, passing each "$001" line met on
     // the way to onIdentity; true when both were found.
@@ -87,6 +106,14 @@ private:
 
     QString decode(QByteArrayView bytes) const;
     Identity identityOf(const Header& header) const;
+    // From header h on, the next header with the key, passing the "$001" lines on the way to
+    // onIdentity: false when there is none; else the bytes [first, end) of its records, and h
+    // the header after it.
+    bool nextTable(QStringView table, QStringView format, std::size_t& h,
+                   const IdentityVisitor& onIdentity, qsizetype& first, qsizetype& end) const;
+    // The line that starts at the byte at: decoded into line when it is a record (null for a
+    // blank or comment line); gives where the next line starts, at most end.
+    qsizetype nextRecordLine(qsizetype at, qsizetype end, QString& line) const;
 
     QString m_path;
     int m_error = 0;

@@ -3,7 +3,9 @@
 #include "core/ProgramState.h"
 #include "uvalue/products/UvalueDatabase.h"
 
-ProductDatabaseLists gProductDatabase;
+// Never destroyed: at the program's end the system takes back its memory at once, rather than
+// the records being freed one by one.
+ProductDatabaseLists& gProductDatabase = *new ProductDatabaseLists;
 
 namespace {
 const ProgramState::ResetRegistrar registrar([] { gProductDatabase.resetToDefaults(); });

@@ -60,7 +60,8 @@ struct ProductDatabaseLists {
     void resetToDefaults() { *this = ProductDatabaseLists{}; }
 };
 
-extern ProductDatabaseLists gProductDatabase;
+// Lives to the end of the program and is not destroyed then.
+extern ProductDatabaseLists& gProductDatabase;
 
 // A new sorted list with the duplicates rule and ownership given.
 template <class T>

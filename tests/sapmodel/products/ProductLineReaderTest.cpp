@@ -2,6 +2,7 @@
 #include "sapmodel/IntegerConversions.h"
 
 #include "core/Common.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,37 @@ TEST(ProductLineReader, NumericFieldsReadAsTheStandardReadingsReadThem) {
             EXPECT_EQ(after.rest(), l == line ? QStringLiteral("next") : QString());
             EXPECT_EQ(reals.rest(), l == line ? QStringLiteral("next") : QString());
         }
+    }
+}
+
+// Every field of every record line of the public files, read as a real and as an integer,
+// field after field as the records read them, against the standard readings of the field alone.
+TEST(ProductLineReader, EveryFieldOfTheRealFilesReadsAsTheStandardReadings) {
+    if (!RealPcdbFilesPresent())
+        GTEST_SKIP() << "real product characteristics files not found";
+    for (const char* name : {"bedf2005.dat", "pcdf2009.dat", "pcdf2012.dat"}) {
+        SCOPED_TRACE(name);
+        int differences = 0;
+        const bool read = ForEachRealRecordLine(
+            QString::fromLatin1(name), [&differences](const QString&, const QString& line) {
+                ProductLineReader reals(line);
+                ProductLineReader integers(line);
+                for (const QStringView field : QStringView(line).split(u',')) {
+                    double expected = -1;
+                    if (!TryStrToReal(field, expected))
+                        expected = -1;
+                    const double real = reals.real();
+                    const int integer = integers.integer();
+                    if (real != expected || std::signbit(real) != std::signbit(expected) ||
+                        integer != StrToIntDefault(field.left(20), true)) {
+                        ADD_FAILURE()
+                            << qPrintable(line) << " field " << qPrintable(field.toString());
+                        if (++differences > 10)
+                            return;
+                    }
+                }
+            });
+        EXPECT_TRUE(read);
     }
 }
 
