@@ -79,11 +79,6 @@ const QString IntegratedHint = QStringLiteral(
     "assembled),\r"
     "  usually mounted on timber purlins although they can span directly between walls.");
 
-bool IsUnattendedMode() {
-    return gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject ||
-           gCore.GlobalRunningAsMode == RunningAsModes::id_MultiCalcClient;
-}
-
 QTableWidget* MakeUvalueGrid(QWidget* Parent, const char* Name, int Columns, bool Sizing) {
     auto* grid = new QTableWidget(2, Columns, Parent);
     grid->setObjectName(QLatin1String(Name));
@@ -136,11 +131,10 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
         RebuildRecentFilesMenu();
         LoadLogo();
     }
-    if (!IsUnattendedMode())
+    if (!IsAutomationMode())
         SetUvalueLabelCaptions();
     UpdateProjectManagerTreeView();
     ProjectManagerBTClick();
-    SetUpUvalueGrids();
     EditDatabase->setEnabled(true);
 }
 
@@ -298,13 +292,6 @@ void TCalvixMainForm::SetUvalueLabelCaptions() {
     }
 }
 
-void TCalvixMainForm::SetUpUvalueGrids() {
-    // The U-value mode applies the column widths (UvalueSGColWidths); logical pixels need no
-    // scaling here.
-    for (QTableWidget* grid : {UvalueSG, UvalueVarLayerSG})
-        grid->setCurrentCell(1, 1);
-}
-
 void TCalvixMainForm::LoadLogo() {
     const QString picture = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString path =
@@ -334,7 +321,7 @@ void TCalvixMainForm::WMCopyData(const QString& Path) {
 }
 
 bool TCalvixMainForm::QuerySaveChanges() {
-    if (IsUnattendedMode() || !GlobalProjectExists() || !GlobalProject().getDirtyBit())
+    if (IsAutomationMode() || !GlobalProjectExists() || !GlobalProject().getDirtyBit())
         return true;
     const MessageResult answer = AskConfirmation(
         QStringLiteral("This calculation has changed, do you want to save your changes?"),

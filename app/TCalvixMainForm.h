@@ -82,15 +82,8 @@ public:
     // True from the creation until the first paint.
     bool FormShowing = false;
     bool ShowSectionTitle = true;
-    bool UvalueTemplateDisclaimerShown = false;
-    bool DontGetPsiValueData = false;
-    bool PrintForXMLLandmarkSubmission = false;
-    bool GlobalFinalEPC = false;
-    bool CheckPreviewFormCreated = false;
-    int GlobalNumberOfVarLayers = 0;
-    // The recent project files menu's lines and the compliance checklist rows.
+    // The recent project files menu's lines.
     QStringList RecentFilesList;
-    QStringList CheckListLines;
 
     // The U-value grids' column widths in logical pixels (Qt scales them to the screen); the
     // U-value mode applies them.
@@ -140,7 +133,6 @@ private:
     void BuildControls();
     void PlaceWindow();
     void SetUvalueLabelCaptions();
-    void SetUpUvalueGrids();
     void LoadLogo();
     // The project manager's layout: the tree at left 4, as wide as the window less 20, as high
     // as the panel less the bottom panel and 67 pixels.

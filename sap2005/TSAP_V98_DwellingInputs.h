@@ -23,9 +23,8 @@
 // - MechVentUserDefinedSPFToUseInCalculation: the fan power the run works out from the
 //   user-defined or database ventilation data; a copied dwelling takes the source's.
 // - DwellingFailedPressureTest (false after a run), TankHeater (a storage combi's is the boiler),
-// OverheatingBuildingRegionz
-//   (SAP 2009/2012: the dwelling's location; SAP 2005: region 0 when outside the table) and
-//   ScotishPackage (the Scottish fuel package of the heating preparation).
+//   OverheatingBuildingRegionz (SAP 2009/2012: the dwelling's location; SAP 2005: region 0 when
+//   outside the table) and ScotishPackage (the Scottish fuel package of the heating preparation).
 // What else a run derives lives in TSAP_V98_DwellingState.
 //
 // Storey arrays are indexed 1 to 7: 1 basement floor, 2 ground floor (1), 3 ground floor (2),

@@ -194,8 +194,7 @@ void SaveLines(const QString& Path, const QStringList& Lines, const QString& Sav
         ShowError(WithCode(SaveError, writer.error()));
 }
 
-void LoadUserThermalBridges(TUvalueSingle& Uvalue) {
-    (void)Uvalue; // the list lives while the singleton is held
+void LoadUserThermalBridges() {
     StringList<>* list = gUvalueShared.GlobalUserStandardBridgeList.get();
     const QString folder = gStartup.GlobalStartUserDataFolder;
     if (list == nullptr || folder.isEmpty())
@@ -226,10 +225,6 @@ QString UserOrProgramFile(const QString& Name) {
         return chosen;
     const QString program = InFolder(ProgramFolders::ProgramDataFolder(), Name);
     return QFileInfo::exists(program) ? program : QString();
-}
-
-bool StopsBeforeTheProductDatabase(RunningAsModes Mode) {
-    return Mode == RunningAsModes::id_ComObject || Mode == RunningAsModes::id_MultiCalcClient;
 }
 
 void LoadProductDatabase() {
@@ -359,7 +354,7 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
     gStartup.GlobalStartUserDataFolder = gCore.GlobalUserDataFolder;
     Uvalue.LoadMechFastCorr(gStartup.GlobalStartUserDataFolder);
     if (!Automation) {
-        LoadUserThermalBridges(Uvalue);
+        LoadUserThermalBridges();
         gCore.GlobalRunningAsMode = StartOptionMode(
             ReadWinIniValue(QStringLiteral("brinmore"), QStringLiteral("paramstr1")),
             Arguments.value(1));
@@ -373,7 +368,7 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
     gStartup.GlobalEPCDatabaseFileName =
         EPCDatabaseFileNameForFlavour(gShell.GlobalInstallationFlavour);
     LoadHeatingTables();
-    if (!StopsBeforeTheProductDatabase(gCore.GlobalRunningAsMode)) {
+    if (!IsAutomationMode()) {
         LoadProductDatabase();
         if (FillTemplateLists)
             FillTemplateLists();
@@ -390,14 +385,11 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
         else
             LoadCategoriesFile(path, true, false);
     }
-    if (!gShell.EPCDatabasePath.isEmpty() && !gShell.EPCDatabasePath.endsWith(u'/') &&
-        !gShell.EPCDatabasePath.endsWith(u'\\'))
-        gShell.EPCDatabasePath += u'/';
     return settings;
 }
 
 void SaveUserFiles(TUvalueSingle& Uvalue) {
-    if (StopsBeforeTheProductDatabase(gCore.GlobalRunningAsMode))
+    if (IsAutomationMode())
         return;
     const QString folder = gStartup.GlobalStartUserDataFolder;
     if (folder.isEmpty()) {

@@ -19,8 +19,10 @@ struct PrintState {
     int GlobalPixelsPerInchX = 0;
     int GlobalPixelsPerInchY = 0;
     // A4 unless a renderer draws into a picture of its own size.
-    double GlobalPageWidthInches = 8.2677;
-    double GlobalPageHeightInches = 11.6929;
+    static constexpr double A4PageWidthInches = 8.2677;
+    static constexpr double A4PageHeightInches = 11.6929;
+    double GlobalPageWidthInches = A4PageWidthInches;
+    double GlobalPageHeightInches = A4PageHeightInches;
     // Dry run: the drawing primitives change nothing, measuring goes on.
     bool GlobalMeasureOnly = false;
     // Degrees by which most primitives turn their points about the centre.

@@ -26,8 +26,6 @@ namespace {
 // Debug lines are written only when debug logging is switched on for the category.
 Q_LOGGING_CATEGORY(lcReportPages, "calvix.printing.pages", QtWarningMsg)
 
-constexpr double A4PageWidthInches = 8.2677;
-constexpr double A4PageHeightInches = 11.6929;
 constexpr int LastSap970Section = 26;
 constexpr int LastSap2005Section = 137;
 
@@ -175,8 +173,6 @@ void layOutSap2005Report(Dispatcher which, const EPCRecord& epc) {
     gSapReport.SAPLightingResultsPage = -1;
     gSapReport.SAPPageStarts.clear();
     gSapReport.clearContinuation();
-    gSapReport.SAPOverheatingPart1RowKeys.clear();
-    gSapReport.SAPOverheatingPart2RowKeys.clear();
     int section = which == Dispatcher::Sap2005 ? 1 : 0;
     gSapReport.SAPFirstSectionOnPage = true;
 
@@ -339,8 +335,8 @@ bool isPaybackCalculation() {
 
 // Steps 6 to 9 of every page: the A4 geometry, the canvas, a white page in the base font.
 void preparePage(PrintDevice& Canvas, int PixelsPerInchX, int PixelsPerInchY, int& Page) {
-    gPrint.GlobalPageWidthInches = A4PageWidthInches;
-    gPrint.GlobalPageHeightInches = A4PageHeightInches;
+    gPrint.GlobalPageWidthInches = PrintState::A4PageWidthInches;
+    gPrint.GlobalPageHeightInches = PrintState::A4PageHeightInches;
     gPrint.GlobalPageRotation = 0;
     gPrint.GlobalPageBottomLimit = gPrint.GlobalPageHeightInches - BottomMarginInches(false);
     SetPrintCanvas(&Canvas);

@@ -11,6 +11,7 @@ const ProgramState::ResetRegistrar registrar([] { gSapReport.resetToDefaults(); 
 void SapReportState::clearContinuation() {
     for (QStringList* keys :
          {&SAPHeatLossRowKeys, &SAPSolarGainRowKeys, &SAPLightingRowKeys, &SAPCheckListRowKeys,
-          &SAPInputDataRowKeys, &SAPWindowRowKeys, &SAPTargetUvalueRowKeys})
+          &SAPInputDataRowKeys, &SAPWindowRowKeys, &SAPTargetUvalueRowKeys,
+          &SAPOverheatingPart1RowKeys, &SAPOverheatingPart2RowKeys})
         keys->clear();
 }

@@ -57,7 +57,7 @@ struct SapReportState {
     // The sections and options to print.
     SectionsToPrint Sections;
 
-    // Empties the continuation lists of the SAP 9.70 report's dry run.
+    // Empties the continuation lists of a report's dry run (the overheating lists too).
     void clearContinuation();
 
     void resetToDefaults() { *this = SapReportState{}; }

@@ -25,10 +25,6 @@ double& column(int n) {
     return gPrint.GlobalWorksheetColumns[static_cast<std::size_t>(n)];
 }
 
-void advance(double lines) {
-    gPrint.GlobalPrintY += lines * gPrint.GlobalLineHeight;
-}
-
 void setAlignment(TextAlignment alignment) {
     if (PrintDevice* canvas = gPrint.GlobalPrintCanvas)
         canvas->setTextAlignment(alignment);
@@ -112,7 +108,7 @@ void drawRating(KivoProducts PageKind, const TBuilding* building) {
     const CanvasFont base = BasePrintFont();
     SetPrintFont(base.Name, FontStyle::Bold, 13);
     gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
-    advance(1);
+    AdvanceLines(1);
     setAlignment(TextAlignment::Left);
     const QString text = ratingText(PageKind, building);
     if (!text.isEmpty()) {
@@ -130,7 +126,7 @@ void drawRating(KivoProducts PageKind, const TBuilding* building) {
             PrintLine(left, bottom, left, top);
         }
     }
-    advance(2);
+    AdvanceLines(2);
 }
 
 QString fixed2(double value) {
@@ -152,24 +148,24 @@ void memberRates(TBuilding* member, const TMultipleDwelling& group, double& ter,
 }
 
 void drawSummaryTotals(TMultipleDwelling& group) {
-    advance(0.1);
+    AdvanceLines(0.1);
     PrintLine(column(0), gPrint.GlobalPrintY, column(5), gPrint.GlobalPrintY);
-    advance(0.5);
+    AdvanceLines(0.5);
     column(3) = 3.0;
     auto row = [](const QString& label, const QString& value) {
         PrintWorksheetRow(label, QString(), QString(), value, QString(), QString(), false);
     };
     row(QStringLiteral("Total floor area"), fixed2(group.getTotalFloorArea()));
-    advance(0.5);
+    AdvanceLines(0.5);
     row(QStringLiteral("Average TER"), fixed2(group.getAverageTER()));
     row(QStringLiteral("Average DER"), fixed2(group.getAverageDER()));
     row(QStringLiteral("Compliance"), group.getDERPassFail());
     if (group.getIncludes992Dwellings()) {
-        advance(0.5);
+        AdvanceLines(0.5);
         row(QStringLiteral("Average TFEE"), fixed2(group.getAverageTFEE()));
         row(QStringLiteral("Average DFEE"), fixed2(group.getAverageDFEE()));
         row(QStringLiteral("Compliance"), group.getDFEEPassFail());
-        advance(0.5);
+        AdvanceLines(0.5);
         PrintLine(column(0), gPrint.GlobalPrintY, column(5), gPrint.GlobalPrintY);
     }
 }
@@ -234,7 +230,7 @@ void DrawProjectHeader(bool ShowRating, KivoProducts PageKind) {
         if (!building->HouseType.isEmpty()) {
             printAt(QStringLiteral("Building type"), column(0));
             printAt(building->HouseType, column(1));
-            advance(1.5);
+            AdvanceLines(1.5);
         }
         if (!building->PlotNumber.isEmpty()) {
             printAt(QStringLiteral("Plot number"), column(0));
@@ -285,7 +281,7 @@ void DrawProjectHeader(bool ShowRating, KivoProducts PageKind) {
             printAt(QStringLiteral("Project"), labelX);
         firstProjectLine = false;
         printAt(line, lineX);
-        advance(1);
+        AdvanceLines(1);
     }
     gPrint.GlobalPrintY = std::max(gPrint.GlobalPrintY, clientBottom) + gPrint.GlobalLineHeight;
 
@@ -346,7 +342,7 @@ void PrintWorksheetBoldRow(const QString& Label, const QString& Text, const QStr
     SetBasePrintFont();
     if (!Ref.isEmpty())
         printAt(u'(' + Ref + u')', column(4) + 0.75);
-    advance(1);
+    AdvanceLines(1);
     if (gPrint.GlobalExcelExportOn) {
         mirrorCell(u'A', Label);
         mirrorCell(u'F', Text);
@@ -371,7 +367,7 @@ void PrintMonthsRow(bool NoGap, bool DayCounts) {
     });
     if (!NoGap)
         gPrint.GlobalPrintY += MMToInches(1);
-    advance(1);
+    AdvanceLines(1);
     nextSheetRow();
 }
 
@@ -385,7 +381,7 @@ void PrintMonthlyValuesRow(std::array<double, 12> Values, const QString& Ref, in
     if (!Ref.isEmpty())
         PrintTextAt(u'(' + Ref + u')', -1, false, column(4) + 0.75, top);
     gPrint.GlobalPrintY += MMToInches(1);
-    advance(1);
+    AdvanceLines(1);
     nextSheetRow();
 }
 
@@ -438,9 +434,9 @@ bool DrawMultiDwellingSummary(int& NextIndex, int Page) {
         memberRates(member, *group, ter, der);
         const auto* dwelling = dynamic_cast<const TSAP_V98_Dwelling*>(member);
         const double floorArea = dwelling != nullptr ? dwelling->TotalFloorArea : 0.0;
-        advance(0.1);
+        AdvanceLines(0.1);
         PrintLine(column(0), gPrint.GlobalPrintY, column(5), gPrint.GlobalPrintY);
-        advance(0.1);
+        AdvanceLines(0.1);
         PrintWorksheetRow6(member != nullptr ? member->BuildingDescription : QString(), QString(),
                            fixed2(ter), fixed2(der), fixed2(floorArea), QString(), QString(), false,
                            false);

@@ -13,12 +13,11 @@ QString field(const QString& line, int n) {
 } // namespace
 
 TQuorvRoom::TQuorvRoom(const QuorvRoomHeaderSection& headerStrings)
-    : HeaderStrings(headerStrings), m_userName(field(HeaderStrings[2], 1)),
-      m_quorvName(field(HeaderStrings[0], 2)),
-      m_group(GetDelimitedField(HeaderStrings[3], kComma, 31)),
-      m_floorArea(GetDelimitedFieldAsReal(HeaderStrings[3], kComma, 3)),
-      m_volume(GetDelimitedFieldAsReal(HeaderStrings[3], kComma, 1)),
-      m_roomType(GetDelimitedFieldAsInt(HeaderStrings[3], kComma, 7)) {}
+    : m_userName(field(headerStrings[2], 1)), m_quorvName(field(headerStrings[0], 2)),
+      m_group(GetDelimitedField(headerStrings[3], kComma, 31)),
+      m_floorArea(GetDelimitedFieldAsReal(headerStrings[3], kComma, 3)),
+      m_volume(GetDelimitedFieldAsReal(headerStrings[3], kComma, 1)),
+      m_roomType(GetDelimitedFieldAsInt(headerStrings[3], kComma, 7)) {}
 
 QString TQuorvRoom::getUserRoomName() const {
     return m_userName;
@@ -45,11 +44,11 @@ int TQuorvRoom::getRoomType() const {
 }
 
 TQuorvRoomElement::TQuorvRoomElement(const QString& creationString)
-    : CreationString(creationString), m_type(field(CreationString, 1)),
-      m_id(field(CreationString, 2)), m_adjacency(field(CreationString, 5)),
-      m_area(GetDelimitedFieldAsReal(CreationString, kComma, 4)),
-      m_azimuth(GetDelimitedFieldAsReal(CreationString, kComma, 7)),
-      m_slope(GetDelimitedFieldAsReal(CreationString, kComma, 8)),
+    : m_type(field(creationString, 1)), m_id(field(creationString, 2)),
+      m_adjacency(field(creationString, 5)),
+      m_area(GetDelimitedFieldAsReal(creationString, kComma, 4)),
+      m_azimuth(GetDelimitedFieldAsReal(creationString, kComma, 7)),
+      m_slope(GetDelimitedFieldAsReal(creationString, kComma, 8)),
       m_kind(QuorvSurfaceKindOfTextCode(m_type)),
       // "INTERNAL" or a number (the number of the adjoining room).
       m_internal(m_adjacency == u"INTERNAL" || IsNumeric(m_adjacency)) {}

@@ -43,7 +43,6 @@ public:
     bool StoreyAssigned = false;
     int Storey = 0;
     bool IsPartyRoom = false;
-    const QuorvRoomHeaderSection HeaderStrings;
 
 protected:
     // Field 7 of header line 3 read as a real and truncated (0 when it does
@@ -78,8 +77,6 @@ public:
     double getSlope() const override;
     // Field 5 is "INTERNAL" or a number (the number of the adjoining room).
     bool isInternal() const override;
-
-    const QString CreationString;
 
 protected:
     QuorvSurfaceKinds getSurfaceKind() const override;
