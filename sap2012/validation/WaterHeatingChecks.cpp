@@ -1,5 +1,8 @@
 // Section 6 of the input checks: the hot water system, its store, the community hot water only
 // scheme, the heat pump's and the combination boiler's hot water and solar water heating.
+// The checks run at the end of a worksheet run, so the store's insulation is the one the run
+// calculated with: as entered, or the cylinder a community scheme is assumed to have, or the
+// store a database heat pump, storage combi or micro-CHP unit brings.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -78,7 +81,7 @@ const std::array<ValidationCheck<Wtr>, 31> kWaterHeatingChecks{{
          return f.SourceIs(Source::id_HotWaterBoilerWithThermalStore) &&
                 f.d.ThermalStoreType == ThermalStoreTypes::id_IntegratedThermalStoreType;
      },
-     [](const Wtr& f) { return f.d.HotWaterTankInsulationThickness >= 38; },
+     [](const Wtr& f) { return f.d.HotWaterTankInsulationThicknessToUseInCalculation >= 38; },
      u"Tank insulation thickness must be 38mm or more"},
     {kC, [](const Wtr& f) { return f.CommunityHotWaterOnly(); },
      [](const Wtr& f) { return !f.d.DHWOnlyCommunityHeatingHeatSourceCollection.isEmpty(); },
@@ -166,13 +169,15 @@ const std::array<ValidationCheck<Wtr>, 31> kWaterHeatingChecks{{
      [](const Wtr& f) { return f.InstantCombi(); },
      u"Combination boiler type must be \"instantaneous\" with default boiler efficiency"},
     {kC, [](const Wtr& f) { return f.Store && !f.d.UseManuDeclaredHotWaterTankLossFactor; },
-     [](const Wtr& f) { return f.d.HotWaterTankInsulationThickness > 0; },
+     [](const Wtr& f) { return f.d.HotWaterTankInsulationThicknessToUseInCalculation > 0; },
      u"Hot water tank insulation thickness must be greater than zero"},
     {kC, [](const Wtr& f) { return f.Store && f.d.Country == Countries::id_SoutherIreland; },
-     [](const Wtr& f) { return f.d.HotWaterTankInsulationThickness >= 25; },
+     [](const Wtr& f) { return f.d.HotWaterTankInsulationThicknessToUseInCalculation >= 25; },
      u"Insulation thickness must be greater 25mm or more"},
     {kC, [](const Wtr& f) { return f.Store; },
-     [](const Wtr& f) { return f.d.HotWaterTankInsulationType != Jackets::id_UndefinedJacket; },
+     [](const Wtr& f) {
+         return f.d.HotWaterTankInsulationTypeToUseInCalculation != Jackets::id_UndefinedJacket;
+     },
      u"Undefined storage tank insulation"},
     {kC,
      [](const Wtr& f) {

@@ -121,8 +121,11 @@ protected:
         return d;
     }
 
-    // The checks of the dwelling alone, without run problems: its lines.
+    // The checks of the dwelling alone, without run problems: its lines. The store's insulation
+    // is checked as a run calculates with it, here as entered (a plain cylinder).
     static QStringList Check(TSAP_V99_Dwelling& d, std::span<const RunProblem> Problems = {}) {
+        d.HotWaterTankInsulationTypeToUseInCalculation = d.HotWaterTankInsulationType;
+        d.HotWaterTankInsulationThicknessToUseInCalculation = d.HotWaterTankInsulationThickness;
         return CheckSap2012Inputs(d, SecondMainHeatingDwellingOf(d), Problems);
     }
 
