@@ -12,6 +12,7 @@
 #include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/texts/SapDwellingLists.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapmodel/texts/SapHeatingLists.h"
 #include "sapui/TAnomaliesListForm.h"
@@ -19,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>

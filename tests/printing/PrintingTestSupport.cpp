@@ -6,7 +6,9 @@
 #include "printing/Printing.h"
 #include "printing/sapreport/SapReportState.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/sap970/TDwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "tests/support/ScriptedUserInteraction.h"
@@ -166,4 +168,7 @@ int PrintingTest::px(double inches) const {
 template TSAP_V99_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V99_Dwelling>,
                                                        const QString&);
 template TSAP_V98_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V98_Dwelling>,
+                                                       const QString&);
+template TDwelling& PrintingTest::addAndSelect(std::unique_ptr<TDwelling>, const QString&);
+template TMultipleDwelling& PrintingTest::addAndSelect(std::unique_ptr<TMultipleDwelling>,
                                                        const QString&);

@@ -3,6 +3,7 @@
 #include "core/print/PrintState.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/sapreport/SapReportState.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "tests/printing/PrintingTestSupport.h"
 

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/model/TLayer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
