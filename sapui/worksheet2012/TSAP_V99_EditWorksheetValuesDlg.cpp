@@ -16,6 +16,7 @@
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapmodel/texts/SapHeatingLists.h"
 #include "sapui/TAnomaliesListForm.h"
+#include "sapui/worksheet2012/TabBuilders.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,12 +36,6 @@
 using Dlg = TSAP_V99_EditWorksheetValuesDlg;
 
 namespace {
-
-QPushButton* NamedButton(const QString& Text, const QString& Name, QWidget* Parent) {
-    auto* button = new QPushButton(Text, Parent);
-    button->setObjectName(Name);
-    return button;
-}
 
 void AddItems(QComboBox* List, auto First, auto Last) {
     for (auto it = First; it != Last; ++it)
@@ -107,12 +102,12 @@ Dlg::TSAP_V99_EditWorksheetValuesDlg(TSAP_V99_Dwelling& Dwelling, QWidget* paren
     BuildRenewablesTab(AddTab(RenewablesTab, QStringLiteral("PV && Alt.Tech.")));
 
     auto* buttons = new QHBoxLayout;
-    LastBT = NamedButton(QStringLiteral("<< Last"), QStringLiteral("LastBT"), this);
-    NextBT = NamedButton(QStringLiteral("Next >>"), QStringLiteral("NextBT"), this);
-    Button1 = NamedButton(QStringLiteral("Apply"), QStringLiteral("Button1"), this);
-    OKBtn = NamedButton(QStringLiteral("&OK"), QStringLiteral("OKBtn"), this);
-    CancelBtn = NamedButton(QStringLiteral("Cancel"), QStringLiteral("CancelBtn"), this);
-    HelpBT = NamedButton(QStringLiteral("&Help"), QStringLiteral("HelpBT"), this);
+    LastBT = Named<QPushButton>(QStringLiteral("LastBT"), this, QStringLiteral("<< Last"));
+    NextBT = Named<QPushButton>(QStringLiteral("NextBT"), this, QStringLiteral("Next >>"));
+    Button1 = Named<QPushButton>(QStringLiteral("Button1"), this, QStringLiteral("Apply"));
+    OKBtn = Named<QPushButton>(QStringLiteral("OKBtn"), this, QStringLiteral("&OK"));
+    CancelBtn = Named<QPushButton>(QStringLiteral("CancelBtn"), this, QStringLiteral("Cancel"));
+    HelpBT = Named<QPushButton>(QStringLiteral("HelpBT"), this, QStringLiteral("&Help"));
     OKBtn->setDefault(true);
     buttons->addWidget(LastBT);
     buttons->addWidget(NextBT);
