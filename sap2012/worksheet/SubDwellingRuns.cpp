@@ -151,8 +151,10 @@ void Sap2012Worksheet::RatingsRun() {
     RunSubDwelling(*ratings, SubDwellingFlags(m_flags.PassedPriceForEPC));
     EpcContent().FillEPCDescriptionTable(*ratings);
     if (version() >= SAPVersions::SAP2012) {
-        d.DynamicEPCRecord.EPCHasHotWaterTank = ratings->DynamicEPCRecord.EPCHasHotWaterTank;
-        d.DynamicEPCRecord.BuildingProjectStrs = ratings->DynamicEPCRecord.BuildingProjectStrs;
+        // The description table sets the ratings dwelling's own fields; its EPC record is
+        // filled only by the EPC data run, so it would hand over stale values here.
+        d.DynamicEPCRecord.EPCHasHotWaterTank = ratings->EPCHasHotWaterTank;
+        d.DynamicEPCRecord.BuildingProjectStrs = ratings->BuildingProjectStrs;
     }
     d.CheckListSummerOverheatingFail = ratings->CheckListSummerOverheatingFail;
 }

@@ -45,14 +45,14 @@ void RunInFull(TSAP_V99_Dwelling& d, bool RatingsOnly = false) {
     d.RecalcV99(true, false, false, false, RatingsOnly, false, 0);
 }
 
-// Records which dwelling kinds the worksheet asks for EPC content; the description table marks
-// the dwelling's EPC record as the EPC library would.
+// Records which dwelling kinds the worksheet asks for EPC content; the description table sets
+// the dwelling's own tank flag and project texts as the EPC library does, never its record.
 struct RecordingEpcContent final : EpcContentSeam {
     std::vector<std::pair<const char*, V98SAPTypes>> Calls;
     void FillEPCDescriptionTable(TSAP_V99_Dwelling& Dwelling) override {
         Calls.emplace_back("description", Dwelling.V98SAPType);
-        Dwelling.DynamicEPCRecord.EPCHasHotWaterTank = true;
-        Dwelling.DynamicEPCRecord.BuildingProjectStrs[0] = QStringLiteral("from the table");
+        Dwelling.EPCHasHotWaterTank = true;
+        Dwelling.BuildingProjectStrs[0] = QStringLiteral("from the table");
     }
     void CalcEPCRecommendations(TSAP_V99_Dwelling& Dwelling) override {
         Calls.emplace_back("recommendations", Dwelling.V98SAPType);
