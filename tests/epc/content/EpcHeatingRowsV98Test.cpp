@@ -7,6 +7,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/texts/SapCertificateTexts.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 
@@ -427,4 +428,25 @@ TEST(EpcHeatingRowsV98, HotWaterTankOnTheCertificate) {
         d->DHWOnlyComunityHeatHotWaterCylInHousez = row.waterOnlyCylinderInHouse;
         EXPECT_EQ(EPCHasHotWaterTankV98(*d), row.tank);
     }
+}
+
+TEST(EpcHeatingRowsV98, CommunityHotWaterRatedAsItsHeat) {
+    const auto house = RunCommunityHeatedTwoStoreyHouse(CommunityScheme::ChpAndBoilers);
+    ASSERT_EQ(house->HotWaterSource, Source::id_HotWaterCommunityHeating);
+    FillHeatingRowsV98(*house);
+    // The scheme's heat at the boilers' and the CHP's prices over the distribution loss.
+    bool withRadiators = false;
+    const HeatingBandsV98 bands = MainHeatingBandsV98(*house, withRadiators);
+    const double boilers =
+        FuelUnitPriceByIdV98(V98FuelIDs::id_HeatFromBoilersGas_V98FuelID, house->SAP_981, false);
+    const double chp =
+        FuelUnitPriceByIdV98(V98FuelIDs::id_HeatFromCHP_V98FuelID, house->SAP_981, false);
+    EXPECT_DOUBLE_EQ(bands.Cost, TwoStoreyHouse::CommunityDistributionLossFactor *
+                                     (boilers * (1 - TwoStoreyHouse::ChpFraction) +
+                                      chp * TwoStoreyHouse::ChpFraction));
+    // The water heated by the scheme is rated as its heat.
+    EXPECT_FALSE(house->Page3TableCol3Strs[7].isEmpty());
+    EXPECT_EQ(house->Page3TableCol3Strs[7], house->Page3TableCol3Strs[4]);
+    EXPECT_EQ(house->Page3TableCol4Strs[7], house->Page3TableCol4Strs[4]);
+    EXPECT_EQ(house->EPCHasHotWaterTank, house->ComunityHeatHotWaterCylInHousez);
 }
