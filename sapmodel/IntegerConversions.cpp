@@ -18,6 +18,10 @@ int RoundNonNegative(double Value) {
     return static_cast<int>(rounded);
 }
 
+QString RoundNonNegativeStr(double Value) {
+    return QString::number(RoundNonNegative(Value));
+}
+
 int ValInt(const QString& Text) {
     return StrToIntDefault(Text, false);
 }

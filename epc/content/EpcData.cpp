@@ -2,6 +2,7 @@
 
 #include "core/CoreGlobals.h"
 #include "core/seams/UserInteraction.h"
+#include "epc/content/EpcDataV98.h"
 #include "epc/content/EpcFeatureTable.h"
 #include "epc/content/EpcImprovements.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -78,75 +79,19 @@ private:
     int m_position = 0;
 };
 
-// The record's copy of D's certificate content, field by field.
+// The record's copy of D's certificate content: that of a SAP 2005 dwelling, all twelve rows,
+// with the indicative costs, the heat incentive figures, the CO2 per m2 and AirTested.
 void CopyIntoEPCRecord(TSAP_V99_Dwelling& D) {
+    CopyIntoEPCRecordV98(D, 12);
     EPCRecord& e = D.DynamicEPCRecord;
-    e.EPCHasHotWaterTank = D.EPCHasHotWaterTank;
-    e.BuildingProjectStrs = D.BuildingProjectStrs;
-    for (int row = 0; row < 12; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        e.Page3TableCol2Strs[r] = D.Page3TableCol2Strs[row];
-        e.Page3TableCol3Strs[r] = D.Page3TableCol3Strs[row];
-        e.Page3TableCol4Strs[r] = D.Page3TableCol4Strs[row];
-    }
-    e.HouseType = D.HouseType;
-    e.BuildingProjectDate = D.BuildingProjectDate;
-    e.EPCReferenceNumber = D.EPCReferenceNumber;
-    e.TotalFloorArea = D.TotalFloorArea;
-    e.AnnualCostSaving_101 = D.AnnualCostSaving_101;
-    e.AnnualCostSaving_102 = D.AnnualCostSaving_102;
-    e.AnnualCostSaving_103 = D.AnnualCostSaving_103;
-    e.AnnualCostSaving_104 = D.AnnualCostSaving_104;
-    e.ImprovedEIValue_101 = D.ImprovedEIValue_101;
-    e.ImprovedEIValue_102 = D.ImprovedEIValue_102;
-    e.ImprovedEIValue_103 = D.ImprovedEIValue_103;
-    e.ImprovedEIValue_104 = D.ImprovedEIValue_104;
-    e.ImprovedSAPValue_101 = D.ImprovedSAPValue_101;
-    e.ImprovedSAPValue_102 = D.ImprovedSAPValue_102;
-    e.ImprovedSAPValue_103 = D.ImprovedSAPValue_103;
-    e.ImprovedSAPValue_104 = D.ImprovedSAPValue_104;
     e.IndicativeCost_101 = D.IndicativeCost_101;
     e.IndicativeCost_102 = D.IndicativeCost_102;
     e.IndicativeCost_103 = D.IndicativeCost_103;
     e.IndicativeCost_104 = D.IndicativeCost_104;
     e.RHI_SpaceHeating = D.RHI_SpaceHeating;
     e.RHI_WaterHeating = D.RHI_WaterHeating;
-    e.BaseSAPValue = D.BaseSAPValue;
-    e.BaseEIValue = D.BaseEIValue;
-    e.BaseTotalPrimaryEnergyPerm2 = D.BaseTotalPrimaryEnergyPerm2;
-    e.BaseTonnesOfCO2PerYear = D.BaseTonnesOfCO2PerYear;
     e.BasekgOfCO2PerYearPerm2 = D.BasekgOfCO2PerYearPerm2;
-    e.PotentailCO2AnnualEmmisions_101 = D.PotentailCO2AnnualEmmisions_101;
-    e.PotentailAnnualEnergyUse_101 = D.PotentailAnnualEnergyUse_101;
-    e.AnnualHeatingCostPotential_101 = D.AnnualHeatingCostPotential_101;
-    e.AnnualLightingCostPotential_101 = D.AnnualLightingCostPotential_101;
-    e.AnnualHotWaterCostPotential_101 = D.AnnualHotWaterCostPotential_101;
-    e.TonnesOfCO2PerYear = D.TonnesOfCO2PerYear;
-    e.TotalPrimaryEnergyPerm2 = D.TotalPrimaryEnergyPerm2;
-    e.AnnualHeatingCostCurrent = D.AnnualHeatingCostCurrent;
-    e.AnnualLightingCostCurrent = D.AnnualLightingCostCurrent;
-    e.AnnualHotWaterCostCurrent = D.AnnualHotWaterCostCurrent;
-    e.LEL_UsefullImprovement_101 = D.LEL_UsefullImprovement_101;
-    e.SolarWaterHeatingUsefullImprovement_102 = D.SolarWaterHeatingUsefullImprovement_102;
-    e.PhotovoltaicsUsefullImprovement_103 = D.PhotovoltaicsUsefullImprovement_103;
-    e.WindTurbineUsefullImprovement_104 = D.WindTurbineUsefullImprovement_104;
-    e.PrimeHeatingGroup = D.PrimeHeatingGroup;
-    e.CHPFuelName = D.CHPFuelName;
-    e.PrimeFuelName = D.PrimeFuelName;
-    e.SecondFuelName = D.SecondFuelName;
-    e.GlobalPrimeHeatingSystemGroupCode = D.GlobalPrimeHeatingSystem.GroupCode;
-    e.GlobalPrimeHeatingSystemSubGroupCode = D.GlobalPrimeHeatingSystem.SubGroupCode;
-    e.GlobalPrimeHeatingSystemSystemCode = D.GlobalPrimeHeatingSystem.SystemCode;
-    e.SolarPannelArea = D.SolarPannelArea;
-    e.PhotovoltaicsPeakkW = D.PhotovoltaicsPeakkW;
-    e.WindTurbines_NumberOfTurbines = D.WindTurbines_NumberOfTurbines;
-    e.SeparatedConservatoryWithFixedHeater = D.SeparatedConservatoryWithFixedHeater;
-    e.DwellingHasFixedAirConditioning = D.DwellingHasFixedAirConditioning;
-    e.IntSmokelessArea = D.IntSmokelessArea;
     e.AirTested = D.AirTested;
-    e.zLowOrZeroCarbonEnergySources = D.zLowOrZeroCarbonEnergySources;
-    e.EPCLanguage_id = D.EPCLanguage_id;
-    e.EPCRecordAssessorCompanyRelatedPartDisclosure = D.ProjectAssessorCompanyRelatedPartDisclosure;
 }
 
 } // namespace

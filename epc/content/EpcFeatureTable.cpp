@@ -1,7 +1,10 @@
 #include "epc/content/EpcFeatureTable.h"
 
 #include "core/Common.h"
+#include "epc/content/EpcFeatureTableV98.h"
+#include "epc/content/EpcFeatureTexts.h"
 #include "epc/content/EpcHeatingRows.h"
+#include "epc/content/EpcSharedRows.h"
 #include "epc/content/EpcStarBands.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -23,12 +26,6 @@ constexpr int kWalls = 0, kRoof = 1, kFloor = 2, kWindows = 3, kSecondary = 6, k
               kAirTightness = 9;
 constexpr int kRows = 12;
 
-QString TransmittanceText(double U) {
-    return QString::asprintf("Average thermal transmittance %0.2f W/m²K|Trawsyriannedd thermol "
-                             "cyfartalog %0.2f W/m²K",
-                             U, U);
-}
-
 // 1. to 3. Walls, roof and floor: the area-weighted U-value to two decimals; a roof or floor
 // without area is that of the premises above or below.
 void FabricRows(TSAP_V99_Dwelling& D) {
@@ -43,8 +40,7 @@ void FabricRows(TSAP_V99_Dwelling& D) {
     if (D.RoofsTotalArea > 0) {
         D.Page3TableCol2Strs[kRoof] = TransmittanceText(roof);
     } else {
-        D.Page3TableCol2Strs[kRoof] =
-            QStringLiteral("(other premises above)|(eiddo arall uwchben)");
+        D.Page3TableCol2Strs[kRoof] = FeatureTexts::OtherPremisesAbove.toString();
         D.Page3TableCol3Strs[kRoof] = StarText(0);
     }
 
@@ -54,18 +50,17 @@ void FabricRows(TSAP_V99_Dwelling& D) {
     if (D.FloorsTotalArea > 0) {
         D.Page3TableCol2Strs[kFloor] = TransmittanceText(floor);
     } else {
-        D.Page3TableCol2Strs[kFloor] = QStringLiteral("(other premises below)|(eiddo arall islaw)");
+        D.Page3TableCol2Strs[kFloor] = FeatureTexts::OtherPremisesBelow.toString();
         D.Page3TableCol3Strs[kFloor] = StarText(0);
     }
 }
 
 // The glazing texts of a part-single-glazed dwelling by amount (some, partial, mostly) and kind
 // (double, triple, secondary, multiple).
-const std::array<std::array<const char16_t*, 4>, 3> kPartGlazingTexts{{
+const std::array<std::array<QStringView, 4>, 3> kPartGlazingTexts{{
     {u"Some double glazing|Rhai gwydrau dwbl", u"Some triple glazing|Rhai gwydrau triphlyg",
      u"Some secondary glazing|Rhai gwydrau eilaidd", u"Some multiple glazing|Rhai gwydrau lluosog"},
-    {u"Partial double glazing|Gwydrau dwbl rhannol",
-     u"Partial triple glazing|Gwydrau triphlyg rhannol",
+    {FeatureTexts::PartialDoubleGlazing, FeatureTexts::PartialTripleGlazing,
      u"Partial secondary glazing|Gwydrau eilaidd rhannol",
      u"Partial multiple glazing|Gwydrau lluosog rhannol"},
     {u"Mostly double glazing|Gwydrau dwbl gan mwyaf",
@@ -94,48 +89,36 @@ void WindowsRow(TSAP_V99_Dwelling& D) {
     const double Sg = D.WindowsPercentSecondaryGlazed;
     QString text;
     if (S >= 100) {
-        text = QStringLiteral("Single glazed|Gwydrau sengl");
+        text = FeatureTexts::SingleGlazed.toString();
     } else if (Dg >= 100) {
-        text = QStringLiteral("Fully double glazed|Gwydrau dwbl llawn");
+        text = FeatureTexts::FullyDoubleGlazed.toString();
     } else if (Tg >= 100) {
-        text = QStringLiteral("Fully triple glazed|Gwydrau triphlyg llawn");
+        text = FeatureTexts::FullyTripleGlazed.toString();
     } else if (Sg >= 100) {
         text = QStringLiteral("Full secondary glazing|Gwydrau eilaidd llawn");
     } else if (S <= 0) {
-        text = QStringLiteral("Multiple glazing throughout|Gwydrau lluosog ym mhobman");
+        text = FeatureTexts::MultipleGlazingThroughout.toString();
     } else {
         const std::size_t amount = S >= 70 ? 0 : S >= 21 ? 1 : 2;
         const std::size_t kind = S + Dg >= 100 ? 0 : S + Tg >= 100 ? 1 : S + Sg >= 100 ? 2 : 3;
-        text = QString::fromUtf16(kPartGlazingTexts[amount][kind]);
+        text = kPartGlazingTexts[amount][kind].toString();
     }
     if (Dg + Tg + Sg >= 100 && IsLessThan(W, 1.7))
-        text = QStringLiteral("High performance glazing|Ffenestri perfformiad uchel");
+        text = FeatureTexts::HighPerformanceGlazing.toString();
     D.Page3TableCol2Strs[kWindows] = text;
 }
 
 // 5. Lighting: the share of low-energy fixed outlets.
 void LightingRow(TSAP_V99_Dwelling& D) {
     const double F = D.LowEnergyLightingFraction;
-    int stars = 1;
-    if (F > 0.69)
-        stars = 5;
-    else if (F >= 0.45)
-        stars = 4;
-    else if (F >= 0.25)
-        stars = 3;
-    else if (F >= 0.1)
-        stars = 2;
-    D.Page3TableCol3Strs[kLighting] = StarText(stars);
+    D.Page3TableCol3Strs[kLighting] = StarText(LightingRating(F));
     const int P = QString::asprintf("%0.0f", F * 100).toInt();
     if (P > 99)
         D.Page3TableCol2Strs[kLighting] = QStringLiteral(
             "Low energy lighting in all fixed outlets|Goleuadau ynni-isel ym mhob un o'r mannau "
             "gosod");
     else if (P >= 1)
-        D.Page3TableCol2Strs[kLighting] =
-            QString::asprintf("Low energy lighting in %0.0f%% of fixed outlets|Goleuadau "
-                              "ynni-isel mewn %0.0f%% o'r mannau gosod",
-                              F * 100, F * 100);
+        D.Page3TableCol2Strs[kLighting] = LowEnergyLightingText(F);
     else
         D.Page3TableCol2Strs[kLighting] =
             QStringLiteral("No low energy lighting|Dim goleuadau ynni-isel");
@@ -145,7 +128,7 @@ void LightingRow(TSAP_V99_Dwelling& D) {
 void AirTightnessRow(TSAP_V99_Dwelling& D) {
     if (D.PressTest != PressTestsV98::id_PressTestSourceOfQ50) {
         D.AirTested = false;
-        D.Page3TableCol2Strs[kAirTightness] = QStringLiteral("(not tested)|(heb ei brofi)");
+        D.Page3TableCol2Strs[kAirTightness] = FeatureTexts::NotTested.toString();
         D.Page3TableCol3Strs[kAirTightness] = QStringLiteral("-");
         return;
     }
@@ -166,19 +149,8 @@ void AirTightnessRow(TSAP_V99_Dwelling& D) {
         welsh = QStringLiteral(" (wedi'i brofi)");
     }
     const double A = D.L50ToUseInCalculation;
-    int stars = 1;
-    if (A < 3)
-        stars = 5;
-    else if (A < 7)
-        stars = 4;
-    else if (A < 13)
-        stars = 3;
-    else if (A < 20)
-        stars = 2;
-    D.Page3TableCol3Strs[kAirTightness] = StarText(stars);
-    D.Page3TableCol2Strs[kAirTightness] =
-        QString::asprintf("Air permeability %0.1f m³/h.m²%s|Athreiddedd aer %0.1f m³/h.m²%s", A,
-                          qUtf8Printable(english), A, qUtf8Printable(welsh));
+    D.Page3TableCol3Strs[kAirTightness] = StarText(AirTightnessRating(A));
+    D.Page3TableCol2Strs[kAirTightness] = AirPermeabilityText(A, english, welsh);
 }
 
 // 8. The main heating and, with two main systems of which the first heats at most 90 %, the
@@ -211,7 +183,7 @@ void HeatingRows(TSAP_V99_Dwelling& D) {
 void SecondaryHeatingRow(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
     if (D.SecondaryHeatingIsFixed(D.GlobalSecondSystem.XMLSystemCode)) {
         D.Page3TableCol2Strs[kSecondary] =
-            QStringLiteral("Room heaters, |Gwresogyddion ystafell, |") +
+            FeatureTexts::RoomHeaters.toString() +
             FuelRecordByFuelID(FuelIDFromName(D.SecondFuelName, false)).EWEPCFuelName;
     } else {
         const TSAP_V99_Dwelling* epc =
@@ -228,7 +200,7 @@ void SecondaryHeatingRow(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
                                          "cludadwy rhagdybiaeth")
                         : QStringLiteral("Portable electric heaters|Gwresogyddion trydan cludadwy");
         else
-            D.Page3TableCol2Strs[kSecondary] = QStringLiteral("None|Dim");
+            D.Page3TableCol2Strs[kSecondary] = FeatureTexts::NoSecondaryHeating.toString();
     }
     D.Page3TableCol3Strs[kSecondary] = StarText(0);
     D.Page3TableCol4Strs[kSecondary] = StarText(0);
@@ -239,20 +211,14 @@ bool IsBiomassMainFuel(const QString& FuelName) {
     return Holds({7, 8, 9, 12, 16, 17, 18, 19}, static_cast<int>(FuelIDFromName(FuelName, true)));
 }
 
-const QString kCHP = QStringLiteral("Combined heat and power^6|Gwres a phŵer cyfun^6");
-const QString kBiomassCommunity =
-    QStringLiteral("Biomass community heating for some of heat generation^3|Gwres cymunedol "
-                   "biomas ar gyfer peth o'r gwres^3");
-const QString kCommunityHeatPump = QStringLiteral("Community heat pump^13|Pwmp gwres cymunedol^13");
+const QString kCHP = FeatureTexts::CombinedHeatAndPower.toString();
+const QString kBiomassCommunity = FeatureTexts::BiomassCommunityHeating.toString();
+const QString kCommunityHeatPump = FeatureTexts::CommunityHeatPump.toString();
 const QString kGeothermal =
     QStringLiteral("Geothermal heat source^5|Ffynhonnell wres geothermol^5");
-const QString kGroundSource =
-    QStringLiteral("Ground source heat pump^7|Pwmp gwres sy'n tarddu yn y ddaear^7");
-const QString kWaterSource =
-    QStringLiteral("Water source heat pump^8|Pwmp gwres sy'n tarddu mewn dŵr^8");
-
-const QString kAirSource =
-    QStringLiteral("Air source heat pump^9|Pwmp gwres sy\u2019n tarddu yn yr awyr^9");
+const QString kGroundSource = FeatureTexts::GroundSourceHeatPumpSource.toString();
+const QString kWaterSource = FeatureTexts::WaterSourceHeatPumpSource.toString();
+const QString kAirSource = FeatureTexts::AirSourceHeatPumpSource.toString();
 
 // The heat pump source of the EPC data of a SAP 2009 dwelling: a database heat pump by its heat
 // source (1 ground, 2 water, 3 air, any other exhaust air), else by the system code of the main
@@ -275,13 +241,9 @@ void Sap2009HeatPumpSource(TSAP_V99_Dwelling& D) {
             return;
         }
     }
-    const int code = D.GlobalPrimeHeatingSystem.SystemCode;
-    if (Holds({1, 2, 5}, code))
-        AddLowOrZeroCarbonSource(D, kGroundSource);
-    else if (Holds({3, 7}, code))
-        AddLowOrZeroCarbonSource(D, kWaterSource);
-    else if (Holds({4, 6}, code))
-        AddLowOrZeroCarbonSource(D, kAirSource);
+    const QString bySystemCode = HeatPumpSourceBySystemCode(D.GlobalPrimeHeatingSystem.SystemCode);
+    if (!bySystemCode.isEmpty())
+        AddLowOrZeroCarbonSource(D, bySystemCode);
 }
 
 // 11. The low and zero carbon energy sources, in the order of the rules.
@@ -367,13 +329,11 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
     }
 
     if (D.SolarPannelArea > 0)
-        AddLowOrZeroCarbonSource(
-            D, QStringLiteral("Solar water heating^10|Gwresogi drwy ynni'r haul^10"));
+        AddLowOrZeroCarbonSource(D, FeatureTexts::SolarWaterHeating.toString());
     if (D.PhotovoltaicsPeakkW > 0)
-        AddLowOrZeroCarbonSource(
-            D, QStringLiteral("Solar photovoltaics^11|Ffotofoltäeg ynni'r haul^11"));
+        AddLowOrZeroCarbonSource(D, FeatureTexts::SolarPhotovoltaics.toString());
     if (D.WindTurbines_NumberOfTurbines > 0)
-        AddLowOrZeroCarbonSource(D, QStringLiteral("Wind turbine^12|Tyrbin gwynt^12"));
+        AddLowOrZeroCarbonSource(D, FeatureTexts::WindTurbine.toString());
     if (D.getAR(RealValue::HydroElectricGeneration) > 0)
         AddLowOrZeroCarbonSource(
             D, QStringLiteral("Hydro-electric generation^14|Hydro-electric generation^14"));
@@ -386,7 +346,48 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
 
 void AddLowOrZeroCarbonSource(TSAP_V99_Dwelling& Dwelling, const QString& Entry) {
     if (!Dwelling.zLowOrZeroCarbonEnergySources.contains(Entry))
-        Dwelling.zLowOrZeroCarbonEnergySources += Entry + u'¬';
+        AddLowOrZeroCarbonSourceV98(Dwelling, Entry);
+}
+
+QString TransmittanceText(double U) {
+    return QString::asprintf("Average thermal transmittance %0.2f W/m²K|Trawsyriannedd thermol "
+                             "cyfartalog %0.2f W/m²K",
+                             U, U);
+}
+
+int LightingRating(double F) {
+    if (F > 0.69)
+        return 5;
+    if (F >= 0.45)
+        return 4;
+    if (F >= 0.25)
+        return 3;
+    if (F >= 0.1)
+        return 2;
+    return 1;
+}
+
+QString LowEnergyLightingText(double F) {
+    return QString::asprintf("Low energy lighting in %0.0f%% of fixed outlets|Goleuadau "
+                             "ynni-isel mewn %0.0f%% o'r mannau gosod",
+                             F * 100, F * 100);
+}
+
+int AirTightnessRating(double A) {
+    if (A < 3)
+        return 5;
+    if (A < 7)
+        return 4;
+    if (A < 13)
+        return 3;
+    if (A < 20)
+        return 2;
+    return 1;
+}
+
+QString AirPermeabilityText(double A, const QString& EnglishSuffix, const QString& WelshSuffix) {
+    return QString::asprintf("Air permeability %0.1f m³/h.m²%s|Athreiddedd aer %0.1f m³/h.m²%s", A,
+                             qUtf8Printable(EnglishSuffix), A, qUtf8Printable(WelshSuffix));
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #include "epc/content/EpcHeatingRows.h"
+#include "epc/content/EpcFeatureTexts.h"
+#include "epc/content/EpcSharedRows.h"
 #include "epc/content/EpcStarBands.h"
 
 #include "core/Common.h"
@@ -120,11 +122,6 @@ QString Fmt(const char* Format, double Value) {
     return QString::asprintf(Format, Value);
 }
 
-// The EPC name of the main fuel, "English|Welsh".
-QString MainFuelEPCName(const TSAP_V99_Dwelling& S) {
-    return FuelRecordByFuelID(FuelIDFromName(S.PrimeFuelName, true)).EWEPCFuelName;
-}
-
 // Every ", ," and then every " ," made ",".
 QString CloseUpCommas(QString Text) {
     Text.replace(QStringLiteral(", ,"), QStringLiteral(","), Qt::CaseInsensitive);
@@ -132,32 +129,32 @@ QString CloseUpCommas(QString Text) {
     return Text;
 }
 
-bool IsHeatPumpRecord(const HeatingSystemRecord& Row) {
-    return (Row.GroupCode == 1 && Row.SubGroupCode == 8) ||
-           (Row.GroupCode == 3 && Row.SubGroupCode == 5);
-}
-
 struct HeatPumpKindTexts {
     std::initializer_list<int> Codes;
-    const char16_t* Text;
+    QStringView Text;
 };
 
-// Heat pumps of the wet systems by the row's system code (below 992) and lodgement code (992).
+// Heat pumps of the wet systems by the row's system code (below 992) and lodgement code (992),
+// and of the warm air systems by the row's system code.
 const std::array<HeatPumpKindTexts, 3> kWetHeatPumpsBySystemCode{{
-    {{1, 2, 5}, u"Ground source heat pump, |Pwmp gwres sy'n tarddu yn y ddaear, "},
-    {{3, 7}, u"Water source heat pump, |Pwmp gwres sy'n tarddu mewn dŵr, "},
-    {{4, 6}, u"Air source heat pump, |Pwmp gwres sy'n tarddu yn yr awyr, "},
+    {{1, 2, 5}, FeatureTexts::GroundSourceHeatPump},
+    {{3, 7}, FeatureTexts::WaterSourceHeatPump},
+    {{4, 6}, FeatureTexts::AirSourceHeatPump},
 }};
 const std::array<HeatPumpKindTexts, 3> kHeatPumpsByXMLCode{{
-    {{211, 215, 221, 225}, u"Ground source heat pump, |Pwmp gwres sy'n tarddu yn y ddaear, "},
-    {{213, 216, 223, 226}, u"Water source heat pump, |Pwmp gwres sy'n tarddu mewn dŵr, "},
-    {{214, 217, 224, 227}, u"Air source heat pump, |Pwmp gwres sy'n tarddu yn yr awyr, "},
+    {{211, 215, 221, 225}, FeatureTexts::GroundSourceHeatPump},
+    {{213, 216, 223, 226}, FeatureTexts::WaterSourceHeatPump},
+    {{214, 217, 224, 227}, FeatureTexts::AirSourceHeatPump},
 }};
 const std::array<HeatPumpKindTexts, 3> kWarmAirHeatPumpsBySystemCode{{
-    {{1, 2, 5},
-     u"Ground source heat pump, warm air, |Pwmp gwres sy'n tarddu yn y ddaear, awyr gynnes, "},
-    {{3, 7}, u"Water source heat pump, warm air, |Pwmp gwres sy'n tarddu mewn dŵr, awyr gynnes, "},
-    {{4, 6}, u"Air source heat pump, warm air, |Pwmp gwres sy'n tarddu yn yr awyr, awyr gynnes, "},
+    {{1, 2, 5}, FeatureTexts::GroundSourceWarmAir},
+    {{3, 7}, FeatureTexts::WaterSourceWarmAir},
+    {{4, 6}, FeatureTexts::AirSourceWarmAir},
+}};
+const std::array<HeatPumpKindTexts, 3> kHeatPumpSourcesBySystemCode{{
+    {{1, 2, 5}, FeatureTexts::GroundSourceHeatPumpSource},
+    {{3, 7}, FeatureTexts::WaterSourceHeatPumpSource},
+    {{4, 6}, FeatureTexts::AirSourceHeatPumpSource},
 }};
 
 // The text of the table's row holding Code; Otherwise when none does.
@@ -165,7 +162,7 @@ QString HeatPumpKindText(const std::array<HeatPumpKindTexts, 3>& Table, int Code
                          const QString& Otherwise) {
     for (const HeatPumpKindTexts& row : Table)
         if (Holds(row.Codes, Code))
-            return QString::fromUtf16(row.Text);
+            return row.Text.toString();
     return Otherwise;
 }
 
@@ -191,17 +188,72 @@ bool InstantaneousWWHRS(const TSAP_V99_Dwelling& D) {
 
 } // namespace
 
+bool IsHeatPumpRecord(const HeatingSystemRecord& Row) {
+    return (Row.GroupCode == 1 && Row.SubGroupCode == 8) ||
+           (Row.GroupCode == 3 && Row.SubGroupCode == 5);
+}
+
+QString MainFuelEPCName(const TSAP_V98_Dwelling& D) {
+    return FuelRecordByFuelID(FuelIDFromName(D.PrimeFuelName, true)).EWEPCFuelName;
+}
+
+QString WetHeatPumpBySystemCode(int SystemCode) {
+    return HeatPumpKindText(kWetHeatPumpsBySystemCode, SystemCode, {});
+}
+
+QString WarmAirHeatPumpBySystemCode(int SystemCode) {
+    return HeatPumpKindText(kWarmAirHeatPumpsBySystemCode, SystemCode, {});
+}
+
+QString HeatPumpSourceBySystemCode(int SystemCode) {
+    return HeatPumpKindText(kHeatPumpSourcesBySystemCode, SystemCode, {});
+}
+
+bool SharedMainHeatingDescription(const TSAP_V98_Dwelling& D, QString& Text) {
+    switch (D.PrimeHeatingGroup) {
+    case Group::id_Wet:
+    case Group::id_WarmAir:
+    case Group::id_zCommunityHeatingscheme:
+        return false;
+    case Group::id_Storage:
+        Text = FeatureTexts::StorageHeaters.toString();
+        return true;
+    case Group::id_Room:
+        Text = FeatureTexts::RoomHeaters.toString() + MainFuelEPCName(D);
+        return true;
+    case Group::id_zOtherHeatingSystemGroup:
+        Text = D.PrimeTypeName;
+        return true;
+    case Group::id_ElectricUnderfloorHeating:
+        Text = FeatureTexts::ElectricUnderfloorHeating.toString();
+        return true;
+    case Group::id_UndefinedHeatingSystemGroup:
+        break;
+    }
+    Text = FeatureTexts::HeatingSystemError.toString();
+    return true;
+}
+
+QString WarmAirFuelText(const TSAP_V98_Dwelling& D, bool HeatPump) {
+    const V98FuelsRecord fuel = FuelRecordByFuelID(FuelIDFromName(D.PrimeFuelName, true));
+    if (fuel.FuelGroup != FuelGroups::id_Electric)
+        return u'|' + fuel.EWEPCFuelName;
+    return (HeatPump ? FeatureTexts::ElectricHeatPump : FeatureTexts::Electricaire).toString();
+}
+
 QString MainHeatingDescription(const TSAP_V99_Dwelling& S, bool& HeatPumpWithRadiators) {
     HeatPumpWithRadiators = false;
     const HeatingSystemRecord& row = S.GlobalPrimeHeatingSystem;
     const bool from992 = VersionOf(S) >= SAPVersions::SAP2012;
     QString text;
+    if (SharedMainHeatingDescription(S, text))
+        return CloseUpCommas(text);
     switch (S.PrimeHeatingGroup) {
     case Group::id_Wet:
         if (IsHeatPumpRecord(row)) {
             text = from992 ? HeatPumpKindText(kHeatPumpsByXMLCode, row.XMLSystemCode,
                                               QStringLiteral("Heat pump"))
-                           : HeatPumpKindText(kWetHeatPumpsBySystemCode, row.SystemCode, {});
+                           : WetHeatPumpBySystemCode(row.SystemCode);
             if (S.HeatPump2009 && S.HeatPump2009->HeatSource == 9)
                 text = QStringLiteral("Solar assisted heat pump, |Pwmp gwres â chymorth yr haul, ");
             HeatPumpWithRadiators =
@@ -209,60 +261,40 @@ QString MainHeatingDescription(const TSAP_V99_Dwelling& S, bool& HeatPumpWithRad
                 S.getAB(BoolValue::UnderfloorWithRadiators);
             switch (S.WetHeatingEmitter) {
             case WetHeatingEmitters::id_WetEmmitterRadsz:
-                text += QStringLiteral("|, radiators, |, rheiddiaduron, ");
+                text += FeatureTexts::WithRadiators;
                 break;
             case WetHeatingEmitters::id_FanCoilUnitsHeatEmmiters:
                 text += QStringLiteral("|, fan coil units, |, unedau coil gwyntyll, ");
                 break;
             default:
-                text += QStringLiteral("|, underfloor, |, dan y llawr, ");
+                text += FeatureTexts::WithUnderfloor;
                 break;
             }
         } else if (row.GroupCode == 1 && row.SubGroupCode == 11) {
-            text = QStringLiteral("Micro-cogeneration, |Meicrogydgynhyrchu, ");
+            text = FeatureTexts::MicroCogeneration.toString();
         } else if (S.WetHeatingEmitter == WetHeatingEmitters::id_WetEmmitterRadsz ||
                    S.WetHeatingEmitter == WetHeatingEmitters::id_FanCoilUnitsHeatEmmiters) {
-            text = QStringLiteral("Boiler and radiators, |Bwyler a rheiddiaduron, ");
+            text = FeatureTexts::BoilerAndRadiators.toString();
         } else {
-            text = QStringLiteral("Boiler and underfloor heating, |Bwyler a gwres dan y llawr, ");
+            text = FeatureTexts::BoilerAndUnderfloor.toString();
         }
         text += u'|' + MainFuelEPCName(S);
-        break;
-    case Group::id_Storage:
-        text = QStringLiteral("Electric storage heaters|Stôr wresogyddion trydan");
         break;
     case Group::id_WarmAir: {
         const bool heatPump = S.isHeatPump();
         if (!heatPump)
-            text = QStringLiteral("Warm air, |Awyr gynnes, ");
+            text = FeatureTexts::WarmAir.toString();
         else if (!from992)
             text = HeatPumpKindText(kHeatPumpsByXMLCode, row.XMLSystemCode,
                                     QStringLiteral("Heat pump"));
         else
-            text = HeatPumpKindText(kWarmAirHeatPumpsBySystemCode, row.SystemCode, {});
-        const V98FuelsRecord fuel = FuelRecordByFuelID(FuelIDFromName(S.PrimeFuelName, true));
-        if (fuel.FuelGroup != FuelGroups::id_Electric)
-            text += u'|' + fuel.EWEPCFuelName;
-        else if (heatPump)
-            text += QStringLiteral("|electric|trydan");
-        else
-            text += QStringLiteral("|Electricaire|Electricaire");
+            text = WarmAirHeatPumpBySystemCode(row.SystemCode);
+        text += WarmAirFuelText(S, heatPump);
         break;
     }
-    case Group::id_Room:
-        text = QStringLiteral("Room heaters, |Gwresogyddion ystafell, |") + MainFuelEPCName(S);
-        break;
-    case Group::id_zOtherHeatingSystemGroup:
-        text = S.PrimeTypeName;
-        break;
-    case Group::id_zCommunityHeatingscheme:
-        text = QStringLiteral("Community scheme|Cynllun cymunedol");
-        break;
-    case Group::id_ElectricUnderfloorHeating:
-        text = QStringLiteral("Electric underfloor heating");
-        break;
     default:
-        text = QStringLiteral("Error finding heating system (drawpage EPC)");
+        text = FeatureTexts::CommunityScheme.toString() + u'|' +
+               FeatureTexts::CommunitySchemeWelsh.toString();
         break;
     }
     return CloseUpCommas(text);
@@ -425,23 +457,21 @@ void CalcHeatingStars(int RowOffset, TSAP_V99_Dwelling& T, const TSAP_V99_Dwelli
     T.Page3TableCol2Strs[controlsRow] = WelshControlsText(name, controls.XMLSystemCode);
 }
 
-HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
-    HotWaterDescription out;
-    const auto noCylinderStat = [&out] {
-        out.EnglishSuffix = QStringLiteral(", no cylinder thermostat");
-        out.WelshSuffix = QStringLiteral(", dim thermostat ar y silindr");
-    };
-    const auto immersion = [&out, &D] {
-        if (IsImmersionHeater(D.TankHeater)) {
-            out.Index = D.OffPeakElecImmers ? 3 : 4;
-            out.XMLCode = 903;
-        }
-    };
-    const bool boilerOrWaterOnlyBoiler =
-        D.TankHeater == Heater::id_BoilerFeedz || D.TankHeater == Heater::id_HotWaterOnlyBoiler;
+bool HotWaterTankBeforeSystemRules(const TSAP_V98_Dwelling& D) {
+    const Source source = D.HotWaterSource;
+    if (source == Source::id_HotWaterCombiBoiler &&
+        (D.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
+         D.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond))
+        return false;
+    if (source == Source::id_HotWaterCPSU)
+        return false;
+    return !HasNoHotWaterStorage(source, D.CombiBoilerType, D.TankVolumeRealToUseInCalculation, 0);
+}
+
+bool SharedHotWaterDescription(const TSAP_V98_Dwelling& D, HotWaterDescription& out) {
     switch (D.HotWaterSource) {
     case Source::id_UndefinedHotWaterSource:
-        break;
+        return true;
     case Source::id_HotWaterInstantAtPointOfUse:
         switch (D.InstWaterHeaterFuel) {
         case InstHotWaterFuels::id_MainsGasInstHotWaterFuel:
@@ -457,12 +487,12 @@ HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
         default:
             break;
         }
-        break;
+        return true;
     case Source::id_HotWaterCombiBoiler:
     case Source::id_HotWaterFromMicroCHPOrDBHeatPump:
         out.Index = 1;
         out.XMLCode = 901;
-        break;
+        return true;
     case Source::id_HotWaterMultiPoint:
         if (D.TankVolumeRealToUseInCalculation > 0) {
             out.Index = 1;
@@ -471,31 +501,71 @@ HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
             out.Index = 5;
             out.XMLCode = 908;
         }
-        break;
-    case Source::id_HotWaterCommunityDHWOnly:
-        if (boilerOrWaterOnlyBoiler) {
-            if (D.DHWOnlyComunityHeatIsCHPz) {
-                out.Index = 14;
-                out.XMLCode = 951;
-            } else if (static_cast<int>(FuelIDFromName(D.DHWOnlyComunityHeatFuelz, false)) == 39) {
-                out.Index = 16;
-                out.XMLCode = 952;
-            } else {
-                out.Index = 14;
-                out.XMLCode = 950;
-            }
-        }
-        if (!D.zCylinderStat) {
-            out.EnglishSuffix = QStringLiteral(", no cylinderstat");
-            out.WelshSuffix = QStringLiteral(", dim thermostat ar y silindr");
-        }
-        immersion();
-        break;
+        return true;
     case Source::id_HotWaterTank:
     case Source::id_HotWaterCommunityHeating:
     case Source::id_HotWaterBoilerWithThermalStore:
     case Source::id_HotWaterCPSU:
-        if (boilerOrWaterOnlyBoiler) {
+    case Source::id_HotWaterCommunityDHWOnly:
+        return false;
+    }
+    // A source above 9 has no description.
+    return true;
+}
+
+void NoCylinderThermostatSuffix(HotWaterDescription& out) {
+    out.EnglishSuffix = QStringLiteral(", no cylinder thermostat");
+    out.WelshSuffix = QStringLiteral(", dim thermostat ar y silindr");
+}
+
+void ImmersionDescription(const TSAP_V98_Dwelling& D, HotWaterDescription& out) {
+    if (IsImmersionHeater(D.TankHeater)) {
+        out.Index = D.OffPeakElecImmers ? 3 : 4;
+        out.XMLCode = 903;
+    }
+}
+
+void CommunityHotWaterOnlyDescription(const TSAP_V98_Dwelling& D, int ChpIndex,
+                                      HotWaterDescription& out) {
+    if (D.TankHeater == Heater::id_BoilerFeedz || D.TankHeater == Heater::id_HotWaterOnlyBoiler) {
+        if (D.DHWOnlyComunityHeatIsCHPz) {
+            out.Index = ChpIndex;
+            out.XMLCode = 951;
+        } else if (FuelIDFromName(D.DHWOnlyComunityHeatFuelz, false) ==
+                   V98FuelIDs::id_HeatFromHeatPump_V98FuelID) {
+            out.Index = 16;
+            out.XMLCode = 952;
+        } else {
+            out.Index = 14;
+            out.XMLCode = 950;
+        }
+    }
+    if (!D.zCylinderStat) {
+        out.EnglishSuffix = QStringLiteral(", no cylinderstat");
+        out.WelshSuffix = QStringLiteral(", dim thermostat ar y silindr");
+    }
+    ImmersionDescription(D, out);
+}
+
+void HotWaterOnlyBoilerDescription(int Id, HotWaterDescription& out) {
+    // Hot-water-only boilers 0 to 14: gas, oil, solid fuel, range cookers of the three, and the
+    // secondary system.
+    static constexpr std::array<int, 15> kIndexById{8,  9,  10, 11, 11, 11, 11, 11,
+                                                    11, 12, 12, 12, 13, 13, 2};
+    if (Id < 0 || Id > 14)
+        return;
+    out.Index = kIndexById[static_cast<std::size_t>(Id)];
+    out.XMLCode = Id <= 2 ? 911 + Id : 918 + Id;
+}
+
+HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
+    HotWaterDescription out;
+    if (D.HotWaterSource == Source::id_HotWaterCommunityDHWOnly) {
+        CommunityHotWaterOnlyDescription(D, 14, out);
+    } else if (!SharedHotWaterDescription(D, out)) {
+        // A cylinder (tank, community heating, thermal store, CPSU).
+        if (D.TankHeater == Heater::id_BoilerFeedz ||
+            D.TankHeater == Heater::id_HotWaterOnlyBoiler) {
             out.Index = 1;
             if (D.getAB(BoolValue::HotWaterFromSecondaryHeating))
                 out.Index = 2;
@@ -507,14 +577,8 @@ HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
                               ? 914
                               : 901;
             const int id = D.HotWaterOnlyBoiler_id;
-            if (D.TankHeater == Heater::id_HotWaterOnlyBoiler && id >= 0 && id <= 14) {
-                // Hot-water-only boilers 0 to 14: gas, oil, solid fuel, range cookers of the
-                // three, and the secondary system.
-                static constexpr std::array<int, 15> kIndexById{8,  9,  10, 11, 11, 11, 11, 11,
-                                                                11, 12, 12, 12, 13, 13, 2};
-                out.Index = kIndexById[static_cast<std::size_t>(id)];
-                out.XMLCode = id <= 2 ? 911 + id : 918 + id;
-            }
+            if (D.TankHeater == Heater::id_HotWaterOnlyBoiler)
+                HotWaterOnlyBoilerDescription(id, out);
             if (D.getAB(BoolValue::HotWaterFromSecondaryHeating) ||
                 (D.TankHeater == Heater::id_HotWaterOnlyBoiler && id == 14)) {
                 out.XMLCode = 902;
@@ -523,9 +587,8 @@ HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
         }
         if (!D.zCylinderStat && D.HotWaterSource != Source::id_HotWaterCPSU &&
             D.HotWaterSource != Source::id_HotWaterCommunityHeating)
-            noCylinderStat();
-        immersion();
-        break;
+            NoCylinderThermostatSuffix(out);
+        ImmersionDescription(D, out);
     }
 
     if (D.SolarPannelArea > 0) {
@@ -553,14 +616,7 @@ void CalcHotWaterStars(TSAP_V99_Dwelling& T, const TSAP_V99_Dwelling& V) {
     const bool immersionHeater = IsImmersionHeater(T.TankHeater);
 
     // 1. Whether the certificate reports a hot water tank.
-    T.EPCHasHotWaterTank =
-        !HasNoHotWaterStorage(source, T.CombiBoilerType, T.TankVolumeRealToUseInCalculation, 0);
-    if (source == Source::id_HotWaterCombiBoiler &&
-        (T.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
-         T.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond))
-        T.EPCHasHotWaterTank = false;
-    if (source == Source::id_HotWaterCPSU)
-        T.EPCHasHotWaterTank = false;
+    T.EPCHasHotWaterTank = HotWaterTankBeforeSystemRules(T);
     if (T.isHeatPump() &&
         T.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs &&
         source != Source::id_HotWaterInstantAtPointOfUse) {

@@ -1,6 +1,7 @@
 #include "epc/content/EpcImprovements.h"
 
 #include "core/Common.h"
+#include "epc/content/EpcStarBands.h"
 #include "sap2012/DwellingResolution.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -16,8 +17,6 @@ using Source = HotWaterSources;
 
 // Below this share of low-energy outlets the lighting is worth improving.
 constexpr double kUsefulLightingBelow = 0.75;
-// The SAP points a solar water heating system or a wind turbine must add.
-constexpr double kUsefulSapGain = 0.95;
 // Below this peak power (kWp) photovoltaics are worth adding.
 constexpr double kUsefulPeakPowerBelow = 1;
 
@@ -29,23 +28,10 @@ constexpr double kSolarStoreVolume = 75;        // litres
 constexpr double kSolarCollectorArea = 3;       // m2
 constexpr double kSolarSecondOrderLoss = 0.005; // W/m2K2
 constexpr int kShowersOfBothKinds = 3;
-constexpr double kEnlargedStoreVolume = 190; // litres
 constexpr int kPhotovoltaicsOvershading = 2;
 constexpr double kPhotovoltaicsPeakkW = 2.5;
 // The terrain on which the recalculation tries a turbine: rural.
 constexpr int kOpenTerrain = 2;
-
-bool SourceIs(Source W, std::initializer_list<Source> Sources) {
-    for (Source s : Sources)
-        if (W == s)
-            return true;
-    return false;
-}
-
-void SetBothTankVolumes(TSAP_V99_Dwelling& D, double Litres) {
-    D.TankVolumeRealUserEntered = Litres;
-    D.TankVolumeRealToUseInCalculation = Litres;
-}
 
 // A declared loss factor scaled from the store of Saved litres to one of Litres.
 double ScaledLossFactor(double Factor, double Litres, double Saved) {
@@ -158,10 +144,7 @@ private:
         if (d.LEL_UsefullImprovement_101) {
             Book(EpcMeasure::LowEnergyLighting, QStringLiteral("E"),
                  d.getAI(IntValue::FixedLightingOutlets) - lowEnergyBefore);
-            const TSAP_V99_Dwelling& r = m_runs.Results();
-            d.AnnualHeatingCostPotential_101 = r.AnnualHeatingCost;
-            d.AnnualLightingCostPotential_101 = r.AnnualLightingCost;
-            d.AnnualHotWaterCostPotential_101 = r.AnnualHotwaterCost;
+            StorePotentialCosts(d, m_runs.Results());
             return;
         }
         d.LowEnergyLightingFraction = d.SavedLELPercent;
@@ -169,9 +152,7 @@ private:
             d.SetAI(IntValue::LowEnergyLightingOutlets, lowEnergyBefore);
         m_runs.ImprovementRun(QStringLiteral("LEL Improvement Omitted"));
         PotentialEnergyAndEmissions();
-        d.AnnualHeatingCostPotential_101 = d.AnnualHeatingCostCurrent;
-        d.AnnualLightingCostPotential_101 = d.AnnualLightingCostCurrent;
-        d.AnnualHotWaterCostPotential_101 = d.AnnualHotWaterCostCurrent;
+        PotentialCostsAreCurrent(d);
         StoreRatings(EpcMeasure::LowEnergyLighting);
     }
 
@@ -270,11 +251,16 @@ bool PhotovoltaicsUseful(double SavedPeakkW) {
     return SavedPeakkW < kUsefulPeakPowerBelow;
 }
 
-bool WindTurbineUseful(double SapWith, double SapBefore, int SavedTurbines) {
-    return SapWith - SapBefore + 0.005 >= kUsefulSapGain && SavedTurbines < 1;
+bool SapGainReaches(double SapWith, double SapBefore, double Gain) {
+    // Within a rounding error of the doubles, so that a gain of Gain - 0.005 reaches it.
+    return SapWith - SapBefore + 0.005 >= Gain - 1e-9;
 }
 
-EpcMeasureResults ResultsOf(TSAP_V99_Dwelling& D, EpcMeasure Measure) {
+bool WindTurbineUseful(double SapWith, double SapBefore, int SavedTurbines) {
+    return SapGainReaches(SapWith, SapBefore, kUsefulSapGain) && SavedTurbines < 1;
+}
+
+EpcMeasureResults ResultsOf(TSAP_V98_Dwelling& D, EpcMeasure Measure) {
     switch (Measure) {
     case EpcMeasure::LowEnergyLighting:
         return {D.ImprovedSAPValue_101, D.ImprovedEIValue_101, D.AnnualCostSaving_101,
@@ -292,7 +278,19 @@ EpcMeasureResults ResultsOf(TSAP_V99_Dwelling& D, EpcMeasure Measure) {
             D.IndicativeCost_104, D.WindTurbineUsefullImprovement_104};
 }
 
-void ClearImprovementResults(TSAP_V99_Dwelling& D) {
+void StorePotentialCosts(TSAP_V98_Dwelling& D, const TSAP_V98_Dwelling& Costs) {
+    D.AnnualHeatingCostPotential_101 = Costs.AnnualHeatingCost;
+    D.AnnualLightingCostPotential_101 = Costs.AnnualLightingCost;
+    D.AnnualHotWaterCostPotential_101 = Costs.AnnualHotwaterCost;
+}
+
+void PotentialCostsAreCurrent(TSAP_V98_Dwelling& D) {
+    D.AnnualHeatingCostPotential_101 = D.AnnualHeatingCostCurrent;
+    D.AnnualLightingCostPotential_101 = D.AnnualLightingCostCurrent;
+    D.AnnualHotWaterCostPotential_101 = D.AnnualHotWaterCostCurrent;
+}
+
+void ClearMeasureFigures(TSAP_V98_Dwelling& D) {
     D.PotentailAnnualEnergyUse_101 = 0;
     D.PotentailCO2AnnualEmmisions_101 = 0;
     D.AnnualHeatingCostPotential_101 = 0;
@@ -303,9 +301,14 @@ void ClearImprovementResults(TSAP_V99_Dwelling& D) {
         results.ImprovedSAPValue = 0;
         results.ImprovedEIValue = 0;
         results.AnnualCostSaving = 0;
-        results.IndicativeCost.clear();
         results.Useful = false;
     }
+}
+
+void ClearImprovementResults(TSAP_V99_Dwelling& D) {
+    ClearMeasureFigures(D);
+    for (EpcMeasure measure : kEpcMeasures)
+        ResultsOf(D, measure).IndicativeCost.clear();
     D.RHI_SpaceHeating = 0;
     D.RHI_WaterHeating = 0;
 }
@@ -342,15 +345,36 @@ void SavedDwellingInputs::RestoreInto(TSAP_V99_Dwelling& D) const {
     D.Country = Country;
 }
 
-RestoreInputsOnExit::RestoreInputsOnExit(TSAP_V99_Dwelling& Dwelling)
-    : m_dwelling(Dwelling), m_saved(SavedDwellingInputs::Of(Dwelling)) {}
-
-RestoreInputsOnExit::~RestoreInputsOnExit() {
-    if (!m_keep)
-        Restore();
+SavedSap2005Inputs SavedSap2005Inputs::Of(const TSAP_V98_Dwelling& D) {
+    return {static_cast<const TSAP_V98_DwellingInputs&>(D), D.Country};
 }
 
-void SetStandardSolarSystem(TSAP_V99_Dwelling& D) {
+void SavedSap2005Inputs::RestoreInto(TSAP_V98_Dwelling& D) const {
+    static_cast<TSAP_V98_DwellingInputs&>(D) = Inputs;
+    D.Country = Country;
+}
+
+void SetBothTankVolumes(TSAP_V98_Dwelling& D, double Litres) {
+    D.TankVolumeRealUserEntered = Litres;
+    D.TankVolumeRealToUseInCalculation = Litres;
+}
+
+bool SolarStoreMayBeEnlarged(Source W, double StoreVolume) {
+    return Holds({Source::id_HotWaterTank, Source::id_HotWaterInstantAtPointOfUse,
+                  Source::id_HotWaterCommunityHeating, Source::id_HotWaterBoilerWithThermalStore,
+                  Source::id_HotWaterFromMicroCHPOrDBHeatPump, Source::id_HotWaterCommunityDHWOnly},
+                 W) ||
+           (W == Source::id_HotWaterMultiPoint && StoreVolume > 0);
+}
+
+bool SolarSharesStore(Source W, double StoreVolume) {
+    return Holds({Source::id_HotWaterTank, Source::id_HotWaterCommunityHeating,
+                  Source::id_HotWaterFromMicroCHPOrDBHeatPump},
+                 W) ||
+           (W == Source::id_HotWaterMultiPoint && StoreVolume > 0);
+}
+
+void SetStandardSolarSystem(TSAP_V98_Dwelling& D) {
     D.SolarCollectorType = SolarCollectorTypes::id_EvacTubeSolarCollectorType;
     D.SolarZeroLossEff = kSolarZeroLossEfficiency;
     D.SolarCollectorHeatLossCoef = kSolarHeatLossCoefficient;
@@ -364,8 +388,7 @@ void SetStandardSolarSystem(TSAP_V99_Dwelling& D) {
 void SetUpSolarStore(TSAP_V99_Dwelling& d, const TSAP_V98_DwellingInputs& Saved,
                      bool InCalculation) {
     const Source W = d.HotWaterSource;
-    const bool multiPoint =
-        W == Source::id_HotWaterMultiPoint && d.TankVolumeRealToUseInCalculation > 0;
+    const double volume = d.TankVolumeRealToUseInCalculation;
     bool mayEnlarge = true;
     bool integralVessel = false;
     if (InCalculation && d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
@@ -381,13 +404,7 @@ void SetUpSolarStore(TSAP_V99_Dwelling& d, const TSAP_V98_DwellingInputs& Saved,
                 mayEnlarge = false;
         }
     }
-    const bool enlargeable =
-        SourceIs(W, {Source::id_HotWaterTank, Source::id_HotWaterInstantAtPointOfUse,
-                     Source::id_HotWaterCommunityHeating, Source::id_HotWaterBoilerWithThermalStore,
-                     Source::id_HotWaterFromMicroCHPOrDBHeatPump,
-                     Source::id_HotWaterCommunityDHWOnly}) ||
-        multiPoint;
-    if (enlargeable && d.TankVolumeRealToUseInCalculation < kEnlargedStoreVolume && mayEnlarge) {
+    if (SolarStoreMayBeEnlarged(W, volume) && volume < kEnlargedStoreVolume && mayEnlarge) {
         SetBothTankVolumes(d, kEnlargedStoreVolume);
         if (InCalculation && d.UseManuDeclaredHotWaterTankLossFactor) {
             const TSAP_V99_Dwelling& parent =
@@ -397,22 +414,22 @@ void SetUpSolarStore(TSAP_V99_Dwelling& d, const TSAP_V98_DwellingInputs& Saved,
                                  kEnlargedStoreVolume, parent.TankVolumeRealUserEntered);
         }
     }
-    d.SeparateSolarCylinder =
-        !(SourceIs(W, {Source::id_HotWaterTank, Source::id_HotWaterCommunityHeating,
-                       Source::id_HotWaterFromMicroCHPOrDBHeatPump}) ||
-          multiPoint);
+    d.SeparateSolarCylinder = !SolarSharesStore(W, volume);
     if (InCalculation && (!mayEnlarge || integralVessel))
         d.SeparateSolarCylinder = true;
     SolarStoreCases(d, Saved);
 }
 
 void PutBackSolarSystem(TSAP_V99_Dwelling& D, const SavedDwellingInputs& Saved) {
-    const TSAP_V98_DwellingInputs& s = Saved.Inputs;
+    PutBackSolarInputs(D, Saved.Inputs);
+    D.SetAR(RealValue::SolarSecondOrderLossCoefficient,
+            Saved.Values.getAR(RealValue::SolarSecondOrderLossCoefficient));
+}
+
+void PutBackSolarInputs(TSAP_V98_Dwelling& D, const TSAP_V98_DwellingInputs& s) {
     D.SolarCollectorType = s.SolarCollectorType;
     D.SolarZeroLossEff = s.SolarZeroLossEff;
     D.SolarCollectorHeatLossCoef = s.SolarCollectorHeatLossCoef;
-    D.SetAR(RealValue::SolarSecondOrderLossCoefficient,
-            Saved.Values.getAR(RealValue::SolarSecondOrderLossCoefficient));
     D.SolarTankDirection = s.SolarTankDirection;
     D.SolarPannelPitch = s.SolarPannelPitch;
     D.SolarPannelsOvershading = s.SolarPannelsOvershading;
@@ -427,27 +444,27 @@ void PutBackSolarSystem(TSAP_V99_Dwelling& D, const SavedDwellingInputs& Saved) 
         s.ManuDeclaredHotWaterTankLossFactorUserEntered;
 }
 
-void SetStandardPhotovoltaics(TSAP_V99_Dwelling& D) {
+void SetStandardPhotovoltaics(TSAP_V98_Dwelling& D) {
     D.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
     D.PVPitch = SolarPannelPitchs::id_30SolarPannelPitch;
     D.PVOvershading = kPhotovoltaicsOvershading;
     D.PhotovoltaicsPeakkW = kPhotovoltaicsPeakkW;
 }
 
-void PutBackPhotovoltaics(TSAP_V99_Dwelling& D, const TSAP_V98_DwellingInputs& Saved) {
+void PutBackPhotovoltaics(TSAP_V98_Dwelling& D, const TSAP_V98_DwellingInputs& Saved) {
     D.PhotovoltaicsPeakkW = 0;
     D.PVDirection = Saved.PVDirection;
     D.PVPitch = Saved.PVPitch;
     D.PVOvershading = Saved.PVOvershading;
 }
 
-void SetWindTurbine(TSAP_V99_Dwelling& D, double AboveRidge, double RotorDiameter) {
+void SetWindTurbine(TSAP_V98_Dwelling& D, double AboveRidge, double RotorDiameter) {
     D.WindTurbines_NumberOfTurbines = 1;
     D.WindTurbines_m_TurbineAboveRidge = AboveRidge;
     D.WindTurbines_m_TurbineRotorDiameter = RotorDiameter;
 }
 
-void PutBackWindTurbine(TSAP_V99_Dwelling& D, const TSAP_V98_DwellingInputs& Saved) {
+void PutBackWindTurbine(TSAP_V98_Dwelling& D, const TSAP_V98_DwellingInputs& Saved) {
     D.WindTurbines_NumberOfTurbines = 0;
     D.WindTurbines_m_TurbineAboveRidge = Saved.WindTurbines_m_TurbineAboveRidge;
     D.WindTurbines_m_TurbineRotorDiameter = Saved.WindTurbines_m_TurbineRotorDiameter;

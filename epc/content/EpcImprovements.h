@@ -8,12 +8,14 @@
 
 #include <array>
 
+class TSAP_V98_Dwelling;
 class TSAP_V99_Dwelling;
 
-// The EPC improvement measures of a SAP 2009/2012 dwelling and what the two places that try them
-// share: FillEPCData (a SAP 2009 dwelling, EpcData.h) and the recommendations of the worksheet's
-// improvement sub-dwellings (EpcRecommendations.h). The measures are tried in the order of their
-// numbers, each on top of the useful ones before it.
+// The EPC improvement measures and what the places that try them share: FillEPCData (a SAP 2009
+// dwelling, EpcData.h), the recommendations of the worksheet's improvement sub-dwellings
+// (EpcRecommendations.h) and, for the standard systems, the saved inputs and the usefulness by
+// SAP gain, FillEPCDataV98 (a SAP 2005 dwelling, EpcDataV98.h). The measures are tried in the
+// order of their numbers, each on top of the useful ones before it.
 
 enum class EpcMeasure {
     LowEnergyLighting = 101,
@@ -26,7 +28,14 @@ inline constexpr std::array<EpcMeasure, 4> kEpcMeasures{
     EpcMeasure::LowEnergyLighting, EpcMeasure::SolarWaterHeating, EpcMeasure::Photovoltaics,
     EpcMeasure::WindTurbine};
 
+// The SAP points a solar water heating system, a wind turbine or (SAP 2005) photovoltaics must
+// add, and the volume (litres) of the hot water store enlarged for solar water heating.
+inline constexpr double kUsefulSapGain = 0.95;
+inline constexpr double kEnlargedStoreVolume = 190;
+
 // ---- When a measure is worth recommending ----
+// The measure raises the SAP value by Gain less the 0.005 tolerance or more.
+bool SapGainReaches(double SapWith, double SapBefore, double Gain);
 // Low-energy lighting: the dwelling had less than 75 % of it.
 bool LowEnergyLightingUseful(double SavedLowEnergyFraction);
 // Solar water heating: it raises the SAP value by more than 0.95 (beyond the 0.005 tolerance).
@@ -45,10 +54,17 @@ struct EpcMeasureResults {
     QString& IndicativeCost;
     bool& Useful;
 };
-EpcMeasureResults ResultsOf(TSAP_V99_Dwelling& Dwelling, EpcMeasure Measure);
+EpcMeasureResults ResultsOf(TSAP_V98_Dwelling& Dwelling, EpcMeasure Measure);
 
-// Sets to 0, empty or false the results of the four measures, the five potential figures of
-// measure 101 and the renewable heat incentive figures.
+// The three potential costs of measure 101: those of Costs's last run, or the current ones.
+void StorePotentialCosts(TSAP_V98_Dwelling& Dwelling, const TSAP_V98_Dwelling& Costs);
+void PotentialCostsAreCurrent(TSAP_V98_Dwelling& Dwelling);
+
+// Sets to 0 or false the improved values, cost savings and useful flags of the four measures and
+// the five potential figures of measure 101.
+void ClearMeasureFigures(TSAP_V98_Dwelling& Dwelling);
+// The same with the measures' indicative costs emptied and the renewable heat incentive figures
+// 0.
 void ClearImprovementResults(TSAP_V99_Dwelling& Dwelling);
 
 // The dwelling's base figures from Ratings, the dwelling its runs leave the ratings in: the SAP
@@ -74,30 +90,53 @@ struct SavedDwellingInputs {
     void RestoreInto(TSAP_V99_Dwelling& Dwelling) const;
 };
 
+// The same of a SAP 2005 dwelling: its inputs and its country.
+struct SavedSap2005Inputs {
+    TSAP_V98_DwellingInputs Inputs;
+    Countries Country = Countries::id_England;
+
+    static SavedSap2005Inputs Of(const TSAP_V98_Dwelling& Dwelling);
+    void RestoreInto(TSAP_V98_Dwelling& Dwelling) const;
+};
+
 // Puts the saved inputs back into the dwelling when it goes out of scope (an early return or an
 // exception of a run included), unless Keep() was called after the last Restore().
-class RestoreInputsOnExit {
+template <class SavedInputs, class Dwelling> class BasicRestoreInputsOnExit {
 public:
-    explicit RestoreInputsOnExit(TSAP_V99_Dwelling& Dwelling);
-    ~RestoreInputsOnExit();
-    RestoreInputsOnExit(const RestoreInputsOnExit&) = delete;
-    RestoreInputsOnExit& operator=(const RestoreInputsOnExit&) = delete;
+    explicit BasicRestoreInputsOnExit(Dwelling& D) : m_dwelling(D), m_saved(SavedInputs::Of(D)) {}
+    ~BasicRestoreInputsOnExit() {
+        if (!m_keep)
+            Restore();
+    }
+    BasicRestoreInputsOnExit(const BasicRestoreInputsOnExit&) = delete;
+    BasicRestoreInputsOnExit& operator=(const BasicRestoreInputsOnExit&) = delete;
 
-    const SavedDwellingInputs& Saved() const { return m_saved; }
+    const SavedInputs& Saved() const { return m_saved; }
     void Restore() const { m_saved.RestoreInto(m_dwelling); }
     // The inputs are the saved ones again (Restore was called); nothing is put back on exit.
     void Keep() { m_keep = true; }
 
 private:
-    TSAP_V99_Dwelling& m_dwelling;
-    SavedDwellingInputs m_saved;
+    Dwelling& m_dwelling;
+    SavedInputs m_saved;
     bool m_keep = false;
 };
+using RestoreInputsOnExit = BasicRestoreInputsOnExit<SavedDwellingInputs, TSAP_V99_Dwelling>;
+using RestoreSap2005InputsOnExit = BasicRestoreInputsOnExit<SavedSap2005Inputs, TSAP_V98_Dwelling>;
 
 // ---- The measures' systems ----
 // The standard solar water heating system: evacuated tube, zero-loss efficiency 0.7, heat loss
 // coefficient 1.8, facing south at 30 degrees, overshading 2, a 75 litre solar store and 3 m2.
-void SetStandardSolarSystem(TSAP_V99_Dwelling& Dwelling);
+void SetStandardSolarSystem(TSAP_V98_Dwelling& Dwelling);
+// The hot water store beside a solar system may be enlarged to 190 litres: a tank, point of use
+// heaters, community heating, a thermal store, micro-CHP or a database heat pump, community hot
+// water only, or a multi-point heater with a store (StoreVolume, litres, above 0).
+bool SolarStoreMayBeEnlarged(HotWaterSources Source, double StoreVolume);
+// The solar system shares that store (no separate solar cylinder): a tank, community heating,
+// micro-CHP or a database heat pump, or a multi-point heater with a store.
+bool SolarSharesStore(HotWaterSources Source, double StoreVolume);
+// Both the entered and the calculation's hot water store volume (litres).
+void SetBothTankVolumes(TSAP_V98_Dwelling& Dwelling, double Litres);
 // The hot water store beside the standard solar system, for a dwelling whose inputs were Saved:
 // a store that may be enlarged is made 190 litres, and the solar system shares it or has a
 // cylinder of its own by the hot water source; a community hot-water-only cylinder in the
@@ -111,14 +150,16 @@ void SetStandardSolarSystem(TSAP_V99_Dwelling& Dwelling);
 // keeps the store's size, its own or integral vessel giving the solar system a separate cylinder.
 void SetUpSolarStore(TSAP_V99_Dwelling& Dwelling, const TSAP_V98_DwellingInputs& Saved,
                      bool InCalculation);
-// The solar system and hot water store as Saved had them.
+// The solar system and hot water store as Saved had them, without solar water heating (area 0):
+// the inputs of a SAP 2005 dwelling, and of a SAP 2009/2012 dwelling with its value store.
+void PutBackSolarInputs(TSAP_V98_Dwelling& Dwelling, const TSAP_V98_DwellingInputs& Saved);
 void PutBackSolarSystem(TSAP_V99_Dwelling& Dwelling, const SavedDwellingInputs& Saved);
 // 2.5 kWp of photovoltaics facing south at 30 degrees, overshading 2.
-void SetStandardPhotovoltaics(TSAP_V99_Dwelling& Dwelling);
-void PutBackPhotovoltaics(TSAP_V99_Dwelling& Dwelling, const TSAP_V98_DwellingInputs& Saved);
+void SetStandardPhotovoltaics(TSAP_V98_Dwelling& Dwelling);
+void PutBackPhotovoltaics(TSAP_V98_Dwelling& Dwelling, const TSAP_V98_DwellingInputs& Saved);
 // One turbine of that height above the ridge and rotor diameter (m).
-void SetWindTurbine(TSAP_V99_Dwelling& Dwelling, double AboveRidge, double RotorDiameter);
-void PutBackWindTurbine(TSAP_V99_Dwelling& Dwelling, const TSAP_V98_DwellingInputs& Saved);
+void SetWindTurbine(TSAP_V98_Dwelling& Dwelling, double AboveRidge, double RotorDiameter);
+void PutBackWindTurbine(TSAP_V98_Dwelling& Dwelling, const TSAP_V98_DwellingInputs& Saved);
 
 // ---- The runs of the measures ----
 // How the two places differ in running and booking the measures.

@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <initializer_list>
 
-// The star bands shared by the rows of the EPC feature table.
+// The star bands shared by the rows of the EPC feature table, and the rating words that the
+// feature table of a SAP 2005 dwelling holds in place of stars.
 
 // The stars of a value against the four upper limits of 5, 4, 3 and 2 stars (inclusive).
 inline int StarsUpTo(double Value, const std::array<double, 4>& Limits) {
@@ -24,6 +25,12 @@ inline QString StarText(int Stars) {
     return StarTexts[static_cast<std::size_t>(std::clamp(Stars, 0, 5))].toString();
 }
 
-inline bool Holds(std::initializer_list<int> Codes, int Code) {
+// The rating word of 0 to 5 (0 "-", 1 "Very Poor" to 5 "Very Good").
+inline QString RatingWord(int Rating) {
+    return EfficiencyRatingWords[static_cast<std::size_t>(std::clamp(Rating, 0, 5))].toString();
+}
+
+// Code is one of Codes.
+template <class T> bool Holds(std::initializer_list<T> Codes, T Code) {
     return std::find(Codes.begin(), Codes.end(), Code) != Codes.end();
 }

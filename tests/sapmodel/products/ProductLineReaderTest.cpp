@@ -164,6 +164,17 @@ TEST(IntegerConversions, RoundNonNegativeTakesHalvesToEvenAndNegativesToZero) {
     EXPECT_EQ(RoundNonNegative(std::nan("")), 0);
 }
 
+TEST(IntegerConversions, RoundNonNegativeStrIsTheRoundedValueAsText) {
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {{-3.7, "0"}, {2.5, "2"}, {3.5, "4"}, {72.49, "72"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundNonNegativeStr(c.value), QString::fromLatin1(c.expected));
+    }
+}
+
 TEST(IntegerConversions, ValIntReadsTheWholeTextOrGivesZero) {
     const struct {
         const char* text;
