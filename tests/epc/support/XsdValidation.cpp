@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -109,6 +110,18 @@ XsdValidation ValidateAgainstXsd(const QByteArray& Document, const QString& Entr
         result.Output = QStringLiteral("xmllint did not start or did not finish");
     RootOf(Document, result.RootNamespace, result.RootLocalName);
     return result;
+}
+
+QList<XsdError> SchemaErrors(const XsdValidation& Validation) {
+    static const QRegularExpression error(
+        QStringLiteral("Schemas validity error : Element '(?:\\{[^}]*\\})?([^']+)': (.*)$"),
+        QRegularExpression::MultilineOption);
+    QList<XsdError> errors;
+    for (auto match = error.globalMatch(Validation.Output); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        errors.append({m.captured(1), m.captured(2)});
+    }
+    return errors;
 }
 
 testing::AssertionResult LodgesAs(const QByteArray& Document, const QString& SchemaName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,14 @@ struct XsdValidation {
     QString RootNamespace;
     QString RootLocalName;
 };
+// The schema errors of a validation, one per element xmllint names: its local name and the
+// message.
+struct XsdError {
+    QString Element;
+    QString Message;
+};
+QList<XsdError> SchemaErrors(const XsdValidation& Validation);
+
 // Validates Document (given to xmllint on its standard input) against EntryXsd, a path
 // relative to the folder.
 XsdValidation ValidateAgainstXsd(const QByteArray& Document, const QString& EntryXsd);

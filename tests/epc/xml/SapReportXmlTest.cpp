@@ -24,7 +24,7 @@ const LodgementAssessor kAssessor{QStringLiteral("assessor@example.org"),
 void PrepareForLodgement(TSAP_V99_Dwelling& d) {
     d.EPCReferenceNumber = QStringLiteral("1234-5678-9012-3456-7890");
     d.ApplicationDate = QDateTime(QDate(2025, 11, 3), QTime(9, 0));
-    d.UPRN = QStringLiteral("100023336956");
+    d.UPRN = QStringLiteral("1000233369");
     d.XMLSAPDataTypeInt = 2;
     d.ProjectAssessorCompanyRelatedPartDisclosure =
         QStringLiteral("1|No related party|Dim parti cysylltiedig");
@@ -95,6 +95,29 @@ QStringList NorthernIrelandHeader() {
 }
 const QStringList kNorthernIrelandHeader = NorthernIrelandHeader();
 
+// The document of the house in Country at Version, after Change.
+LodgementXmlResult DocumentOfHouse(Countries Country, int Version = 992,
+                                   const std::function<void(TSAP_V99_Dwelling&)>& Change = {}) {
+    auto house = MakeSemiDetachedHouse2012();
+    PrepareForLodgement(*house);
+    house->SetSAPVersion(Version);
+    house->Country = Country;
+    if (Change)
+        Change(*house);
+    return GenerateXML17(*house, false, kAssessor);
+}
+
+// The writer's bytes in the character form of the golden files: "&#60;" and "&#62;" for the
+// angle brackets of values and a blank before the slash of an empty element. The two forms read
+// the same to every parser (the goldens are compared canonically); the byte check maps the
+// golden back.
+QByteArray ReferenceForm(QByteArray Bytes) {
+    return Bytes.replace("&lt;", "&#60;").replace("&gt;", "&#62;").replace("/>", " />");
+}
+QByteArray WriterForm(QByteArray Bytes) {
+    return Bytes.replace("&#60;", "&lt;").replace("&#62;", "&gt;").replace(" />", "/>");
+}
+
 } // namespace
 
 using SapReportXml = EpcImprovementRun;
@@ -125,10 +148,7 @@ TEST_F(SapReportXml, RootsAndBodiesOfTheFourCountries) {
          &kHeader, "SCT", "Membership-Number"},
     };
     for (const Row& row : rows) {
-        auto house = MakeSemiDetachedHouse2012();
-        PrepareForLodgement(*house);
-        house->Country = row.country;
-        const LodgementXmlResult result = GenerateXML17(*house, false, kAssessor);
+        const LodgementXmlResult result = DocumentOfHouse(row.country);
         ASSERT_TRUE(result.ok()) << result.Error.toStdString();
         EXPECT_TRUE(
             result.Document.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?><SAP-Report )"))
@@ -313,4 +333,112 @@ TEST(SapReportXmlWithoutTables, ADwellingWithoutARatingGetsNoDocument) {
     EXPECT_TRUE(result.Document.isEmpty());
     EXPECT_EQ(result.Error,
               QStringLiteral("The dwelling has no SAP rating: ") + house->getNoSAPRatingReason());
+}
+
+TEST_F(SapReportXml, TheFrameAgainstTheRegisterSchemas) {
+    // The frame validates but for the groups still to be written inside it and the elements where
+    // the document differs from the register's schema: those are listed here, everything else in
+    // the frame and the header must be valid.
+    if (const QString reason = XsdSkipReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    struct Row {
+        Countries country;
+        const char* schema;
+        QStringList expected; // element: what the schema misses or refuses
+    };
+    const QStringList written{
+        // Filled by the energy assessment and property details groups.
+        "Energy-Assessment: Missing child", "SAP-Property-Details: Missing child",
+        // The assessor's name, contact address, company and scheme are required by the schema;
+        // the document gives the e-mail address and the accreditation number.
+        "Home-Inspector: Missing child"};
+    const QStringList insurance{"Insurance-Details: Missing child"};
+    // Northern Ireland's schema wants the PDF where the insurance details stand, and its
+    // versions end at 9.91.
+    const QStringList northernIreland{"Insurance-Details: This element is not expected",
+                                      "SAP-Version: [facet 'enumeration'] The value '9.92'"};
+    const Row rows[] = {
+        {Countries::id_England, "SAP-Schema-17.1", written + insurance},
+        {Countries::id_England, "SAP-Schema-17.0", written + insurance},
+        {Countries::id_Wales, "SAP-Schema-17.1", written + insurance},
+        {Countries::id_Scotland, "SAP-Schema-S-17.0", written + insurance},
+        {Countries::id_NortherIreland, "SAP-Schema-NI-17.4", written + northernIreland},
+    };
+    for (const Row& row : rows) {
+        const LodgementXmlResult result = DocumentOfHouse(row.country);
+        ASSERT_TRUE(result.ok()) << result.Error.toStdString();
+        const QString schema = QString::fromUtf8(row.schema);
+        const XsdValidation check = ValidateAgainstXsd(result.Document, EntryXsdOf(schema));
+        const XsdRoot root = ExpectedRootOf(EntryXsdOf(schema));
+        EXPECT_EQ(check.RootNamespace, root.Namespace) << row.schema;
+        EXPECT_EQ(check.RootLocalName, root.LocalName) << row.schema;
+        QStringList unexpected;
+        QStringList found;
+        for (const XsdError& error : SchemaErrors(check)) {
+            const QString text = error.Element + QStringLiteral(": ") + error.Message;
+            bool listed = false;
+            for (const QString& expected : row.expected)
+                if (text.startsWith(expected)) {
+                    found << expected;
+                    listed = true;
+                }
+            if (!listed)
+                unexpected << text;
+        }
+        EXPECT_TRUE(unexpected.isEmpty()) << row.schema << ":\n"
+                                          << unexpected.join(u'\n').toStdString();
+        found.removeDuplicates();
+        EXPECT_EQ(found.size(), row.expected.size())
+            << row.schema << ": a listed difference is gone; found "
+            << found.join(", ").toStdString();
+    }
+}
+
+TEST_F(SapReportXml, GoldenFrames) {
+    // Set CALVIX_UPDATE_GOLDENS=1 to write the goldens afresh (then read them before committing).
+    struct Row {
+        const char* file;
+        Countries country;
+        int version;
+        std::function<void(TSAP_V99_Dwelling&)> change;
+    };
+    const Row rows[] = {
+        {"england-992.xml", Countries::id_England, 992,
+         [](TSAP_V99_Dwelling& d) {
+             d.BuildingProjectStrs[0] = QStringLiteral("Smith & Sons <Unit 4>");
+         }},
+        {"england-990.xml", Countries::id_England, 990, [](TSAP_V99_Dwelling&) {}},
+        {"wales-992.xml", Countries::id_Wales, 992,
+         [](TSAP_V99_Dwelling& d) {
+             d.EPCLanguage_id = 1;
+             d.BuildingProjectStrs[2] = QStringLiteral("Tŷ pâr, Heol Fawr");
+             d.BuildingProjectStrs[3] = QStringLiteral("Caerdydd");
+         }},
+        {"northern-ireland-992.xml", Countries::id_NortherIreland, 992,
+         [](TSAP_V99_Dwelling& d) { d.UPRN = QStringLiteral("NPRN-000000123"); }},
+        {"scotland-992.xml", Countries::id_Scotland, 992,
+         [](TSAP_V99_Dwelling& d) { d.XMLSAPDataTypeInt = 5; }},
+    };
+    const bool update = qEnvironmentVariableIsSet("CALVIX_UPDATE_GOLDENS");
+    for (const Row& row : rows) {
+        const LodgementXmlResult result = DocumentOfHouse(row.country, row.version, row.change);
+        ASSERT_TRUE(result.ok()) << row.file << ": " << result.Error.toStdString();
+        QFile file(QStringLiteral(CALVIX_TEST_FIXTURES "/sap-report/") +
+                   QString::fromUtf8(row.file));
+        if (update) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << row.file;
+            file.write(ReferenceForm(result.Document));
+            continue;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.file;
+        const QByteArray golden = file.readAll();
+        // Byte for byte: the prologue, no byte-order mark, the line breaks and "&#375;".
+        EXPECT_EQ(result.Document.toStdString(), WriterForm(golden).toStdString()) << row.file;
+        if (XmllintAvailable()) {
+            QString error;
+            const QByteArray canonical = CanonicalXml(result.Document, &error);
+            ASSERT_FALSE(canonical.isEmpty()) << row.file << ": " << error.toStdString();
+            EXPECT_EQ(canonical, CanonicalXml(golden)) << row.file;
+        }
+    }
 }
