@@ -30,7 +30,9 @@ qsizetype FindWelshBuiltForm(QStringView Text, qsizetype From, qsizetype& Length
 } // namespace
 
 XmlTextWriter::XmlTextWriter(QByteArray& Bytes, const XmlWriterProfile& Profile)
-    : m_bytes(Bytes), m_profile(Profile), m_xml(&Bytes) {
+    : m_bytes(Bytes), m_profile(Profile), m_beforeOpen(Profile.BeforeOpen.toString()),
+      m_afterClose(Profile.AfterClose.toString()), m_beforeEmpty(Profile.BeforeEmpty.toString()),
+      m_xml(&Bytes) {
     m_bytes.clear();
     m_xml.setAutoFormatting(false);
 }
@@ -65,19 +67,19 @@ QString XmlTextWriter::elementName(QStringView Prefix, QStringView Name) const {
     return name;
 }
 
-void XmlTextWriter::writeBreak(QStringView Break) {
+void XmlTextWriter::writeBreak(const QString& Break) {
     if (!Break.isEmpty() && !m_bytes.isEmpty())
-        m_xml.writeCharacters(Break.toString());
+        m_xml.writeCharacters(Break);
 }
 
 void XmlTextWriter::XMLEmptyElement(QStringView Prefix, QStringView Name) {
-    writeBreak(m_profile.BeforeEmpty);
+    writeBreak(m_beforeEmpty);
     m_xml.writeEmptyElement(elementName(Prefix, Name));
 }
 
 void XmlTextWriter::XMLOpenElement(QStringView Prefix, QStringView Name,
                                    std::initializer_list<XmlTagAttribute> Attributes) {
-    writeBreak(m_profile.BeforeOpen);
+    writeBreak(m_beforeOpen);
     QString name = elementName(Prefix, Name);
     m_xml.writeStartElement(name);
     for (const XmlTagAttribute& attribute : Attributes)
@@ -95,8 +97,8 @@ void XmlTextWriter::XMLCloseElement(QStringView Prefix, QStringView Name) {
     }
     m_open.pop_back();
     m_xml.writeEndElement();
-    if (!m_profile.AfterClose.isEmpty())
-        m_xml.writeCharacters(m_profile.AfterClose.toString());
+    if (!m_afterClose.isEmpty())
+        m_xml.writeCharacters(m_afterClose);
 }
 
 void XmlTextWriter::XMLValueElement(QStringView Prefix, QStringView Name, QStringView Value,
@@ -115,7 +117,7 @@ void XmlTextWriter::XMLValueElement(QStringView Prefix, QStringView Name, QStrin
 }
 
 void XmlTextWriter::writeText(QStringView Text) {
-    if (!m_profile.WelshBuiltFormReferences) {
+    if (!m_profile.WelshBuiltFormReferences || !Text.contains(u'ŷ')) {
         m_xml.writeCharacters(Text.toString());
         return;
     }

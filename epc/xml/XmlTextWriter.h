@@ -107,13 +107,17 @@ public:
     QString elementName(QStringView Prefix, QStringView Name) const;
 
 private:
-    void writeBreak(QStringView Break);
+    void writeBreak(const QString& Break);
     void writeText(QStringView Text);
     bool carriable(QStringView Text, QStringView Name);
     void fail(QString Error);
 
     QByteArray& m_bytes;
     XmlWriterProfile m_profile;
+    // The profile's breaks, made once.
+    QString m_beforeOpen;
+    QString m_afterClose;
+    QString m_beforeEmpty;
     QXmlStreamWriter m_xml;
     std::vector<QString> m_open;
     QString m_error;
