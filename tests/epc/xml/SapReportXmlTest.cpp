@@ -442,3 +442,25 @@ TEST_F(SapReportXml, GoldenFrames) {
         }
     }
 }
+
+TEST_F(SapReportXml, RevisionNumbersReadAsWholeNumbers) {
+    struct Row {
+        const char* revision;
+        const char* written;
+    };
+    const Row rows[] = {{"386", "386"}, {"", "0"}, {"not a number", "0"}};
+    for (const Row& row : rows) {
+        const LodgementXmlResult result =
+            DocumentOfHouse(Countries::id_England, 992, [&](TSAP_V99_Dwelling&) {
+                gSapModel.PCDBRevision2012 = QString::fromUtf8(row.revision);
+                gEpc.ExternalDefinitionsRevision.clear();
+            });
+        ASSERT_TRUE(result.ok());
+        const auto tree = Read(result.Document);
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->documentElement().childText(u"PCDF-Revision-Number"),
+                  QString::fromUtf8(row.written))
+            << row.revision;
+        EXPECT_TRUE(result.Document.contains("<ExternalDefinitions-Revision-Number/>"));
+    }
+}
