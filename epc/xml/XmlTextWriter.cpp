@@ -32,7 +32,7 @@ qsizetype FindWelshBuiltForm(QStringView Text, qsizetype From, qsizetype& Length
 XmlTextWriter::XmlTextWriter(QByteArray& Bytes, const XmlWriterProfile& Profile)
     : m_bytes(Bytes), m_profile(Profile), m_beforeOpen(Profile.BeforeOpen.toString()),
       m_afterClose(Profile.AfterClose.toString()), m_beforeEmpty(Profile.BeforeEmpty.toString()),
-      m_xml(&Bytes) {
+      m_xml(&m_text) {
     m_bytes.clear();
     m_xml.setAutoFormatting(false);
 }
@@ -40,7 +40,9 @@ XmlTextWriter::XmlTextWriter(QByteArray& Bytes, const XmlWriterProfile& Profile)
 void XmlTextWriter::startDocument(QStringView RootName,
                                   std::initializer_list<XmlRootNamespace> Namespaces,
                                   std::initializer_list<XmlTagAttribute> Attributes) {
-    m_xml.writeStartDocument();
+    // The stream writer gives the encoding only when it writes to a device, so the prologue is
+    // set here.
+    m_text.append(QLatin1String(R"(<?xml version="1.0" encoding="UTF-8"?>)"));
     const QString name = RootName.toString();
     m_xml.writeStartElement(name);
     for (const XmlRootNamespace& ns : Namespaces) {
@@ -68,7 +70,7 @@ QString XmlTextWriter::elementName(QStringView Prefix, QStringView Name) const {
 }
 
 void XmlTextWriter::writeBreak(const QString& Break) {
-    if (!Break.isEmpty() && !m_bytes.isEmpty())
+    if (!Break.isEmpty() && !m_text.isEmpty())
         m_xml.writeCharacters(Break);
 }
 
@@ -166,5 +168,8 @@ void XmlTextWriter::fail(QString Error) {
 bool XmlTextWriter::finish() {
     if (!m_open.empty())
         fail(QStringLiteral("The element \"%1\" was not closed.").arg(m_open.back()));
-    return m_error.isEmpty() && !m_xml.hasError();
+    if (!m_error.isEmpty() || m_xml.hasError())
+        return false;
+    m_bytes = m_text.toUtf8();
+    return true;
 }

@@ -10,10 +10,11 @@
 
 // The text writer of the lodgement XML documents (the SAP-Report of schema 17, the schema 15 and
 // 14 documents and the HQM registration document). Each document is written through the four
-// element routines below onto a QXmlStreamWriter that fills the caller's byte array with UTF-8
-// (no byte-order mark). The stream writer escapes "&", "<" and ">" in every value and cannot give
-// an ill-formed document; what differs between the documents is only where the line breaks go,
-// whether values are trimmed and how names are spelt, which is the writer's profile.
+// element routines below onto a QXmlStreamWriter; the finished text is handed to the caller's
+// byte array as UTF-8 (no byte-order mark). The stream writer escapes "&", "<" and ">" in every
+// value and cannot give an ill-formed document; what differs between the documents is only where
+// the line breaks go, whether values are trimmed and how names are spelt, which is the writer's
+// profile.
 
 // How an element name of a shared description is spelt in a document: as given
 // ("Address-Line-1"), or without its hyphens ("AddressLine1", the HQM document's CamelCase).
@@ -68,7 +69,8 @@ struct XmlRootNamespace {
 inline constexpr QStringView kWelshBuiltFormTexts[] = {u"Tŷ ar wahân", u"Tŷ pâr", u"Tŷ canol teras",
                                                        u"Tŷ pen teras"};
 
-// One document being written into the caller's byte array (its earlier content is replaced).
+// One document being written for the caller's byte array: its earlier content is replaced by the
+// document's UTF-8 bytes when finish() finds the document whole, and by nothing otherwise.
 // A value that holds a character XML cannot carry (a control character other than tab, LF and
 // CR, U+FFFE, U+FFFF or half a surrogate pair), or a closing tag that does not close the open
 // element, is not written; the writer keeps the first such fault (error()) and the caller
@@ -98,7 +100,8 @@ public:
     void XMLValueElement(QStringView Prefix, QStringView Name, QStringView Value,
                          XmlTrim Trim = XmlTrim::No);
 
-    // Closes every element still open and ends the document; true when it is whole (no fault).
+    // Ends the document and hands its bytes to the caller's byte array; true when it is whole (no
+    // fault, every element closed), else the byte array stays empty.
     bool finish();
     // The first fault met; empty when there is none.
     const QString& error() const { return m_error; }
@@ -113,6 +116,8 @@ private:
     void fail(QString Error);
 
     QByteArray& m_bytes;
+    // The document as written so far: the stream writer appends to it, and it is encoded once.
+    QString m_text;
     XmlWriterProfile m_profile;
     // The profile's breaks, made once.
     QString m_beforeOpen;
