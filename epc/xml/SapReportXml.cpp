@@ -33,18 +33,19 @@ QString CountryCodeOf(Countries Country) {
 
 // The prologue and root tag of the register: its namespace (a setting per register) and the
 // schema location built from the register host settings.
-void StartSapReport(XmlTextWriter& Writer, LodgementRegister Register) {
+void StartSapReport(XmlTextWriter& Writer, LodgementRegister Register,
+                    const SapReportSettings& Settings) {
     const QString root = QStringLiteral("SAP-Report");
     switch (Register) {
     case LodgementRegister::Scotland: {
-        const QString& ns = gEpc.SapReportNamespaceScotland;
+        const QString& ns = Settings.NamespaceScotland;
         const QString location = ns + QStringLiteral(" SAP-Report.xsd");
         Writer.startDocument(root, {{u"", ns}, {u"xsi", kSchemaInstanceNamespace}},
                              {{u"xsi:schemaLocation", location}});
         return;
     }
     case LodgementRegister::NorthernIreland: {
-        const QString& ns = gEpc.SapReportNamespaceNorthernIreland;
+        const QString& ns = Settings.NamespaceNorthernIreland;
         const QString location =
             ns + QStringLiteral(" ../SAP-Schema-NI-18.0.0/SAP/Templates/SAP-Report.xsd");
         Writer.startDocument(root, {{u"", ns}, {u"xsi", kSchemaInstanceNamespace}},
@@ -52,8 +53,8 @@ void StartSapReport(XmlTextWriter& Writer, LodgementRegister Register) {
         return;
     }
     case LodgementRegister::EnglandWales: {
-        const QString& ns = gEpc.SapReportNamespaceEnglandWales;
-        const QString location = ns + QStringLiteral(" https://") + gEpc.SAPReportRegisterHost +
+        const QString& ns = Settings.NamespaceEnglandWales;
+        const QString location = ns + QStringLiteral(" https://") + Settings.RegisterHost +
                                  QStringLiteral("/xsd/SAP/Templates/SAP-Report.xsd");
         Writer.startDocument(root, {{u"xsi", kSchemaInstanceNamespace}, {u"", ns}},
                              {{u"xsi:schemaLocation", location}});
@@ -63,6 +64,19 @@ void StartSapReport(XmlTextWriter& Writer, LodgementRegister Register) {
 }
 
 } // namespace
+
+SapReportSettings SapReportSettings::FromProgramState() {
+    SapReportSettings settings;
+    settings.RegisterHost = gEpc.SAPReportRegisterHost;
+    settings.NamespaceEnglandWales = gEpc.SapReportNamespaceEnglandWales;
+    settings.NamespaceNorthernIreland = gEpc.SapReportNamespaceNorthernIreland;
+    settings.NamespaceScotland = gEpc.SapReportNamespaceScotland;
+    settings.PcdbRevision2009 = gSapModel.PCDBRevision2009;
+    settings.PcdbRevision2012 = gSapModel.PCDBRevision2012;
+    settings.ExternalDefinitionsRevision = gEpc.ExternalDefinitionsRevision;
+    settings.Today = ::Today();
+    return settings;
+}
 
 LodgementRegister LodgementRegisterOf(const TSAP_V99_Dwelling& Dwelling) {
     switch (Dwelling.Country) {
@@ -77,13 +91,13 @@ LodgementRegister LodgementRegisterOf(const TSAP_V99_Dwelling& Dwelling) {
 
 ReportHeaderFields ReportHeaderFieldsOf(const TSAP_V99_Dwelling& Dwelling,
                                         LodgementRegister Register,
-                                        const LodgementAssessor& Assessor) {
+                                        const LodgementAssessor& Assessor, const QDate& Today) {
     ReportHeaderFields f;
     f.Register = Register;
     f.RRN = Dwelling.EPCReferenceNumber;
     f.InspectionDate = Dwelling.ApplicationDate.date();
-    f.CompletionDate = Today();
-    f.RegistrationDate = Today();
+    f.CompletionDate = Today;
+    f.RegistrationDate = Today;
     f.LanguageCode = LanguageFieldIndex(Dwelling.EPCLanguage_id);
     f.TransactionType = Dwelling.XMLSAPDataTypeInt > 4 ? 1 : 6;
     f.PropertyType = DwellingTypeToPropertyType(Dwelling.HouseType);
@@ -100,22 +114,23 @@ ReportHeaderFields ReportHeaderFieldsOf(const TSAP_V99_Dwelling& Dwelling,
 }
 
 SapReportFields SapReportFieldsOf(const TSAP_V99_Dwelling& Dwelling,
-                                  const LodgementAssessor& Assessor) {
+                                  const LodgementAssessor& Assessor,
+                                  const SapReportSettings& Settings) {
     SapReportFields f;
     f.Register = LodgementRegisterOf(Dwelling);
     if (f.Register == LodgementRegister::Scotland) {
         f.SapVersion = QStringLiteral("9.92");
-        f.PcdfRevision = StrToIntDefault(gSapModel.PCDBRevision2009, false);
+        f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2009, false);
     } else {
         f.SapVersion =
             Dwelling.getSAPVersion() >= 992 ? QStringLiteral("9.92") : QStringLiteral("9.90");
-        f.PcdfRevision = StrToIntDefault(gSapModel.PCDBRevision2012, false);
+        f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2012, false);
     }
     f.SapDataVersion = f.SapVersion;
-    f.Header = ReportHeaderFieldsOf(Dwelling, f.Register, Assessor);
+    f.Header = ReportHeaderFieldsOf(Dwelling, f.Register, Assessor, Settings.Today);
     f.DataType = Dwelling.XMLSAPDataTypeInt;
     f.DataSchemaVersion = QStringLiteral("LIG-") + FormatFixed(17.2, 1);
-    f.ExternalDefinitionsRevision = gEpc.ExternalDefinitionsRevision;
+    f.ExternalDefinitionsRevision = Settings.ExternalDefinitionsRevision;
     return f;
 }
 
@@ -134,11 +149,12 @@ LodgementXmlResult GenerateXML17(TSAP_V99_Dwelling& Dwelling, bool ZeroReference
         return result;
     }
 
-    const SapReportFields fields = SapReportFieldsOf(Dwelling, Assessor);
+    const SapReportSettings settings = SapReportSettings::FromProgramState();
+    const SapReportFields fields = SapReportFieldsOf(Dwelling, Assessor, settings);
     QByteArray bytes;
     {
         XmlTextWriter writer(bytes, kSchema17Profile);
-        StartSapReport(writer, fields.Register);
+        StartSapReport(writer, fields.Register, settings);
         XmlWritingIo io(writer);
         TransferSapReportBody(
             io, fields, [](XmlWritingIo&) {}, [](XmlWritingIo&) {});

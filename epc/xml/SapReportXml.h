@@ -3,6 +3,7 @@
 #include "epc/xml/SapReportGroups.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 class TSAP_V99_Dwelling;
@@ -12,6 +13,22 @@ class TSAP_V99_Dwelling;
 struct LodgementAssessor {
     QString Email;
     QString AccreditationNumber;
+};
+
+// What the SAP-Report reads of the program's settings and state, read once at the writer's
+// entry: the register hosts and namespaces, the product database revisions, the external
+// definitions revision and today's date (the clock seam).
+struct SapReportSettings {
+    QString RegisterHost;
+    QString NamespaceEnglandWales;
+    QString NamespaceNorthernIreland;
+    QString NamespaceScotland;
+    QString PcdbRevision2009;
+    QString PcdbRevision2012;
+    QString ExternalDefinitionsRevision;
+    QDate Today;
+
+    static SapReportSettings FromProgramState();
 };
 
 // A lodgement document, or none and why.
@@ -27,13 +44,14 @@ struct LodgementXmlResult {
 // country England and Wales.
 LodgementRegister LodgementRegisterOf(const TSAP_V99_Dwelling& Dwelling);
 
-// The report header of Dwelling for Register, dated today by the clock seam.
+// The report header of Dwelling for Register, completed and registered on Today.
 ReportHeaderFields ReportHeaderFieldsOf(const TSAP_V99_Dwelling& Dwelling,
                                         LodgementRegister Register,
-                                        const LodgementAssessor& Assessor);
+                                        const LodgementAssessor& Assessor, const QDate& Today);
 // The frame of the SAP-Report of Dwelling: versions, revision numbers, header and data type.
 SapReportFields SapReportFieldsOf(const TSAP_V99_Dwelling& Dwelling,
-                                  const LodgementAssessor& Assessor);
+                                  const LodgementAssessor& Assessor,
+                                  const SapReportSettings& Settings);
 
 // The SAP-Report lodgement document (schema 17) of Dwelling, a SAP 2009/2012 dwelling of kind 0
 // (the main window passes the one selected in the project tree). With ZeroReference the

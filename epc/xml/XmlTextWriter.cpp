@@ -46,6 +46,8 @@ void XmlTextWriter::startDocument(QStringView RootName,
     const QString name = RootName.toString();
     m_xml.writeStartElement(name);
     for (const XmlRootNamespace& ns : Namespaces) {
+        if (!carriable(ns.Uri, RootName))
+            continue;
         if (ns.Prefix.isEmpty())
             m_xml.writeDefaultNamespace(ns.Uri.toString());
         else
