@@ -18,6 +18,17 @@ struct EpcSettings {
     // definitions file has been read in full. Written into the lodgement XML as
     // "ExternalDefinitions-Revision-Number".
     QString ExternalDefinitionsRevision;
+    // The register hosts of the SAP-Report lodgement document's schema locations: England, Wales
+    // and Northern Ireland ("SAPReportRegisterHost"), and the England and Wales live register
+    // ("EWRegisterLiveHost").
+    QString SAPReportRegisterHost = QStringLiteral("www.epcregister.com");
+    QString EWRegisterLiveHost = QStringLiteral("www.epcregister.com");
+    // The namespace of the SAP-Report root per register, character for character the
+    // targetNamespace of the register's schema.
+    QString SapReportNamespaceEnglandWales = QStringLiteral("http://www.epcregister.com/xsd/sap");
+    QString SapReportNamespaceNorthernIreland =
+        QStringLiteral("http://www.epbniregister.com/xsd/sap");
+    QString SapReportNamespaceScotland = QStringLiteral("http://www.epcregister.com/xsd/sap");
     // How documents are fetched from an https address (epc/lodgement/DocumentFetch.h): the
     // web-service client registers its own, with its certificate and host checks, time-outs and
     // size cap; none fetches nothing.

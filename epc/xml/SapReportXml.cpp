@@ -1,0 +1,169 @@
+#include "epc/xml/SapReportXml.h"
+
+#include "core/Common.h"
+#include "core/seams/Clock.h"
+#include "core/text/NumberFormat.h"
+#include "epc/EpcSettings.h"
+#include "epc/content/EpcData.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/lookups/SapBilingualTexts.h"
+#include "sapmodel/lookups/SapDescriptiveLookups.h"
+
+namespace {
+
+constexpr QStringView kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
+constexpr QStringView kZeroReference = u"0000-0000-0000-0000-0000";
+
+// The lodgement country codes, by Countries value; any other country "EAW".
+QString CountryCodeOf(Countries Country) {
+    switch (Country) {
+    case Countries::id_England:
+        return QStringLiteral("ENG");
+    case Countries::id_Scotland:
+        return QStringLiteral("SCT");
+    case Countries::id_NortherIreland:
+        return QStringLiteral("NIR");
+    case Countries::id_Wales:
+        return QStringLiteral("WLS");
+    default:
+        return QStringLiteral("EAW");
+    }
+}
+
+// The prologue and root tag of the register: its namespace (a setting per register) and the
+// schema location built from the register host settings.
+void StartSapReport(XmlTextWriter& Writer, LodgementRegister Register,
+                    const SapReportSettings& Settings) {
+    const QString root = QStringLiteral("SAP-Report");
+    switch (Register) {
+    case LodgementRegister::Scotland: {
+        const QString& ns = Settings.NamespaceScotland;
+        const QString location = ns + QStringLiteral(" SAP-Report.xsd");
+        Writer.startDocument(root, {{u"", ns}, {u"xsi", kSchemaInstanceNamespace}},
+                             {{u"xsi:schemaLocation", location}});
+        return;
+    }
+    case LodgementRegister::NorthernIreland: {
+        const QString& ns = Settings.NamespaceNorthernIreland;
+        const QString location =
+            ns + QStringLiteral(" ../SAP-Schema-NI-18.0.0/SAP/Templates/SAP-Report.xsd");
+        Writer.startDocument(root, {{u"", ns}, {u"xsi", kSchemaInstanceNamespace}},
+                             {{u"xsi:schemaLocation", location}});
+        return;
+    }
+    case LodgementRegister::EnglandWales: {
+        const QString& ns = Settings.NamespaceEnglandWales;
+        const QString location = ns + QStringLiteral(" https://") + Settings.RegisterHost +
+                                 QStringLiteral("/xsd/SAP/Templates/SAP-Report.xsd");
+        Writer.startDocument(root, {{u"xsi", kSchemaInstanceNamespace}, {u"", ns}},
+                             {{u"xsi:schemaLocation", location}});
+        return;
+    }
+    }
+}
+
+} // namespace
+
+SapReportSettings SapReportSettings::FromProgramState() {
+    SapReportSettings settings;
+    settings.RegisterHost = gEpc.SAPReportRegisterHost;
+    settings.NamespaceEnglandWales = gEpc.SapReportNamespaceEnglandWales;
+    settings.NamespaceNorthernIreland = gEpc.SapReportNamespaceNorthernIreland;
+    settings.NamespaceScotland = gEpc.SapReportNamespaceScotland;
+    settings.PcdbRevision2009 = gSapModel.PCDBRevision2009;
+    settings.PcdbRevision2012 = gSapModel.PCDBRevision2012;
+    settings.ExternalDefinitionsRevision = gEpc.ExternalDefinitionsRevision;
+    settings.Today = ::Today();
+    return settings;
+}
+
+LodgementRegister LodgementRegisterOf(const TSAP_V99_Dwelling& Dwelling) {
+    switch (Dwelling.Country) {
+    case Countries::id_Scotland:
+        return LodgementRegister::Scotland;
+    case Countries::id_NortherIreland:
+        return LodgementRegister::NorthernIreland;
+    default:
+        return LodgementRegister::EnglandWales;
+    }
+}
+
+ReportHeaderFields ReportHeaderFieldsOf(const TSAP_V99_Dwelling& Dwelling,
+                                        LodgementRegister Register,
+                                        const LodgementAssessor& Assessor, const QDate& Today) {
+    ReportHeaderFields f;
+    f.Register = Register;
+    f.RRN = Dwelling.EPCReferenceNumber;
+    f.InspectionDate = Dwelling.ApplicationDate.date();
+    f.CompletionDate = Today;
+    f.RegistrationDate = Today;
+    f.LanguageCode = LanguageFieldIndex(Dwelling.EPCLanguage_id);
+    f.TransactionType = Dwelling.XMLSAPDataTypeInt > 4 ? 1 : 6;
+    f.PropertyType = DwellingTypeToPropertyType(Dwelling.HouseType);
+    f.InspectorEmail = Assessor.Email;
+    f.InspectorNumber = Assessor.AccreditationNumber;
+    const auto& lines = Dwelling.BuildingProjectStrs;
+    f.Address = {lines[0], lines[1], lines[2], lines[3], lines[5]};
+    f.UPRN = Dwelling.UPRN;
+    f.RegionCode = Dwelling.LocationInCountry;
+    f.CountryCode = CountryCodeOf(Dwelling.Country);
+    f.RelatedPartyDisclosureNumber =
+        LeadingCode(Dwelling.ProjectAssessorCompanyRelatedPartDisclosure);
+    return f;
+}
+
+SapReportFields SapReportFieldsOf(const TSAP_V99_Dwelling& Dwelling,
+                                  const LodgementAssessor& Assessor,
+                                  const SapReportSettings& Settings) {
+    SapReportFields f;
+    f.Register = LodgementRegisterOf(Dwelling);
+    if (f.Register == LodgementRegister::Scotland) {
+        f.SapVersion = QStringLiteral("9.92");
+        f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2009, false);
+    } else {
+        f.SapVersion =
+            Dwelling.getSAPVersion() >= 992 ? QStringLiteral("9.92") : QStringLiteral("9.90");
+        f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2012, false);
+    }
+    f.SapDataVersion = f.SapVersion;
+    f.Header = ReportHeaderFieldsOf(Dwelling, f.Register, Assessor, Settings.Today);
+    f.DataType = Dwelling.XMLSAPDataTypeInt;
+    f.DataSchemaVersion = QStringLiteral("LIG-") + FormatFixed(17.2, 1);
+    f.ExternalDefinitionsRevision = Settings.ExternalDefinitionsRevision;
+    return f;
+}
+
+LodgementXmlResult GenerateXML17(TSAP_V99_Dwelling& Dwelling, bool ZeroReference,
+                                 const LodgementAssessor& Assessor) {
+    if (ZeroReference)
+        Dwelling.EPCReferenceNumber = kZeroReference.toString();
+    if (Dwelling.getSAPVersion() < 992) {
+        FillEPCData(Dwelling, false);
+        Dwelling.StaticEPCRecord = Dwelling.DynamicEPCRecord;
+    }
+    LodgementXmlResult result;
+    if (!Dwelling.HasSAPRating()) {
+        result.Error = QStringLiteral("The dwelling has no SAP rating: %1")
+                           .arg(Dwelling.getNoSAPRatingReason());
+        return result;
+    }
+
+    const SapReportSettings settings = SapReportSettings::FromProgramState();
+    const SapReportFields fields = SapReportFieldsOf(Dwelling, Assessor, settings);
+    QByteArray bytes;
+    {
+        XmlTextWriter writer(bytes, kSchema17Profile);
+        StartSapReport(writer, fields.Register, settings);
+        XmlWritingIo io(writer);
+        TransferSapReportBody(
+            io, fields, [](XmlWritingIo&) {}, [](XmlWritingIo&) {});
+        writer.XMLCloseElement(u"", u"SAP-Report");
+        if (!writer.finish()) {
+            result.Error = writer.error();
+            return result;
+        }
+    }
+    result.Document = std::move(bytes);
+    return result;
+}
