@@ -81,17 +81,6 @@ protected:
         };
         Sap2012Sections().DrawWaterHeatingSection = shortSection;
     }
-    int dryRun() {
-        EXPECT_TRUE(
-            DrawSAPPage(device, -1, 600, 600, -1, KivoProducts::id_CalvixSAPV98, false, false).Ok);
-        return gSapReport.PrintPageCount;
-    }
-    void drawPage(int page) {
-        device.clear();
-        ASSERT_TRUE(
-            DrawSAPPage(device, page, 600, 600, -1, KivoProducts::id_CalvixSAPV98, false, false)
-                .Ok);
-    }
     // The list rows drawn on the device, by index.
     std::vector<int> rowsDrawn() const {
         std::vector<int> rows;
@@ -103,7 +92,7 @@ protected:
     // sections 1 and 2: the list begins a page).
     int rowsOnFirstPage() {
         useListWorksheet(400);
-        dryRun();
+        layOutReport();
         const QStringList& keys = gSapReport.SAPHeatLossRowKeys;
         if (keys.isEmpty())
             return 0;
@@ -122,10 +111,10 @@ TEST_F(WorksheetFrameTest, ContinuedListDrawsEachRowOnceOverAllPages) {
          {1, capacity - 1, capacity, capacity + 1, 2 * capacity, 2 * capacity + 1}) {
         resetForRow();
         useListWorksheet(rows);
-        const int pages = dryRun();
+        const int pages = layOutReport();
         std::vector<int> drawn;
         for (int page = 1; page <= pages; ++page) {
-            drawPage(page);
+            drawReportPage(page);
             const std::vector<int> onPage = rowsDrawn();
             drawn.insert(drawn.end(), onPage.begin(), onPage.end());
         }
@@ -145,10 +134,10 @@ TEST_F(WorksheetFrameTest, EveryPageOfAWorksheetRepeatsItsTitle) {
     useListWorksheet(2 * capacity + 1);
     const QString title = WorksheetTitle(2);
     ASSERT_FALSE(title.isEmpty());
-    const int pages = dryRun();
+    const int pages = layOutReport();
     ASSERT_EQ(pages, 4); // sections 1 and 2, then the list over three pages
     for (int page = 2; page <= pages; ++page) {
-        drawPage(page);
+        drawReportPage(page);
         const std::vector<CanvasCall> titles = textCalls(title);
         ASSERT_EQ(titles.size(), 1U) << "page " << page;
         // The title is the first text of the page, above every row.
