@@ -5,6 +5,7 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/imports/QuorvModel.h"
 #include "sap2012/imports/QuorvModelFiles.h"
+#include "sapmodel/fabric/ElementGuid.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
@@ -16,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -39,12 +41,11 @@ bool IsFloorSurface(const TQuorvRoomElementRecord& Surface) {
 }
 
 // The description of an element or opening of a construction in a room: the construction's
-// description, ", " and the room's name, made in one piece.
-QString DescriptionInRoom(const QString& Construction, const TQuorvRoomRecord& Room) {
-    const QString room = Room.getUserRoomName();
+// description, ", " and the room's user name, made in one piece.
+QString DescriptionInRoom(const QString& Construction, const QString& Room) {
     QString description;
-    description.reserve(Construction.size() + 2 + room.size());
-    description.append(Construction).append(u", ").append(room);
+    description.reserve(Construction.size() + 2 + Room.size());
+    description.append(Construction).append(u", ").append(Room);
     return description;
 }
 
@@ -76,6 +77,54 @@ struct ConsolidationKeyHash {
         return qHashMulti(0, k.Construction, k.PartyWallType, k.Description);
     }
 };
+
+// A surface as the import reads it, taken from its record in one pass over the model's rooms in
+// file order: the elements and openings are then made from these, in the order the dwelling's
+// list holds them, without going back to the records. Its texts are positions in the import's
+// tables, so that it stays small.
+struct PlannedSurface {
+    int Room = 0;                                              // in the import's room texts
+    ElementTypes Type = ElementTypes::id_UndefinedElementType; // an element's
+    WindowRooflightDoorElements Kind =
+        WindowRooflightDoorElements::id_UndefinedWindowRooflightDoorElement; // an opening's
+    int Orientation = 0;                                                     // an opening's
+    int Construction = 0, Adjacency = 0; // in the import's shared texts
+    double Area = 0, Azimuth = 0, Slope = 0;
+    QUuid GUID; // an element's
+};
+
+// The texts of a room that its elements and openings take.
+struct RoomTexts {
+    QString Name;     // the Quorv name
+    QString UserName; // in descriptions
+};
+
+// The order of an element's key (ElementSortKey: its type's letter, "|" and its GUID) without
+// making the key: the letter or "|" first, then the GUID's fields as numbers, which is how their
+// fixed-width hexadecimal digits compare without regard to case.
+struct ElementKeyOrder {
+    char16_t First;
+    QUuid GUID;
+    bool operator<(const ElementKeyOrder& Other) const {
+        const auto fields = [](const ElementKeyOrder& k) {
+            return std::tuple(k.First, k.GUID.data1, k.GUID.data2, k.GUID.data3,
+                              std::to_array(k.GUID.data4));
+        };
+        return fields(*this) < fields(Other);
+    }
+};
+
+// The first character of the keys of an element type, as ElementKeyOrder compares it.
+char16_t KeyFirst(ElementTypes Type) {
+    const QString key = ElementSortKey(Type, QString());
+    return key.isEmpty() ? u'|' : key.front().toLower().unicode();
+}
+
+// A copy of a text with characters of its own, made beside the object that keeps it, so that
+// the object and its texts are freed together.
+QString OwnCopy(const QString& Text) {
+    return Text.isEmpty() ? Text : QString(Text.constData(), Text.size());
+}
 
 // One storey's summed floor area and volume.
 struct StoreySum {
@@ -112,111 +161,194 @@ public:
     }
 
 private:
-    // Elements and openings of every dwelling room in the calculation; the living area.
+    // Elements and openings of every dwelling room in the calculation; the living area. The
+    // surfaces are planned first and the elements made in the order of their keys, which is the
+    // order the list holds them in: every later pass over the list, and its clearing, then goes
+    // through memory in the order it was taken, where elements made in room order would be
+    // visited at random (their keys end in random GUIDs). The order of the making is the list's
+    // for keys made as ElementSortKey makes them; the list keeps its own order whatever it is.
     void ImportSurfaces() {
+        std::vector<PlannedSurface> planned;
         for (const QuorvModelRoom* room : dwellingRooms) {
             if (!room->Record->IncludeInSAP())
                 continue;
             if (room->Record->IsLivingArea())
                 livingArea += room->Record->getFloorArea();
+            const int texts = static_cast<int>(rooms.size());
+            rooms.push_back({room->Name, room->Record->getUserRoomName()});
             for (const auto& surface : room->Surfaces)
-                ImportSurface(*room, *surface);
+                PlanSurface(texts, *surface, planned);
+        }
+        std::vector<std::pair<ElementKeyOrder, std::size_t>> order;
+        order.reserve(planned.size());
+        for (std::size_t i = 0; i < planned.size(); ++i)
+            order.emplace_back(ElementKeyOrder{KeyFirstOf(planned[i].Type), planned[i].GUID}, i);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        imported.reserve(planned.size());
+        for (const auto& [unused, i] : order) {
+            std::unique_ptr<TElement> element = MakeElement(planned[i]);
+            QString key = ElementSortKey(element->ElementType, element->GUID);
+            imported.push_back({std::move(key), std::move(element)});
         }
     }
 
-    void ImportSurface(const QuorvModelRoom& Room, const TQuorvRoomElementRecord& Surface) {
-        ElementTypes type = ElementTypes::id_UndefinedElementType;
+    // The surface as an element, its GUID made here (in surface order, as each element once
+    // made its own), or as an opening kept for PlaceOpenings.
+    void PlanSurface(int Room, const TQuorvRoomElementRecord& Surface,
+                     std::vector<PlannedSurface>& Planned) {
+        PlannedSurface p;
+        bool opening = false;
         if (Surface.isOpaqueInternal())
-            type = Surface.getKivoInternalElemetType();
+            p.Type = Surface.getKivoInternalElemetType();
         else if (Surface.isOpaqueParty())
-            type = Surface.getKivoPartElemetType();
+            p.Type = Surface.getKivoPartElemetType();
         else if (Surface.isOpaqueExposed())
-            type = Surface.getKivoElemetType();
-        else if (Surface.isGlassExposed()) {
-            ImportOpening(Room, Surface);
+            p.Type = Surface.getKivoElemetType();
+        else if (Surface.isGlassExposed())
+            opening = true;
+        else
             return;
-        } else
+        p.Room = Room;
+        p.Area = Surface.getArea();
+        p.Azimuth = Surface.getAzimuth();
+        p.Slope = Surface.getSlope();
+        p.Construction = Shared(Surface.getElementID());
+        p.Adjacency = Shared(Surface.getAdjCondition());
+        if (opening) {
+            p.Kind = Surface.getKivoGlassElemetType();
+            p.Orientation = Surface.getKivoOrientation();
+            openings.push_back(p);
             return;
-        const QuorvConstruction c = m.opaqueConstruction(Surface.getElementID());
-        auto element = std::make_unique<TElement>(
-            type, c.Uvalue, Surface.getArea(), 0, 0, DescriptionInRoom(c.Description, *Room.Record),
-            0, QString(), 0, 0, 0, d.ElementAreasAreGross, false, QString(),
-            m.IsXMLModel ? c.HeatCap : 0, 0, 0, QString(), QString());
-        element->QuorvAdjCondition = Surface.getAdjCondition();
-        element->QuorvAzimuth = Surface.getAzimuth();
-        element->QuorvSlope = Surface.getSlope();
-        element->QuorvRoomID = Room.Name;
-        element->Quorv_DFAFileElementID = Surface.getElementID();
-        QString key = ElementSortKey(element->ElementType, element->GUID);
-        imported.push_back({std::move(key), std::move(element)});
+        }
+        p.GUID = NewRegistryUuid();
+        Planned.push_back(p);
     }
 
-    void ImportOpening(const QuorvModelRoom& Room, const TQuorvRoomElementRecord& Surface) {
-        const WindowRooflightDoorElements kind = Surface.getKivoGlassElemetType();
-        QuorvConstruction c;
-        if (kind == WindowRooflightDoorElements::id_SolidDoor) {
-            c = m.opaqueConstruction(Surface.getElementID());
-            c.Glass = GlassElementTypesNew::id_NewzUndefinedGlassElementType;
-        } else
-            c = m.glazedConstruction(Surface.getElementID());
-        const double area = Surface.getArea();
+    // KeyFirst of a type, worked out once for each type.
+    char16_t KeyFirstOf(ElementTypes Type) {
+        const auto found = keyFirsts.find(Type);
+        if (found != keyFirsts.end())
+            return found->second;
+        return keyFirsts.emplace(Type, KeyFirst(Type)).first->second;
+    }
+
+    // The position of a text in the shared texts: one copy of each text that many surfaces
+    // repeat (constructions, adjacencies), which the elements share rather than each keeping
+    // its surface's own.
+    int Shared(const QString& Text) {
+        if (const auto found = sharedIndex.constFind(Text); found != sharedIndex.cend())
+            return *found;
+        const int at = static_cast<int>(shared.size());
+        shared.push_back(Text);
+        sharedIndex.insert(Text, at);
+        return at;
+    }
+    const QString& SharedText(int At) const { return shared[static_cast<std::size_t>(At)]; }
+
+    std::unique_ptr<TElement> MakeElement(const PlannedSurface& P) {
+        const QuorvConstruction c = m.opaqueConstruction(SharedText(P.Construction));
+        const RoomTexts& room = rooms[static_cast<std::size_t>(P.Room)];
+        auto element = std::make_unique<TElement>(
+            P.Type, c.Uvalue, P.Area, 0, 0, DescriptionInRoom(c.Description, room.UserName), 0,
+            QString(), 0, 0, 0, d.ElementAreasAreGross, false, QString(),
+            m.IsXMLModel ? c.HeatCap : 0, 0, 0, RegistryGuidString(P.GUID), QString());
+        element->QuorvAdjCondition = SharedText(P.Adjacency);
+        element->QuorvAzimuth = P.Azimuth;
+        element->QuorvSlope = P.Slope;
+        element->QuorvRoomID = OwnCopy(room.Name);
+        element->Quorv_DFAFileElementID = SharedText(P.Construction);
+        return element;
+    }
+
+    // The construction of an opening: a solid door's is opaque, without glazing.
+    QuorvConstruction OpeningConstruction(const PlannedSurface& P) const {
+        const QString& id = SharedText(P.Construction);
+        if (P.Kind != WindowRooflightDoorElements::id_SolidDoor)
+            return m.glazedConstruction(id);
+        QuorvConstruction c = m.opaqueConstruction(id);
+        c.Glass = GlassElementTypesNew::id_NewzUndefinedGlassElementType;
+        return c;
+    }
+
+    std::unique_ptr<TGlassElementV98> MakeOpening(const PlannedSurface& P) const {
+        const QuorvConstruction c = OpeningConstruction(P);
+        const RoomTexts& room = rooms[static_cast<std::size_t>(P.Room)];
         // Kept within the int range: a model may give any area.
-        const double root = area > 0 ? std::trunc(std::sqrt(area * 1000)) : 0;
+        const double root = P.Area > 0 ? std::trunc(std::sqrt(P.Area * 1000)) : 0;
         const int side = root < std::numeric_limits<int>::max() ? static_cast<int>(root)
                                                                 : std::numeric_limits<int>::max();
         auto opening = std::make_unique<TGlassElementV98>(
-            c.Glass, c.Uvalue, area, 1,
-            static_cast<NewBuildingOrientations>(Surface.getKivoOrientation()), c.Frame, c.Gap,
-            DescriptionInRoom(c.Description, *Room.Record), c.GapDescription, 0, 0, side, side, 2,
-            SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue, kind, 0, 0, 0, 0, 0,
-            0, false, 0, 30);
-        opening->QuorvAdjCondition = Surface.getAdjCondition();
-        opening->QuorvRoomID = Room.Name;
-        opening->zQuorvAzimuth = Surface.getAzimuth();
-        opening->QuorvSlope = Surface.getSlope();
-        openings.push_back(std::move(opening));
+            c.Glass, c.Uvalue, P.Area, 1, static_cast<NewBuildingOrientations>(P.Orientation),
+            c.Frame, c.Gap, DescriptionInRoom(c.Description, room.UserName), c.GapDescription, 0, 0,
+            side, side, 2, SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue,
+            P.Kind, 0, 0, 0, 0, 0, 0, false, 0, 30);
+        opening->QuorvAdjCondition = SharedText(P.Adjacency);
+        opening->QuorvRoomID = OwnCopy(room.Name);
+        opening->zQuorvAzimuth = P.Azimuth;
+        opening->QuorvSlope = P.Slope;
+        return opening;
     }
 
     // Each opening on the first element of its azimuth, slope, adjacency and room, else on a
-    // container wall of its own.
+    // container wall of its own. The openings are made host by host in list order, each host's
+    // in file order, so that they lie in memory as the list reaches them.
     void PlaceOpenings() {
-        // The first element of each place in list order. A container wall is added only for a
-        // place that has no element yet, so it never comes before the first of another place.
-        std::unordered_map<OpeningPlace, TElement*, OpeningPlaceHash> hosts;
-        for (int i = 0; i < d.ElementCollection->count(); ++i) {
+        // The first element of each place in list order, with its position there. A container
+        // wall is added only for a place that has no element yet, so it never comes before the
+        // first of another place; walls rank after the list's elements, in the order made.
+        struct Host {
+            TElement* Element;
+            int Rank;
+        };
+        std::unordered_map<OpeningPlace, Host, OpeningPlaceHash> hosts;
+        const int listed = d.ElementCollection->count();
+        for (int i = 0; i < listed; ++i) {
             TElement* e = d.ElementCollection->object(i);
             const OpeningPlace place{e->QuorvAzimuth, e->QuorvSlope, e->QuorvAdjCondition,
                                      e->QuorvRoomID};
             if (place.comparable())
-                hosts.try_emplace(place, e);
+                hosts.try_emplace(place, Host{e, i});
         }
-        for (auto& opening : openings) {
-            const OpeningPlace place{opening->zQuorvAzimuth, opening->QuorvSlope,
-                                     opening->QuorvAdjCondition, opening->QuorvRoomID};
-            TElement* host = nullptr;
+        std::vector<Host> hostOf;
+        hostOf.reserve(openings.size());
+        for (const PlannedSurface& p : openings) {
+            const RoomTexts& room = rooms[static_cast<std::size_t>(p.Room)];
+            const OpeningPlace place{p.Azimuth, p.Slope, SharedText(p.Adjacency), room.Name};
             if (place.comparable())
-                if (const auto found = hosts.find(place); found != hosts.end())
-                    host = found->second;
-            if (!host) {
-                auto wall = std::make_unique<TElement>(
-                    ElementTypes::id_ExposedWall, 0, 0, 0, 0,
-                    QStringLiteral("Container wall for %1").arg(opening->Description), 0, QString(),
-                    0, 0, 0, d.ElementAreasAreGross, false, QString(), 0, 0, 0, QString(),
-                    QString());
-                // The wall takes the opening's place, so that further openings there join it.
-                wall->QuorvAdjCondition = opening->QuorvAdjCondition;
-                wall->QuorvAzimuth = opening->zQuorvAzimuth;
-                wall->QuorvSlope = opening->QuorvSlope;
-                wall->QuorvRoomID = opening->QuorvRoomID;
-                host = wall.get();
-                if (place.comparable())
-                    hosts.emplace(place, host);
-                QString key = ElementSortKey(wall->ElementType, wall->GUID);
-                walls.push_back({std::move(key), std::move(wall)});
-            }
+                if (const auto found = hosts.find(place); found != hosts.end()) {
+                    hostOf.push_back(found->second);
+                    continue;
+                }
+            const QString description =
+                DescriptionInRoom(OpeningConstruction(p).Description, room.UserName);
+            auto wall = std::make_unique<TElement>(
+                ElementTypes::id_ExposedWall, 0, 0, 0, 0,
+                QStringLiteral("Container wall for %1").arg(description), 0, QString(), 0, 0, 0,
+                d.ElementAreasAreGross, false, QString(), 0, 0, 0, QString(), QString());
+            // The wall takes the opening's place, so that further openings there join it.
+            wall->QuorvAdjCondition = place.Adjacency;
+            wall->QuorvAzimuth = place.Azimuth;
+            wall->QuorvSlope = place.Slope;
+            wall->QuorvRoomID = place.Room;
+            const Host host{wall.get(), listed + static_cast<int>(walls.size())};
+            if (place.comparable())
+                hosts.emplace(place, host);
+            hostOf.push_back(host);
+            QString key = ElementSortKey(wall->ElementType, wall->GUID);
+            walls.push_back({std::move(key), std::move(wall)});
+        }
+        std::vector<std::size_t> order(openings.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return hostOf[a].Rank < hostOf[b].Rank;
+        });
+        for (const std::size_t i : order) {
+            std::unique_ptr<TGlassElementV98> opening = MakeOpening(openings[i]);
             const QString key = GlassElementSortKey(opening->NewGlassElementType,
                                                     opening->WindowRooflightDoorElement);
-            host->AddGlassElement(key, opening.release());
+            hostOf[i].Element->AddGlassElement(key, opening.release());
         }
         openings.clear();
         d.ElementCollection->addAll(std::move(walls));
@@ -355,16 +487,22 @@ private:
             e->SetArea(e->getUserEnteredArea() + f->getNetArea());
             joined[static_cast<std::size_t>(i)] = true;
         }
-        // The kept elements go back in their order: each one added at the list's end.
-        std::vector<std::pair<QString, std::unique_ptr<TElement>>> kept;
+        // With nothing joined and no key repeated the list would come back as it is.
+        bool unchanged = std::find(joined.begin(), joined.end(), true) == joined.end();
+        for (int i = 1; unchanged && i < list.count(); ++i)
+            unchanged = ElementList::compare(list.key(i - 1), list.key(i)) != 0;
+        if (unchanged)
+            return;
+        // The kept elements go back in their order, as if each were added at the list's end.
+        std::vector<ElementList::BulkEntry> kept;
         for (int i = list.count() - 1; i >= 0; --i) {
             QString key = list.key(i);
             std::unique_ptr<TElement> element = list.takeAt(i);
             if (!joined[static_cast<std::size_t>(i)])
-                kept.emplace_back(std::move(key), std::move(element));
+                kept.push_back({std::move(key), std::move(element)});
         }
-        for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
-            list.add(entry->first, std::move(entry->second));
+        std::reverse(kept.begin(), kept.end());
+        list.addAll(std::move(kept));
     }
 
     TSAP_V99_Dwelling& d;
@@ -372,7 +510,11 @@ private:
     const QString group;
     const QuorvConsolidation consolidation;
     std::vector<QuorvModelRoom*> dwellingRooms;
-    std::vector<std::unique_ptr<TGlassElementV98>> openings;
+    std::vector<PlannedSurface> openings;
+    std::vector<RoomTexts> rooms;
+    std::unordered_map<ElementTypes, char16_t> keyFirsts;
+    std::vector<QString> shared;
+    QHash<QString, int> sharedIndex;
     // The elements and container walls made, before they go into the list together.
     std::vector<ElementList::BulkEntry> imported;
     std::vector<ElementList::BulkEntry> walls;

@@ -34,7 +34,9 @@ const QString kDTDRefused =
 // a text of spacing alone left out unless it is a CDATA section.
 class QuorvXMLModelReader {
 public:
-    explicit QuorvXMLModelReader(const QByteArray& Bytes) : r(Bytes) {}
+    // Reads the device as it goes, a block at a time: the file is never held whole, nor its
+    // text decoded whole.
+    explicit QuorvXMLModelReader(QIODevice* Device) : r(Device) {}
 
     // Reads the whole document; empty when it is well-formed and holds no document type
     // definition, the reason otherwise.
@@ -242,14 +244,15 @@ bool QuorvModel::readXML(const QString& FileName) {
                                 .arg(code)
                                 .arg(FileName));
     }
-    const QByteArray bytes = file.readAll();
+    QuorvXMLModelReader reader(&file);
+    const QString problem = reader.read();
+    // A file that could not be read whole is a read error, whatever the part read held.
     if (file.error() != QFileDevice::NoError)
         return refuse(file.error(),
                       QStringLiteral("Error %1 loading Quorv model file %2 from disk.")
                           .arg(static_cast<int>(file.error()))
                           .arg(FileName));
-    QuorvXMLModelReader reader(bytes);
-    if (const QString problem = reader.read(); !problem.isEmpty())
+    if (!problem.isEmpty())
         return refuse(
             kQuorvMalformedModel,
             QStringLiteral("The Quorv model file %1 cannot be read: %2.").arg(FileName, problem));

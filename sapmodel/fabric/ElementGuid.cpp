@@ -31,8 +31,12 @@ QString RegistryGuidString(const QUuid& Id) {
 }
 
 QString NewRegistryGuid() {
+    return RegistryGuidString(NewRegistryUuid());
+}
+
+QUuid NewRegistryUuid() {
     const QUuid id = generator() ? generator()() : QUuid::createUuid();
     if (id.isNull())
         ShowError(QStringLiteral("Error creating GUID"));
-    return RegistryGuidString(id);
+    return id;
 }

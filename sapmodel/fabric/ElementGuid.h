@@ -21,3 +21,5 @@ QString RegistryGuidString(const QUuid& Id);
 // A new GUID in registry form. When the generator gives no GUID (a null id) the message
 // "Error creating GUID" is shown and the zero GUID is returned all the same.
 QString NewRegistryGuid();
+// The same as an id, for a caller that makes its registry form later (RegistryGuidString).
+QUuid NewRegistryUuid();
