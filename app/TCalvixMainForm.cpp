@@ -3,8 +3,10 @@
 #include "app/TfrmSystemInformation.h"
 #include "app/dialogs/TemplateCatalogue.h"
 #include "app/dialogs/TemplateComboBoxes.h"
+#include "app/mainwindow/ProjectTreeModel.h"
 #include "app/settings/SettingsFile.h"
 #include "app/settings/ShellGlobals.h"
+#include "app/startup/HintPauses.h"
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/QuorvHandOverImport.h"
 #include "app/startup/QuorvImportDialogs.h"
@@ -32,18 +34,21 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QToolTip>
+#include <QTreeView>
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -79,12 +84,20 @@ const QString IntegratedHint = QStringLiteral(
     "assembled),\r"
     "  usually mounted on timber purlins although they can span directly between walls.");
 
+// A U-value grid: row height 18, lines between all cells (the headers draw theirs), whole rows
+// selected one at a time with the current cell drawn in the selection, rows that move, Tab
+// between cells, the view following the scroll bar's thumb; Sizing lets rows and columns be
+// sized.
 QTableWidget* MakeUvalueGrid(QWidget* Parent, const char* Name, int Columns, bool Sizing) {
     auto* grid = new QTableWidget(2, Columns, Parent);
     grid->setObjectName(QLatin1String(Name));
     grid->verticalHeader()->setDefaultSectionSize(18);
     grid->setShowGrid(true);
+    grid->setGridStyle(Qt::SolidLine);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalScrollBar()->setTracking(true);
+    grid->verticalScrollBar()->setTracking(true);
     grid->setTabKeyNavigation(true);
     grid->verticalHeader()->setSectionsMovable(true);
     const QHeaderView::ResizeMode mode = Sizing ? QHeaderView::Interactive : QHeaderView::Fixed;
@@ -107,6 +120,7 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     DERtoclipboard1->setVisible(false);
     std::fesetround(FE_TONEAREST);
     SmokyStatementST->clear();
+    gStartup.GlobalMultiUvalueObject = nullptr;
     if (!m_systemInformation->ApplicationStartDateTime().isValid())
         m_systemInformation->SetApplicationStartDateTime(Now());
     FormShowing = true;
@@ -123,6 +137,7 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
         MinHeight = MainWindowMinHeight;
         setMinimumSize(MainWindowMinWidth, MinHeight);
         ShowSectionTitle = true;
+        SetHintHidePause(1000000);
         setWindowTitle(ProductTitle());
         PlaceWindow();
         aUvalueFileWatchTimer->setInterval(10000);
@@ -135,10 +150,13 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
         SetUvalueLabelCaptions();
     UpdateProjectManagerTreeView();
     ProjectManagerBTClick();
+    SetHintPause(50);
     EditDatabase->setEnabled(true);
 }
 
 TCalvixMainForm::~TCalvixMainForm() {
+    // The finders no longer read this window's tree.
+    SetProjectTreeSelection(nullptr);
     const bool normal = gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject;
     // The settings go back to the file (never in automation mode).
     WriteSettings();
@@ -161,51 +179,6 @@ void TCalvixMainForm::BuildControls() {
     setObjectName(QStringLiteral("CalvixMainForm"));
     setWindowTitle(QStringLiteral("Calvix"));
 
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    FileNew = fileMenu->addAction(QStringLiteral("&New..."));
-    FileNew->setObjectName(QStringLiteral("FileNew"));
-    // The "New" start dialog is not in the program yet.
-    FileNew->setEnabled(false);
-    connect(FileNew, &QAction::triggered, this, &TCalvixMainForm::FileNewClick);
-    RecentFilesMenu = fileMenu->addMenu(QStringLiteral("&Reopen"));
-    RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
-    fileMenu->addSeparator();
-    FileExit = fileMenu->addAction(QStringLiteral("E&xit"));
-    FileExit->setObjectName(QStringLiteral("FileExit"));
-    connect(FileExit, &QAction::triggered, this, &TCalvixMainForm::FileExitClick);
-
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    SapToClipboard = editMenu->addAction(QStringLiteral("SAP results to clipboard"));
-    SapToClipboard->setObjectName(QStringLiteral("SapToClipboard"));
-    DERtoclipboard1 = editMenu->addAction(QStringLiteral("DER to clipboard"));
-    DERtoclipboard1->setObjectName(QStringLiteral("DERtoclipboard1"));
-    EditDatabase = editMenu->addAction(QStringLiteral("U-value &database..."));
-    EditDatabase->setObjectName(QStringLiteral("EditDatabase"));
-    EditDatabase->setEnabled(false);
-
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    Mainscreenfont1 = viewMenu->addAction(QStringLiteral("Main screen font..."));
-    Mainscreenfont1->setObjectName(QStringLiteral("Mainscreenfont1"));
-    connect(Mainscreenfont1, &QAction::triggered, this, &TCalvixMainForm::Mainscreenfont1Click);
-
-    // The multi-U-value mode's menu, shown only in that mode.
-    MultiUvalueMenu = new QMenu(QStringLiteral("&Multi U-value"), this);
-    MultiUvalueMenu->setObjectName(QStringLiteral("MultiUvalueMenu"));
-    Exit1 = MultiUvalueMenu->addAction(QStringLiteral("E&xit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    connect(Exit1, &QAction::triggered, this, &TCalvixMainForm::Exit1Click);
-
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* support = helpMenu->addAction(QStringLiteral("View Support Information"));
-    connect(support, &QAction::triggered, this, &TCalvixMainForm::ViewSupportInformation);
-
-    QToolBar* speedBar = addToolBar(QStringLiteral("Speed bar"));
-    speedBar->setObjectName(QStringLiteral("SpeedBar"));
-    speedBar->setMovable(false);
-    QAction* exitProgramme = speedBar->addAction(QStringLiteral("Exit Programme"));
-    exitProgramme->setObjectName(QStringLiteral("ExitProgrammeBT"));
-    connect(exitProgramme, &QAction::triggered, this, &TCalvixMainForm::FileExitClick);
-
     MainPages = new QStackedWidget(this);
     MainPages->setObjectName(QStringLiteral("MainPages"));
     setCentralWidget(MainPages);
@@ -213,9 +186,10 @@ void TCalvixMainForm::BuildControls() {
     // The project manager: the tree above the bottom panel with the logo; placed by resize.
     ManagerPanel = new QWidget(MainPages);
     ManagerPanel->setObjectName(QStringLiteral("ManagerPanel"));
-    ProjectManagerTreeView = new QTreeWidget(ManagerPanel);
+    ProjectManagerTreeView = new QTreeView(ManagerPanel);
     ProjectManagerTreeView->setObjectName(QStringLiteral("ProjectManagerTreeView"));
-    ProjectManagerTreeView->setHeaderHidden(true);
+    BuildProjectTree();
+    ProjectManagerTreeView->viewport()->installEventFilter(this);
     ManagerPanel->installEventFilter(this);
     MainBottomPannel = new QWidget(ManagerPanel);
     MainBottomPannel->setObjectName(QStringLiteral("MainBottomPannel"));
@@ -225,6 +199,8 @@ void TCalvixMainForm::BuildControls() {
     LogoImage->setScaledContents(true);
     SmokyStatementST = new QLabel(MainBottomPannel);
     SmokyStatementST->setObjectName(QStringLiteral("SmokyStatementST"));
+    SummaryST = new QLabel(MainBottomPannel);
+    SummaryST->setObjectName(QStringLiteral("SummaryST"));
     AllTemplatesCB = new QComboBox(ManagerPanel);
     AllTemplatesCB->setObjectName(QStringLiteral("AllTemplatesCB"));
     AllTemplatesCB->hide();
@@ -257,6 +233,7 @@ void TCalvixMainForm::BuildControls() {
     UvalueVarLayerSG = MakeUvalueGrid(UvaluePanel, "UvalueVarLayerSG", 8, true);
     aUvalueFileWatchTimer = new QTimer(this);
     aUvalueFileWatchTimer->setObjectName(QStringLiteral("aUvalueFileWatchTimer"));
+    BuildModes();
 
     btnRaiseException = new QPushButton(QStringLiteral("Raise Exception"), this);
     btnRaiseException->setObjectName(QStringLiteral("btnRaiseException"));
@@ -356,16 +333,7 @@ void TCalvixMainForm::Mainscreenfont1Click() {
     UpdateProjectManagerTreeView();
 }
 
-void TCalvixMainForm::UpdateProjectManagerTreeView() {}
-
-void TCalvixMainForm::SetupMenus() {}
-
 void TCalvixMainForm::RebuildRecentFilesMenu() {}
-
-void TCalvixMainForm::ProjectManagerBTClick() {
-    MainPages->setCurrentWidget(ManagerPanel);
-    SetupMenus();
-}
 
 void TCalvixMainForm::FileNewClick() {
     // The "New" start dialog opens here.
@@ -401,6 +369,10 @@ void TCalvixMainForm::paintEvent(QPaintEvent* event) {
 
 void TCalvixMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TCalvixMainForm::FormResize() {
     if (height() < MinHeight || width() < MainWindowMinWidth)
         resize(std::max(width(), MainWindowMinWidth), std::max(height(), MinHeight));
 }
@@ -408,6 +380,18 @@ void TCalvixMainForm::resizeEvent(QResizeEvent* event) {
 bool TCalvixMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ManagerPanel && event->type() == QEvent::Resize)
         PlaceProjectManager();
+    // The tree's hint stays for the hint hide pause.
+    if (watched == ProjectManagerTreeView->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex row = ProjectManagerTreeView->indexAt(help->pos());
+        const QString hint = row.data(Qt::ToolTipRole).toString();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, ProjectManagerTreeView->viewport(),
+                               ProjectManagerTreeView->visualRect(row), HintHidePause());
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -432,6 +416,8 @@ void TCalvixMainForm::PlaceProjectManager() {
                                    std::max(100, ManagerPanel->width() - templatesLeft - 16), 24);
     SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,
                                   std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
+    SummaryST->setGeometry(LogoImage->width() + 8, 28,
+                           std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
 }
 
 void TCalvixMainForm::RaiseTestException() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/mainwindow/MainWindowMenus.h"
+#include "core/CommonTypes.h"
 #include "core/TSingleton.h"
 #include "core/support/TKivoSingle.h"
 #include "core/support/TOCSystemInformation.h"
@@ -8,8 +10,12 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
+#include <exception>
+#include <functional>
+#include <optional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class TemplateComboBox;
 class QLabel;
@@ -18,8 +24,14 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QTimer;
-class QTreeWidget;
+class QToolBar;
+class QTreeView;
+class ProjectTreeModel;
+class ProjectTreeSelectionModel;
 class QuorvImportServices;
+class TBuilding;
+class TConstruction;
+enum class PanelRefreshes;
 
 // The program's main window: the first window made and the last to go. Its creation runs the
 // start-up data steps (app/startup/StartupData.h) and places itself; its destruction writes the
@@ -53,11 +65,70 @@ public:
     // rebuilt.
     void Mainscreenfont1Click();
 
-    // Completed by the project tree, modes and recent-file commands: here they rebuild nothing.
-    void UpdateProjectManagerTreeView();
-    void SetupMenus();
+    // Completed by the recent-file commands: here it rebuilds nothing.
     void RebuildRecentFilesMenu();
+
+    // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
+    // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
+    // the resize rule. UvalueMulti counts only with id_Kivo_Uvalue.
+    void SetupMenus(Products ProductToShow, bool UvalueMulti = false);
+    // Enters the multi-U-value mode: the project defaults, the multi-U-value file, the mode,
+    // 770 by 450, the project unchanged, the panel refreshed.
+    void StartMultiUvalueMode();
+    // "Help..." of the project manager and "&Help" of the U-value bar: the user manual.
+    void MainHelpClick();
+    // "Help..." of the SAP, rdSAP, payback and multiple-dwelling bars: asks which help first.
+    void FileHelpClick();
+    // "&Options": the options dialog, modal, freed afterwards.
+    void OptionsClick();
+    // Swallows an exception that reached the event loop: nothing is shown, the message logged.
+    void MyExceptionHandler(const std::exception& E);
+    // A click on the project manager's speed bar and a double click on the SAP, rdSAP and
+    // multiple-dwelling speed bars do nothing.
+    void DesignerSpeedBarClick() {}
+    void SAPSpeedBarDblClick() {}
+
+    // The mode shown and what it arranged.
+    Products CurrentProduct = Products::id_UndefinedProduct;
+    MenuBars CurrentMenuBar = MenuBars::MainMenu;
+    // The items of a menu bar, of the speed bars and of the tree's pop-up menu, by name.
+    const MenuItems& MenuBarItems(MenuBars Bar) const;
+    const MenuItems& SpeedBarItems(SpeedBars Bar) const;
+    const MenuItems& PopupItems() const { return m_popupItems; }
+    QToolBar* SpeedBar(SpeedBars Bar) const;
+    QWidget* Panel(Panels Bar) const;
+
+    // ---- The project tree (app/mainwindow/TCalvixMainFormTree.cpp) ----
+    // Rebuilds the tree from the open project, enters the project manager mode and selects
+    // again the rows whose text is OldSelectedItem.
+    void UpdateProjectManagerTreeView();
+    // The selected object's one-line summary in SummaryST (calculating it, messages
+    // suppressed).
+    void ProjectManagerTreeViewClick();
+    // Opens the selected object in its mode (the project: asks for its name).
+    void ProjectManagerTreeViewDblClick();
+    // "Edit selected item...": the double click.
+    void EditSelectedItemClick() { ProjectManagerTreeViewDblClick(); }
+    void Renameselecteditem1Click();
+    void DeleteSelectedItemClick();
+    // Every "Exit to Project Manager", "Project &Manager" and "Return to Project Manager...".
     void ProjectManagerBTClick();
+    // "Expert mode" of the multi-U-value mode: the tree again, in the project manager mode.
+    void Expertmode1Click();
+    // The selected object when it is a U-value construction, else none.
+    TConstruction* SelectedConstruction() const;
+    // The opening operations, one per kind.
+    void ShowUvalueCalculation();
+    void ShowMultipleDwelling();
+    void ShowSAP_V97_Dwelling();
+    void ShowSAP_V98_Dwelling();
+    void ShowSAP_V99_Dwelling();
+    void ShowSolarPaybackCalculation();
+    void ShowPsivalueCalculation();
+    void ShowWaterCalculation();
+
+    // The text of the row last clicked or double-clicked.
+    QString OldSelectedItem;
 
     // Never shown: raises "Test Exception", for trying the crash reports.
     QPushButton* btnRaiseException = nullptr;
@@ -94,11 +165,24 @@ public:
     QStackedWidget* MainPages = nullptr;
     QWidget* ManagerPanel = nullptr;
     QWidget* MainBottomPannel = nullptr;
-    QTreeWidget* ProjectManagerTreeView = nullptr;
+    QTreeView* ProjectManagerTreeView = nullptr;
+    ProjectTreeModel* ProjectTreeItems = nullptr;
+    ProjectTreeSelectionModel* ProjectTreeSelected = nullptr;
+    QMenu* ProjectManagerPopupMenu = nullptr;
+    // The summary line of the selected row, on the bottom bar.
+    QLabel* SummaryST = nullptr;
     QLabel* LogoImage = nullptr;
     QWidget* SAPPanel = nullptr;
     QWidget* SAP_V98_SAPPanel = nullptr;
     QWidget* UvaluePanel = nullptr;
+    // The frames whose widths the SAP modes take (the result panels fill them).
+    QWidget* ElementalPanel = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* ObjectNameST = nullptr;
+    QLabel* ObjectNameV98ST = nullptr;
+    // The U-value mode's condensation check: the click on a construction checks condensation
+    // when it is ticked.
+    QCheckBox* CondensationRiskCB = nullptr;
     QLabel* SmokyStatementST = nullptr;
     // The template catalogue on the project manager: every line (hidden), "Category" and
     // "Templates".
@@ -109,6 +193,7 @@ public:
     TemplateComboBox* UvalueTemplatesCB = nullptr;
     QTableWidget* UvalueSG = nullptr;
     QTableWidget* UvalueVarLayerSG = nullptr;
+    // Items the creation and the modes set.
     QAction* SapToClipboard = nullptr;
     QAction* DERtoclipboard1 = nullptr;
     QAction* EditDatabase = nullptr;
@@ -116,8 +201,7 @@ public:
     QAction* FileExit = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Mainscreenfont1 = nullptr;
-    QMenu* MultiUvalueMenu = nullptr;
-    QMenu* RecentFilesMenu = nullptr;
+    QAction* TargetUvalue1 = nullptr;
     QTimer* aUvalueFileWatchTimer = nullptr;
     // The temporary PDF of the multi-U-value mode; removed when the window closes.
     QString MultiUvaluePdfFile;
@@ -131,6 +215,34 @@ protected:
 
 private:
     void BuildControls();
+    // The menu bars, speed bars, pop-up menu and panels of the modes, with the commands that
+    // are in the program connected.
+    void BuildModes();
+    void ConnectCommands();
+    // Connects the item (enabling it) to the command.
+    void Connect(QAction* Item, void (TCalvixMainForm::*Command)());
+    // Shows a menu bar's top-level entries in the window's one bar.
+    void ShowMenuBar(MenuBars Bar);
+    // The selected SAP 2009/2012 dwelling's Boolean worksheet value, false without one.
+    bool SelectedV99Flag(int Value) const;
+    // The tree's view, model and selection, installed as the selection the finders read.
+    void BuildProjectTree();
+    // The change of the tree's current row: the click, unless a mouse press is in progress
+    // (its click follows).
+    void ProjectManagerTreeViewChange();
+    // Asks for a name until it is free (Taken false) or the question is cancelled; none then.
+    std::optional<QString> AskFreeName(const QString& Caption, const QString& Prompt,
+                                       const QString& Current, const QString& TakenMessage,
+                                       const std::function<bool(const QString&)>& Taken);
+    // The SAP 2005, SAP 2009/2012 and payback modes: the normal size kept, the mode, the file
+    // watch started (with the least height 540), the normal state, Width by 540, the
+    // dwelling's name shown, the panel refreshed.
+    void ShowSapDwelling(Products Kind, bool StartsFileWatch, int Width, const TBuilding* Dwelling,
+                         PanelRefreshes Refresh);
+    // Remembers the window state (when asked) and makes it normal.
+    void EnterNormalState(bool RememberState);
+    // The resize rule: the window keeps its least size.
+    void FormResize();
     void PlaceWindow();
     void SetUvalueLabelCaptions();
     void LoadLogo();
@@ -150,6 +262,11 @@ private:
     SingletonRef<TOCSystemInformation> m_systemInformation;
     SingletonRef<TKivoSingle> m_kivoSingle;
     QuorvImportServices* m_quorvServices = nullptr;
+    std::array<MenuItems, MenuBarCount> m_menuBars;
+    std::array<MenuItems, SpeedBarCount> m_speedBarItems;
+    MenuItems m_popupItems;
+    std::array<QToolBar*, SpeedBarCount> m_speedBars{};
+    std::array<QWidget*, PanelCount> m_panels{};
     // FileExitClick has asked already.
     bool m_closeAsked = false;
 };

@@ -16,6 +16,22 @@ enum class RunningAsModes : std::uint8_t {
     id_MultiCalcClient = 7,
 };
 
+// The main window's modes: the calculation kind it shows (the project manager, one U-value
+// construction, a dwelling of a SAP generation, ...). Ordinals are the members' values.
+enum class Products : std::uint8_t {
+    id_UndefinedProduct = 0,
+    id_Calvix = 1,            // project manager
+    id_KivoSAP = 2,           // SAP 9.70 dwelling
+    id_Kivo_Uvalue = 3,       // U-value construction, or the multi-U-value mode
+    id_NonDwell = 4,          // everything hidden
+    id_DoraDada = 5,          // the default arrangement
+    id_KivoSAPV98 = 6,        // SAP 2005 dwelling (9.80/9.81)
+    id_MultipleDwellings = 7, // building containing multiple dwellings
+    id_Kivo_WaterCalc = 8,    // water efficiency calculation
+    id_KivoSAPV99 = 9,        // SAP 2009/2012 dwelling, payback and rdSAP calculations
+    id_Kivo_PsivalueCalc = 10,
+};
+
 // Season a condensation or environmental-conditions calculation is run for.
 enum class Seasons : std::uint8_t {
     id_Winter = 0,

@@ -9,6 +9,7 @@ void StartupGlobals::resetToDefaults() {
     GlobalEPCDatabaseFileName.clear();
     GlobalPCDBUpToDate = false;
     StartFolder.clear();
+    GlobalMultiUvalueObject = nullptr;
     UserListsNotReadWhole.clear();
     SettingsReadMs = 0;
     SupportFactsMs = 0;

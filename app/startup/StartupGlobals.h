@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class TConstruction;
+
 // Program-wide values the main window's creation fills (app/startup/StartupData.h) and its
 // destruction saves and frees.
 struct StartupGlobals {
@@ -19,6 +21,9 @@ struct StartupGlobals {
     bool GlobalPCDBUpToDate = false;
     // The first folder of the open and save choosers.
     QString StartFolder;
+    // The construction of the open project that the multi-U-value mode works on; none at start
+    // and when it leaves the project.
+    TConstruction* GlobalMultiUvalueObject = nullptr;
 
     // The user lists, each sorted with duplicates ignored; their lines are "|"-separated
     // records of the staff and client dialogs.

@@ -1,6 +1,7 @@
 #include "app/TCalvixMainForm.h"
 #include "app/dialogs/TemplateCatalogue.h"
 #include "app/dialogs/TemplateComboBoxes.h"
+#include "app/startup/HintPauses.h"
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/QuorvHandOverImport.h"
 #include "app/startup/StartupGlobals.h"
@@ -12,12 +13,19 @@
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,4 +168,43 @@ TEST(MainFormCreation, TheTemplateBoxesShowTheUserDataFoldersCatalogue) {
                   TemplatesOfCategory(catalogue.Lines, QStringLiteral("Masonry")).size());
     }
     QFile::remove(settingsFile);
+}
+
+TEST(MainFormCreation, HintPausesAndTheUvalueGrids) {
+    TCalvixMainForm form;
+    EXPECT_EQ(HintPause(), 50);
+    EXPECT_EQ(HintHidePause(), 1000000);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 50);
+    // A hint without a duration of its own stays for the hide pause; one with its own keeps it.
+    QLabel& plain = *form.findChild<QLabel*>(QStringLiteral("RoofsRafterInsuLB"));
+    QLabel& timed = *form.findChild<QLabel*>(QStringLiteral("RoofsIntInsuLB"));
+    timed.setToolTipDuration(3000);
+    for (QLabel* label : {&plain, &timed}) {
+        QHelpEvent hint(QEvent::ToolTip, QPoint(1, 1), label->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(label, &hint);
+    }
+    EXPECT_EQ(plain.toolTipDuration(), 1000000);
+    EXPECT_EQ(timed.toolTipDuration(), 3000);
+
+    struct Row {
+        QTableWidget* grid;
+        QHeaderView::ResizeMode sizing;
+    };
+    for (const Row& row : {Row{form.UvalueSG, QHeaderView::Fixed},
+                           Row{form.UvalueVarLayerSG, QHeaderView::Interactive}}) {
+        QTableWidget& grid = *row.grid;
+        const std::string name = grid.objectName().toStdString();
+        EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), 18) << name;
+        EXPECT_EQ(grid.currentRow(), 1) << name;
+        EXPECT_EQ(grid.currentColumn(), 1) << name;
+        EXPECT_TRUE(grid.showGrid()) << name;
+        EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows) << name;
+        EXPECT_EQ(grid.selectionMode(), QAbstractItemView::SingleSelection) << name;
+        EXPECT_TRUE(grid.tabKeyNavigation()) << name;
+        EXPECT_TRUE(grid.verticalHeader()->sectionsMovable()) << name;
+        EXPECT_TRUE(grid.verticalScrollBar()->hasTracking()) << name;
+        EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), row.sizing) << name;
+        EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), row.sizing) << name;
+    }
+    EXPECT_EQ(gStartup.GlobalMultiUvalueObject, nullptr);
 }
