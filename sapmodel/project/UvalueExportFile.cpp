@@ -4,7 +4,11 @@
 #include "core/files/IniFile.h"
 #include "core/seams/UserInteraction.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -42,4 +46,21 @@ bool ReadUvalueExportFile(const QString& FileName, QString& Description, double&
         return false;
     }
     return true;
+}
+
+int UvalueFileDateStamp(const QString& FileName) {
+    const QFileInfo info(FileName);
+    if (!info.isFile())
+        return -1;
+    const QDateTime changed = info.lastModified().toLocalTime();
+    const QDate date = changed.date();
+    const QTime time = changed.time();
+    const auto year = static_cast<std::uint32_t>(std::clamp(date.year() - 1980, 0, 127));
+    const std::uint32_t packed = (year << 25) | (static_cast<std::uint32_t>(date.month()) << 21) |
+                                 (static_cast<std::uint32_t>(date.day()) << 16) |
+                                 (static_cast<std::uint32_t>(time.hour()) << 11) |
+                                 (static_cast<std::uint32_t>(time.minute()) << 5) |
+                                 static_cast<std::uint32_t>(time.second() / 2);
+    // A stamp past 2043 wraps into the negative half, as the 32-bit stamp of the file did.
+    return static_cast<int>(packed);
 }

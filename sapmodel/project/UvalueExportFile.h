@@ -15,3 +15,9 @@
 // placeholder; they are not read here, so a project file gives no U-value.
 bool ReadUvalueExportFile(const QString& FileName, QString& Description, double& Uvalue,
                           double& TotalRatePerSquare);
+
+// The date stamp an element keeps of its linked U-value file: the file's last change in local
+// time packed as year - 1980 (7 bits), month, day, hour, minute and seconds / 2 (a file date
+// of the old file systems, which the stamps of older projects are); -1 when there is no such
+// file. A later change of the file gives another stamp.
+int UvalueFileDateStamp(const QString& FileName);

@@ -2,6 +2,7 @@
 
 #include "tests/support/ScriptedUserInteraction.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,3 +85,16 @@ TEST_F(UvalueExportFile, AProjectFilesPlaceholderIsNoUvalue) {
 }
 
 } // namespace
+
+TEST_F(UvalueExportFile, TheDateStampPacksTheLastChangeAndIsMinusOneWithoutAFile) {
+    EXPECT_EQ(UvalueFileDateStamp(dir.filePath("none.U")), -1);
+    const QString path = Write("[Exports]\r\n~Uvlaue~ = 0.28\r\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    // 17 December 2026 14:35:20 local time: year 46 since 1980, seconds counted in twos.
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(14, 35, 20)),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(UvalueFileDateStamp(path),
+              (46 << 25) | (12 << 21) | (17 << 16) | (14 << 11) | (35 << 5) | 10);
+}
