@@ -114,6 +114,7 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     gStartup.SupportFactsMs = static_cast<double>(m_factsClock.nsecsElapsed()) / 1e6;
     const QStringList arguments = Arguments.isEmpty() ? QCoreApplication::arguments() : Arguments;
     gCore.GlobalMainFormShown = false;
+    InstallHintStyle();
     BuildControls();
     // Step 2: the two clipboard entries belong to the modes; rounding to nearest; flags.
     SapToClipboard->setVisible(false);

@@ -243,6 +243,8 @@ private:
     void EnterNormalState(bool RememberState);
     // The resize rule: the window keeps its least size.
     void FormResize();
+    // MinHeight, which the window's least size follows.
+    void SetMinHeight(int Height);
     void PlaceWindow();
     void SetUvalueLabelCaptions();
     void LoadLogo();

@@ -31,31 +31,47 @@ QString VersionKind(const TSAP_V98_Dwelling& Dwelling) {
     return QString::asprintf("SAP V%0.2f calculation", Dwelling.getSAPVersion() / 100.0);
 }
 
-// The results of a SAP 2005 or 2009/2012 dwelling: the rating, SAP value and EI value from
-// Rated, TER and DER from the two given, HLP and the reduction from the dwelling.
-QString SapResults(TSAP_V98_Dwelling& Dwelling, const QString& Rating, double SapValue,
-                   double EiValue, const QString& Ter, const QString& Der) {
-    return QString::asprintf(" SAP = %s (%0.2f) TER = %s DER = %s", qUtf8Printable(Rating),
-                             SapValue, qUtf8Printable(Ter), qUtf8Printable(Der)) +
-           QString::asprintf(" EI value = %0.2f  HLP = %0.2f", EiValue, Dwelling.Box[40]) +
+// The results line of a SAP 2005 or 2009/2012 dwelling. The rating is read first: its getters
+// run the worksheet of a dwelling marked for it, whose results the other figures then read.
+struct SapFigures {
+    QString Rating;
+    double SapValue = 0;
+    double EiValue = 0;
+    QString Ter;
+    QString Der;
+    double Hlp = 0;
+};
+
+QString SapResults(TSAP_V98_Dwelling& Dwelling, const SapFigures& F) {
+    return QString::asprintf(" SAP = %s (%0.2f) TER = %s DER = %s", qUtf8Printable(F.Rating),
+                             F.SapValue, qUtf8Printable(F.Ter), qUtf8Printable(F.Der)) +
+           QString::asprintf(" EI value = %0.2f  HLP = %0.2f", F.EiValue, F.Hlp) +
            QString::asprintf("  Reduction : %s %s",
                              qUtf8Printable(Dwelling.getCSHReductionStr(false)),
                              qUtf8Printable(Dwelling.getCSHLevelStr()));
 }
 
+// In Scotland the rating and EI value come from the ratings dwelling and TER and DER from the
+// dwelling; elsewhere all but the DER (the ratings dwelling's) from the dwelling. HLP is box
+// (38) of the SAP 2005 worksheet.
 void SummarizeSap2005(TSAP_V98_Dwelling& Dwelling, ProjectTreeSummary& Summary) {
     Dwelling.NeedsRecalc = true;
     Summary.Kind = VersionKind(Dwelling);
     TSAP_V98_Dwelling* ratings = Dwelling.RattingsSAP_V98_Dwelling.get();
-    TSAP_V98_Dwelling& rated = ratings ? *ratings : Dwelling;
-    if (Dwelling.Country == Countries::id_Scotland)
-        Summary.Results =
-            SapResults(Dwelling, rated.getV98SAPratingAsStr(true), rated.getV98SAPvalue(),
-                       rated.getEIValue(), Dwelling.getTCERAsStr(), Dwelling.getDCERAsStr());
-    else
-        Summary.Results =
-            SapResults(Dwelling, Dwelling.getV98SAPratingAsStr(true), Dwelling.getV98SAPvalue(),
-                       Dwelling.getEIValue(), Dwelling.getTCERAsStr(), rated.getDCERAsStr());
+    TSAP_V98_Dwelling& fromRatings = ratings ? *ratings : Dwelling;
+    const bool scotland = Dwelling.Country == Countries::id_Scotland;
+    TSAP_V98_Dwelling& rated = scotland ? fromRatings : Dwelling;
+    // The dwelling's own run calculates its sub-dwellings too; a sub-dwelling read first would
+    // be calculated alone.
+    (void)Dwelling.getV98SAPvalue();
+    SapFigures figures;
+    figures.Rating = rated.getV98SAPratingAsStr(true);
+    figures.SapValue = rated.getV98SAPvalue();
+    figures.EiValue = rated.getEIValue();
+    figures.Ter = Dwelling.getTCERAsStr();
+    figures.Der = scotland ? Dwelling.getDCERAsStr() : fromRatings.getDCERAsStr();
+    figures.Hlp = Dwelling.Box[38];
+    Summary.Results = SapResults(Dwelling, figures);
     Summary.BoilerEfficiency = BoilerEfficiencyText(Dwelling.SourceOfBoilerEff);
 }
 
@@ -66,9 +82,15 @@ void SummarizeSap2012(TSAP_V99_Dwelling& Dwelling, ProjectTreeSummary& Summary) 
     Summary.Kind = VersionKind(Dwelling);
     TSAP_V99_Dwelling* ratings = Dwelling.RattingsSAP_V99_Dwelling.get();
     TSAP_V99_Dwelling& rated = ratings ? *ratings : Dwelling;
-    Summary.Results =
-        SapResults(Dwelling, rated.getV99SAPratingAsStr(true), rated.getV99SAPvalue(),
-                   rated.getEIValue(), Dwelling.getTCERAsStr(), Dwelling.getDCERAsStr());
+    SapFigures figures;
+    figures.Rating = rated.getV99SAPratingAsStr(true);
+    figures.SapValue = rated.getV99SAPvalue();
+    figures.EiValue = rated.getEIValue();
+    figures.Ter = Dwelling.getTCERAsStr();
+    figures.Der = Dwelling.getDCERAsStr();
+    // Box (40) of the SAP 2009/2012 worksheet.
+    figures.Hlp = Dwelling.Box[40];
+    Summary.Results = SapResults(Dwelling, figures);
     Summary.BoilerEfficiency = BoilerEfficiencyText(Dwelling.SourceOfBoilerEff);
 }
 

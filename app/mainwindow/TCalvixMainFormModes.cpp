@@ -4,6 +4,7 @@
 #include "app/dialogs/TPrintAndStartupOptions.h"
 #include "app/mainwindow/ModePanelRefresh.h"
 #include "app/settings/ShellGlobals.h"
+#include "app/startup/StartupData.h"
 #include "core/CoreGlobals.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
@@ -244,10 +245,15 @@ void TCalvixMainForm::StartMultiUvalueMode() {
     SetupMenus(Products::id_Kivo_Uvalue, true);
     GlobalStoredWindowState = windowState();
     setWindowState(Qt::WindowNoState);
-    MinHeight = 450;
+    SetMinHeight(450);
     resize(770, 450);
     project.SetDirtyBit(false);
     RefreshModePanel(*this, PanelRefreshes::UpdateMultiUvalueDisplay);
+}
+
+void TCalvixMainForm::SetMinHeight(int Height) {
+    MinHeight = Height;
+    setMinimumSize(MainWindowMinWidth, MinHeight);
 }
 
 void TCalvixMainForm::MainHelpClick() {

@@ -194,7 +194,7 @@ void TCalvixMainForm::ShowSapDwelling(Products Kind, bool StartsFileWatch, int W
     SetupMenus(Kind);
     if (StartsFileWatch) {
         aUvalueFileWatchTimer->start();
-        MinHeight = 540;
+        SetMinHeight(540);
     }
     EnterNormalState(true);
     resize(Width, 540);

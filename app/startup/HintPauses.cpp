@@ -42,7 +42,9 @@ public:
     }
 };
 
-void EnsureHintStyle() {
+} // namespace
+
+void InstallHintStyle() {
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application || dynamic_cast<HintPauseStyle*>(QApplication::style()))
         return;
@@ -51,16 +53,14 @@ void EnsureHintStyle() {
     application->installEventFilter(new HintDurationFilter(application));
 }
 
-} // namespace
-
 void SetHintPause(int Milliseconds) {
     gHintPause = Milliseconds;
-    EnsureHintStyle();
+    InstallHintStyle();
 }
 
 void SetHintHidePause(int Milliseconds) {
     gHintHidePause = Milliseconds;
-    EnsureHintStyle();
+    InstallHintStyle();
 }
 
 int HintPause() {

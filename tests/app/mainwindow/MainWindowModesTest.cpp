@@ -1,11 +1,14 @@
 #include "app/TCalvixMainForm.h"
 #include "app/dialogs/TPrintAndStartupOptions.h"
 #include "app/mainwindow/ProjectTreeModel.h"
+#include "core/CoreGlobals.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -271,4 +275,43 @@ TEST_F(MainWindowModesTest, OptionsOpensTheOptionsDialog) {
     });
     form.MenuBarItems(MenuBars::MainMenu).action("Options1")->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindowModesTest, HelpAsksOnlyFromTheDwellingBars) {
+    int asked = 0;
+    SetHelpChooser([&asked] {
+        ++asked;
+        return HelpChoice::Cancel;
+    });
+    form.MainHelpClick();
+    EXPECT_EQ(asked, 0);
+    // The look-up before asking keeps the caller's suppression.
+    gCore.GlobalSuppressMessages = true;
+    form.MenuBarItems(MenuBars::SAPMainMenu).action("FileHelp")->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(gCore.GlobalSuppressMessages);
+    gCore.GlobalSuppressMessages = false;
+    SetHelpChooser(nullptr);
+}
+
+TEST_F(MainWindowModesTest, TheExceptionHandlerShowsNothingAndLogs) {
+    const LogCapture log("calvix.mainwindow");
+    TestUser().clear();
+    form.MyExceptionHandler(std::runtime_error("Test Exception"));
+    EXPECT_TRUE(TestUser().messageTexts().isEmpty());
+    ASSERT_EQ(log.texts().size(), 1);
+    EXPECT_TRUE(log.texts().at(0).contains(QStringLiteral("Test Exception")));
+}
+
+TEST_F(MainWindowModesTest, MultiUvalueModeAndExpertMode) {
+    GlobalProject().SetDirtyBit(true);
+    form.StartMultiUvalueMode();
+    EXPECT_EQ(form.CurrentMenuBar, MenuBars::MultiUvalueMainMenu);
+    EXPECT_EQ(form.MainPages->currentWidget()->objectName(), QStringLiteral("MultiUvaluePanel"));
+    EXPECT_EQ(form.MinHeight, 450);
+    EXPECT_EQ(form.size(), QSize(770, 450));
+    EXPECT_FALSE(GlobalProject().getDirtyBit());
+    form.MenuBarItems(MenuBars::MultiUvalueMainMenu).action("Expertmode1")->trigger();
+    EXPECT_EQ(form.CurrentProduct, Products::id_Calvix);
+    EXPECT_TRUE(form.ProjectManagerTreeView->isEnabled());
 }

@@ -7,6 +7,7 @@
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/sapmodel/project/FakeBuildings.h"
 #include "tests/support/ScriptedUserInteraction.h"
@@ -284,4 +285,50 @@ TEST(ProjectTreeSummary, ConstructionHintListsTheLayersBetweenTheSurfaces) {
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("100.0mm Mineral wool ")));
     EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral(" (insulation)")));
     EXPECT_EQ(lines.at(3), QString());
+}
+
+// The summary of each kind: which dwelling of a SAP 2005 calculation gives which figure by
+// country, the group's averages and the psi value.
+TEST(ProjectTreeSummary, TextsOfEachKind) {
+    for (const Countries country : {Countries::id_England, Countries::id_Scotland}) {
+        auto house = MakeHeatedTwoStoreyHouse();
+        house->Country = country;
+        house->SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
+        const ProjectTreeSummary summary = SummarizeProjectObject(house.get(), false);
+        // The summary read the figures of a run it started; they are read back the same way.
+        TSAP_V98_Dwelling& ratings = *house->RattingsSAP_V98_Dwelling;
+        const bool scotland = country == Countries::id_Scotland;
+        TSAP_V98_Dwelling& rated = scotland ? ratings : *house;
+        TSAP_V98_Dwelling& derFrom = scotland ? *house : ratings;
+        const QString expected =
+            QString::asprintf(" SAP = %s (%0.2f) TER = %s DER = %s",
+                              qUtf8Printable(rated.getV98SAPratingAsStr(true)),
+                              rated.getV98SAPvalue(), qUtf8Printable(house->getTCERAsStr()),
+                              qUtf8Printable(derFrom.getDCERAsStr())) +
+            QString::asprintf(" EI value = %0.2f  HLP = %0.2f", rated.getEIValue(), house->Box[38]);
+        EXPECT_TRUE(summary.Results.startsWith(expected)) << summary.Results.toStdString() << "\n"
+                                                          << expected.toStdString();
+        EXPECT_TRUE(summary.Results.contains(QStringLiteral("  Reduction : ")));
+        EXPECT_EQ(summary.Kind,
+                  QString::asprintf("SAP V%0.2f calculation", house->getSAPVersion() / 100.0));
+        EXPECT_EQ(summary.BoilerEfficiency, QStringLiteral("SEDBUK eff."));
+        EXPECT_EQ(summary.Hint, BuildingHint);
+    }
+
+    TMultipleDwelling group;
+    group.BuildingType = BuildingTypes::id_MultipleDwellingBuilding;
+    const ProjectTreeSummary groupSummary = SummarizeProjectObject(&group, false);
+    EXPECT_EQ(groupSummary.Kind, QStringLiteral("Multiple Dwellings Building"));
+    EXPECT_EQ(groupSummary.Results, QStringLiteral(" - Average TER = 0.00 Avergar DER  = 0.00 ") +
+                                        group.getDERPassFail());
+
+    TPsivalueCalculation psi(QStringLiteral("Eaves"));
+    const ProjectTreeSummary psiSummary = SummarizeProjectObject(&psi, false);
+    EXPECT_EQ(psiSummary.Kind, psi.getPsiValueAsStr());
+    EXPECT_TRUE(psiSummary.Results.isEmpty());
+    EXPECT_FALSE(psiSummary.Hint.has_value());
+
+    TWaterCalculation water(QStringLiteral("Water"), QString());
+    const ProjectTreeSummary waterSummary = SummarizeProjectObject(&water, false);
+    EXPECT_TRUE(waterSummary.Kind.isEmpty() && waterSummary.Results.isEmpty());
 }
