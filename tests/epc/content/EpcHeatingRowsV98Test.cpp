@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -449,4 +450,44 @@ TEST(EpcHeatingRowsV98, CommunityHotWaterRatedAsItsHeat) {
     EXPECT_EQ(house->Page3TableCol3Strs[7], house->Page3TableCol3Strs[4]);
     EXPECT_EQ(house->Page3TableCol4Strs[7], house->Page3TableCol4Strs[4]);
     EXPECT_EQ(house->EPCHasHotWaterTank, house->ComunityHeatHotWaterCylInHousez);
+}
+
+TEST(EpcHeatingRowsV98, HotWaterOfHeatPumpsAndMicroChp) {
+    // 2 p/kWh is "Good" and 0.2 kg/kWh "Very Good"; a heat pump supplying all the hot water has
+    // both over 0.7: 2.86 p/kWh "Average", 0.29 kg/kWh "Good".
+    const struct {
+        const char* what;
+        bool allFromHeatPump;
+        int costWord, emissionsWord;
+    } rows[] = {
+        {"heat pump with an immersion heater", false, 4, 5},
+        {"heat pump for all the hot water", true, 3, 4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto d = CombiWaterCosting(0, 0);
+        d->HotWaterSource = Source::id_HotWaterTank;
+        d->HeatPumpWaterEff = 2;
+        d->Box[131] = 500;
+        d->AnnualHotwaterCost = 20;
+        d->CO2emmFactors[2] = 0.4;
+        d->HeatPumpSupplyingAllHotWater = row.allFromHeatPump;
+        FillHeatingRowsV98(*d);
+        EXPECT_EQ(d->Page3TableCol3Strs[7], Word(row.costWord));
+        EXPECT_EQ(d->Page3TableCol4Strs[7], Word(row.emissionsWord));
+    }
+
+    // Micro-CHP: its winter water heating fuel's cost and emissions over its heating season's
+    // thermal efficiency, 0.017 pounds and 0.17 kg a kWh over 85 %.
+    const auto d = CombiWaterCosting(0, 0);
+    d->PrimeHeatingGroup = Group::id_Wet;
+    d->PrimeSubGroupName = QStringLiteral("micro-CHP");
+    ASSERT_TRUE(d->isMicroCHP());
+    d->microCHRWinterWaterHeatingFuelCost = 17;
+    d->microCHRWinterWaterHeatingFuel = 1000;
+    d->MicroCHPHeatingSeasonThermEff = 85;
+    d->microCHPWinterEmmFactor = 0.17;
+    FillHeatingRowsV98(*d);
+    EXPECT_EQ(d->Page3TableCol3Strs[7], Word(4));
+    EXPECT_EQ(d->Page3TableCol4Strs[7], Word(5));
 }
