@@ -24,6 +24,7 @@
 #include "tests/sap2005/support/Sap2005HouseVariants.h"
 #include "tests/sap2005/support/Sap970TestDwelling.h"
 #include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/support/FixedClock.h"
 #include "tests/tools/ExampleProjectContents.h"
 #include "uvalue/model/TConstruction.h"
 
@@ -170,6 +171,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SuppressMessagesGuard quiet;
+    // The project's dates come from the clock: a fixed one keeps the written file the same on
+    // every day it is made.
+    const FixedClock writtenOn(QDateTime(QDate(2026, 12, 17), QTime(12, 0)));
+    SetClock(&writtenOn);
     const QTemporaryDir userData;
     CreateGlobalLists();
     RegisterSapModelBuildingKinds();
