@@ -161,6 +161,22 @@ void AddOpening(TElement& Element, TGlassElementV98* Opening) {
         Opening);
 }
 
+void AddOpenings(TElement& Element, const std::vector<TGlassElementV98*>& Openings) {
+    // A new element has its glazing list; one whose list was freed gets one from AddOpening.
+    if (!Element.GlassCollection) {
+        for (TGlassElementV98* opening : Openings)
+            AddOpening(Element, opening);
+        return;
+    }
+    std::vector<GlassElementList::BulkEntry> entries;
+    entries.reserve(Openings.size());
+    for (TGlassElementV98* opening : Openings)
+        entries.push_back({GlassElementSortKey(opening->NewGlassElementType,
+                                               opening->getWindowRooflightDoorElement()),
+                           std::make_unique<GlassElementRef>(opening)});
+    Element.GlassCollection->addAll(std::move(entries));
+}
+
 void SetScottishSimplifiedHeating(int MainFuelChoice, TSAP_V98_Dwelling& Dwelling) {
     TSAP_V98_Dwelling& d = Dwelling;
     d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;

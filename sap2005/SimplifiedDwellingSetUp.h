@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class TElement;
 class TGlassElementV98;
 class TSAP_V98_Dwelling;
@@ -71,3 +73,6 @@ TGlassElementV98* NewReferenceOpening(WindowRooflightDoorElements Kind,
                                       int SortFallId);
 // Adds Opening to Element's glazing list under its sort key; the dwelling owning Element owns it.
 void AddOpening(TElement& Element, TGlassElementV98* Opening);
+// Adds the openings to Element's glazing list together, which ends as if AddOpening had been
+// called for each in turn.
+void AddOpenings(TElement& Element, const std::vector<TGlassElementV98*>& Openings);

@@ -66,6 +66,12 @@ public:
     // numbers, the submitted-for-EPC mark, what the worksheet writes (but SecondFraction, and the
     // storey volumes, floor area and volume in a full copy) and the EPC records.
     void Clone(const TSAP_V98_Dwelling& DwellingToCloneFrom, bool FullClone);
+    // The copy a worksheet makes of a dwelling into its sub-dwelling for a run: this dwelling's
+    // elements emptied (ClearElements), then Clone(Source, true). Where this dwelling holds the
+    // elements and openings of the copy under the same keys in the same order already (a
+    // sub-dwelling copied from the same dwelling at every run), they are assigned in place and no
+    // object is made or freed.
+    void CloneReplacingElements(const TSAP_V98_Dwelling& Source);
 
     // ---- Tests of the main heating system (none recalculates) ----
     // The sub-group text is "Solid fuel boilers", letter for letter.
@@ -254,6 +260,11 @@ public:
     std::unique_ptr<TDeCentralMEV> DeCentralMEV;
 
 protected:
+    // What a copy does with the elements: leaves them, appends copies of the source's (Clone's
+    // full copy), or replaces them by copies of the source's (CloneReplacingElements).
+    enum class ElementCopy { None, Append, Replace };
+    // Clone, with the elements as Elements says (a full copy unless None).
+    void CopyFrom(const TSAP_V98_Dwelling& Source, ElementCopy Elements);
     struct WithoutSubDwellings {};
     // The same dwelling without the two SAP 2005 sub-dwellings (an actual dwelling still is its
     // own parent), for a derived dwelling that makes sub-dwellings of its own class.

@@ -175,13 +175,13 @@ public:
                            V98SAPTypes V98SapType,
                            const TTable171PostcodeRegion2012* ATable171PostcodeRegion2012);
     // Appendix G: the monthly saving of the flue gas heat recovery device BoxG6 with the label of
-    // its equation FGHRSEquStr, and its photovoltaic module's GBoxes and Box63FGHRS. Reads (45)m,
-    // (57)m, (59)m, (61)m, (63)m, BoxG10, (98)m and the fraction of heat from the main system the
-    // device is fitted to (box (204), or (205) for main system 2).
+    // its equation FGHRSEquStr. Reads (45)m, (57)m, (59)m, (61)m, (63)m, BoxG10, (98)m and the
+    // fraction of heat from the main system the device is fitted to (box (204), or (205) for main
+    // system 2).
     void CalcFGHRValues(bool FittedToFirstMainHeatingSystem);
-    // The photovoltaic module's part of that alone, GBoxes and Box63FGHRS (both 0 without a
-    // module): reads (43), (45)m, (63)m and the store volume, so the water heating stage works it
-    // out before (64)m.
+    // The device's photovoltaic module, GBoxes and Box63FGHRS (both 0 without a module): reads
+    // (43), (45)m, (63)m and the store volume, so the water heating stage works it out once, before
+    // (64)m.
     void CalcFGHRPhotovoltaicModule();
     // Appendix G: the monthly saving of the waste water heat recovery systems BoxG10 for the
     // assumed occupancy. Under SAP 2012 a storage system beside a solar collector leaves BoxG10
@@ -196,6 +196,11 @@ public:
     // the stored record lines under the tables of the version, and for kinds 0 and 5 the
     // second-main-heating sub-dwelling.
     void Clone(const TSAP_V99_Dwelling& DwellingToCloneFrom, bool FullClone);
+    // The sub-dwelling copy of a run: ClearElements, then Clone(Source, true), with the elements
+    // and openings in place assigned where they have the copy's shape already (as the SAP 2005
+    // dwelling's CloneReplacingElements).
+    using TSAP_V98_Dwelling::CloneReplacingElements;
+    void CloneReplacingElements(const TSAP_V99_Dwelling& Source);
 
     // ---- Kind hooks of the building base ----
     TSAP_V99_Dwelling* asSap2012Dwelling() override { return this; }
@@ -407,6 +412,8 @@ public:
     QString SeparateDHWTestsStr;
 
 private:
+    // Clone and CloneReplacingElements, with the elements as Elements says.
+    void CopyFromV99(const TSAP_V99_Dwelling& Source, ElementCopy Elements);
     friend class Sap2012Worksheet;
     // Lets tests put stored results in place.
     friend struct Sap2012DwellingResultsAccess;

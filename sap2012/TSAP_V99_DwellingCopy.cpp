@@ -19,10 +19,19 @@ void KeepOrReadRecord(std::unique_ptr<Record>& Slot, const Table& TableKey, cons
 } // namespace
 
 void TSAP_V99_Dwelling::Clone(const TSAP_V99_Dwelling& DwellingToCloneFrom, bool FullClone) {
-    const TSAP_V99_Dwelling& source = DwellingToCloneFrom;
+    CopyFromV99(DwellingToCloneFrom, FullClone ? ElementCopy::Append : ElementCopy::None);
+}
+
+void TSAP_V99_Dwelling::CloneReplacingElements(const TSAP_V99_Dwelling& Source) {
+    CopyFromV99(Source, ElementCopy::Replace);
+}
+
+void TSAP_V99_Dwelling::CopyFromV99(const TSAP_V99_Dwelling& Source, ElementCopy Elements) {
+    const TSAP_V99_Dwelling& source = Source;
     if (&source == this)
         return;
-    TSAP_V98_Dwelling::Clone(source, FullClone);
+    const bool FullClone = Elements != ElementCopy::None;
+    CopyFrom(source, Elements);
     DeclaredSEDBUKBoilerIsCondensing = source.DeclaredSEDBUKBoilerIsCondensing;
 
     const double ownFourthStorey = getAR(RealValue::FourthStoreyFloorArea);

@@ -140,13 +140,7 @@ void Sap2005Worksheet::ReplaceNonFiniteResults() {
 }
 
 void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
-    d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
-    d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
-        d.ManuDeclaredHotWaterTankLossFactorUserEntered;
-    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
-    d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
-    d.HotWaterTankInsulationTypeToUseInCalculation = d.HotWaterTankInsulationType;
-    d.HotWaterTankInsulationThicknessToUseInCalculation = d.HotWaterTankInsulationThickness;
+    StartWorkingCopies(d);
     m_limits = AverageUvalueLimitsV98(d.Country);
 
     d.NI_Es = d.NI_Ew = d.NI_Epf = d.NI_El = d.NI_Csandw = d.NI_Cl = 0;

@@ -9,6 +9,19 @@
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/texts/UvalueVocabulary.h"
 
+void StartWorkingCopies(TSAP_V98_Dwelling& d) {
+    d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
+    d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
+        d.ManuDeclaredHotWaterTankLossFactorUserEntered;
+    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
+    d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
+    d.HotWaterTankInsulationTypeToUseInCalculation = d.HotWaterTankInsulationType;
+    d.HotWaterTankInsulationThicknessToUseInCalculation = d.HotWaterTankInsulationThickness;
+    d.CylinderInHeatedSpaceToUseInCalculation = d.CylinderInHeatedSpace;
+    d.PumpInHeatedSpaceToUseInCalculation = d.PumpInHeatedSpace;
+    d.OilPumpInHeatedSpaceToUseInCalculation = d.OilPumpInHeatedSpace;
+}
+
 void ClearWorksheetResults(TSAP_V98_Dwelling& d) {
     // Checklist results (the average party wall flag is left as it is).
     for (bool* flag : {&d.ChecklistCIFail,

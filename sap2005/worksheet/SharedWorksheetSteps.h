@@ -9,6 +9,11 @@ struct UvalueOptions;
 
 // Steps of a worksheet run that the SAP 2005 and the SAP 2009/2012 worksheets share.
 
+// The working copies of the inputs that the stages of a run may replace start as entered: the
+// store's volume, declared loss factor, insulation and place, the cylinder thermostat, the water
+// timer and the heating and oil pumps' place (the …ToUseInCalculation fields).
+void StartWorkingCopies(TSAP_V98_Dwelling& d);
+
 // Clears the results a run starts from: the checklist failures and efficiencies, the range
 // cooker adjustment (-1: none), the micro-CHP results, the heating-system figures, the Box,
 // HBoxes and ZCBoxes arrays, the zero-carbon flags, the renewables, cost and emission totals and

@@ -226,8 +226,7 @@ void FillTargetDwelling(const TSAP_V98_Dwelling& Actual, TSAP_V98_Dwelling& Targ
 
 void FillRatingsDwelling(const TSAP_V98_Dwelling& Actual, bool ScottishSecondarySubstituted,
                          TSAP_V98_Dwelling& Ratings) {
-    Ratings.ClearElements();
-    Ratings.Clone(Actual, true);
+    Ratings.CloneReplacingElements(Actual);
     const bool scotland = Actual.Country == Countries::id_Scotland;
     if (Actual.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup &&
         !scotland) {

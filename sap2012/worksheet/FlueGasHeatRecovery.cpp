@@ -1,5 +1,6 @@
 // Flue gas heat recovery of a SAP 2009/2012 dwelling (Appendix G): the monthly saving (G6)m with
-// the equation used, and the photovoltaic module of the device (GBoxes, (63)m of the module).
+// the equation used, and the photovoltaic module of the device (GBoxes, (63)m of the module),
+// which the water heating stage works out.
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 
@@ -84,7 +85,6 @@ void TSAP_V99_Dwelling::CalcFGHRValues(bool FittedToFirstMainHeatingSystem) {
         }
         m.BoxG6[i] = -saving;
     }
-    CalcFGHRPhotovoltaicModule();
 }
 
 // The photovoltaic module of the device heats the cylinder.

@@ -210,15 +210,18 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
     // gains are summed; the fluxes once for each place.
     struct OpeningSolar {
         const TGlassElementV98* Opening;
-        int Place;
+        std::size_t Place;
         TGlassElementV98::SolarGainFactors Heating, Cooling;
     };
     OpeningFluxes fluxes(d.LocationInCountry, d.BuildingFaces, version(), d.V98SAPType,
                          d.ATable171PostcodeRegion2012, m_flags.ForRHI);
     std::vector<OpeningSolar> openings;
+    std::size_t places = 0;
     ForEachOpening(d, [&](const TGlassElementV98& opening, const TElement& element) {
+        const auto place = static_cast<std::size_t>(fluxes.placeOf(opening));
+        places = std::max(places, place + 1);
         openings.push_back(
-            {&opening, fluxes.placeOf(opening),
+            {&opening, place,
              opening.getSolarGainFactorsV99(element.CurtainWall, actual, d.V98SAPType,
                                             GlassSolarAccessFactorTypes::id_SolarAccessFactorTypes,
                                             d.Country, version()),
@@ -228,6 +231,7 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
                  version())});
     });
 
+    std::vector<double> heatingFlux(places), coolingFlux(places);
     for (int month = 1; month <= 12; ++month) {
         const auto i = static_cast<std::size_t>(month - 1);
         const double hours = 24.0 * DaysInMonthV99[i];
@@ -253,15 +257,21 @@ void Sap2012Worksheet::InternalAndSolarGains(double FanGains) {
                              m.Box70Cool[i] + m.Box71Cool[i] + m.Box72Cool[i];
         }
 
+        // The month's flux of each place, then the openings in their order.
+        for (std::size_t p = 0; p < places; ++p) {
+            heatingFlux[p] =
+                fluxes.flux(static_cast<int>(p), FluxSeasons::id_HeatingFluxSeason, month);
+            if (cooling)
+                coolingFlux[p] =
+                    fluxes.flux(static_cast<int>(p), FluxSeasons::id_CoolingFluxSeason, month);
+        }
         double solar = 0;
         double solarCool = 0;
-        for (const OpeningSolar& o : openings) {
-            solar += o.Opening->MonthTotalGainsV99(
-                fluxes.flux(o.Place, FluxSeasons::id_HeatingFluxSeason, month), o.Heating);
-            if (cooling)
-                solarCool += o.Opening->MonthTotalGainsV99(
-                    fluxes.flux(o.Place, FluxSeasons::id_CoolingFluxSeason, month), o.Cooling);
-        }
+        for (const OpeningSolar& o : openings)
+            solar += o.Opening->MonthTotalGainsV99(heatingFlux[o.Place], o.Heating);
+        if (cooling)
+            for (const OpeningSolar& o : openings)
+                solarCool += o.Opening->MonthTotalGainsV99(coolingFlux[o.Place], o.Cooling);
         m.Box83[i] = solar;
         m.Box84[i] = m.Box73[i] + m.Box83[i];
         if (cooling) {

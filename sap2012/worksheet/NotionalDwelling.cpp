@@ -368,6 +368,8 @@ void SetEnglishFabric2012(const TSAP_V99_Dwelling& a, TSAP_V99_Dwelling& t) {
         TElement& copy = AddTargetElement(t, std::move(element));
         if (!e.GlassCollection)
             continue;
+        std::vector<TGlassElementV98*> openings;
+        openings.reserve(static_cast<std::size_t>(e.GlassCollection->count()));
         for (int g = 0; g < e.GlassCollection->count(); ++g) {
             const TGlassElementV98* o = e.GlassCollection->object(g)->v98();
             if (!o)
@@ -386,8 +388,9 @@ void SetEnglishFabric2012(const TSAP_V99_Dwelling& a, TSAP_V99_Dwelling& t) {
             n->SetAirGapDescription(o->getAirGapDescription());
             n->RooflightPitch = o->RooflightPitch;
             n->Overshading = std::min(o->Overshading, kMostOvershading);
-            AddOpening(copy, n);
+            openings.push_back(n);
         }
+        AddOpenings(copy, openings);
     }
 }
 
@@ -804,8 +807,7 @@ void Sap2012Worksheet::TargetFabricEnergyEfficiency(const TSAP_V99_Dwelling& Not
     if (!d.TargetFEESAP_V99_Dwelling)
         return;
     TSAP_V99_Dwelling& fee = *d.TargetFEESAP_V99_Dwelling;
-    fee.ClearElements();
-    fee.Clone(Notional, true);
+    fee.CloneReplacingElements(Notional);
     fee.SetAR(RealValue::CooledFraction, 1);
     RunSubDwelling(fee, NotionalRunFlags(0));
     fee.ActualFEE = fee.Box[109];

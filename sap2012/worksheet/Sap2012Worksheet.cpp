@@ -111,16 +111,7 @@ void Sap2012Worksheet::Run() {
 // Stage 1: the stages below may replace the store's volume, loss factor, insulation and place,
 // the cylinder thermostat, the water timer and the pumps' place; the entered values stay.
 void Sap2012Worksheet::WorkingCopies() {
-    d.TankVolumeRealToUseInCalculation = d.TankVolumeRealUserEntered;
-    d.ManuDeclaredHotWaterTankLossFactorToUseInCalculation =
-        d.ManuDeclaredHotWaterTankLossFactorUserEntered;
-    d.zCylinderStatToUseInCalculation = d.zCylinderStat;
-    d.SeperateTimerForDHWToUseInCalculation = d.SeperateTimerForDHW;
-    d.HotWaterTankInsulationTypeToUseInCalculation = d.HotWaterTankInsulationType;
-    d.HotWaterTankInsulationThicknessToUseInCalculation = d.HotWaterTankInsulationThickness;
-    d.CylinderInHeatedSpaceToUseInCalculation = d.CylinderInHeatedSpace;
-    d.PumpInHeatedSpaceToUseInCalculation = d.PumpInHeatedSpace;
-    d.OilPumpInHeatedSpaceToUseInCalculation = d.OilPumpInHeatedSpace;
+    StartWorkingCopies(d);
 }
 
 // Stage 2: the heat demand and EPC-figure dwellings of SAP 2012 use the climate of the postcode.

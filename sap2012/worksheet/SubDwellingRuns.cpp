@@ -27,8 +27,7 @@ constexpr int kFabricOvershadingCap = 2;
 } // namespace
 
 void CopyForSubDwellingRun(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Sub) {
-    Sub.ClearElements();
-    Sub.Clone(Actual, true);
+    Sub.CloneReplacingElements(Actual);
 }
 
 void ClearSecondaryUnlessInActual(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Copy) {

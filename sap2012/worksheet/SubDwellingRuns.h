@@ -7,7 +7,8 @@ class TSAP_V99_Dwelling;
 // The set-ups of the sub-dwellings that an actual SAP 2009/2012 dwelling copies itself into and
 // calculates after its compliance checks, and the checks made on their results.
 
-// Empties Sub's elements, then copies Actual into it in full (Clone with FullClone).
+// Empties Sub's elements, then copies Actual into it in full (CloneReplacingElements: Clone with
+// FullClone, the objects of the last copy reused).
 void CopyForSubDwellingRun(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Sub);
 
 // When Actual has no secondary heating group: Copy gets none either, its secondary sub-group,

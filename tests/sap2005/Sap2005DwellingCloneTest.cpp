@@ -1,5 +1,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include "sap2005/SimplifiedDwellingSetUp.h"
+#include "sapmodel/fabric/TElement.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/sap2005/Sap2005ProductLines.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -273,4 +277,124 @@ TEST(Sap2005DwellingClone, FullCopyAppendsToTheElementsThereAre) {
     auto copy = MakeTwoStoreyHouse();
     copy->Clone(*source, true);
     EXPECT_EQ(copy->ElementCollection->count(), 2 * TwoStoreyHouse::ElementCount);
+}
+
+namespace {
+
+// Every field of the elements and openings of two dwellings is the same, in the same order.
+void ExpectSameElementsAndOpenings(const TSAP_V98_Dwelling& Actual,
+                                   const TSAP_V98_Dwelling& Expected) {
+    const ElementList& got = *Actual.ElementCollection;
+    const ElementList& want = *Expected.ElementCollection;
+    ASSERT_EQ(got.count(), want.count());
+    for (int i = 0; i < got.count(); ++i) {
+        SCOPED_TRACE("element " + std::to_string(i));
+        const TElement& a = *got.object(i);
+        const TElement& b = *want.object(i);
+        EXPECT_EQ(got.key(i), want.key(i));
+        const auto fields = [](const TElement& e) {
+            return std::tuple(e.ElementType, e.getUvalue(), e.getUserEnteredArea(),
+                              e.getThermalResOfUnheatedSpace(), e.getPerimeter(), e.Description,
+                              e.CostPer, e.UvalueFileName, e.zDateStamp, e.SortFall_id,
+                              e.ElementAreasAreGross, e.CurtainWall, e.ElementHeatCapConstruction,
+                              e.HeatCap, e.PartyWallTypeID, e.RelativeStory, e.GUID, e.LinkedGUID,
+                              e.Quorv_DFAFileElementID, e.QuorvRoomID, e.QuorvAdjCondition,
+                              e.QuorvElementID, e.QuorvAzimuth, e.QuorvSlope,
+                              e.UvalueTConstructionName);
+        };
+        EXPECT_TRUE(fields(a) == fields(b));
+        ASSERT_EQ(a.GlassCollection->count(), b.GlassCollection->count());
+        for (int g = 0; g < a.GlassCollection->count(); ++g) {
+            EXPECT_EQ(a.GlassCollection->key(g), b.GlassCollection->key(g));
+            EXPECT_TRUE(*a.GlassCollection->object(g)->v98() ==
+                        *b.GlassCollection->object(g)->v98())
+                << "opening " << g;
+        }
+    }
+}
+
+// The objects of a dwelling's elements and openings, in order.
+std::vector<const void*> ObjectsOf(const TSAP_V98_Dwelling& Dwelling) {
+    std::vector<const void*> objects;
+    for (int e = 0; e < Dwelling.ElementCollection->count(); ++e) {
+        const TElement* element = Dwelling.ElementCollection->object(e);
+        objects.push_back(element);
+        for (int g = 0; g < element->GlassCollection->count(); ++g)
+            objects.push_back(element->GlassCollection->object(g)->v98());
+    }
+    return objects;
+}
+
+// What the worksheet's copy into a sub-dwelling stands for: the list emptied, then a full copy.
+std::unique_ptr<TSAP_V98_Dwelling> FreshCopy(const TSAP_V98_Dwelling& Source) {
+    auto copy = NewDwelling();
+    copy->ClearElements();
+    copy->Clone(Source, true);
+    return copy;
+}
+
+} // namespace
+
+// The copy the worksheets make into a sub-dwelling at every run assigns the elements and openings
+// of the last copy in place while the source has the same shape, and ends field by field and in
+// the same order as emptying the list and copying afresh, openings under equal keys included.
+TEST(Sap2005DwellingClone, ReplacingCopyReusesTheObjectsOfTheLastAndEndsAsAFreshCopy) {
+    const auto source = SourceHouse();
+    TElement& wall = *source->ElementCollection->object(0);
+    // Three openings under one key, told apart by their areas and descriptions.
+    for (int i = 1; i <= 3; ++i)
+        AddOpening(wall, NewReferenceOpening(WindowRooflightDoorElements::id_Window,
+                                             GlassElementTypesNew::id_DblArgonLowESoft, 1.4, i,
+                                             QStringLiteral("same key %1").arg(i),
+                                             NewBuildingOrientations::id_Front, 0));
+
+    auto copy = NewDwelling();
+    copy->CloneReplacingElements(*source);
+    ExpectSameElementsAndOpenings(*copy, *FreshCopy(*source));
+    const std::vector<const void*> objects = ObjectsOf(*copy);
+
+    // What a run or the assessor could have changed in the copy goes back to the source's.
+    for (int e = 0; e < copy->ElementCollection->count(); ++e) {
+        TElement& element = *copy->ElementCollection->object(e);
+        element.SetUvalue(9);
+        element.SetArea(99);
+        element.SetThermalResOfUnheatedSpace(0.9);
+        element.SetPerimeter(9.9);
+        element.Description = QStringLiteral("changed");
+        element.CurtainWall = !element.CurtainWall;
+        element.HeatCap = 999;
+        element.LinkedGUID = QStringLiteral("{linked}");
+        element.QuorvRoomID = QStringLiteral("room");
+        element.QuorvAzimuth = 90;
+        element.UvalueTConstructionName = QStringLiteral("construction");
+        for (int g = 0; g < element.GlassCollection->count(); ++g) {
+            TGlassElementV98& opening = *element.GlassCollection->object(g)->v98();
+            opening.Overshading = 3;
+            opening.SetGlassArea(7);
+            opening.QuorvRoomID = QStringLiteral("room");
+            opening.NumberOff = 5;
+            opening.MarkedForDeletion = true;
+        }
+    }
+    copy->NeedsRecalc = false;
+    copy->CloneReplacingElements(*source);
+    EXPECT_EQ(ObjectsOf(*copy), objects);
+    EXPECT_TRUE(copy->NeedsRecalc);
+    ExpectSameElementsAndOpenings(*copy, *FreshCopy(*source));
+
+    // Another shape: one more opening, then one element fewer.
+    AddOpening(wall, NewReferenceOpening(WindowRooflightDoorElements::id_Window,
+                                         GlassElementTypesNew::id_DblArgonLowESoft, 1.4, 4,
+                                         QStringLiteral("same key 4"),
+                                         NewBuildingOrientations::id_Front, 0));
+    copy->CloneReplacingElements(*source);
+    ExpectSameElementsAndOpenings(*copy, *FreshCopy(*source));
+    const int last = source->ElementCollection->count() - 1;
+    GlassElementList& removedOpenings = *source->ElementCollection->object(last)->GlassCollection;
+    for (int g = 0; g < removedOpenings.count(); ++g)
+        removedOpenings.object(g)->DeleteOpening();
+    source->ElementCollection->removeAt(last);
+    copy->CloneReplacingElements(*source);
+    ExpectSameElementsAndOpenings(*copy, *FreshCopy(*source));
+    EXPECT_EQ(copy->ElementCollection->count(), TwoStoreyHouse::ElementCount - 1);
 }

@@ -131,7 +131,7 @@ TEST(FlueGasHeatRecovery, PhotovoltaicModuleHeatsTheCylinder) {
     house.d->SetAI(IntValue::FGHRSPVDirection, 2);
     house.d->SetAI(IntValue::FGHRSPVOvershading, 2);
     house.d->Box[43] = 100;
-    house.d->CalcFGHRValues(true);
+    house.d->CalcFGHRPhotovoltaicModule();
     const auto& G = house.d->GBoxes;
     const double radiation = SolarRadiationOnSurface(3, 2, nullptr, Kind::ActualDER_V98SAPTypes);
     EXPECT_DOUBLE_EQ(G[1], 0.25);
@@ -150,7 +150,7 @@ TEST(FlueGasHeatRecovery, PhotovoltaicModuleHeatsTheCylinder) {
 
     // Without a cylinder there is no volume ratio: no saving, where the logarithm would fail.
     house.d->TankVolumeRealToUseInCalculation = 0;
-    house.d->CalcFGHRValues(true);
+    house.d->CalcFGHRPhotovoltaicModule();
     EXPECT_DOUBLE_EQ(G[11], 0);
     EXPECT_DOUBLE_EQ(G[12], 0);
     EXPECT_DOUBLE_EQ(G[13], 0);
@@ -159,7 +159,7 @@ TEST(FlueGasHeatRecovery, PhotovoltaicModuleHeatsTheCylinder) {
     // No module: all cleared.
     house.R.PhotovoltaicModule = 0;
     house.d->TankVolumeRealToUseInCalculation = 150;
-    house.d->CalcFGHRValues(true);
+    house.d->CalcFGHRPhotovoltaicModule();
     EXPECT_DOUBLE_EQ(G[5], 0);
     EXPECT_DOUBLE_EQ(months[0], 0);
 }
