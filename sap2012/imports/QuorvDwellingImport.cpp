@@ -42,7 +42,7 @@ bool IsFloorSurface(const TQuorvRoomElementRecord& Surface) {
 
 // The description of an element or opening of a construction in a room: the construction's
 // description, ", " and the room's user name, made in one piece.
-QString DescriptionInRoom(const QString& Construction, const QString& Room) {
+QString DescriptionInRoom(const QString& Construction, QStringView Room) {
     QString description;
     description.reserve(Construction.size() + 2 + Room.size());
     description.append(Construction).append(u", ").append(Room);
@@ -50,10 +50,11 @@ QString DescriptionInRoom(const QString& Construction, const QString& Room) {
 }
 
 // Where an opening goes: the azimuth, slope, adjacency and room it shares with its host. The
-// angles are compared as numbers (so -0 is 0); an angle that is not a number has no place.
+// angles are compared as numbers (so -0 is 0); an angle that is not a number has no place. The
+// adjacency and room are positions in the import's tables of texts, one for each text.
 struct OpeningPlace {
     double Azimuth, Slope;
-    QString Adjacency, Room;
+    int Adjacency, Room;
     bool operator==(const OpeningPlace&) const = default;
     bool comparable() const { return !std::isnan(Azimuth) && !std::isnan(Slope); }
 };
@@ -93,10 +94,13 @@ struct PlannedSurface {
     QUuid GUID; // an element's
 };
 
-// The texts of a room that its elements and openings take.
+// The texts of a room that its elements and openings take: its Quorv name, and the characters
+// of that name and of its user name (for descriptions) in the import's one text of room names,
+// which the elements, made in list order, read at random.
 struct RoomTexts {
-    QString Name;     // the Quorv name
-    QString UserName; // in descriptions
+    QString Name;
+    qsizetype NameAt, NameSize, UserNameAt, UserNameSize;
+    int Place; // the first room of its name, which stands for the name in an opening's place
 };
 
 // The order of an element's key (ElementSortKey: its type's letter, "|" and its GUID) without
@@ -118,12 +122,6 @@ struct ElementKeyOrder {
 char16_t KeyFirst(ElementTypes Type) {
     const QString key = ElementSortKey(Type, QString());
     return key.isEmpty() ? u'|' : key.front().toLower().unicode();
-}
-
-// A copy of a text with characters of its own, made beside the object that keeps it, so that
-// the object and its texts are freed together.
-QString OwnCopy(const QString& Text) {
-    return Text.isEmpty() ? Text : QString(Text.constData(), Text.size());
 }
 
 // One storey's summed floor area and volume.
@@ -175,20 +173,33 @@ private:
             if (room->Record->IsLivingArea())
                 livingArea += room->Record->getFloorArea();
             const int texts = static_cast<int>(rooms.size());
-            rooms.push_back({room->Name, room->Record->getUserRoomName()});
+            const QString userName = room->Record->getUserRoomName();
+            rooms.push_back(
+                {room->Name, roomChars.size(), room->Name.size(), 0, userName.size(), texts});
+            roomChars.append(room->Name);
+            rooms.back().UserNameAt = roomChars.size();
+            roomChars.append(userName);
             for (const auto& surface : room->Surfaces)
                 PlanSurface(texts, *surface, planned);
         }
+        IndexRoomNames();
         std::vector<std::pair<ElementKeyOrder, std::size_t>> order;
         order.reserve(planned.size());
         for (std::size_t i = 0; i < planned.size(); ++i)
             order.emplace_back(ElementKeyOrder{KeyFirstOf(planned[i].Type), planned[i].GUID}, i);
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The keys first, together in memory: the list's sort reads them many times over.
+        std::vector<QString> keys;
+        keys.reserve(order.size());
+        for (const auto& [unused, i] : order)
+            keys.push_back(ElementSortKey(planned[i].Type, RegistryGuidString(planned[i].GUID)));
         imported.reserve(planned.size());
-        for (const auto& [unused, i] : order) {
-            std::unique_ptr<TElement> element = MakeElement(planned[i]);
-            QString key = ElementSortKey(element->ElementType, element->GUID);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            // The GUID is the key's end, after the type's letter and "|".
+            QString& key = keys[k];
+            std::unique_ptr<TElement> element =
+                MakeElement(planned[order[k].second], key.sliced(key.indexOf(u'|') + 1));
             imported.push_back({std::move(key), std::move(element)});
         }
     }
@@ -246,17 +257,42 @@ private:
     }
     const QString& SharedText(int At) const { return shared[static_cast<std::size_t>(At)]; }
 
-    std::unique_ptr<TElement> MakeElement(const PlannedSurface& P) {
+    const RoomTexts& Room(int At) const { return rooms[static_cast<std::size_t>(At)]; }
+    QStringView Name(const RoomTexts& Room) const {
+        return QStringView(roomChars).sliced(Room.NameAt, Room.NameSize);
+    }
+    QStringView UserName(const RoomTexts& Room) const {
+        return QStringView(roomChars).sliced(Room.UserNameAt, Room.UserNameSize);
+    }
+    // A copy of the room's name with characters of its own, made beside the element or opening
+    // that keeps it, so that the two are freed together.
+    QString OwnName(const RoomTexts& Room) const {
+        return Room.NameSize == 0 ? Room.Name : Name(Room).toString();
+    }
+
+    // Rooms by name (the first of each) over the room names' characters, once they are all
+    // there; each room's place is the first room of its name.
+    void IndexRoomNames() {
+        roomIndex.reserve(static_cast<qsizetype>(rooms.size()));
+        for (RoomTexts& room : rooms) {
+            if (const auto first = roomIndex.constFind(Name(room)); first != roomIndex.cend())
+                room.Place = *first;
+            else
+                roomIndex.insert(Name(room), room.Place);
+        }
+    }
+
+    std::unique_ptr<TElement> MakeElement(const PlannedSurface& P, const QString& GUID) {
         const QuorvConstruction c = m.opaqueConstruction(SharedText(P.Construction));
-        const RoomTexts& room = rooms[static_cast<std::size_t>(P.Room)];
+        const RoomTexts& room = Room(P.Room);
         auto element = std::make_unique<TElement>(
-            P.Type, c.Uvalue, P.Area, 0, 0, DescriptionInRoom(c.Description, room.UserName), 0,
+            P.Type, c.Uvalue, P.Area, 0, 0, DescriptionInRoom(c.Description, UserName(room)), 0,
             QString(), 0, 0, 0, d.ElementAreasAreGross, false, QString(),
-            m.IsXMLModel ? c.HeatCap : 0, 0, 0, RegistryGuidString(P.GUID), QString());
+            m.IsXMLModel ? c.HeatCap : 0, 0, 0, GUID, QString());
         element->QuorvAdjCondition = SharedText(P.Adjacency);
         element->QuorvAzimuth = P.Azimuth;
         element->QuorvSlope = P.Slope;
-        element->QuorvRoomID = OwnCopy(room.Name);
+        element->QuorvRoomID = OwnName(room);
         element->Quorv_DFAFileElementID = SharedText(P.Construction);
         return element;
     }
@@ -273,18 +309,18 @@ private:
 
     std::unique_ptr<TGlassElementV98> MakeOpening(const PlannedSurface& P) const {
         const QuorvConstruction c = OpeningConstruction(P);
-        const RoomTexts& room = rooms[static_cast<std::size_t>(P.Room)];
+        const RoomTexts& room = Room(P.Room);
         // Kept within the int range: a model may give any area.
         const double root = P.Area > 0 ? std::trunc(std::sqrt(P.Area * 1000)) : 0;
         const int side = root < std::numeric_limits<int>::max() ? static_cast<int>(root)
                                                                 : std::numeric_limits<int>::max();
         auto opening = std::make_unique<TGlassElementV98>(
             c.Glass, c.Uvalue, P.Area, 1, static_cast<NewBuildingOrientations>(P.Orientation),
-            c.Frame, c.Gap, DescriptionInRoom(c.Description, room.UserName), c.GapDescription, 0, 0,
-            side, side, 2, SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue,
+            c.Frame, c.Gap, DescriptionInRoom(c.Description, UserName(room)), c.GapDescription, 0,
+            0, side, side, 2, SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue,
             P.Kind, 0, 0, 0, 0, 0, 0, false, 0, 30);
         opening->QuorvAdjCondition = SharedText(P.Adjacency);
-        opening->QuorvRoomID = OwnCopy(room.Name);
+        opening->QuorvRoomID = OwnName(room);
         opening->zQuorvAzimuth = P.Azimuth;
         opening->QuorvSlope = P.Slope;
         return opening;
@@ -304,33 +340,38 @@ private:
         std::unordered_map<OpeningPlace, Host, OpeningPlaceHash> hosts;
         const int listed = d.ElementCollection->count();
         for (int i = 0; i < listed; ++i) {
+            // An element of an adjacency or room that no surface imported names is the host of
+            // no opening.
             TElement* e = d.ElementCollection->object(i);
-            const OpeningPlace place{e->QuorvAzimuth, e->QuorvSlope, e->QuorvAdjCondition,
-                                     e->QuorvRoomID};
+            const auto adjacency = sharedIndex.constFind(e->QuorvAdjCondition);
+            const auto room = roomIndex.constFind(QStringView(e->QuorvRoomID));
+            if (adjacency == sharedIndex.cend() || room == roomIndex.cend())
+                continue;
+            const OpeningPlace place{e->QuorvAzimuth, e->QuorvSlope, *adjacency, *room};
             if (place.comparable())
                 hosts.try_emplace(place, Host{e, i});
         }
         std::vector<Host> hostOf;
         hostOf.reserve(openings.size());
         for (const PlannedSurface& p : openings) {
-            const RoomTexts& room = rooms[static_cast<std::size_t>(p.Room)];
-            const OpeningPlace place{p.Azimuth, p.Slope, SharedText(p.Adjacency), room.Name};
+            const RoomTexts& room = Room(p.Room);
+            const OpeningPlace place{p.Azimuth, p.Slope, p.Adjacency, room.Place};
             if (place.comparable())
                 if (const auto found = hosts.find(place); found != hosts.end()) {
                     hostOf.push_back(found->second);
                     continue;
                 }
             const QString description =
-                DescriptionInRoom(OpeningConstruction(p).Description, room.UserName);
+                DescriptionInRoom(OpeningConstruction(p).Description, UserName(room));
             auto wall = std::make_unique<TElement>(
                 ElementTypes::id_ExposedWall, 0, 0, 0, 0,
                 QStringLiteral("Container wall for %1").arg(description), 0, QString(), 0, 0, 0,
                 d.ElementAreasAreGross, false, QString(), 0, 0, 0, QString(), QString());
             // The wall takes the opening's place, so that further openings there join it.
-            wall->QuorvAdjCondition = place.Adjacency;
-            wall->QuorvAzimuth = place.Azimuth;
-            wall->QuorvSlope = place.Slope;
-            wall->QuorvRoomID = place.Room;
+            wall->QuorvAdjCondition = SharedText(p.Adjacency);
+            wall->QuorvAzimuth = p.Azimuth;
+            wall->QuorvSlope = p.Slope;
+            wall->QuorvRoomID = room.Name;
             const Host host{wall.get(), listed + static_cast<int>(walls.size())};
             if (place.comparable())
                 hosts.emplace(place, host);
@@ -512,6 +553,8 @@ private:
     std::vector<QuorvModelRoom*> dwellingRooms;
     std::vector<PlannedSurface> openings;
     std::vector<RoomTexts> rooms;
+    QString roomChars;
+    QHash<QStringView, int> roomIndex;
     std::unordered_map<ElementTypes, char16_t> keyFirsts;
     std::vector<QString> shared;
     QHash<QString, int> sharedIndex;
