@@ -2,6 +2,7 @@
 
 #include "core/Logging.h"
 #include "core/text/NumberFormat.h"
+#include "core/text/ShortDecimal.h"
 #include "platform/ProgramFolders.h"
 
 #include <charconv>
@@ -27,44 +28,9 @@ bool skipBlanksAndSign(QStringView text, qsizetype& i) {
     return false;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The usual short fields ("12", "-0.415", "88.5") without from_chars: optional
-// blanks and sign, then at most 15 digits with an optional "." among them and
-// nothing after. Their digits make an integer below 2^53 and their fraction a
-// power of ten up to 10^15, both exact doubles, so one division gives the
-// correctly rounded value, the one from_chars gives. False (value untouched)
-// for any other text, which the full reading then takes.
+// The usual short fields without from_chars (core/text/ShortDecimal.h).
 bool readShortDecimal(QStringView text, double& value) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const bool negative = skipBlanksAndSign(text, i);
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point; -1 before the point
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (++digits > 15)
-                return false;
-            mantissa = mantissa * 10 + (c - u'0');
-            if (fraction >= 0)
-                ++fraction;
-        } else if (c == u'.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0)
-        return false;
-    const double magnitude =
-        static_cast<double>(mantissa) / kExactPowersOfTen[fraction < 0 ? 0 : fraction];
-    value = negative ? -magnitude : magnitude;
-    return true;
+    return ReadShortDecimal(text.utf16(), text.size(), value);
 }
 
 // Reads Text with the standard reading of a real. False when the text is not

@@ -33,9 +33,9 @@ template <class Record> void checkList(const StringList<Record>& list) {
     for (int i = 0; i < list.count(); ++i) {
         const Record& record = *list.object(i);
         if constexpr (std::is_constructible_v<Record, const QString&, const QString&>)
-            FUZZ_CHECK(Record(record.TableStr, record.OriginalStr) == record);
+            FUZZ_CHECK(Record(record.TableStr, record.OriginalStr.toString()) == record);
         else
-            FUZZ_CHECK(Record(record.OriginalStr) == record);
+            FUZZ_CHECK(Record(record.OriginalStr.toString()) == record);
     }
 }
 

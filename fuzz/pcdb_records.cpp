@@ -39,9 +39,9 @@ template <class Record> Record ReadAndRecreate(const QString& key, const QString
     FUZZ_CHECK(record.OriginalStr == line);
     if constexpr (std::is_constructible_v<Record, const QString&, const QString&>) {
         FUZZ_CHECK(record.TableStr == key);
-        FUZZ_CHECK(Record(record.TableStr, record.OriginalStr) == record);
+        FUZZ_CHECK(Record(record.TableStr, record.OriginalStr.toString()) == record);
     } else {
-        FUZZ_CHECK(Record(record.OriginalStr) == record);
+        FUZZ_CHECK(Record(record.OriginalStr.toString()) == record);
     }
     return record;
 }

@@ -194,9 +194,9 @@ void TSAP_V98_Dwelling::UpgradeFrom(const TDwelling& DwellingToUpgradeFrom) {
     CHPFuelName = old.CHPFuelName;
     ThermalStoreCoupling = old.ThermalStoreCoupling;
     Boiler = std::make_unique<TBoiler2005>(kUpgradedBoilerTable,
-                                           old.Boiler ? old.Boiler->OriginalStr : QString());
+                                           old.Boiler ? old.Boiler->OriginalStr : ProductLine());
     BoilerMaker = std::make_unique<TBoilerMaker2005>(old.BoilerMaker ? old.BoilerMaker->OriginalStr
-                                                                     : QString());
+                                                                     : ProductLine());
 
     // What the SAP 9.70 model does not know takes the SAP 2005 defaults.
     UserSpecifiedHtb = false;

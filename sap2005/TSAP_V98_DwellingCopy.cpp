@@ -263,7 +263,7 @@ template <class Record> std::unique_ptr<Record> RecordFromKeyAndLine(const Recor
 }
 // The same for the records built from their line alone.
 template <class Record> std::unique_ptr<Record> RecordFromLine(const Record* Source) {
-    return std::make_unique<Record>(Source ? Source->OriginalStr : QString());
+    return std::make_unique<Record>(Source ? Source->OriginalStr : ProductLine());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 namespace {
 
@@ -29,9 +30,8 @@ bool Missed(const char* Text, ProductLookupMessages Messages) {
 template <class Record>
 void TakeRecord(std::unique_ptr<Record>& Field, const Record& Found, int StringValueNumber,
                 TSAP_V99_Dwelling& Dwelling, const QString& Table = QString()) {
-    const QString line = Found.OriginalStr;
-    Field = std::make_unique<Record>(Table.isEmpty() ? Found.TableStr : Table, line);
-    Dwelling.SetAS(StringValueNumber, line);
+    Field = std::make_unique<Record>(Table.isEmpty() ? Found.TableStr : Table, Found.OriginalStr);
+    Dwelling.SetAS(StringValueNumber, Found.OriginalStr.toString());
 }
 
 const ProductTables& TablesOf(const TSAP_V99_Dwelling& Dwelling) {
@@ -91,8 +91,8 @@ bool getDeCentralMEVFromIndex(int Index, TSAP_V99_Dwelling& Dwelling,
     if (!found)
         return Missed("MEV not found in \"getDeCentralMEVFromIndex\"", Messages);
     TakeRecord(Dwelling.DeCentralMEV_2009, *found, StringValue::DecentralMEVLine, Dwelling);
-    const QString& line = Dwelling.DeCentralMEV_2009->OriginalStr;
-    const auto field = [&line](int N) { return GetDelimitedFieldAsReal(line, u",", N); };
+    const ProductLine& line = Dwelling.DeCentralMEV_2009->OriginalStr;
+    const auto field = [&line](int N) { return LineFieldAsReal(line, N); };
     Dwelling.Kit_Room_SPF = field(kKitchenRoomFanField);
     Dwelling.Other_Room_SPF = field(kOtherRoomFanField);
     Dwelling.Kit_Duct_SPF = field(kKitchenDuctFanField);

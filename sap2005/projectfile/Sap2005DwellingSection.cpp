@@ -114,12 +114,13 @@ void ApplyFanDataLine(QString Line, TSAP_V98_DwellingInputs& d) {
 
 Sap2005SectionRecordLines RecordLinesOf(const TSAP_V98_Dwelling& d) {
     return {
-        .Boiler = d.Boiler ? d.Boiler->OriginalStr : QString(),
+        .Boiler = d.Boiler ? d.Boiler->OriginalStr.toString() : QString(),
         .BoilerHeader = d.Boiler ? d.Boiler->TableStr : QString(),
-        .BoilerMaker = d.BoilerMaker ? d.BoilerMaker->OriginalStr : QString(),
-        .MechVentMaker = d.MechVentMaker ? d.MechVentMaker->OriginalStr : QString(),
-        .CentralMEV_MVHR = d.CentralMEV_MVHR ? d.CentralMEV_MVHR->OriginalStr : QString(),
-        .DeCentralMEV = d.DeCentralMEV ? d.DeCentralMEV->OriginalStr : QString(),
+        .BoilerMaker = d.BoilerMaker ? d.BoilerMaker->OriginalStr.toString() : QString(),
+        .MechVentMaker = d.MechVentMaker ? d.MechVentMaker->OriginalStr.toString() : QString(),
+        .CentralMEV_MVHR =
+            d.CentralMEV_MVHR ? d.CentralMEV_MVHR->OriginalStr.toString() : QString(),
+        .DeCentralMEV = d.DeCentralMEV ? d.DeCentralMEV->OriginalStr.toString() : QString(),
     };
 }
 

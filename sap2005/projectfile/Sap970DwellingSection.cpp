@@ -85,8 +85,9 @@ bool ReadSap970DwellingSection(ProjectFileReader& File, TDwelling& Dwelling) {
 void WriteSap970DwellingSection(ProjectFileWriter& File, const TDwelling& Dwelling) {
     ProjectRecordWriter io(File);
     Sap970SectionRecordLines records{
-        .Boiler = Dwelling.Boiler ? Dwelling.Boiler->OriginalStr : QString(),
-        .BoilerMaker = Dwelling.BoilerMaker ? Dwelling.BoilerMaker->OriginalStr : QString(),
+        .Boiler = Dwelling.Boiler ? Dwelling.Boiler->OriginalStr.toString() : QString(),
+        .BoilerMaker =
+            Dwelling.BoilerMaker ? Dwelling.BoilerMaker->OriginalStr.toString() : QString(),
     };
     TransferSap970Section(io, Dwelling, records);
 }

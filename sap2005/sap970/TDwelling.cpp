@@ -107,9 +107,9 @@ void TDwelling::Clone(const TDwelling& DwellingToCloneFrom) {
             ElementCollection->add(key, std::move(element));
         }
 
-    Boiler = std::make_unique<TBoiler>(source.Boiler ? source.Boiler->OriginalStr : QString());
+    Boiler = std::make_unique<TBoiler>(source.Boiler ? source.Boiler->OriginalStr : ProductLine());
     BoilerMaker = std::make_unique<TBoilerMaker>(
-        source.BoilerMaker ? source.BoilerMaker->OriginalStr : QString());
+        source.BoilerMaker ? source.BoilerMaker->OriginalStr : ProductLine());
     NeedsRecalc = true;
 }
 

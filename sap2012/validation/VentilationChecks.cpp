@@ -43,11 +43,12 @@ QString VentilationProductIndex(const TSAP_V99_Dwelling& d) {
     if (d.VentType == Vent::id_V98BalancedMechWithRecover ||
         d.VentType == Vent::id_zV98WholeHouseExtracrVentilation)
         return d.zCentralMEV_MVHR_2009
-                   ? GetDelimitedField(d.zCentralMEV_MVHR_2009->OriginalStr, u",", 1)
+                   ? GetDelimitedField(d.zCentralMEV_MVHR_2009->OriginalStr.toString(), u",", 1)
                    : QString();
     if (d.VentType == Vent::id_V98DecentralizedWholeHouseExtracrVentilation)
-        return d.DeCentralMEV_2009 ? GetDelimitedField(d.DeCentralMEV_2009->OriginalStr, u",", 1)
-                                   : QString();
+        return d.DeCentralMEV_2009
+                   ? GetDelimitedField(d.DeCentralMEV_2009->OriginalStr.toString(), u",", 1)
+                   : QString();
     return {};
 }
 

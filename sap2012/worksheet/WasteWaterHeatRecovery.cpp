@@ -67,8 +67,8 @@ void TSAP_V99_Dwelling::CalcWWHRValues(double LocalAssumedOccupancy) {
             if (routed > 0 && all > 0)
                 rho = Over(routed * CountedShare2012(1, system1, true), all);
             const double Vs = getAR(RealValue::WWHRSDedicatedStorageVolume);
-            const double Vlow = StrToReal(system1.WWHRLowDedicatedVolume.view());
-            const double Vhigh = StrToReal(system1.WWHRHighDedicatedVolume.view());
+            const double Vlow = StrToReal(system1.WWHRLowDedicatedVolume.toString());
+            const double Vhigh = StrToReal(system1.WWHRHighDedicatedVolume.toString());
             if (Vs < Vlow)
                 storeScale = Over(Vs, Vlow);
             else if (Vs > 2 * Vhigh)

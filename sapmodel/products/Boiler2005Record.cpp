@@ -4,8 +4,8 @@
 #include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/products/ProductLineReader.h"
 
-TBoiler2005::TBoiler2005(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TBoiler2005::TBoiler2005(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     Manu = r.text();

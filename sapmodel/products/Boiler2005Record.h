@@ -76,7 +76,9 @@ private:
 class TBoiler2005 {
 public:
     TBoiler2005() = default;
-    TBoiler2005(const QString& Table, QString Line);
+    TBoiler2005(const QString& Table, const QString& Line)
+        : TBoiler2005(Table, ProductLine(Line)) {}
+    TBoiler2005(const QString& Table, ProductLine Line);
     virtual ~TBoiler2005() = default;
     TBoiler2005(const TBoiler2005&) = default;
     TBoiler2005& operator=(const TBoiler2005&) = default;
@@ -87,7 +89,7 @@ public:
     double getEfficiencyz() const;
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;

@@ -30,10 +30,10 @@ bool isOneOf(const QString& table, std::initializer_list<QLatin1String> keys) {
 
 } // namespace
 
-TBoiler2009::TBoiler2009(const QString& Table, QString Line) {
+TBoiler2009::TBoiler2009(const QString& Table, ProductLine Line) {
     using namespace PcdbTable;
     TableStr = Table;
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     if (isOneOf(Table, {T105_210, T122_224, T131_233, T381_481, T143_243, T391_491}))
@@ -124,7 +124,7 @@ void TBoiler2009::readBoilerFields(ProductLineReader& r, bool Is2012) {
     KeepHot = r.integer();
     khTimer = r.integer();
     khPowerAsStr = r.text();
-    khPower = khPowerAsStr.isEmpty() ? -1 : StrToReal(khPowerAsStr.view());
+    khPower = khPowerAsStr.isEmpty() ? -1 : FieldToReal(khPowerAsStr);
     if (Is2012)
         ControlCapabilities = r.text();
 }
@@ -245,7 +245,7 @@ double TBoiler2009::getSpaceEfficiency(Seasons Season) const {
 }
 
 int TBoiler2009::getControlCompatibilitiesAsInt() const {
-    return HexFieldToInt(ControlCapabilities.view());
+    return HexFieldToInt(ControlCapabilities);
 }
 
 bool TBoiler2009::getHasIntegralFGHRInDatabase() const {
@@ -276,7 +276,7 @@ TBoiler2009::getIntegralFGHRInDatabase(const StringList<TFGHR>& FGHRList) const 
     for (int i = 0; i < FGHRList.count(); ++i) {
         const TFGHR* device = FGHRList.object(i);
         if (device != nullptr && device->Index == index && device->TableStr == key)
-            return std::make_unique<TFGHR>(QString(key), device->OriginalStr);
+            return std::make_unique<TFGHR>(*device);
     }
     return {};
 }
@@ -287,6 +287,6 @@ std::unique_ptr<TFGHR> TBoiler2009::getIntegralFGHRInDatabase() const {
     if (!integralFGHRReference(key, index))
         return {};
     if (const TFGHR* device = gProductDatabase.GlobalFGHRList.findByIndex(index, QString(key)))
-        return std::make_unique<TFGHR>(QString(key), device->OriginalStr);
+        return std::make_unique<TFGHR>(*device);
     return {};
 }

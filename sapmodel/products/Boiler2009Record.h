@@ -23,7 +23,9 @@ class TFGHR;
 class TBoiler2009 : public TBoiler2005 {
 public:
     TBoiler2009() = default;
-    TBoiler2009(const QString& Table, QString Line);
+    TBoiler2009(const QString& Table, const QString& Line)
+        : TBoiler2009(Table, ProductLine(Line)) {}
+    TBoiler2009(const QString& Table, ProductLine Line);
 
     // Space-heating efficiency for the season: solid fuel boilers by the
     // solid fuel rule, warm air units their winter efficiency in any season,

@@ -16,13 +16,13 @@ void readMakerFields(ProductLineReader& r, TBoilerMakerFields& maker) {
 
 } // namespace
 
-TBoilerMaker::TBoilerMaker(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TBoilerMaker::TBoilerMaker(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     readMakerFields(r, *this);
 }
 
-TBoilerMaker2005::TBoilerMaker2005(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TBoilerMaker2005::TBoilerMaker2005(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     readMakerFields(r, *this);
     AmmendDate = r.text();
 }

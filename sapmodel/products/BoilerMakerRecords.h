@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/products/LineText.h"
+
 #include <QString>
 
 // The fields that both manufacturer formats begin with.
@@ -25,9 +27,10 @@ struct TBoilerMakerFields {
 class TBoilerMaker : public TBoilerMakerFields {
 public:
     TBoilerMaker() = default;
-    explicit TBoilerMaker(QString Line);
+    explicit TBoilerMaker(const QString& Line) : TBoilerMaker(ProductLine(Line)) {}
+    explicit TBoilerMaker(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     bool operator==(const TBoilerMaker&) const = default;
 };
@@ -37,9 +40,10 @@ public:
 class TBoilerMaker2005 : public TBoilerMakerFields {
 public:
     TBoilerMaker2005() = default;
-    explicit TBoilerMaker2005(QString Line);
+    explicit TBoilerMaker2005(const QString& Line) : TBoilerMaker2005(ProductLine(Line)) {}
+    explicit TBoilerMaker2005(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
     QString AmmendDate;
 
     bool operator==(const TBoilerMaker2005&) const = default;

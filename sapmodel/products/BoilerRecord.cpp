@@ -2,8 +2,8 @@
 
 #include "sapmodel/products/ProductLineReader.h"
 
-TBoiler::TBoiler(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TBoiler::TBoiler(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     Manu = r.text();

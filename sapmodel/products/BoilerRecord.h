@@ -9,9 +9,10 @@
 class TBoiler {
 public:
     TBoiler() = default;
-    explicit TBoiler(QString Line);
+    explicit TBoiler(const QString& Line) : TBoiler(ProductLine(Line)) {}
+    explicit TBoiler(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;

@@ -3,8 +3,8 @@
 #include "core/Common.h"
 #include "sapmodel/products/ProductLineReader.h"
 
-TComHeatingNetwork::TComHeatingNetwork(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TComHeatingNetwork::TComHeatingNetwork(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     CommunityHeatNetworkVersionNumber = r.text();
     Updated = r.text();
@@ -35,37 +35,37 @@ TComHeatingNetwork::TComHeatingNetwork(const QString& Table, QString Line) : Tab
 QString TComHeatingNetwork::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return JoinedByBlanks({ValidityEndDate.view(), Description.view()});
+    return JoinedByBlanks({ValidityEndDate, Description});
 }
 
 int TComHeatingNetwork::getHeatSourceCode(int Group) const {
-    return LineFieldAsInt(GroupValuesStr.view(), groupField(Group, 0));
+    return LineFieldAsInt(GroupValuesStr, groupField(Group, 0));
 }
 
 int TComHeatingNetwork::getFuelCode(int Group) const {
-    return LineFieldAsInt(GroupValuesStr.view(), groupField(Group, 1));
+    return LineFieldAsInt(GroupValuesStr, groupField(Group, 1));
 }
 
 QString TComHeatingNetwork::getFuelDescription(int Group) const {
-    return GetDelimitedFieldView(GroupValuesStr.view(), u",", groupField(Group, 2)).toString();
+    return LineField(GroupValuesStr, groupField(Group, 2)).toString();
 }
 
 double TComHeatingNetwork::getHeatEff(int Group) const {
-    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 3));
+    return LineFieldAsReal(GroupValuesStr, groupField(Group, 3));
 }
 
 double TComHeatingNetwork::getPowerEff(int Group) const {
-    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 4));
+    return LineFieldAsReal(GroupValuesStr, groupField(Group, 4));
 }
 
 double TComHeatingNetwork::getHeatFraction(int Group) const {
-    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 5));
+    return LineFieldAsReal(GroupValuesStr, groupField(Group, 5));
 }
 
 double TComHeatingNetwork::getEmmFactor(int Group) const {
-    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 6));
+    return LineFieldAsReal(GroupValuesStr, groupField(Group, 6));
 }
 
 double TComHeatingNetwork::getFuelFactor(int Group) const {
-    return LineFieldAsReal(GroupValuesStr.view(), groupField(Group, 7));
+    return LineFieldAsReal(GroupValuesStr, groupField(Group, 7));
 }

@@ -11,7 +11,9 @@
 class TComHeatingNetwork {
 public:
     TComHeatingNetwork() = default;
-    TComHeatingNetwork(const QString& Table, QString Line);
+    TComHeatingNetwork(const QString& Table, const QString& Line)
+        : TComHeatingNetwork(Table, ProductLine(Line)) {}
+    TComHeatingNetwork(const QString& Table, ProductLine Line);
 
     // "ValidityEndDate Description"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -26,7 +28,7 @@ public:
     double getFuelFactor(int Group) const;
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     LineText CommunityHeatNetworkVersionNumber;

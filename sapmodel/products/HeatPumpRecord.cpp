@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstddef>
 
-THeatPump2009::THeatPump2009(const QString& Table, QString Line) : TableStr(Table) {
+THeatPump2009::THeatPump2009(const QString& Table, ProductLine Line) : TableStr(Table) {
     const bool format2012 = Table == PcdbTable::T362_464;
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     if (format2012)
@@ -63,7 +63,7 @@ void THeatPump2009::readPlantSizeTable() {
     for (Table2* table : {&HeatPumpPlantSizeRations, &HeatPumpSpaceHeatingEffs,
                           &HeatPumpNetSpecificEllecConsumedSpaceHeating, &HeatPumpRunningHours})
         table->assign(rows, std::vector<double>(columns, 0));
-    ProductLineReader r(PlantSizeData.view());
+    ProductLineReader r(PlantSizeData);
     for (std::size_t f = 1; f < rows; ++f) {
         for (std::size_t n = 1; n < columns; ++n) {
             HeatPumpPlantSizeRations[f][n] = r.real();

@@ -12,10 +12,12 @@
 class THeatPump2009 {
 public:
     THeatPump2009() = default;
-    THeatPump2009(const QString& Table, QString Line);
+    THeatPump2009(const QString& Table, const QString& Line)
+        : THeatPump2009(Table, ProductLine(Line)) {}
+    THeatPump2009(const QString& Table, ProductLine Line);
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;

@@ -13,15 +13,15 @@ constexpr int kRowSize = 7;
 
 QString brandModelQualifier(const LineText& brand, const LineText& model,
                             const LineText& qualifier) {
-    return JoinedByBlanks({brand.view(), model.view(), qualifier.view()});
+    return JoinedByBlanks({brand, model, qualifier});
 }
 
 } // namespace
 
 // ---- Flue gas heat recovery ----
 
-TFGHR::TFGHR(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TFGHR::TFGHR(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     if (Table == PcdbTable::T313_413)
@@ -100,9 +100,9 @@ TFGHRCoefs TFGHR::getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const {
 
 // ---- Waste water heat recovery ----
 
-TWWHR::TWWHR(const QString& Table, QString Line) : TableStr(Table) {
+TWWHR::TWWHR(const QString& Table, ProductLine Line) : TableStr(Table) {
     const bool format2012 = Table == PcdbTable::T353_453;
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     if (format2012)

@@ -30,7 +30,8 @@ struct TFGHRCoefs {
 class TFGHR {
 public:
     TFGHR() = default;
-    TFGHR(const QString& Table, QString Line);
+    TFGHR(const QString& Table, const QString& Line) : TFGHR(Table, ProductLine(Line)) {}
+    TFGHR(const QString& Table, ProductLine Line);
 
     // "Brand Model Qualifier"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -39,7 +40,7 @@ public:
     TFGHRCoefs getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const;
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;
@@ -82,14 +83,15 @@ public:
 class TWWHR {
 public:
     TWWHR() = default;
-    TWWHR(const QString& Table, QString Line);
+    TWWHR(const QString& Table, const QString& Line) : TWWHR(Table, ProductLine(Line)) {}
+    TWWHR(const QString& Table, ProductLine Line);
 
     // "Brand Model Qualifier efficiency utilisation" (two decimals each);
     // empty when the record holds no line.
     QString getSummaryStr() const;
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;

@@ -2,8 +2,8 @@
 
 #include "sapmodel/products/ProductLineReader.h"
 
-THeatingControl::THeatingControl(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+THeatingControl::THeatingControl(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     HeatingControlStatus = r.integer();
@@ -26,9 +26,9 @@ THeatingControl::THeatingControl(const QString& Table, QString Line) : TableStr(
 QString THeatingControl::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return JoinedByBlanks({Brand.view(), Model.view(), Quaifier.view()});
+    return JoinedByBlanks({Brand, Model, Quaifier});
 }
 
 int THeatingControl::getHeatGeneratorControlRequirementsAsInt() const {
-    return HexFieldToInt(HeatGeneratorControlRequirements.view());
+    return HexFieldToInt(HeatGeneratorControlRequirements);
 }

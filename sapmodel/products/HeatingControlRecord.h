@@ -9,7 +9,9 @@
 class THeatingControl {
 public:
     THeatingControl() = default;
-    THeatingControl(const QString& Table, QString Line);
+    THeatingControl(const QString& Table, const QString& Line)
+        : THeatingControl(Table, ProductLine(Line)) {}
+    THeatingControl(const QString& Table, ProductLine Line);
 
     // "Brand Model Qualifier"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -18,7 +20,7 @@ public:
     int getHeatGeneratorControlRequirementsAsInt() const;
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;

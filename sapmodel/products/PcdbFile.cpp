@@ -11,6 +11,7 @@ namespace {
 
 constexpr QStringView separator = u",";
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+constexpr qsizetype kLargestFile = 0xFFFFFFFF;
 
 bool isBlank(QStringView line) {
     for (QChar c : line)
@@ -52,15 +53,23 @@ PcdbFile::PcdbFile(const QString& path)
         m_errorString = file.errorString();
         return;
     }
-    m_bytes = file.readAll();
+    QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_error = FileErrorCode(file, QFileDevice::ReadError);
         m_errorString = file.errorString();
-        m_bytes.clear();
         return;
     }
-    const QByteArrayView bytes(m_bytes);
+    // Records keep 32-bit positions in the file; no real database comes near.
+    if (contents.size() > kLargestFile) {
+        m_error = QFileDevice::ReadError;
+        m_errorString = QStringLiteral("The file is too large to be a product database.");
+        return;
+    }
+    m_shared = QExplicitlySharedDataPointer<ProductLineBytes>(new ProductLineBytes);
+    m_shared->bytes = std::move(contents);
+    const QByteArrayView bytes(m_shared->bytes);
     m_utf8 = bytes.startsWith(kUtf8Bom);
+    m_shared->utf8 = m_utf8;
     forEachLine(bytes, m_utf8 ? kUtf8Bom.size() : 0, bytes.size(),
                 [&](qsizetype begin, qsizetype end, qsizetype next) {
                     if (begin == end || bytes[begin] != '$')
@@ -112,7 +121,8 @@ int PcdbFile::readTable(const QString& table, const QString& format, Read read,
                         const RecordVisitor& onRecord, const IdentityVisitor& onIdentity,
                         const TableVisitor& onTable) const {
     return readTableLines(
-        table, format, read, [&onRecord](QString&& line) { onRecord(line); }, onIdentity, onTable);
+        table, format, read, [&onRecord](ProductLine&& line) { onRecord(line.toString()); },
+        onIdentity, onTable);
 }
 
 bool PcdbFile::nextTable(QStringView table, QStringView format, std::size_t& h,
@@ -132,12 +142,13 @@ bool PcdbFile::nextTable(QStringView table, QStringView format, std::size_t& h,
     // header of the next table with the same key.
     first = m_headers[h].next;
     ++h;
-    end = h < m_headers.size() ? m_headers[h].start : m_bytes.size();
+    end = h < m_headers.size() ? m_headers[h].start : bytesSize();
     return true;
 }
 
-qsizetype PcdbFile::nextRecordLine(qsizetype at, qsizetype end, QString& line) const {
-    const QByteArrayView bytes(m_bytes);
+qsizetype PcdbFile::nextRecordLine(qsizetype at, qsizetype end, qsizetype& lineStart,
+                                   qsizetype& size) const {
+    const QByteArrayView bytes(m_shared->bytes);
     const char* const start = bytes.data() + at;
     const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', end - at));
     qsizetype lineEnd = lineFeed != nullptr ? lineFeed - bytes.data() : end;
@@ -146,12 +157,12 @@ qsizetype PcdbFile::nextRecordLine(qsizetype at, qsizetype end, QString& line) c
         --lineEnd;
     if (at == lineEnd || bytes[at] == '#')
         return next;
-    QString decoded = decode(bytes.sliced(at, lineEnd - at));
     // A line that starts with a visible character is not blank.
     const char c = bytes[at];
-    if (!(c > ' ' && c < '\x7F') && isBlank(decoded))
+    if (!(c > ' ' && c < '\x7F') && isBlank(decode(bytes.sliced(at, lineEnd - at))))
         return next;
-    line = std::move(decoded);
+    lineStart = at;
+    size = lineEnd - at;
     return next;
 }
 

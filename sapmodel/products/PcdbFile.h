@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/products/LineText.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -11,9 +13,10 @@
 
 // One product characteristics database file, read whole in one piece and
 // indexed by its table headers. Its lines are found in the file's bytes and
-// each record line is decoded once, when it is handed out: Windows-1252, or
-// UTF-8 when the file starts with the byte-order mark (as every 8-bit file of
-// the program).
+// each record line is handed out as a range of those bytes, which the records
+// share and decode only where a field is read as text: Windows-1252, or UTF-8
+// when the file starts with the byte-order mark (as every 8-bit file of the
+// program).
 //
 // The file is a list of lines: "#" starts a comment line, ignored
 // everywhere; "$" starts a table header whose first two fields are the table
@@ -58,7 +61,7 @@ public:
     int readTable(const QString& table, const QString& format, Read read,
                   const RecordVisitor& onRecord, const IdentityVisitor& onIdentity = {},
                   const TableVisitor& onTable = {}) const;
-    // The same, each record line decoded for onRecord (called as onRecord(QString&&)) to keep.
+    // The same, each record line handed to onRecord (called as onRecord(ProductLine&&)) to keep.
     template <class OnRecordLine>
     int readTableLines(QStringView table, QStringView format, Read read, OnRecordLine&& onRecord,
                        const IdentityVisitor& onIdentity = {},
@@ -72,10 +75,11 @@ public:
             if (onTable)
                 onTable();
             for (qsizetype at = first; at < end;) {
-                QString line;
-                at = nextRecordLine(at, end, line);
-                if (!line.isNull())
-                    onRecord(std::move(line));
+                qsizetype lineStart = 0;
+                qsizetype lineSize = -1;
+                at = nextRecordLine(at, end, lineStart, lineSize);
+                if (lineSize >= 0)
+                    onRecord(ProductLine(m_shared, lineStart, lineSize));
             }
             if (read == Read::Once)
                 break;
@@ -105,20 +109,24 @@ private:
     };
 
     QString decode(QByteArrayView bytes) const;
+    qsizetype bytesSize() const { return m_shared ? m_shared->bytes.size() : 0; }
     Identity identityOf(const Header& header) const;
     // From header h on, the next header with the key, passing the "$001" lines on the way to
     // onIdentity: false when there is none; else the bytes [first, end) of its records, and h
     // the header after it.
     bool nextTable(QStringView table, QStringView format, std::size_t& h,
                    const IdentityVisitor& onIdentity, qsizetype& first, qsizetype& end) const;
-    // The line that starts at the byte at: decoded into line when it is a record (null for a
-    // blank or comment line); gives where the next line starts, at most end.
-    qsizetype nextRecordLine(qsizetype at, qsizetype end, QString& line) const;
+    // The line that starts at the byte at: where it starts and its size without its line end
+    // when it is a record (size -1 for a blank or comment line); gives where the next line
+    // starts, at most end.
+    qsizetype nextRecordLine(qsizetype at, qsizetype end, qsizetype& lineStart,
+                             qsizetype& size) const;
 
     QString m_path;
     int m_error = 0;
     QString m_errorString;
-    QByteArray m_bytes; // the whole file
+    // The whole file, shared with the records read from it.
+    QExplicitlySharedDataPointer<ProductLineBytes> m_shared;
     bool m_utf8 = false;
     mutable QStringDecoder m_utf8Decoder;
     std::vector<Header> m_headers; // every "$" line, in file order

@@ -2,8 +2,8 @@
 
 #include "sapmodel/products/ProductLineReader.h"
 
-TTable191Fuel2005::TTable191Fuel2005(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TTable191Fuel2005::TTable191Fuel2005(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Table191Fuel2005FuelCategory = r.integer();
     Table191Fuel2005Fuel = r.integer();
     Table191Fuel2005AdditionalPoundsStandingCharge = r.integer();
@@ -11,8 +11,8 @@ TTable191Fuel2005::TTable191Fuel2005(QString Line) {
     AmmendDate = r.text();
 }
 
-TTable171PostcodeRegion::TTable171PostcodeRegion(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TTable171PostcodeRegion::TTable171PostcodeRegion(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     AreaCode = r.text();
     District = r.text();
     ClimateRegionCode = r.integer();
@@ -22,8 +22,8 @@ TTable171PostcodeRegion::TTable171PostcodeRegion(QString Line) {
     AmmendDate = r.text();
 }
 
-TTable171PostcodeRegion2012::TTable171PostcodeRegion2012(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TTable171PostcodeRegion2012::TTable171PostcodeRegion2012(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Area = r.text();
     District = r.text();
     Updated = r.text();
@@ -38,8 +38,8 @@ TTable171PostcodeRegion2012::TTable171PostcodeRegion2012(QString Line) {
             value = r.real();
 }
 
-TTable181Cost::TTable181Cost(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TTable181Cost::TTable181Cost(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Item = r.text();
     Rec = r.integer();
     Range = r.integer();

@@ -15,9 +15,10 @@
 class TTable191Fuel2005 {
 public:
     TTable191Fuel2005() = default;
-    explicit TTable191Fuel2005(QString Line);
+    explicit TTable191Fuel2005(const QString& Line) : TTable191Fuel2005(ProductLine(Line)) {}
+    explicit TTable191Fuel2005(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Table191Fuel2005FuelCategory = 0;
     int Table191Fuel2005Fuel = 0;
@@ -32,9 +33,11 @@ public:
 class TTable171PostcodeRegion {
 public:
     TTable171PostcodeRegion() = default;
-    explicit TTable171PostcodeRegion(QString Line);
+    explicit TTable171PostcodeRegion(const QString& Line)
+        : TTable171PostcodeRegion(ProductLine(Line)) {}
+    explicit TTable171PostcodeRegion(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     LineText AreaCode;
     LineText District;
@@ -52,9 +55,11 @@ public:
 class TTable171PostcodeRegion2012 {
 public:
     TTable171PostcodeRegion2012() = default;
-    explicit TTable171PostcodeRegion2012(QString Line);
+    explicit TTable171PostcodeRegion2012(const QString& Line)
+        : TTable171PostcodeRegion2012(ProductLine(Line)) {}
+    explicit TTable171PostcodeRegion2012(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     LineText Area;
     LineText District;
@@ -80,10 +85,12 @@ public:
 class TTable181Cost {
 public:
     TTable181Cost() = default;
-    TTable181Cost(const QString& Table, QString Line);
+    TTable181Cost(const QString& Table, const QString& Line)
+        : TTable181Cost(Table, ProductLine(Line)) {}
+    TTable181Cost(const QString& Table, ProductLine Line);
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     LineText Item;
     int Rec = 0;

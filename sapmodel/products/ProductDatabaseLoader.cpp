@@ -72,10 +72,10 @@ bool canOpen(const QString& path, QString& failure) {
     return false;
 }
 
-// A record of the table with the key, built from a line of the file, which it
-// keeps.
-template <class Record> std::unique_ptr<Record> makeRecord(const QString& key, QString&& line) {
-    if constexpr (std::is_constructible_v<Record, const QString&, QString>)
+// A record of the table with the key, built from a line of the file, whose
+// bytes it shares.
+template <class Record> std::unique_ptr<Record> makeRecord(const QString& key, ProductLine&& line) {
+    if constexpr (std::is_constructible_v<Record, const QString&, ProductLine>)
         return std::make_unique<Record>(key, std::move(line));
     else
         return std::make_unique<Record>(std::move(line));
@@ -303,15 +303,15 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
                 ++stats.Ignored;
             } else {
                 ++stats.Duplicates;
-                logDuplicate(++duplicatesInTable, file.path(), refusal.object->OriginalStr,
-                             refusal.key);
+                logDuplicate(++duplicatesInTable, file.path(),
+                             refusal.object->OriginalStr.toString(), refusal.key);
             }
         }
     };
 
     stats.TablesFound = file.readTableLines(
         table, format, mode,
-        [&](QString&& line) {
+        [&](ProductLine&& line) {
             ++stats.Lines;
             std::unique_ptr<Record> record = makeRecord<Record>(stats.Table, std::move(line));
             QString filingKey = keyOf(*record);

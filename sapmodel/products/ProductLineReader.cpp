@@ -1,80 +1,236 @@
 #include "sapmodel/products/ProductLineReader.h"
 
 #include "core/Common.h"
+#include "core/text/ShortDecimal.h"
+#include "core/text/TextCodec1252.h"
+
+#include <QStringDecoder>
+#include <cstring>
 
 namespace {
+
 constexpr QStringView separator = u",";
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+QString decodeBytes(QByteArrayView bytes, bool utf8) {
+    if (!utf8)
+        return DecodeWindows1252(bytes);
+    // As the database file's lines are decoded: a byte-order mark inside the
+    // text stays a character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                     QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+// Calls read with the bytes as characters, byte for byte. The number
+// readings take ASCII characters only, which are the same bytes in both
+// encodings, and refuse any other character, as they refuse any byte outside
+// ASCII: so a field reads as the decoded field reads.
+template <class Read> auto asCharacters(QByteArrayView bytes, Read read) {
+    char16_t buffer[64];
+    if (bytes.size() <= static_cast<qsizetype>(std::size(buffer))) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            buffer[i] = static_cast<unsigned char>(bytes[i]);
+        return read(QStringView(buffer, bytes.size()));
+    }
+    const QString wide = QString::fromLatin1(bytes);
+    return read(QStringView(wide));
+}
+
+bool isAscii(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Field N (from 1) of bytes split at ","; empty when there are fewer.
+QByteArrayView nthField(QByteArrayView bytes, int N) {
+    if (N < 1)
+        return {};
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    for (int field = 1; field < N; ++field) {
+        const auto* comma = static_cast<const char*>(std::memchr(at, ',', end - at));
+        if (comma == nullptr)
+            return {};
+        at = comma + 1;
+    }
+    const auto* comma = static_cast<const char*>(std::memchr(at, ',', end - at));
+    return QByteArrayView(at, (comma != nullptr ? comma : end) - at);
+}
+
+double fieldAsReal(QByteArrayView field) {
+    return asCharacters(
+        field, [](QStringView text) { return GetDelimitedFieldAsReal(text, separator, 1); });
+}
+
+int fieldAsInt(QByteArrayView field) {
+    return asCharacters(
+        field, [](QStringView text) { return GetDelimitedFieldAsInt(text, separator, 1); });
+}
+
 } // namespace
 
-QStringView ProductLineReader::next() {
+// ---- LineText and ProductLine ----
+
+QString LineText::toString() const {
+    if (m_size == 0)
+        return {};
+    return decodeBytes(bytes(), m_utf8);
+}
+
+bool LineText::equals(QStringView text) const {
+    const QByteArrayView own = bytes();
+    // Windows-1252 gives one character a byte, UTF-8 at most one a byte.
+    if (text.size() > own.size() || (!m_utf8 && text.size() != own.size()))
+        return false;
+    qsizetype i = 0;
+    const qsizetype n = std::min(own.size(), text.size());
+    for (; i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(own[i]);
+        if (byte >= 0x80 || text[i].unicode() >= 0x80)
+            break;
+        if (byte != text[i].unicode())
+            return false;
+    }
+    if (i == own.size() || i == text.size())
+        return i == own.size() && i == text.size();
+    return decodeBytes(own.sliced(i), m_utf8) == text.sliced(i);
+}
+
+bool operator==(const LineText& a, const LineText& b) {
+    if (a.m_utf8 == b.m_utf8 && a.bytes() == b.bytes())
+        return true;
+    // Windows-1252 bytes are one character each; other bytes may decode alike.
+    if (!a.m_utf8 && !b.m_utf8)
+        return false;
+    return a.toString() == b.toString();
+}
+
+bool operator==(const LineText& a, QLatin1String b) {
+    const QByteArrayView own = a.bytes();
+    if (isAscii(QByteArrayView(b.data(), b.size())))
+        return own == QByteArrayView(b.data(), b.size());
+    return a.toString() == b;
+}
+
+ProductLine::ProductLine(const QString& line) {
+    if (line.isEmpty())
+        return;
+    auto buffer = QExplicitlySharedDataPointer<ProductLineBytes>(new ProductLineBytes);
+    if (IsWindows1252Text(line)) {
+        buffer->bytes = EncodeWindows1252(line);
+    } else {
+        buffer->bytes = line.toUtf8();
+        buffer->utf8 = true;
+    }
+    m_size = static_cast<std::uint32_t>(buffer->bytes.size());
+    m_buffer = std::move(buffer);
+}
+
+QString ProductLine::toString() const {
+    if (!m_buffer)
+        return {};
+    return decodeBytes(bytes(), utf8());
+}
+
+bool operator==(const ProductLine& a, const ProductLine& b) {
+    return LineText(a.bytes(), a.utf8()) == LineText(b.bytes(), b.utf8());
+}
+
+// ---- ProductLineReader ----
+
+ProductLineReader::ProductLineReader(const QString& line) : m_own(line) {
+    const QByteArrayView bytes = m_own.bytes();
+    m_at = bytes.data();
+    m_end = bytes.data() + bytes.size();
+    m_utf8 = m_own.utf8();
+}
+
+QByteArrayView ProductLineReader::next() {
     // Fields are short: a plain scan beats the general search here.
-    const QChar* data = m_rest.data();
-    const qsizetype n = m_rest.size();
-    qsizetype at = 0;
-    while (at < n && data[at] != u',')
+    const char* at = m_at;
+    while (at < m_end && *at != ',')
         ++at;
-    const QStringView field = m_rest.first(at);
-    m_rest = at < n ? m_rest.sliced(at + 1) : QStringView();
+    const QByteArrayView field(m_at, at - m_at);
+    consumeTo(at);
     return field;
 }
 
 // The usual integer fields ("12", "-1") are read while the comma that ends
-// them is looked for, in one pass over the line; a field of any other form
-// (blanks, "+", hexadecimal, more digits) is read by the general reader from
-// where it starts, with the same result. Real fields are found first and
-// then read by the standard reading, whose short path takes the usual ones.
+// them is looked for, in one pass over the line, and the usual real fields
+// ("88.5") by the short form of the standard reading in their bytes; a field
+// of any other form (blanks, "+", hexadecimal, exponents, more digits) is read
+// by the standard reading of its characters, with the same result.
 
 bool ProductLineReader::plainInteger(int& value) {
-    const QChar* data = m_rest.data();
-    const qsizetype n = m_rest.size();
-    qsizetype at = 0;
-    const bool negative = n > 0 && data[0] == u'-';
+    const char* at = m_at;
+    const bool negative = at < m_end && *at == '-';
     if (negative)
         ++at;
-    const qsizetype firstDigit = at;
+    const char* const firstDigit = at;
     int magnitude = 0;
     // Nine digits stay below 2^31, whatever they are.
-    for (; at < n && at - firstDigit < 9; ++at) {
-        const char16_t c = data[at].unicode();
-        if (c < u'0' || c > u'9')
+    for (; at < m_end && at - firstDigit < 9; ++at) {
+        const auto digit = static_cast<unsigned>(*at - '0');
+        if (digit > 9)
             break;
-        magnitude = magnitude * 10 + (c - u'0');
+        magnitude = magnitude * 10 + static_cast<int>(digit);
     }
-    if (at == firstDigit || (at < n && data[at] != u','))
+    if (at == firstDigit || (at < m_end && *at != ','))
         return false;
     value = negative ? -magnitude : magnitude;
-    m_rest = at < n ? m_rest.sliced(at + 1) : QStringView();
+    consumeTo(at);
     return true;
 }
 
-int ProductLineReader::integer() {
+double ProductLineReader::realOr(double Default) {
+    const QByteArrayView field = next();
+    double value = Default;
+    if (field.isEmpty() || ReadShortDecimal(field.data(), field.size(), value))
+        return value;
+    return asCharacters(field, [Default](QStringView text) {
+        double read = Default;
+        return TryStrToReal(text, read) ? read : Default;
+    });
+}
+
+int ProductLineReader::integerOr(bool WantMinusOne) {
     int value = 0;
     if (plainInteger(value))
         return value;
-    return StrToIntDefault(next().left(20), true);
+    const QByteArrayView field = next();
+    return asCharacters(
+        field.first(std::min<qsizetype>(field.size(), 20)),
+        [WantMinusOne](QStringView text) { return StrToIntDefault(text, WantMinusOne); });
+}
+
+int ProductLineReader::integer() {
+    return integerOr(true);
 }
 
 int ProductLineReader::integerOrZero() {
-    int value = 0;
-    if (plainInteger(value))
-        return value;
-    return StrToIntDefault(next().left(20), false);
+    return integerOr(false);
 }
 
 double ProductLineReader::real() {
-    double value = -1;
-    return TryStrToReal(next(), value) ? value : -1.0;
+    return realOr(-1.0);
 }
 
 double ProductLineReader::realOrZero() {
-    double value = 0;
-    return TryStrToReal(next(), value) ? value : 0.0;
+    return realOr(0.0);
 }
 
 void ProductLineReader::skip(int count) {
     for (int i = 0; i < count; ++i)
         next();
 }
+
+// ---- Fields of kept lines ----
 
 int HexFieldToInt(QStringView field) {
     // The standard reading takes hexadecimal after "$" and refuses blanks,
@@ -87,6 +243,14 @@ int HexFieldToInt(QStringView field) {
     return StrToIntDefault(text, false);
 }
 
+int HexFieldToInt(const LineText& field) {
+    return asCharacters(field.bytes(), [](QStringView text) { return HexFieldToInt(text); });
+}
+
+double FieldToReal(const LineText& field) {
+    return asCharacters(field.bytes(), [](QStringView text) { return StrToReal(text); });
+}
+
 double LineFieldAsReal(QStringView line, int N) {
     return GetDelimitedFieldAsReal(line, separator, N);
 }
@@ -95,19 +259,38 @@ int LineFieldAsInt(QStringView line, int N) {
     return GetDelimitedFieldAsInt(line, separator, N);
 }
 
-QStringView KeepRecordLine(QString& OriginalStr, QString&& Line) {
-    OriginalStr = std::move(Line);
-    OriginalStr.detach();
-    return OriginalStr;
+double LineFieldAsReal(const LineText& line, int N) {
+    return fieldAsReal(nthField(line.bytes(), N));
 }
 
-QString JoinedByBlanks(std::initializer_list<QStringView> texts) {
+int LineFieldAsInt(const LineText& line, int N) {
+    return fieldAsInt(nthField(line.bytes(), N));
+}
+
+double LineFieldAsReal(const ProductLine& line, int N) {
+    return fieldAsReal(nthField(line.bytes(), N));
+}
+
+int LineFieldAsInt(const ProductLine& line, int N) {
+    return fieldAsInt(nthField(line.bytes(), N));
+}
+
+LineText LineField(const LineText& line, int N) {
+    return LineText(nthField(line.bytes(), N), line.utf8());
+}
+
+int LineFieldCount(const ProductLine& line) {
+    const QByteArrayView bytes = line.bytes();
+    return static_cast<int>(std::count(bytes.begin(), bytes.end(), ',')) + 1;
+}
+
+QString JoinedByBlanks(std::initializer_list<LineText> texts) {
     QString joined;
     bool first = true;
-    for (const QStringView text : texts) {
+    for (const LineText& text : texts) {
         if (!first)
             joined += u' ';
-        joined += text;
+        joined += text.toString();
         first = false;
     }
     return joined;

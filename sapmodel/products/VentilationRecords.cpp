@@ -5,8 +5,8 @@
 
 // ---- Central units ----
 
-TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     ManuName = r.text();
@@ -33,10 +33,10 @@ double TCentralMEV_MVHR::getEfficiency(int NumberOfWetRooms) const {
     return LineFieldAsReal(OriginalStr, 4 * NumberOfWetRooms + 11);
 }
 
-TCentralMEV_MVHR_2009::TCentralMEV_MVHR_2009(const QString& Table, QString Line) {
+TCentralMEV_MVHR_2009::TCentralMEV_MVHR_2009(const QString& Table, ProductLine Line) {
     TableStr = Table;
     const bool format2012 = is2012();
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     if (format2012)
@@ -68,7 +68,7 @@ int TCentralMEV_MVHR_2009::getOffsetToTestConfig(int NumberOfWetRooms) const {
     const int first = is2012() ? 18 : 16;
     const int stride = is2012() ? 6 : 5;
     // A malformed count cannot walk past the end of the line.
-    const int fieldCount = static_cast<int>(OriginalStr.count(u',')) + 1;
+    const int fieldCount = LineFieldCount(OriginalStr);
     int offset = -1;
     for (int i = 1; i <= ExhaustConfigsTested; ++i) {
         const int field = (i - 1) * stride + first;
@@ -108,8 +108,8 @@ void TDeCentralMEV::readProductFields(ProductLineReader& r) {
     ConfigsTested = r.integer();
 }
 
-TDeCentralMEV::TDeCentralMEV(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TDeCentralMEV::TDeCentralMEV(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     readProductFields(r);
@@ -127,8 +127,8 @@ double TDeCentralMEV::getEfficiency(int Configuration) const {
     return configurationValue(Configuration, 14, 3);
 }
 
-TDeCentralMEV_2009::TDeCentralMEV_2009(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TDeCentralMEV_2009::TDeCentralMEV_2009(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     if (Table == PcdbTable::T322_427)
@@ -145,8 +145,8 @@ double TDeCentralMEV_2009::getEfficiency(int Configuration) const {
 
 // ---- Ducting and in-use factors ----
 
-TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, QString Line) : TableStr(Table) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, ProductLine Line) : TableStr(Table) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
     MVHR_StatusFlag = r.integer();
@@ -160,8 +160,8 @@ TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, QString Line) : TableStr(Ta
     DuctType = r.integer();
 }
 
-TMVInUseFactor::TMVInUseFactor(QString Line) {
-    ProductLineReader r(KeepRecordLine(OriginalStr, std::move(Line)));
+TMVInUseFactor::TMVInUseFactor(ProductLine Line) {
+    ProductLineReader r(OriginalStr = std::move(Line));
     SystemType = r.integer();
     SFPFlexDuctAdg = r.real();
     SFPRidgedDuctAdg = r.real();

@@ -17,7 +17,9 @@ class ProductLineReader;
 class TCentralMEV_MVHR {
 public:
     TCentralMEV_MVHR() = default;
-    TCentralMEV_MVHR(const QString& Table, QString Line);
+    TCentralMEV_MVHR(const QString& Table, const QString& Line)
+        : TCentralMEV_MVHR(Table, ProductLine(Line)) {}
+    TCentralMEV_MVHR(const QString& Table, ProductLine Line);
     virtual ~TCentralMEV_MVHR() = default;
     TCentralMEV_MVHR(const TCentralMEV_MVHR&) = default;
     TCentralMEV_MVHR& operator=(const TCentralMEV_MVHR&) = default;
@@ -28,7 +30,7 @@ public:
     virtual double getEfficiency(int NumberOfWetRooms) const;
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;
@@ -52,7 +54,9 @@ public:
 class TCentralMEV_MVHR_2009 : public TCentralMEV_MVHR {
 public:
     TCentralMEV_MVHR_2009() = default;
-    TCentralMEV_MVHR_2009(const QString& Table, QString Line);
+    TCentralMEV_MVHR_2009(const QString& Table, const QString& Line)
+        : TCentralMEV_MVHR_2009(Table, ProductLine(Line)) {}
+    TCentralMEV_MVHR_2009(const QString& Table, ProductLine Line);
 
     double zgetSPF(int NumberOfWetRooms) const override;
     double getEfficiency(int NumberOfWetRooms) const override;
@@ -76,7 +80,8 @@ private:
 class TDeCentralMEV {
 public:
     TDeCentralMEV() = default;
-    explicit TDeCentralMEV(QString Line);
+    explicit TDeCentralMEV(const QString& Line) : TDeCentralMEV(ProductLine(Line)) {}
+    explicit TDeCentralMEV(ProductLine Line);
     virtual ~TDeCentralMEV() = default;
     TDeCentralMEV(const TDeCentralMEV&) = default;
     TDeCentralMEV& operator=(const TDeCentralMEV&) = default;
@@ -86,7 +91,7 @@ public:
     // configuration the record does not list.
     virtual double getEfficiency(int Configuration) const;
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;
@@ -115,7 +120,9 @@ protected:
 class TDeCentralMEV_2009 : public TDeCentralMEV {
 public:
     TDeCentralMEV_2009() = default;
-    TDeCentralMEV_2009(const QString& Table, QString Line);
+    TDeCentralMEV_2009(const QString& Table, const QString& Line)
+        : TDeCentralMEV_2009(Table, ProductLine(Line)) {}
+    TDeCentralMEV_2009(const QString& Table, ProductLine Line);
 
     double getEfficiency(int Configuration) const override;
 
@@ -130,10 +137,12 @@ public:
 class TMVHRDuct_2012 {
 public:
     TMVHRDuct_2012() = default;
-    TMVHRDuct_2012(const QString& Table, QString Line);
+    TMVHRDuct_2012(const QString& Table, const QString& Line)
+        : TMVHRDuct_2012(Table, ProductLine(Line)) {}
+    TMVHRDuct_2012(const QString& Table, ProductLine Line);
 
     QString TableStr;
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int Index = 0;
     int ManuRef = 0;
@@ -154,9 +163,10 @@ public:
 class TMVInUseFactor {
 public:
     TMVInUseFactor() = default;
-    explicit TMVInUseFactor(QString Line);
+    explicit TMVInUseFactor(const QString& Line) : TMVInUseFactor(ProductLine(Line)) {}
+    explicit TMVInUseFactor(ProductLine Line);
 
-    QString OriginalStr;
+    ProductLine OriginalStr;
 
     int SystemType = 0;
     double SFPFlexDuctAdg = 0;

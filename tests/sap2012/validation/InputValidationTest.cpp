@@ -698,7 +698,7 @@ TEST_F(Sap2012InputValidation, OnlyRobustDetailsNeedAnEnteredHtbOrY) {
 // product as the ventilation unit, whatever the mark; the unit's index is the first field of
 // its record line.
 TEST_F(Sap2012InputValidation, ExhaustAirHeatPumpNeedsItsOwnVentilationUnit) {
-    static const QString kPumpsUnit = QStringLiteral("500321");
+    static const QByteArray kPumpsUnit("500321");
     const QString exhaustAir =
         Line(3, QStringLiteral("Exhaust air heat pump MEV/MVHR product index must match MEV/MVHR "
                                "product selected from the database on the ventilation tab."));
@@ -718,12 +718,12 @@ TEST_F(Sap2012InputValidation, ExhaustAirHeatPumpNeedsItsOwnVentilationUnit) {
         auto d = CalculatedHouse(MakeDatabaseHeatPump);
         d->HeatPump2009->NumberOfAirFlowRates = 2;
         d->HeatPump2009->HeatSource = 4;
-        d->HeatPump2009->MEV_or_MVHR_ProductIndex = LineText(kPumpsUnit);
+        d->HeatPump2009->MEV_or_MVHR_ProductIndex = LineText(kPumpsUnit, false);
         d->VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
         d->SourceOfMechVentParams = 2;
-        d->zCentralMEV_MVHR_2009->OriginalStr = QString::fromLatin1(c.UnitLine);
+        d->zCentralMEV_MVHR_2009->OriginalStr = ProductLine(QString::fromLatin1(c.UnitLine));
         d->zCentralMEV_MVHR_2009->Index =
-            GetDelimitedFieldAsInt(d->zCentralMEV_MVHR_2009->OriginalStr, u",", 1);
+            GetDelimitedFieldAsInt(d->zCentralMEV_MVHR_2009->OriginalStr.toString(), u",", 1);
         d->SetAB(BoolValue::MechVentPartOfExhaustAirHeatPump, c.Marked);
         EXPECT_EQ(Text(Check(*d)), Text(c.Passes ? QStringList() : QStringList{exhaustAir}));
     }

@@ -339,8 +339,9 @@ TEST_F(GainsAndTemperature, DatabaseHeatPumpWeighsTheDaysOfLongerHeating) {
     d->PrimeFuelName = QStringLiteral("Standard tariff");
     d->SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
     d->HeatPump2009 = std::make_unique<THeatPump2009>();
-    d->HeatPump2009->OriginalStr = QStringLiteral("24");
-    d->HeatPump2009->HeatingDuration = LineText(QStringView(d->HeatPump2009->OriginalStr));
+    d->HeatPump2009->OriginalStr = ProductLine(QStringLiteral("24"));
+    d->HeatPump2009->HeatingDuration =
+        LineText(d->HeatPump2009->OriginalStr.bytes(), d->HeatPump2009->OriginalStr.utf8());
     d->HeatPump2009->MaximumOutput = 5;
     Recalc(*d);
     const auto& m = d->Monthly;
@@ -357,8 +358,9 @@ TEST_F(GainsAndTemperature, DatabaseHeatPumpWeighsTheDaysOfLongerHeating) {
 
     // A variable heating duration at a plant size ratio above 1.30 extends no day: June's 21
     // weekdays and 9 weekend days weigh its temperatures, not five and two of seven.
-    d->HeatPump2009->OriginalStr = QStringLiteral("V");
-    d->HeatPump2009->HeatingDuration = LineText(QStringView(d->HeatPump2009->OriginalStr));
+    d->HeatPump2009->OriginalStr = ProductLine(QStringLiteral("V"));
+    d->HeatPump2009->HeatingDuration =
+        LineText(d->HeatPump2009->OriginalStr.bytes(), d->HeatPump2009->OriginalStr.utf8());
     d->HeatPump2009->MaximumOutput = 2 * 24.2 * d->Box[39] / 1000;
     Recalc(*d);
     EXPECT_NEAR(m.Box87[5], (21 * m.TweekdayLivingArea[5] + 9 * m.TweekendLivingArea[5]) / 30,

@@ -39,8 +39,8 @@ void SetPlantSizeRatio(TSAP_V99_Dwelling& d, double& Output, double r) {
 std::unique_ptr<THeatPump2009> TestHeatPump(const char* Duration, int AirFlows = 1) {
     auto hp = std::make_unique<THeatPump2009>();
     hp->Index = 100001;
-    hp->OriginalStr = QString::fromLatin1(Duration);
-    hp->HeatingDuration = LineText(QStringView(hp->OriginalStr));
+    hp->OriginalStr = ProductLine(QString::fromLatin1(Duration));
+    hp->HeatingDuration = LineText(hp->OriginalStr.bytes(), hp->OriginalStr.utf8());
     hp->NumberOfAirFlowRates = AirFlows;
     hp->Air_flow_rate_1 = 40;
     hp->Air_flow_rate_2 = AirFlows > 1 ? 80 : -1;
@@ -89,8 +89,8 @@ std::unique_ptr<TSAP_V99_Dwelling> HouseWithMicroCHP(double r, const char* Durat
     d->SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
     d->Boiler = std::make_unique<TBoiler2009>();
     TBoiler2009& unit = *d->Boiler;
-    unit.OriginalStr = QString::fromLatin1(Duration);
-    unit.HeatingDuration = LineText(QStringView(unit.OriginalStr));
+    unit.OriginalStr = ProductLine(QString::fromLatin1(Duration));
+    unit.HeatingDuration = LineText(unit.OriginalStr.bytes(), unit.OriginalStr.utf8());
     unit.NumberOfPlantSizes = 3;
     unit.CogenPlantSizeRations = {0, 0.2, 0.5, 1.0};
     unit.CogenSpaceHeatingEffs = {0, 80, 85, 90};

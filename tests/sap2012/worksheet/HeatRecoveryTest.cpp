@@ -261,11 +261,11 @@ TEST(WasteWaterHeatRecovery, StorageSystemScaledByItsDedicatedStore) {
     const double rho = 2 * 0.9 * 0.6 * 0.98 / 4;
     for (const Row& row : rows) {
         auto d = HouseWithWWHRS(992, 2);
-        d->WWHRSystem1->OriginalStr = QStringLiteral("100,200");
+        d->WWHRSystem1->OriginalStr = ProductLine(QStringLiteral("100,200"));
         d->WWHRSystem1->WWHRLowDedicatedVolume =
-            LineText(QStringView(d->WWHRSystem1->OriginalStr).left(3));
+            LineText(d->WWHRSystem1->OriginalStr.bytes().first(3), false);
         d->WWHRSystem1->WWHRHighDedicatedVolume =
-            LineText(QStringView(d->WWHRSystem1->OriginalStr).mid(4));
+            LineText(d->WWHRSystem1->OriginalStr.bytes().sliced(4), false);
         d->SetAR(RealValue::WWHRSDedicatedStorageVolume, row.Vs);
         d->CalcWWHRValues(2.5);
         EXPECT_NEAR(d->Monthly.BoxG10[0], -JanuarySaving(2.5, rho, true) * row.scale, 1e-9)
@@ -273,8 +273,9 @@ TEST(WasteWaterHeatRecovery, StorageSystemScaledByItsDedicatedStore) {
     }
     // Volumes that do not read as numbers count as 0: every store is above twice the high one.
     auto d = HouseWithWWHRS(992, 2);
-    d->WWHRSystem1->OriginalStr = QStringLiteral("n/a");
-    d->WWHRSystem1->WWHRHighDedicatedVolume = LineText(QStringView(d->WWHRSystem1->OriginalStr));
+    d->WWHRSystem1->OriginalStr = ProductLine(QStringLiteral("n/a"));
+    d->WWHRSystem1->WWHRHighDedicatedVolume =
+        LineText(d->WWHRSystem1->OriginalStr.bytes(), d->WWHRSystem1->OriginalStr.utf8());
     d->SetAR(RealValue::WWHRSDedicatedStorageVolume, 150);
     d->CalcWWHRValues(2.5);
     EXPECT_DOUBLE_EQ(d->Monthly.BoxG10[0], 0);

@@ -129,6 +129,48 @@ TEST(ProductLineReader, EveryFieldOfTheRealFilesReadsAsTheStandardReadings) {
     }
 }
 
+// A line is read from its bytes: Windows-1252 as the files hold it, or UTF-8 for a line given as
+// text with a character Windows-1252 lacks. Both read the same fields, decode to the same text and
+// compare equal whatever bytes hold them; a number field with a byte outside ASCII is no number.
+TEST(ProductLineReader, LinesOfEitherEncodingReadAndCompareAsTheirText) {
+    const QString plain = QStringLiteral("Caf\u00e9 \u20ac,12,x,3.5");
+    const QString welsh = QStringLiteral("Caf\u00e9 \u0175,12,x,3.5");
+    for (const QString& text : {plain, welsh}) {
+        SCOPED_TRACE(text.toStdString());
+        const ProductLine line(text);
+        EXPECT_EQ(line.utf8(), text == welsh);
+        EXPECT_EQ(line.toString(), text);
+        EXPECT_EQ(line, text);
+        ProductLineReader r(line);
+        EXPECT_EQ(r.text().toString(), text.left(text.indexOf(u',')));
+        EXPECT_EQ(r.integer(), 12);
+        EXPECT_EQ(r.text(), QLatin1String("x"));
+        EXPECT_EQ(r.real(), 3.5);
+        EXPECT_TRUE(r.atEnd());
+    }
+    EXPECT_TRUE(ProductLine(QString()).isEmpty());
+    EXPECT_TRUE(ProductLine(QString()).toString().isEmpty());
+
+    const QByteArray utf8("caf\xC3\xA9");
+    const QByteArray windows1252("caf\xE9");
+    EXPECT_EQ(LineText(utf8, true), LineText(windows1252, false));
+    EXPECT_EQ(LineText(utf8, true), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(LineText(windows1252, false), QStringLiteral("caf\u00e9"));
+    EXPECT_FALSE(LineText(windows1252, false) == QLatin1String("cafe"));
+    EXPECT_FALSE(LineText(windows1252, false) == QStringLiteral("caf"));
+    EXPECT_FALSE(LineText(utf8, true) == LineText(utf8, false));
+
+    for (const QString& text : {QStringLiteral("1\u00e9,2"), QStringLiteral("1\u0175,2")}) {
+        ProductLineReader r(text);
+        EXPECT_EQ(r.integer(), -1);
+        EXPECT_EQ(r.real(), 2);
+        ProductLineReader reals(text);
+        EXPECT_EQ(reals.real(), -1);
+        EXPECT_EQ(LineFieldAsReal(ProductLine(text), 1), 0);
+        EXPECT_EQ(LineFieldAsInt(ProductLine(text), 2), 2);
+    }
+}
+
 TEST(ProductLineReader, HexadecimalFields) {
     const struct {
         const char* field;

@@ -233,7 +233,7 @@ void describeList(const char* name, const StringList<Record>& list, QStringList&
     for (int i = 0; i < list.count(); ++i) {
         digest.addData(entry(list, i).toUtf8());
         digest.addData(QByteArrayView("\t"));
-        digest.addData(list.object(i)->OriginalStr.toUtf8());
+        digest.addData(list.object(i)->OriginalStr.toString().toUtf8());
         digest.addData(QByteArrayView("\n"));
     }
     out << QStringLiteral("list\t%1\t%2\t%3")
@@ -339,7 +339,7 @@ TEST(RealProductDatabase, SolidFuelBoilersOfTheSapTwoThousandNineFileLoad) {
         if (b.TableStr != QLatin1String("$121,223"))
             continue;
         ++count;
-        SCOPED_TRACE(b.OriginalStr.toStdString());
+        SCOPED_TRACE(b.OriginalStr.toString().toStdString());
         const TBoiler2009* later = boilers.findByIndex(b.Index, u"$122,224");
         ASSERT_NE(later, nullptr);
         const auto fields = [](const TBoiler2009& r) {
