@@ -11,10 +11,6 @@ namespace {
 
 constexpr QStringView separator = u",";
 
-// Powers of ten that a double holds exactly.
-constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 QString decodeBytes(QByteArrayView bytes, bool utf8) {
     if (!utf8)
         return DecodeWindows1252(bytes);
@@ -49,7 +45,8 @@ bool isAscii(QByteArrayView bytes) {
 
 // Field N (from 1) of bytes split at ","; empty when there are fewer.
 QByteArrayView nthField(QByteArrayView bytes, int N) {
-    if (N < 1)
+    // An empty text may have no bytes at all, and memchr must not be given a null pointer.
+    if (N < 1 || bytes.isEmpty())
         return {};
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
