@@ -5,7 +5,10 @@
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/TMultipleDwelling.h"
+#include "sapmodel/psi/TPsivalueCalculation.h"
 #include "uvalue/engine/UvalueCalculation.h"
+#include "uvalue/model/TConstruction.h"
+#include "uvalue/model/TLayer.h"
 #include "uvalue/texts/UvalueResultTexts.h"
 
 #include <QLoggingCategory>

@@ -5,6 +5,7 @@
 #include "app/mainwindow/ProjectTreeModel.h"
 #include "app/mainwindow/ProjectTreeSummary.h"
 #include "app/startup/StartupGlobals.h"
+#include "core/CoreGlobals.h"
 #include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
