@@ -1,6 +1,13 @@
 #include "printing/Printing.h"
 
+#include "printing/sapreport/ReportHooks.h"
+#include "printing/uvaluereport/UvaluePage.h"
+
 void RegisterPrinting() {
-    // Nothing below this library calls into it yet: the input-data rows of the SAP 2009/2012
-    // dwelling come with the input-data section.
+    // The U-value report kinds of the report page entry.
+    ReportHooks().DrawUvaluePage = [](const UvaluePageArguments& a) {
+        DrawUvaluePage(a.Canvas, a.Page, a.PageWidthPx, a.PageHeightPx, a.IsPreview,
+                       a.PixelsPerInchX, a.PixelsPerInchY, a.SectionIndex, a.Kind, a.PassedOn,
+                       a.Construction, a.Project, a.CondensationRisk, 0, 0);
+    };
 }

@@ -14,6 +14,8 @@
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace {
@@ -172,3 +174,27 @@ template TSAP_V98_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V98_
 template TDwelling& PrintingTest::addAndSelect(std::unique_ptr<TDwelling>, const QString&);
 template TMultipleDwelling& PrintingTest::addAndSelect(std::unique_ptr<TMultipleDwelling>,
                                                        const QString&);
+
+// The output of a poppler tool run on the file; empty when the tool is missing.
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString& file) {
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString pdfText(const QString& file) {
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}

@@ -5,6 +5,7 @@
 #include "tests/sapmodel/project/FakeBuildings.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -40,6 +41,13 @@ public:
 
     SectionResult operator()(SAPPageContext& Context);
 };
+
+// The output of a poppler tool run with the arguments; empty when the tool is missing.
+QString popplerOutput(const QString& tool, const QStringList& arguments);
+// The page count pdfinfo gives for the file; -1 without pdfinfo.
+int pdfPageCount(const QString& file);
+// The text of the file as pdftotext lays it out.
+QString pdfText(const QString& file);
 
 // The program version the footers print in these tests.
 inline const QString kTestProgramVersion = QStringLiteral("6.05.074");

@@ -16,30 +16,6 @@
 
 namespace {
 
-// The output of a poppler tool run on the file; empty when the tool is missing.
-QString popplerOutput(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return {};
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString& file) {
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
-    for (const QString& line : info.split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString pdfText(const QString& file) {
-    return popplerOutput(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-layout"), file, QStringLiteral("-")});
-}
-
 // A folder named by CALVIX_KEEP_REPORT_PDFS gets a copy of each PDF made here, to look at.
 void keepCopy(const QString& file) {
     const QString folder = qEnvironmentVariable("CALVIX_KEEP_REPORT_PDFS");
