@@ -223,4 +223,23 @@ TEST_F(UvaluePageTest, CondensationSectionsNeverPrintWhileTheSwitchIsOff) {
     EXPECT_FALSE(onPage(pages[0], QStringLiteral("Vapour")));
 }
 
+TEST_F(UvaluePageTest, WatermarkTextTurnedInGreyOnEveryDrawnPage) {
+    const auto wall = ShortWall();
+    gUvalueReport.Options.PrintWatermarkText = true;
+    gUvalueReport.Options.WatermarkText = QStringLiteral("DRAFT");
+    gUvalueReport.Options.WatermarkTextAngle = QStringLiteral("45.5");
+    gUvalueReport.Options.WatermarkTextSize = QStringLiteral("80");
+    const std::vector<DrawnPage> pages = printAll(*wall);
+    ASSERT_EQ(pages.size(), 1U);
+    std::vector<CanvasCall> marks;
+    for (const CanvasCall& call : pages[0].Calls)
+        if (call.Text == QStringLiteral("DRAFT"))
+            marks.push_back(call);
+    ASSERT_EQ(marks.size(), 1U);
+    EXPECT_EQ(marks[0].Font.Escapement, 455);
+    EXPECT_EQ(marks[0].Font.Size, 80);
+    EXPECT_TRUE(marks[0].Font.Style.testFlag(FontStyle::Bold));
+    EXPECT_EQ(marks[0].Font.Colour, QColor(192, 192, 192));
+}
+
 } // namespace
