@@ -1,9 +1,11 @@
 #include "printing/Printing.h"
 
+#include "printing/sap2012/Sap2012SectionDispatcher.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/uvaluereport/UvaluePage.h"
 
 void RegisterPrinting() {
+    ReportHooks().DrawSAP2012Section = DrawSAP2012Section;
     // The U-value report kinds of the report page entry.
     ReportHooks().DrawUvaluePage = [](const UvaluePageArguments& a) {
         DrawUvaluePage(a.Canvas, a.Page, a.PageWidthPx, a.PageHeightPx, a.IsPreview,

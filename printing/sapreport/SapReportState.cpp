@@ -12,6 +12,6 @@ void SapReportState::clearContinuation() {
     for (QStringList* keys :
          {&SAPHeatLossRowKeys, &SAPSolarGainRowKeys, &SAPLightingRowKeys, &SAPCheckListRowKeys,
           &SAPInputDataRowKeys, &SAPWindowRowKeys, &SAPTargetUvalueRowKeys,
-          &SAPOverheatingPart1RowKeys, &SAPOverheatingPart2RowKeys})
+          &SAPOverheatingPart1RowKeys, &SAPOverheatingPart2RowKeys, &HtbPageRecords})
         keys->clear();
 }

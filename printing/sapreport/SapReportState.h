@@ -46,6 +46,12 @@ struct SapReportState {
     QStringList SAPOverheatingPart2RowKeys;
     int SAPSolarTotalsPage = -1;
     int SAPLightingResultsPage = -1;
+    // The pages of the thermal-bridge (Htb) values table: "page,0,index" of the page on which a
+    // part of the table begins and the sorted index of its first junction. Filled by that section
+    // in the dry run, read when its pages are drawn; emptied with the lists above, so a report
+    // that did not lay the table out (the section preview, the input-data PDF) reads no other
+    // report's pages.
+    QStringList HtbPageRecords;
 
     // Set by the shell while it builds the final PDF of an EPC: no "DRAFT" mark.
     bool GlobalFinalEPC = false;
@@ -57,7 +63,8 @@ struct SapReportState {
     // The sections and options to print.
     SectionsToPrint Sections;
 
-    // Empties the continuation lists of a report's dry run (the overheating lists too).
+    // Empties the continuation lists of a report's dry run (the overheating lists and the Htb
+    // page records too).
     void clearContinuation();
 
     void resetToDefaults() { *this = SapReportState{}; }

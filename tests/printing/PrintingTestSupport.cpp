@@ -4,6 +4,7 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/Printing.h"
+#include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
@@ -14,6 +15,9 @@
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cmath>
@@ -30,6 +34,38 @@ int placedPage(int section, int row) {
 }
 
 } // namespace
+
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString& file) {
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString pdfText(const QString& file) {
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+void keepCopy(const QString& file) {
+    const QString folder = qEnvironmentVariable("CALVIX_KEEP_REPORT_PDFS");
+    if (folder.isEmpty())
+        return;
+    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+}
 
 SectionResult StubReport::operator()(SAPPageContext& Context) {
     const auto found = Sections.find(Context.SectionNumber);
@@ -147,6 +183,18 @@ TPsivalueCalculation& PrintingTest::selectPsiCalculation() {
     return added;
 }
 
+int PrintingTest::layOutReport() {
+    EXPECT_TRUE(
+        DrawSAPPage(device, -1, 600, 600, -1, KivoProducts::id_CalvixSAPV98, false, false).Ok);
+    return gSapReport.PrintPageCount;
+}
+
+void PrintingTest::drawReportPage(int Page) {
+    device.clear();
+    EXPECT_TRUE(
+        DrawSAPPage(device, Page, 600, 600, -1, KivoProducts::id_CalvixSAPV98, false, false).Ok);
+}
+
 std::vector<CanvasCall> PrintingTest::textCalls(const QString& Text) const {
     std::vector<CanvasCall> result;
     for (const CanvasCall& call : device.callsOf(CanvasCallKind::TextOut))
@@ -174,27 +222,3 @@ template TSAP_V98_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V98_
 template TDwelling& PrintingTest::addAndSelect(std::unique_ptr<TDwelling>, const QString&);
 template TMultipleDwelling& PrintingTest::addAndSelect(std::unique_ptr<TMultipleDwelling>,
                                                        const QString&);
-
-// The output of a poppler tool run on the file; empty when the tool is missing.
-QString popplerOutput(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return {};
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString& file) {
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
-    for (const QString& line : info.split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString pdfText(const QString& file) {
-    return popplerOutput(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-layout"), file, QStringLiteral("-")});
-}

@@ -42,12 +42,14 @@ public:
     SectionResult operator()(SAPPageContext& Context);
 };
 
-// The output of a poppler tool run with the arguments; empty when the tool is missing.
+// The output of a poppler tool (pdfinfo, pdftotext, pdffonts) run with the arguments; empty when
+// the tool is missing.
 QString popplerOutput(const QString& tool, const QStringList& arguments);
-// The page count pdfinfo gives for the file; -1 without pdfinfo.
+// The pages of a PDF file (-1 without pdfinfo) and its text laid out as on the page.
 int pdfPageCount(const QString& file);
-// The text of the file as pdftotext lays it out.
 QString pdfText(const QString& file);
+// A folder named by CALVIX_KEEP_REPORT_PDFS gets a copy of each PDF a test makes, to look at.
+void keepCopy(const QString& file);
 
 // The program version the footers print in these tests.
 inline const QString kTestProgramVersion = QStringLiteral("6.05.074");
@@ -70,6 +72,11 @@ protected:
     // Every program-wide value back at its default, as between two tests, for the next row of
     // a table of cases.
     void resetForRow();
+
+    // The dry run of the selected dwelling's full SAP report on the device; its page count.
+    int layOutReport();
+    // Page n of that report, on the emptied device.
+    void drawReportPage(int Page);
 
     // The text-out calls whose text is Text.
     std::vector<CanvasCall> textCalls(const QString& Text) const;

@@ -16,16 +16,6 @@
 
 namespace {
 
-// A folder named by CALVIX_KEEP_REPORT_PDFS gets a copy of each PDF made here, to look at.
-void keepCopy(const QString& file) {
-    const QString folder = qEnvironmentVariable("CALVIX_KEEP_REPORT_PDFS");
-    if (folder.isEmpty())
-        return;
-    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
-    QFile::remove(copy);
-    QFile::copy(file, copy);
-}
-
 class ReportRunnerTest : public PrintingTest {
 protected:
     ReportRunnerTest() {

@@ -1,0 +1,111 @@
+#include "printing/sap2012/WorksheetFrame.h"
+
+#include "core/print/PageFurniture.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
+#include "core/print/WorksheetRows.h"
+#include "core/text/NumberFormat.h"
+#include "printing/sap2012/WorksheetTitle.h"
+#include "printing/sapreport/SapReportState.h"
+#include "printing/sapreport/SharedPageBlocks.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/worksheet/WorksheetBoxSlots.h"
+#include "sapmodel/lookups/SapTextLookups.h"
+
+namespace {
+
+bool firstOrPreview() {
+    return gSapReport.SAPFirstSectionOnPage || gSapReport.SAPSectionPreview;
+}
+
+} // namespace
+
+TSAP_V99_Dwelling* BeginWorksheetSection() {
+    SetBasePrintFont();
+    if (PrintDevice* canvas = gPrint.GlobalPrintCanvas)
+        canvas->setTextAlignment(TextAlignment::Left);
+    TSAP_V99_Dwelling* dwelling = CurrentWorksheetDwelling();
+    if (dwelling != nullptr && gSapReport.SAPFirstSectionOnPage)
+        PrintWorksheetTitle();
+    return dwelling;
+}
+
+bool WorksheetSectionMayBegin() {
+    return firstOrPreview();
+}
+
+void PrintWorksheetTitle() {
+    PrintWorksheetHeading(WorksheetTitle(gSapReport.SAPWorksheetKind));
+    AdvanceLines(1);
+}
+
+SectionResult EndWorksheetSection() {
+    AdvanceLines(1);
+    return gPrint.GlobalPrintY < gPrint.GlobalPageBottomLimit || firstOrPreview()
+               ? SectionResult::Complete
+               : SectionResult::PageFull;
+}
+
+SectionResult EndContinuedWorksheetSection() {
+    AdvanceLines(1);
+    return gPrint.GlobalPrintY < gPrint.GlobalPageBottomLimit || gSapReport.SAPSectionPreview
+               ? SectionResult::Complete
+               : SectionResult::PageFull;
+}
+
+bool UsesCommunityHeatingForm(const TSAP_V99_Dwelling& Dwelling) {
+    return Dwelling.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme;
+}
+
+QString FormSectionNumber(int Number, bool CommunityForm) {
+    return QString::number(Number) + (CommunityForm ? QStringLiteral("b.") : QStringLiteral("a."));
+}
+
+QString FormBox(const QString& Pair, bool CommunityForm) {
+    return WorksheetBoxNumber(Pair, CommunityForm ? 1 : 0);
+}
+
+QString FormBoxNumber(int Number, bool CommunityForm) {
+    return WorksheetBoxNumberText(Number, CommunityForm);
+}
+
+double WorksheetBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel) {
+    const int slot = BoxSlotOf(BoxLabel);
+    return slot == 0 ? 0.0 : Dwelling.Box[slot];
+}
+
+QString WorksheetBoxText(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel, int Decimals) {
+    return FormatFixed(WorksheetBoxValue(Dwelling, BoxLabel), Decimals);
+}
+
+void PrintPlainRow(const WorksheetRowText& Row) {
+    PrintWorksheetRow(Row.Label, Row.Text, Row.C1, Row.C2, Row.C3, Row.Box, false);
+}
+
+void PrintPlainRows(std::span<const WorksheetRowText> Rows) {
+    for (const WorksheetRowText& row : Rows)
+        PrintPlainRow(row);
+}
+
+void PrintBoxRow(const TSAP_V99_Dwelling& Dwelling, const QString& Label, const QString& BoxLabel,
+                 int Decimals) {
+    PrintPlainRow({Label, {}, {}, {}, WorksheetBoxText(Dwelling, BoxLabel, Decimals), BoxLabel});
+}
+
+void PrintColumnHeadRow(const QString& C1, const QString& C2, const QString& C3) {
+    PrintWorksheetRow(QString(), QString(), C1, C2, C3, QString(), true);
+}
+
+void PrintLabelLine(const QString& Label) {
+    PrintPlainRow({Label, {}, {}, {}, {}, {}});
+}
+
+void PrintBoldResultRow(const WorksheetRowText& Row) {
+    PrintWorksheetBoldRow(Row.Label, Row.Text, Row.C1, Row.C2, Row.C3, false, Row.Box);
+}
+
+void PrintSubHeading(const QString& Label, FontStyles Style) {
+    const FontStyles plain;
+    PrintWorksheetStyledRow(Label, QString(), QString(), QString(), QString(), QString(), Style,
+                            plain, plain, plain, plain, plain);
+}
