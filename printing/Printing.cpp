@@ -2,8 +2,14 @@
 
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
 #include "printing/sapreport/ReportHooks.h"
+#include "printing/uvaluereport/UvaluePage.h"
 
 void RegisterPrinting() {
-    // The input-data rows of the SAP 2009/2012 dwelling come with the input-data section.
     ReportHooks().DrawSAP2012Section = DrawSAP2012Section;
+    // The U-value report kinds of the report page entry.
+    ReportHooks().DrawUvaluePage = [](const UvaluePageArguments& a) {
+        DrawUvaluePage(a.Canvas, a.Page, a.PageWidthPx, a.PageHeightPx, a.IsPreview,
+                       a.PixelsPerInchX, a.PixelsPerInchY, a.SectionIndex, a.Kind, a.PassedOn,
+                       a.Construction, a.Project, a.CondensationRisk, 0, 0);
+    };
 }

@@ -50,26 +50,6 @@ QString WithoutDollar(const QString& Text) {
 
 } // namespace
 
-const std::array<QStringView, 12> UElementTypeNames = {
-    u"Undefined",
-    u"Flat roof",
-    u"Wall",
-    u"Floor",
-    u"Pitch roof, horizontal ceiling",
-    u"Pitched roof, ceiling at rafter line",
-    u"Suspended ground floor",
-    u"Solid ground floor",
-    u"Basement wall",
-    u"Basement floor",
-    u"BRE443 Pitched roof - insulation at ceiling level",
-    u"BRE443 Pitched roof - insulation at rafter level, flat ceiling",
-};
-
-QString UElementTypeName(UElementTypes Type) {
-    const auto index = static_cast<std::size_t>(Type);
-    return index < UElementTypeNames.size() ? UElementTypeNames[index].toString() : QString();
-}
-
 QStringList TemplateLinesOfProject(const TUvalueAndSAPProject& Project, const QString& File) {
     QStringList lines;
     const QString& description = Project.ProjectDescription;

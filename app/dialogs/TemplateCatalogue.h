@@ -21,6 +21,7 @@
 // lists (letter case ignored); a leading "$" is not shown but counts for the order.
 
 #include "uvalue/model/UvalueTypes.h"
+#include "uvalue/texts/UvalueElementNames.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,11 +30,6 @@
 
 class QComboBox;
 class TUvalueAndSAPProject;
-
-// The element type names of a construction, by UElementTypes.
-extern const std::array<QStringView, 12> UElementTypeNames;
-// The name of a type; empty for a value outside the enumeration.
-QString UElementTypeName(UElementTypes Type);
 
 // The kinds of field 7.
 enum class TemplateKind : int { Construction = 1, Dwelling = 2 };

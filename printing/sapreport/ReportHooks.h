@@ -48,3 +48,19 @@ struct SapReportHooks {
 
 // The installed routines; the program-wide reset empties them.
 SapReportHooks& ReportHooks();
+
+// Shows the busy pointer through the hooks for the life of the object (nothing where no GUI has
+// registered one).
+class ReportBusyPointer {
+public:
+    ReportBusyPointer() { show(true); }
+    ~ReportBusyPointer() { show(false); }
+    ReportBusyPointer(const ReportBusyPointer&) = delete;
+    ReportBusyPointer& operator=(const ReportBusyPointer&) = delete;
+
+private:
+    static void show(bool Busy) {
+        if (ReportHooks().ShowBusyPointer)
+            ReportHooks().ShowBusyPointer(Busy);
+    }
+};

@@ -54,21 +54,6 @@ constexpr std::array<GroupRow, 10> fixedGroups{{
     {11, 152, 170, -1},
 }};
 
-// Shows the busy pointer for the life of the object.
-class BusyPointer {
-public:
-    BusyPointer() { show(true); }
-    ~BusyPointer() { show(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    static void show(bool busy) {
-        if (ReportHooks().ShowBusyPointer)
-            ReportHooks().ShowBusyPointer(busy);
-    }
-};
-
 // A dry run that keeps adding pages: the section that opens each new page never fits.
 struct PageLimitReached {};
 
@@ -333,27 +318,6 @@ bool isPaybackCalculation() {
     return dwelling != nullptr && dwelling->getAB(22);
 }
 
-// Steps 6 to 9 of every page: the A4 geometry, the canvas, a white page in the base font.
-void preparePage(PrintDevice& Canvas, int PixelsPerInchX, int PixelsPerInchY, int& Page) {
-    gPrint.GlobalPageWidthInches = PrintState::A4PageWidthInches;
-    gPrint.GlobalPageHeightInches = PrintState::A4PageHeightInches;
-    gPrint.GlobalPageRotation = 0;
-    gPrint.GlobalPageBottomLimit = gPrint.GlobalPageHeightInches - BottomMarginInches(false);
-    SetPrintCanvas(&Canvas);
-    gPrint.GlobalPixelsPerInchX = PixelsPerInchX;
-    gPrint.GlobalPixelsPerInchY = PixelsPerInchY;
-    Canvas.setPen(CanvasPen{});
-    Canvas.setBrush(CanvasBrush{Qt::white, BrushStyle::Solid});
-    const QSize size = Canvas.pageSizePixels();
-    Canvas.fillRect(PixelRect{0, 0, size.width(), size.height()});
-    SetBasePrintFont();
-    Canvas.setTransparentBackground(true);
-    gPrint.GlobalMeasureOnly = Page == -1;
-    if (Page == -1)
-        Page = 1;
-    gPrint.GlobalPrintY = Page > 1 ? TopMarginPage2Inches(false) : TopMarginInches(false);
-}
-
 void drawReportKind(KivoProducts ReportKind, int Page, int SectionGroup, bool UseStaticEPC,
                     bool payback) {
     const bool dryRun = gPrint.GlobalMeasureOnly;
@@ -383,6 +347,26 @@ void drawReportKind(KivoProducts ReportKind, int Page, int SectionGroup, bool Us
 }
 
 } // namespace
+
+void PrepareReportPage(PrintDevice& Canvas, int PixelsPerInchX, int PixelsPerInchY, int& Page) {
+    gPrint.GlobalPageWidthInches = PrintState::A4PageWidthInches;
+    gPrint.GlobalPageHeightInches = PrintState::A4PageHeightInches;
+    gPrint.GlobalPageRotation = 0;
+    gPrint.GlobalPageBottomLimit = gPrint.GlobalPageHeightInches - BottomMarginInches(false);
+    SetPrintCanvas(&Canvas);
+    gPrint.GlobalPixelsPerInchX = PixelsPerInchX;
+    gPrint.GlobalPixelsPerInchY = PixelsPerInchY;
+    Canvas.setPen(CanvasPen{});
+    Canvas.setBrush(CanvasBrush{Qt::white, BrushStyle::Solid});
+    const QSize size = Canvas.pageSizePixels();
+    Canvas.fillRect(PixelRect{0, 0, size.width(), size.height()});
+    SetBasePrintFont();
+    Canvas.setTransparentBackground(true);
+    gPrint.GlobalMeasureOnly = Page == -1;
+    if (Page == -1)
+        Page = 1;
+    gPrint.GlobalPrintY = Page > 1 ? TopMarginPage2Inches(false) : TopMarginInches(false);
+}
 
 bool IsSap2012Version(int SAPVersion) {
     return SAPVersion == 990 || SAPVersion == 991 || SAPVersion == 992;
@@ -428,12 +412,12 @@ ReportPageResult DrawSAPPage(PrintDevice& Canvas, int PageNumber, int PixelsPerI
         gPrint.GlobalExcelApplication = Spreadsheet.Sink;
         gPrint.GlobalExcelExportOn = true;
     }
-    const BusyPointer busy;
+    const ReportBusyPointer busy;
     ReportPageResult outcome;
     try {
         const bool payback = isPaybackCalculation();
         int page = PageNumber;
-        preparePage(Canvas, PixelsPerInchX, PixelsPerInchY, page);
+        PrepareReportPage(Canvas, PixelsPerInchX, PixelsPerInchY, page);
         drawReportKind(ReportKind, page, SectionGroup, UseStaticEPC, payback);
     } catch (const PageLimitReached&) {
         outcome = {false, QStringLiteral("The report was stopped at %1 pages: a section never "

@@ -29,6 +29,11 @@ inline constexpr int MaximumReportPages = 2000;
 inline constexpr int Sap970EndMarker = 27;
 inline constexpr int Sap2005EndMarker = 138;
 
+// The start of every report page: A4 geometry and its bottom limit, no rotation, the canvas and
+// its resolution, a white page in the base font with transparent text, measuring for page -1
+// (which becomes page 1) and the print line at the top margin of the page.
+void PrepareReportPage(PrintDevice& Canvas, int PixelsPerInchX, int PixelsPerInchY, int& Page);
+
 // Draws one page of a SAP-side report on the canvas: a SAP 9.70, SAP 2005 or SAP 2009/2012
 // dwelling report, the payback report, the psi-value page or the multi-dwelling summary.
 // PageNumber -1 is the dry run: the report is laid out without drawing, SAPPageStarts (or

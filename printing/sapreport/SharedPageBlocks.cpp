@@ -60,17 +60,9 @@ void nextSheetRow() {
         ++gPrint.GlobalExcelRow;
 }
 
-// The texts of the project header, from the building or the psi-value calculation.
-struct HeaderTexts {
-    std::array<QString, 6> Client;
-    std::array<QString, 6> Project;
-    QString Date;
-    QString Reference;
-    QString Tel;
-    QString Fax;
-    QString Email;
-};
+using HeaderTexts = ProjectHeaderTexts;
 
+// The texts of the project header, from the building or the psi-value calculation.
 HeaderTexts headerTexts(KivoProducts PageKind, const TBuilding* building) {
     HeaderTexts texts;
     if (PageKind == KivoProducts::id_PsiValue) {
@@ -209,39 +201,8 @@ void WidenColumnForText(double& Column, const QString& Text, double StartColumn)
         Column = right;
 }
 
-void DrawProjectHeader(bool ShowRating, KivoProducts PageKind) {
-    const SuppressMessagesGuard quiet;
-    const TextAlignment savedAlignment = alignment();
-    setAlignment(TextAlignment::Left);
-    SetBasePrintFont();
-    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
-
-    gPrint.GlobalPrintX = LeftMarginInches(false);
-    column(0) = gPrint.GlobalPrintX;
-    column(1) = column(0) + TextWidthInches(QStringLiteral("ReferenceXXX"));
-    column(2) = column(0);
-    column(3) = column(0);
-    PrintWorksheetHeading(QStringLiteral("Project Information"));
-
-    const TBuilding* building = isDwellingPage(PageKind) ? SelectedBuilding() : nullptr;
-    const HeaderTexts texts = headerTexts(PageKind, building);
-
-    if (building != nullptr) {
-        if (!building->HouseType.isEmpty()) {
-            printAt(QStringLiteral("Building type"), column(0));
-            printAt(building->HouseType, column(1));
-            AdvanceLines(1.5);
-        }
-        if (!building->PlotNumber.isEmpty()) {
-            printAt(QStringLiteral("Plot number"), column(0));
-            PrintWrappedTextLeading(gPrint.GlobalPrintY, building->PlotNumber, true, column(1),
-                                    gPrint.GlobalPageWidthInches - 0.75 - column(1), TextFormat());
-        }
-    }
+void PrintClientAndProjectLines(const ProjectHeaderTexts& texts) {
     const QString none;
-    PrintWorksheetRow(QStringLiteral("Reference"), texts.Reference, none, none, none, none, false);
-    PrintWorksheetRow(QStringLiteral("Date"), texts.Date, none, none, none, none, false);
-
     // The client block, then the project block beside it (or in its place when it is empty).
     const double blockTop = gPrint.GlobalPrintY;
     bool clientEmpty = true;
@@ -284,6 +245,42 @@ void DrawProjectHeader(bool ShowRating, KivoProducts PageKind) {
         AdvanceLines(1);
     }
     gPrint.GlobalPrintY = std::max(gPrint.GlobalPrintY, clientBottom) + gPrint.GlobalLineHeight;
+}
+
+void DrawProjectHeader(bool ShowRating, KivoProducts PageKind) {
+    const SuppressMessagesGuard quiet;
+    const TextAlignment savedAlignment = alignment();
+    setAlignment(TextAlignment::Left);
+    SetBasePrintFont();
+    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
+
+    gPrint.GlobalPrintX = LeftMarginInches(false);
+    column(0) = gPrint.GlobalPrintX;
+    column(1) = column(0) + TextWidthInches(QStringLiteral("ReferenceXXX"));
+    column(2) = column(0);
+    column(3) = column(0);
+    PrintWorksheetHeading(QStringLiteral("Project Information"));
+
+    const TBuilding* building = isDwellingPage(PageKind) ? SelectedBuilding() : nullptr;
+    const HeaderTexts texts = headerTexts(PageKind, building);
+
+    if (building != nullptr) {
+        if (!building->HouseType.isEmpty()) {
+            printAt(QStringLiteral("Building type"), column(0));
+            printAt(building->HouseType, column(1));
+            AdvanceLines(1.5);
+        }
+        if (!building->PlotNumber.isEmpty()) {
+            printAt(QStringLiteral("Plot number"), column(0));
+            PrintWrappedTextLeading(gPrint.GlobalPrintY, building->PlotNumber, true, column(1),
+                                    gPrint.GlobalPageWidthInches - 0.75 - column(1), TextFormat());
+        }
+    }
+    const QString none;
+    PrintWorksheetRow(QStringLiteral("Reference"), texts.Reference, none, none, none, none, false);
+    PrintWorksheetRow(QStringLiteral("Date"), texts.Date, none, none, none, none, false);
+
+    PrintClientAndProjectLines(texts);
 
     if (ShowRating && isDwellingPage(PageKind))
         drawRating(PageKind, building);

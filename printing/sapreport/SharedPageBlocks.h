@@ -20,6 +20,24 @@ const std::array<int, 12>& DaysInMonth();
 // right; otherwise leaves it.
 void WidenColumnForText(double& Column, const QString& Text, double StartColumn);
 
+// The client, contact and project texts of a project information block.
+struct ProjectHeaderTexts {
+    std::array<QString, 6> Client;
+    std::array<QString, 6> Project;
+    QString Date;
+    QString Reference;
+    QString Tel;
+    QString Fax;
+    QString Email;
+};
+
+// The client block (the non-empty client lines at column 1, "Client" at column 0 on the first,
+// then "Tel:", "Fax:" and "Email:" rows of the non-empty contacts) and, from the same line, the
+// project block: "Project" and its non-empty lines at columns 2 and 3 (column 2 widened past the
+// client texts, column 3 past "Project"), or at columns 0 and 1 when there is no client row.
+// Leaves the print line one line below the longer of the two blocks.
+void PrintClientAndProjectLines(const ProjectHeaderTexts& Texts);
+
 // The "Project Information" block at the top of a report page: building type, plot number,
 // reference, date, client and project lines of the selected building (page kinds id_SAP and
 // id_CalvixSAPV98) or psi-value calculation (id_PsiValue). With ShowRating on a dwelling page

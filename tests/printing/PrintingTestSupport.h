@@ -5,6 +5,7 @@
 #include "tests/sapmodel/project/FakeBuildings.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>

@@ -39,8 +39,15 @@ TEST_F(ReportPageEntryTest, UvalueKindsGoToTheUvaluePageAndTheOthersToTheSapPage
             EXPECT_EQ(asked[0].PassedOn, 2);
         }
     }
+    // The library registers the U-value page: a U-value kind draws a page (here only the footer,
+    // without a construction).
+    resetForRow();
+    DrawReportPage(device, 1, 4961, 7016, false, 600, 600, -1, KivoProducts::id_UvalueStd, 2, false,
+                   nullptr, nullptr, false, false);
+    EXPECT_FALSE(textCallsStartingWith(QStringLiteral("Page 1 of")).empty());
     // Without a registered U-value page nothing is drawn.
     resetForRow();
+    ReportHooks().DrawUvaluePage = nullptr;
     EXPECT_TRUE(DrawReportPage(device, 1, 4961, 7016, false, 600, 600, -1,
                                KivoProducts::id_UvalueStd, 2, false, nullptr, nullptr, false, false)
                     .Ok);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "printing/sapreport/SapReportTypes.h"
+
+class PrintDevice;
+class TConstruction;
+class TUvalueProject;
+
+// One page of the U-value construction report of a construction, drawn on the canvas with the
+// report options of gUvalueReport. Page -1 is the dry run: the report is measured as laid out
+// from page 1, the page lists of gUvalueReport are emptied and filled and the section counts
+// and PrintPageCount are set; pages 1 to PrintPageCount are then drawn by number. Page -2 is the
+// condensation graph alone, scaled to the window (WindowWidth and WindowHeight pixels). The page
+// width and height in pixels and the spare flag are not used for the layout; Furniture below 0
+// draws the watermarks and the association logo; Season is the graph's (0 winter, 1 summer).
+// The condensation switch is the main window's condensation risk option: off, the condensation
+// sections never print. Drawing a page processes no window events; the busy pointer is shown
+// through the report hooks (set only where a GUI runs).
+void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeightPx, bool Spare,
+                    int PixelsPerInchX, int PixelsPerInchY, int Furniture, KivoProducts ReportKind,
+                    int Season, TConstruction* Construction, TUvalueProject* Project,
+                    bool CondensationSwitch, int WindowWidth, int WindowHeight);
+
+// The page of the report that carries the U-value result block after the calculation table of
+// the direction (0, or 1 outward and 2 inward for the regions that calculate both); 0 when the
+// last dry run placed none.
+int UvalueResultBlockPage(int Direction);
