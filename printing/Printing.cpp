@@ -1,9 +1,12 @@
 #include "printing/Printing.h"
 
+#include "printing/sap2012/Sap2012InputData.h"
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
 #include "printing/sapreport/ReportHooks.h"
+#include "sap2012/Sap2012Globals.h"
 
 void RegisterPrinting() {
-    // The input-data rows of the SAP 2009/2012 dwelling come with the input-data section.
     ReportHooks().DrawSAP2012Section = DrawSAP2012Section;
+    // The SAP 2009/2012 dwelling's input-data rows, which the dwelling cannot build itself.
+    gSap2012.InputDataLinesHook = Sap2012InputDataLines;
 }

@@ -6,6 +6,7 @@
 
 #include "core/Common.h"
 #include "core/text/NumberFormat.h"
+#include "sap2005/InputDataRowHelpers.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
@@ -23,21 +24,9 @@
 
 namespace {
 
-// Small texts of the report by the value of their field; an index outside a table gives the
-// empty text.
-// clang-format off
-constexpr std::array<QStringView, 4> kInputKeepHotNames = {u"", u"None", u"Timed", u"Un-timed"};
-constexpr std::array<QStringView, 3> kInputKeepHotFuelNames = {u"", u"Main fuel", u"Electricity"};
-constexpr std::array<QStringView, 3> kInputFlueNames = {u"Unknown", u"Open", u"Room sealed"};
-constexpr std::array<QStringView, 3> kInputDraughtNames = {u"Unknown", u"Natural", u"Fanned"};
-constexpr std::array<QStringView, 5> kInputInstantFuelNames = {
-    u"", u"mains gas", u"LPG", u"Propane", u"Electricity"};
+// The combination boiler types by their value.
 constexpr std::array<QStringView, 4> kInputCombiTypeNames = {
     u"", u"Instantaneous", u"Storage with a primary store", u"Storage with secondary store"};
-constexpr std::array<QStringView, 3> kInputJacketNames = {u"n/a", u"Factory", u"Jacket"};
-constexpr std::array<QStringView, 3> kInputThermalStoreNames = {
-    u"n/a", u"Hot water only", u"Integrated"};
-// clang-format on
 
 // The opening kinds of the doors, windows and rooflights lists, in report order.
 constexpr std::array<WindowRooflightDoorElements, 3> kDoorKinds = {
@@ -46,70 +35,6 @@ constexpr std::array<WindowRooflightDoorElements, 3> kDoorKinds = {
 constexpr std::array<WindowRooflightDoorElements, 2> kRooflightKinds = {
     WindowRooflightDoorElements::id_RLightDblUnder70,
     WindowRooflightDoorElements::id_RLightDblOver70};
-
-QString TableText(QStringView Text) {
-    return Text.toString();
-}
-
-QString InputFixed2(double Value) {
-    return FormatFixed(Value, 2);
-}
-
-// A yes/no flag as the report shows it.
-QString InputYesNo(bool Flag) {
-    return YesNoStr(Flag ? 1 : 0);
-}
-
-// The overshading name of a solar collector or photovoltaic array: value 0 heavy to 3 none or
-// very little; empty for -1 (none) and any other value.
-QString CollectorOvershadingName(int Overshading) {
-    return TableText(TableEntry(CollectorOvershadingNames, Overshading + 1));
-}
-
-// Appends the report's rows to the caller's list.
-class InputDataRows {
-public:
-    explicit InputDataRows(InputDataLines& Lines) : m_lines(Lines) {}
-
-    void blank() { row(QString()); }
-    void row(const QString& C0, const QString& C1 = QString(), const QString& C2 = QString(),
-             const QString& C3 = QString()) {
-        m_lines.add(QString(), std::make_unique<TInputDataLine>(C0, C1, C2, C3));
-    }
-    // A row whose only text is a value: it goes in the second column.
-    void value(const QString& C1) { row(QString(), C1); }
-
-private:
-    InputDataLines& m_lines;
-};
-
-// The smoke control statement of a fuel for the dwelling's smoke-control-area setting, with the
-// reminder when the setting is not given; empty when there is none.
-QString SmokeStatement(const QString& FuelName, int SmokelessArea) {
-    QString statement = SmokeControlStatement(FuelName, true, SmokelessArea);
-    if (statement.trimmed().isEmpty())
-        return QString();
-    if (SmokelessArea == 0)
-        statement += QStringLiteral(" if the dwelling is in a Smoke Control Area.");
-    return statement;
-}
-
-// The rows of a heater with a manufacturer's declared efficiency, after its caption.
-void DeclaredEfficiencyRows(InputDataRows& Rows, const QString& Caption, const QString& Make,
-                            const QString& Model, double Efficiency, int TestMethod) {
-    Rows.value(Caption);
-    Rows.value(QStringLiteral("Manufacturer's data"));
-    Rows.value(QStringLiteral("Boiler Make : ") + Make);
-    Rows.value(QStringLiteral("Boiler Model : ") + Model);
-    Rows.value(QStringLiteral("Declared efficiency : ") + InputFixed2(Efficiency));
-    Rows.value(QStringLiteral("BS Test Method : ") +
-               TableText(TableEntry(SolidFuelApplianceStandards, TestMethod)));
-}
-
-// The fuel group of a fuel name (an on-peak tariff read as its off-peak one).
-FuelGroups FuelGroupOfName(const QString& FuelName) {
-    return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).FuelGroup;
-}
 
 } // namespace
 
