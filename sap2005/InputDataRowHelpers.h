@@ -26,6 +26,8 @@ inline constexpr std::array<QStringView, 3> kInputThermalStoreNames = {
 // clang-format on
 
 // Appends rows to the caller's list, each with an empty key.
+class TSAP_V98_Dwelling;
+
 class InputDataRows {
 public:
     explicit InputDataRows(InputDataLines& Lines) : m_lines(Lines) {}
@@ -67,3 +69,13 @@ void DeclaredEfficiencyRows(InputDataRows& Rows, const QString& Caption, const Q
 
 // The fuel group of a fuel name (an on-peak tariff read as its off-peak one).
 FuelGroups FuelGroupOfName(const QString& FuelName);
+
+// The rows of a hot-water store from its volume on: insulation, cylinder heater (a
+// hot-water-only boiler with the name of HotWaterOnlyBoilerFuel), the immersion, cylinder and
+// timer flags and those of a thermal store or CPSU.
+void HotWaterStoreRows(InputDataRows& Rows, const TSAP_V98_Dwelling& D,
+                       V98FuelIDs HotWaterOnlyBoilerFuel);
+
+// The flue and draught rows of a boiler whose efficiency is a default or a manufacturer's, with
+// the range cooker rows when it is one.
+void FlueAndRangeCookerRows(InputDataRows& Rows, const TSAP_V98_Dwelling& D);

@@ -202,18 +202,7 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
     }
     if (SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault ||
         SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK) {
-        QString flue = TableText(TableEntry(kInputFlueNames, zFlueTypeV98));
-        if (SEDBUKFannedFlue)
-            flue += QStringLiteral(" - Fanned");
-        rows.value(QStringLiteral("Flue : ") + flue);
-        rows.value(QStringLiteral("Draught : ") +
-                   TableText(TableEntry(kInputDraughtNames, DraughtTypeV98)));
-        if (RangeCookerAdj > -1) {
-            rows.value(QStringLiteral("Range cooker emission factor : ") +
-                       InputFixed2(RangeCookerEmissionFactor));
-            rows.value(QStringLiteral("Range cooker heat transfer to water : ") +
-                       InputFixed2(RangeCookerHeatTransferToWater));
-        }
+        FlueAndRangeCookerRows(rows, *this);
     }
 
     // Wet systems and solid fuels.
@@ -275,73 +264,7 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
         if (ManuDeclaredHotWaterTankLossFactorToUseInCalculation > 0)
             rows.value(QStringLiteral("Manufacturer's declared cylinder loss factor (kWh/day) ") +
                        InputFixed2(Box[41]));
-        rows.value(QStringLiteral("Cylinder volume : ") +
-                   InputFixed2(TankVolumeRealToUseInCalculation));
-        rows.value(QStringLiteral("Insulation type : ") +
-                   TableText(TableEntry(kInputJacketNames, HotWaterTankInsulationType)));
-        rows.value(QStringLiteral("Insulation thickness : ") +
-                   InputFixed2(HotWaterTankInsulationThickness));
-        QString heater;
-        switch (TankHeater) {
-        case HotWaterHeatings::id_SingleElecImmersion:
-            heater = QStringLiteral("Single electric immersion heater");
-            break;
-        case HotWaterHeatings::id_DualElecImmersion:
-            heater = QStringLiteral("Dual electric immersion heater");
-            break;
-        case HotWaterHeatings::id_BoilerFeedz:
-            heater = QStringLiteral("Boiler feed");
-            break;
-        case HotWaterHeatings::id_HotWaterOnlyBoiler:
-            heater =
-                TableText(TableEntry(HotWaterBoilerNames, HotWaterOnlyBoiler_id)) +
-                QStringLiteral(" Fuel : ") +
-                FuelRecordByFuelID(HotWaterOnlyBoilerFuelID(HotWaterOnlyBoilerFuel_id)).FuelName;
-            break;
-        case HotWaterHeatings::id_UndefinedHotWaterHeating:
-            heater = QStringLiteral("n/a");
-            break;
-        }
-        rows.value(QStringLiteral("Cylinder heater : ") + heater);
-        if (TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
-            TankHeater == HotWaterHeatings::id_DualElecImmersion)
-            rows.value(QStringLiteral("Off peak electricity immersion heaters: ") +
-                       InputYesNo(OffPeakElecImmers));
-        if (TankHeater == HotWaterHeatings::id_BoilerFeedz) {
-            if (AllowsSummerImmersion(GlobalPrimeHeatingSystem))
-                rows.value(QStringLiteral("Summer immersion heater: ") +
-                           InputYesNo(SummerImmersionHeater));
-            if (isHeatPump())
-                rows.value(QStringLiteral("Supplemented by immersion heater: ") +
-                           InputYesNo(HeatPumpSupplementedByImmersion));
-        }
-        rows.value(QStringLiteral("Cylinder in heated space: ") +
-                   InputYesNo(CylinderInHeatedSpace));
-        rows.value(QStringLiteral("Insulated primary: ") + InputYesNo(InsulatedPrimary));
-        rows.value(QStringLiteral("Cylinder thermostat: ") + InputYesNo(zCylinderStat));
-        rows.value(QStringLiteral("Separate timer for domestic hot water: ") +
-                   InputYesNo(SeperateTimerForDHW));
-        const bool thermalStore = HotWaterSource == S::id_HotWaterBoilerWithThermalStore;
-        const bool cpsu = HotWaterSource == S::id_HotWaterCPSU;
-        if (thermalStore) {
-            rows.value(QStringLiteral("Thermal store type: ") +
-                       TableText(TableEntry(kInputThermalStoreNames, ThermalStoreType)));
-            rows.value(QStringLiteral("Thermal Store close coupled: ") +
-                       InputYesNo(ThermalStoreCoupling ==
-                                  ThermalStoreCouplings::id_CloseCoupledThermalStore));
-        }
-        if (cpsu) {
-            rows.value(QStringLiteral("CPSU Winter operating temperature: ") +
-                       QString::number(CPSUOpTemp));
-            rows.value(QStringLiteral("CPSU Cylinder size: ") + QString::number(CPSUCylSize));
-        }
-        if (thermalStore || cpsu) {
-            rows.value(
-                QStringLiteral("Thermal store or CPSU has seperate timer for heating store: ") +
-                InputYesNo(ThermalStoreOrCPSUHasSeperateTimerForHeatingStore));
-            rows.value(QStringLiteral("CPSU/Thermal store in airing cupboard: ") +
-                       InputYesNo(ThermalStoreOrCPSUInAiringCupboard));
-        }
+        HotWaterStoreRows(rows, *this, HotWaterOnlyBoilerFuelID(HotWaterOnlyBoilerFuel_id));
     }
 
     // Solar water heating.

@@ -187,18 +187,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         }
         if (H.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault ||
             H.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK) {
-            QString flue = TableText(TableEntry(kInputFlueNames, H.zFlueTypeV98));
-            if (H.SEDBUKFannedFlue)
-                flue += QStringLiteral(" - Fanned");
-            cont(QStringLiteral("Flue : ") + flue);
-            cont(QStringLiteral("Draught : ") +
-                 TableText(TableEntry(kInputDraughtNames, H.DraughtTypeV98)));
-            if (H.RangeCookerAdj > -1) {
-                cont(QStringLiteral("Range cooker emission factor : ") +
-                     InputFixed2(H.RangeCookerEmissionFactor));
-                cont(QStringLiteral("Range cooker heat transfer to water : ") +
-                     InputFixed2(H.RangeCookerHeatTransferToWater));
-            }
+            FlueAndRangeCookerRows(rows, H);
         }
         if (H.PrimeHeatingGroup == HeatingSystemGroups::id_Wet) {
             const QString emitter = TableText(TableEntry(HeatEmitterNames, H.WetHeatingEmitter));
@@ -488,69 +477,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         if (D.ManuDeclaredHotWaterTankLossFactorToUseInCalculation > 0)
             cont(QStringLiteral("Manufacturer's declared cylinder loss factor (kWh/day) ") +
                  InputFixed2(D.ManuDeclaredHotWaterTankLossFactorToUseInCalculation));
-        cont(QStringLiteral("Cylinder volume : ") +
-             InputFixed2(D.TankVolumeRealToUseInCalculation));
-        cont(QStringLiteral("Insulation type : ") +
-             TableText(TableEntry(kInputJacketNames, D.HotWaterTankInsulationType)));
-        cont(QStringLiteral("Insulation thickness : ") +
-             InputFixed2(D.HotWaterTankInsulationThickness));
-        QString heater = QStringLiteral("n/a");
-        switch (D.TankHeater) {
-        case HotWaterHeatings::id_SingleElecImmersion:
-            heater = QStringLiteral("Single electric immersion heater");
-            break;
-        case HotWaterHeatings::id_DualElecImmersion:
-            heater = QStringLiteral("Dual electric immersion heater");
-            break;
-        case HotWaterHeatings::id_BoilerFeedz:
-            heater = QStringLiteral("Boiler feed");
-            break;
-        case HotWaterHeatings::id_HotWaterOnlyBoiler:
-            heater = TableText(TableEntry(HotWaterBoilerNames, D.HotWaterOnlyBoiler_id)) +
-                     QStringLiteral(" Fuel : ") +
-                     FuelRecordByFuelID(HotWaterOnlyBoilerFuelID992(D.HotWaterOnlyBoilerFuel_id))
-                         .FuelName;
-            break;
-        case HotWaterHeatings::id_UndefinedHotWaterHeating:
-            break;
-        }
-        cont(QStringLiteral("Cylinder heater : ") + heater);
-        if (D.TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
-            D.TankHeater == HotWaterHeatings::id_DualElecImmersion)
-            cont(QStringLiteral("Off peak electricity immersion heaters: ") +
-                 InputYesNo(D.OffPeakElecImmers));
-        if (D.TankHeater == HotWaterHeatings::id_BoilerFeedz) {
-            if (AllowsSummerImmersion(D.GlobalPrimeHeatingSystem))
-                cont(QStringLiteral("Summer immersion heater: ") +
-                     InputYesNo(D.SummerImmersionHeater));
-            if (D.isHeatPump())
-                cont(QStringLiteral("Supplemented by immersion heater: ") +
-                     InputYesNo(D.HeatPumpSupplementedByImmersion));
-        }
-        cont(QStringLiteral("Cylinder in heated space: ") + InputYesNo(D.CylinderInHeatedSpace));
-        cont(QStringLiteral("Insulated primary: ") + InputYesNo(D.InsulatedPrimary));
-        cont(QStringLiteral("Cylinder thermostat: ") + InputYesNo(D.zCylinderStat));
-        cont(QStringLiteral("Separate timer for domestic hot water: ") +
-             InputYesNo(D.SeperateTimerForDHW));
-        const bool thermalStore = D.HotWaterSource == S::id_HotWaterBoilerWithThermalStore;
-        const bool cpsu = D.HotWaterSource == S::id_HotWaterCPSU;
-        if (thermalStore) {
-            cont(QStringLiteral("Thermal store type: ") +
-                 TableText(TableEntry(kInputThermalStoreNames, D.ThermalStoreType)));
-            cont(QStringLiteral("Thermal Store close coupled: ") +
-                 InputYesNo(D.ThermalStoreCoupling ==
-                            ThermalStoreCouplings::id_CloseCoupledThermalStore));
-        }
-        if (cpsu) {
-            cont(QStringLiteral("CPSU Winter operating temperature: ") + Number(D.CPSUOpTemp));
-            cont(QStringLiteral("CPSU Cylinder size: ") + Number(D.CPSUCylSize));
-        }
-        if (thermalStore || cpsu) {
-            cont(QStringLiteral("Thermal store or CPSU has seperate timer for heating store: ") +
-                 InputYesNo(D.ThermalStoreOrCPSUHasSeperateTimerForHeatingStore));
-            cont(QStringLiteral("CPSU/Thermal store in airing cupboard: ") +
-                 InputYesNo(D.ThermalStoreOrCPSUInAiringCupboard));
-        }
+        HotWaterStoreRows(rows, D, HotWaterOnlyBoilerFuelID992(D.HotWaterOnlyBoilerFuel_id));
     }
 
     // 17. and 18. Heat recovery from waste water and flue gases.
