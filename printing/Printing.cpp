@@ -1,8 +1,10 @@
 #include "printing/Printing.h"
 
+#include "printing/sap2012/Sap2012InputData.h"
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/uvaluereport/UvaluePage.h"
+#include "sap2012/Sap2012Globals.h"
 
 void RegisterPrinting() {
     ReportHooks().DrawSAP2012Section = DrawSAP2012Section;
@@ -12,4 +14,6 @@ void RegisterPrinting() {
                        a.PixelsPerInchX, a.PixelsPerInchY, a.SectionIndex, a.Kind, a.PassedOn,
                        a.Construction, a.Project, a.CondensationRisk, 0, 0);
     };
+    // The SAP 2009/2012 dwelling's input-data rows, which the dwelling cannot build itself.
+    gSap2012.InputDataLinesHook = Sap2012InputDataLines;
 }

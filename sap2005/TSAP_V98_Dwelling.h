@@ -211,13 +211,13 @@ public:
     // The number printed before the heading of checklist section SectionToReturn (a key of the
     // checklist: 0, 1, 21-27, 31, 41-47, 50, 51, 99) for this dwelling's country; England, Wales
     // and Scotland share their numbers. An error text for any other country.
-    QString getCheckListSectionNumber(int SectionToReturn) const;
+    virtual QString getCheckListSectionNumber(int SectionToReturn) const;
     // Appends the rows of checklist section SectionToReturn to SectionLines (which it does not
     // clear), each keyed by the section key in decimal; false, adding nothing, for a key that is
     // not a section. The rows report the last calculation; the TER/DER and SAP rating rows read
     // the rating getters (which calculate when NeedsRecalc is set) and the key features store
     // their recomputed box 34.
-    bool getCheckListSectionLines(int SectionToReturn, CheckListLines& SectionLines);
+    virtual bool getCheckListSectionLines(int SectionToReturn, CheckListLines& SectionLines);
 
     // Marks the dwelling for recalculation and frees every element with its openings; the
     // empty list stays. Nothing more when there is no list.

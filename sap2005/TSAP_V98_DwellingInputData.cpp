@@ -6,6 +6,7 @@
 
 #include "core/Common.h"
 #include "core/text/NumberFormat.h"
+#include "sap2005/InputDataRowHelpers.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
@@ -23,21 +24,9 @@
 
 namespace {
 
-// Small texts of the report by the value of their field; an index outside a table gives the
-// empty text.
-// clang-format off
-constexpr std::array<QStringView, 4> kInputKeepHotNames = {u"", u"None", u"Timed", u"Un-timed"};
-constexpr std::array<QStringView, 3> kInputKeepHotFuelNames = {u"", u"Main fuel", u"Electricity"};
-constexpr std::array<QStringView, 3> kInputFlueNames = {u"Unknown", u"Open", u"Room sealed"};
-constexpr std::array<QStringView, 3> kInputDraughtNames = {u"Unknown", u"Natural", u"Fanned"};
-constexpr std::array<QStringView, 5> kInputInstantFuelNames = {
-    u"", u"mains gas", u"LPG", u"Propane", u"Electricity"};
+// The combination boiler types by their value.
 constexpr std::array<QStringView, 4> kInputCombiTypeNames = {
     u"", u"Instantaneous", u"Storage with a primary store", u"Storage with secondary store"};
-constexpr std::array<QStringView, 3> kInputJacketNames = {u"n/a", u"Factory", u"Jacket"};
-constexpr std::array<QStringView, 3> kInputThermalStoreNames = {
-    u"n/a", u"Hot water only", u"Integrated"};
-// clang-format on
 
 // The opening kinds of the doors, windows and rooflights lists, in report order.
 constexpr std::array<WindowRooflightDoorElements, 3> kDoorKinds = {
@@ -46,70 +35,6 @@ constexpr std::array<WindowRooflightDoorElements, 3> kDoorKinds = {
 constexpr std::array<WindowRooflightDoorElements, 2> kRooflightKinds = {
     WindowRooflightDoorElements::id_RLightDblUnder70,
     WindowRooflightDoorElements::id_RLightDblOver70};
-
-QString TableText(QStringView Text) {
-    return Text.toString();
-}
-
-QString InputFixed2(double Value) {
-    return FormatFixed(Value, 2);
-}
-
-// A yes/no flag as the report shows it.
-QString InputYesNo(bool Flag) {
-    return YesNoStr(Flag ? 1 : 0);
-}
-
-// The overshading name of a solar collector or photovoltaic array: value 0 heavy to 3 none or
-// very little; empty for -1 (none) and any other value.
-QString CollectorOvershadingName(int Overshading) {
-    return TableText(TableEntry(CollectorOvershadingNames, Overshading + 1));
-}
-
-// Appends the report's rows to the caller's list.
-class InputDataRows {
-public:
-    explicit InputDataRows(InputDataLines& Lines) : m_lines(Lines) {}
-
-    void blank() { row(QString()); }
-    void row(const QString& C0, const QString& C1 = QString(), const QString& C2 = QString(),
-             const QString& C3 = QString()) {
-        m_lines.add(QString(), std::make_unique<TInputDataLine>(C0, C1, C2, C3));
-    }
-    // A row whose only text is a value: it goes in the second column.
-    void value(const QString& C1) { row(QString(), C1); }
-
-private:
-    InputDataLines& m_lines;
-};
-
-// The smoke control statement of a fuel for the dwelling's smoke-control-area setting, with the
-// reminder when the setting is not given; empty when there is none.
-QString SmokeStatement(const QString& FuelName, int SmokelessArea) {
-    QString statement = SmokeControlStatement(FuelName, true, SmokelessArea);
-    if (statement.trimmed().isEmpty())
-        return QString();
-    if (SmokelessArea == 0)
-        statement += QStringLiteral(" if the dwelling is in a Smoke Control Area.");
-    return statement;
-}
-
-// The rows of a heater with a manufacturer's declared efficiency, after its caption.
-void DeclaredEfficiencyRows(InputDataRows& Rows, const QString& Caption, const QString& Make,
-                            const QString& Model, double Efficiency, int TestMethod) {
-    Rows.value(Caption);
-    Rows.value(QStringLiteral("Manufacturer's data"));
-    Rows.value(QStringLiteral("Boiler Make : ") + Make);
-    Rows.value(QStringLiteral("Boiler Model : ") + Model);
-    Rows.value(QStringLiteral("Declared efficiency : ") + InputFixed2(Efficiency));
-    Rows.value(QStringLiteral("BS Test Method : ") +
-               TableText(TableEntry(SolidFuelApplianceStandards, TestMethod)));
-}
-
-// The fuel group of a fuel name (an on-peak tariff read as its off-peak one).
-FuelGroups FuelGroupOfName(const QString& FuelName) {
-    return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).FuelGroup;
-}
 
 } // namespace
 
@@ -277,18 +202,7 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
     }
     if (SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault ||
         SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK) {
-        QString flue = TableText(TableEntry(kInputFlueNames, zFlueTypeV98));
-        if (SEDBUKFannedFlue)
-            flue += QStringLiteral(" - Fanned");
-        rows.value(QStringLiteral("Flue : ") + flue);
-        rows.value(QStringLiteral("Draught : ") +
-                   TableText(TableEntry(kInputDraughtNames, DraughtTypeV98)));
-        if (RangeCookerAdj > -1) {
-            rows.value(QStringLiteral("Range cooker emission factor : ") +
-                       InputFixed2(RangeCookerEmissionFactor));
-            rows.value(QStringLiteral("Range cooker heat transfer to water : ") +
-                       InputFixed2(RangeCookerHeatTransferToWater));
-        }
+        FlueAndRangeCookerRows(rows, *this);
     }
 
     // Wet systems and solid fuels.
@@ -350,73 +264,7 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
         if (ManuDeclaredHotWaterTankLossFactorToUseInCalculation > 0)
             rows.value(QStringLiteral("Manufacturer's declared cylinder loss factor (kWh/day) ") +
                        InputFixed2(Box[41]));
-        rows.value(QStringLiteral("Cylinder volume : ") +
-                   InputFixed2(TankVolumeRealToUseInCalculation));
-        rows.value(QStringLiteral("Insulation type : ") +
-                   TableText(TableEntry(kInputJacketNames, HotWaterTankInsulationType)));
-        rows.value(QStringLiteral("Insulation thickness : ") +
-                   InputFixed2(HotWaterTankInsulationThickness));
-        QString heater;
-        switch (TankHeater) {
-        case HotWaterHeatings::id_SingleElecImmersion:
-            heater = QStringLiteral("Single electric immersion heater");
-            break;
-        case HotWaterHeatings::id_DualElecImmersion:
-            heater = QStringLiteral("Dual electric immersion heater");
-            break;
-        case HotWaterHeatings::id_BoilerFeedz:
-            heater = QStringLiteral("Boiler feed");
-            break;
-        case HotWaterHeatings::id_HotWaterOnlyBoiler:
-            heater =
-                TableText(TableEntry(HotWaterBoilerNames, HotWaterOnlyBoiler_id)) +
-                QStringLiteral(" Fuel : ") +
-                FuelRecordByFuelID(HotWaterOnlyBoilerFuelID(HotWaterOnlyBoilerFuel_id)).FuelName;
-            break;
-        case HotWaterHeatings::id_UndefinedHotWaterHeating:
-            heater = QStringLiteral("n/a");
-            break;
-        }
-        rows.value(QStringLiteral("Cylinder heater : ") + heater);
-        if (TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
-            TankHeater == HotWaterHeatings::id_DualElecImmersion)
-            rows.value(QStringLiteral("Off peak electricity immersion heaters: ") +
-                       InputYesNo(OffPeakElecImmers));
-        if (TankHeater == HotWaterHeatings::id_BoilerFeedz) {
-            if (AllowsSummerImmersion(GlobalPrimeHeatingSystem))
-                rows.value(QStringLiteral("Summer immersion heater: ") +
-                           InputYesNo(SummerImmersionHeater));
-            if (isHeatPump())
-                rows.value(QStringLiteral("Supplemented by immersion heater: ") +
-                           InputYesNo(HeatPumpSupplementedByImmersion));
-        }
-        rows.value(QStringLiteral("Cylinder in heated space: ") +
-                   InputYesNo(CylinderInHeatedSpace));
-        rows.value(QStringLiteral("Insulated primary: ") + InputYesNo(InsulatedPrimary));
-        rows.value(QStringLiteral("Cylinder thermostat: ") + InputYesNo(zCylinderStat));
-        rows.value(QStringLiteral("Separate timer for domestic hot water: ") +
-                   InputYesNo(SeperateTimerForDHW));
-        const bool thermalStore = HotWaterSource == S::id_HotWaterBoilerWithThermalStore;
-        const bool cpsu = HotWaterSource == S::id_HotWaterCPSU;
-        if (thermalStore) {
-            rows.value(QStringLiteral("Thermal store type: ") +
-                       TableText(TableEntry(kInputThermalStoreNames, ThermalStoreType)));
-            rows.value(QStringLiteral("Thermal Store close coupled: ") +
-                       InputYesNo(ThermalStoreCoupling ==
-                                  ThermalStoreCouplings::id_CloseCoupledThermalStore));
-        }
-        if (cpsu) {
-            rows.value(QStringLiteral("CPSU Winter operating temperature: ") +
-                       QString::number(CPSUOpTemp));
-            rows.value(QStringLiteral("CPSU Cylinder size: ") + QString::number(CPSUCylSize));
-        }
-        if (thermalStore || cpsu) {
-            rows.value(
-                QStringLiteral("Thermal store or CPSU has seperate timer for heating store: ") +
-                InputYesNo(ThermalStoreOrCPSUHasSeperateTimerForHeatingStore));
-            rows.value(QStringLiteral("CPSU/Thermal store in airing cupboard: ") +
-                       InputYesNo(ThermalStoreOrCPSUInAiringCupboard));
-        }
+        HotWaterStoreRows(rows, *this, HotWaterOnlyBoilerFuelID(HotWaterOnlyBoilerFuel_id));
     }
 
     // Solar water heating.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sap2005/TCheckListLine.h"
 #include "sap2005/TInputDataLine.h"
 
 #include <functional>
@@ -36,6 +37,11 @@ struct Sap2012Globals {
     // printing library, which the dwelling cannot link. Returns true when it made the rows.
     // Without one the dwelling adds no rows.
     std::function<bool(const TSAP_V99_Dwelling&, InputDataLines&)> InputDataLinesHook;
+    // The rows of one section of a dwelling's compliance checklist (getCheckListSectionLines),
+    // appended to the list: registered by the report printing library, which links the EPC
+    // texts the checklist quotes. Returns false for a key that is not a section. Without one
+    // the dwelling adds no rows.
+    std::function<bool(TSAP_V99_Dwelling&, int, CheckListLines&)> CheckListLinesHook;
 
     // The EPC content the worksheet asks for stars, descriptions and recommendations
     // (sap2012/worksheet/EpcContentSeam.h): registered by the EPC library; none does nothing.

@@ -2,6 +2,7 @@
 
 #include "sap2012/Sap2012Globals.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/texts/SapChecklistSections.h"
 
 namespace {
 
@@ -134,6 +135,36 @@ bool TSAP_V99_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
     if (!gSap2012.InputDataLinesHook)
         return false;
     return gSap2012.InputDataLinesHook(*this, SectionLines);
+}
+
+QString TSAP_V99_Dwelling::getCheckListSectionNumber(int SectionToReturn) const {
+    int column = CheckListColumnEnglandWales;
+    switch (Country) {
+    case Countries::id_England:
+    case Countries::id_Wales:
+        break;
+    case Countries::id_Scotland:
+        column = CheckListColumnScotland;
+        break;
+    case Countries::id_NortherIreland:
+        column = CheckListColumnNorthernIreland;
+        break;
+    default:
+        return QStringLiteral("Error (getCheckListSectionNumber > country).");
+    }
+    const int position = ChecklistGroupPosition(SectionToReturn);
+    if (position < 1)
+        return QString();
+    return CheckListSectionNumbersV99[static_cast<std::size_t>(column)]
+                                     [static_cast<std::size_t>(position - 1)]
+                                         .toString();
+}
+
+bool TSAP_V99_Dwelling::getCheckListSectionLines(int SectionToReturn,
+                                                 CheckListLines& SectionLines) {
+    if (!gSap2012.CheckListLinesHook)
+        return false;
+    return gSap2012.CheckListLinesHook(*this, SectionToReturn, SectionLines);
 }
 
 int TSAP_V99_Dwelling::getSAPVersion() const {

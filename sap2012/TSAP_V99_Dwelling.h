@@ -52,6 +52,13 @@ public:
     // The rows of the input-data report, made by the hook report printing registers
     // (gSap2012.InputDataLinesHook); without one no rows are added and the result is false.
     bool getInputDataLines(InputDataLines& SectionLines) const override;
+    // The number printed before the heading of checklist section SectionToReturn (a key of
+    // CheckListSectionKeysV99) for the dwelling's country: England and Wales share a column,
+    // Scotland and Northern Ireland have their own; an error text for any other country.
+    QString getCheckListSectionNumber(int SectionToReturn) const override;
+    // The rows of checklist section SectionToReturn, made by the hook report printing registers
+    // (gSap2012.CheckListLinesHook); without one no rows are added and the result is false.
+    bool getCheckListSectionLines(int SectionToReturn, CheckListLines& SectionLines) override;
     // Specific fan power of user-defined ventilation data times the in-use factor of the in-use
     // factor table; decentralised fans as the flow-weighted mean of the six fan groups.
     double getSPFFromUserDefinedData() const override;

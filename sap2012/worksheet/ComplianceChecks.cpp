@@ -24,6 +24,16 @@
 #include <algorithm>
 #include <cmath>
 
+LimitingUvalues LimitingUvaluesV99(Countries Country, int SAPVersion) {
+    constexpr LimitingUvalues kScotland992Limits{0.22, 0.15, 0.18, 1.6, 1.6, 3.3};
+    constexpr LimitingUvalues kScotland2009Limits{0.25, 0.18, 0.20, 1.8, 1.8, 3.3};
+    constexpr LimitingUvalues kWalesLimits{0.21, 0.15, 0.18, 1.6, 2.2, 2.2};
+    constexpr LimitingUvalues kOtherCountryLimits{0.30, 0.20, 0.25, 2.0, 2.2, 2.2};
+    if (Country == Countries::id_Scotland)
+        return IsSap2012OrLater(SAPVersion) ? kScotland992Limits : kScotland2009Limits;
+    return Country == Countries::id_Wales ? kWalesLimits : kOtherCountryLimits;
+}
+
 namespace {
 
 using Kind = V98SAPTypes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sapmodel/SapEnumerations.h"
+
 #include <QDate>
 #include <QString>
 
@@ -18,6 +20,17 @@ struct ComplianceUvalueLimitsV99 {
     double Window = 0;
     double SingleCurtainWall = 0;
 };
+
+// The six limiting U-values (W/m2K) of a run by country and version: area-weighted walls, roofs,
+// floors, windows (with roof windows and doors) and curtain walls, and each single curtain wall.
+struct LimitingUvalues {
+    double Wall, Roof, Floor, Window, CurtainWall, SingleCurtainWall;
+};
+
+// The limiting U-values of a dwelling of Country calculated under SAPVersion (990 to 992):
+// Scotland's by version, Wales's, and those of every other country. The worksheet run compares
+// with them and the checklist prints those of the dwelling it reports.
+LimitingUvalues LimitingUvaluesV99(Countries Country, int SAPVersion);
 
 // The checks on Dwelling after its emissions stage, by its kind: the summer overheating of every
 // kind (the worst of the eight orientations for a front facing east-west, BuildingFaces left

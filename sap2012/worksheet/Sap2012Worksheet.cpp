@@ -20,10 +20,6 @@ namespace {
 
 using Kind = V98SAPTypes;
 
-constexpr LimitingUvalues kScotland992Limits{0.22, 0.15, 0.18, 1.6, 1.6, 3.3};
-constexpr LimitingUvalues kScotland2009Limits{0.25, 0.18, 0.20, 1.8, 1.8, 3.3};
-constexpr LimitingUvalues kWalesLimits{0.21, 0.15, 0.18, 1.6, 2.2, 2.2};
-constexpr LimitingUvalues kOtherCountryLimits{0.30, 0.20, 0.25, 2.0, 2.2, 2.2};
 // The separator of the rows of a stored list.
 constexpr QChar kRowSeparator = QChar(0x00AC); // "¬"
 
@@ -231,10 +227,7 @@ void Sap2012Worksheet::RebuildLists() {
 
 // Stage 7: the run's limits for its country and version, read by the compliance checks (stage 22).
 void Sap2012Worksheet::SetLimitingUvalues() {
-    m_limits = d.Country == Countries::id_Scotland
-                   ? (IsSap2012OrLater(version()) ? kScotland992Limits : kScotland2009Limits)
-               : d.Country == Countries::id_Wales ? kWalesLimits
-                                                  : kOtherCountryLimits;
+    m_limits = LimitingUvaluesV99(d.Country, version());
 }
 
 // The program-wide copies of the run's limiting U-values and regional-climate switch, which the

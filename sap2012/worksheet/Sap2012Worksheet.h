@@ -2,6 +2,7 @@
 
 #include "core/text/StringList.h"
 #include "sap2005/worksheet/Sap2005RunProblems.h"
+#include "sap2012/worksheet/ComplianceChecks.h"
 #include "sapmodel/SapEnumerations.h"
 #include "uvalue/engine/UvalueOptions.h"
 
@@ -26,12 +27,6 @@ struct Sap2012RunFlags {
     bool ForNIBenchmark = false;
     // Above 0 under 9.92: the emission factor of the main heating and water heating fuel.
     double PassedEmissionFactor = 0;
-};
-
-// The six limiting U-values (W/m2K) of a run by country and version: area-weighted walls, roofs,
-// floors, windows (with roof windows and doors) and curtain walls, and each single curtain wall.
-struct LimitingUvalues {
-    double Wall, Roof, Floor, Window, CurtainWall, SingleCurtainWall;
 };
 
 // The program-wide values a run reads, read once at the entry of the run that the caller

@@ -11,6 +11,9 @@
 // Section keys in the order of the number columns.
 extern const std::array<int, 14> CheckListSectionKeysV99;
 
+// The position (1 to 14) of a section key in CheckListSectionKeysV99; -1 when it is not there.
+int ChecklistGroupPosition(int Key);
+
 // Columns of CheckListSectionNumbersV99.
 inline constexpr int CheckListColumnEnglandWales = 0;
 inline constexpr int CheckListColumnScotland = 1;

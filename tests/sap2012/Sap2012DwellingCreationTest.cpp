@@ -3,6 +3,7 @@
 #include "core/seams/Clock.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/texts/SapChecklistSections.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,68 @@ TEST(Sap2012DwellingCreation, InputDataRowsComeFromTheRegisteredHook) {
     EXPECT_TRUE(dwelling.getInputDataLines(rows));
     EXPECT_EQ(asked, &dwelling);
     EXPECT_EQ(rows.count(), 2);
+}
+
+// Through a SAP 2005 pointer the checklist rows of a SAP 2009/2012 dwelling are its own hook's:
+// none without one (and the reset clears it), whatever the SAP 2005 rows would be.
+TEST(Sap2012DwellingCreation, ChecklistRowsComeFromTheRegisteredHookThroughASap2005Pointer) {
+    TSAP_V99_Dwelling dwelling(Kind::ActualDER_V98SAPTypes);
+    TSAP_V98_Dwelling& asSap2005 = dwelling;
+    CheckListLines rows;
+    EXPECT_FALSE(asSap2005.getCheckListSectionLines(1, rows));
+    EXPECT_EQ(rows.count(), 0);
+
+    int askedSection = -1;
+    gSap2012.CheckListLinesHook = [&](TSAP_V99_Dwelling& d, int Section, CheckListLines& lines) {
+        EXPECT_EQ(&d, &dwelling);
+        askedSection = Section;
+        lines.add(QString::number(Section),
+                  std::make_unique<TCheckListLine>("Row", "", "", "", "", "", FontStyles(),
+                                                   FontStyles(), FontStyles(), FontStyles(),
+                                                   FontStyles(), FontStyles()));
+        return true;
+    };
+    EXPECT_TRUE(asSap2005.getCheckListSectionLines(7, rows));
+    EXPECT_EQ(askedSection, 7);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.object(0)->Col0Text, QStringLiteral("Row"));
+
+    gSap2012.resetToDefaults();
+    EXPECT_FALSE(gSap2012.CheckListLinesHook);
+}
+
+// The section numbers by country through a SAP 2005 pointer: England and Wales share theirs,
+// Scotland and Northern Ireland number from their own column, another country gets the error.
+TEST(Sap2012DwellingCreation, ChecklistSectionNumbersByCountry) {
+    struct Case {
+        Countries Country;
+        std::vector<QString> Numbers; // for the keys 0, 1, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99
+    };
+    const std::vector<Case> cases = {
+        {Countries::id_England,
+         {"", "1", "1b", "2", "2b", "3", "4", "5", "6", "7", "8", "9", "10", ""}},
+        {Countries::id_Wales,
+         {"", "1", "1b", "2", "2b", "3", "4", "5", "6", "7", "8", "9", "10", ""}},
+        {Countries::id_Scotland,
+         {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "", "1b", "2b"}},
+        {Countries::id_NortherIreland,
+         {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "", "1b", "2b"}},
+    };
+    const std::vector<int> keys = {0, 1, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99};
+    TSAP_V99_Dwelling dwelling(Kind::ActualDER_V98SAPTypes);
+    const TSAP_V98_Dwelling& asSap2005 = dwelling;
+    for (const Case& c : cases) {
+        dwelling.Country = c.Country;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(asSap2005.getCheckListSectionNumber(keys[i]), c.Numbers[i])
+                << static_cast<int>(c.Country) << " key " << keys[i];
+    }
+    dwelling.Country = Countries::id_Jersey;
+    EXPECT_EQ(asSap2005.getCheckListSectionNumber(3),
+              QStringLiteral("Error (getCheckListSectionNumber > country)."));
+    EXPECT_EQ(ChecklistGroupPosition(0), 1);
+    EXPECT_EQ(ChecklistGroupPosition(99), 14);
+    EXPECT_EQ(ChecklistGroupPosition(13), -1);
 }
 
 // The sanitizer build reports a sub-dwelling, record, element, opening or building part left

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -806,4 +807,32 @@ TEST(Sap2012ComplianceChecks, TheScottishHouse) {
     EXPECT_EQ(d->L50ToUseInCalculation, 12);
     EXPECT_EQ(d->TargetSAP_V99_Dwelling2->L50ToUseInCalculation, 10);
     EXPECT_FALSE(d->ChecklistPrimeBoilerFail);
+}
+
+// The limiting U-values by country and version, as the worksheet compares with them and the
+// checklist prints them.
+TEST(LimitingUvaluesV99, ByCountryAndVersion) {
+    struct Case {
+        Countries Country;
+        int Version;
+        LimitingUvalues Limits;
+    };
+    const std::vector<Case> cases = {
+        {Countries::id_Scotland, 992, {0.22, 0.15, 0.18, 1.6, 1.6, 3.3}},
+        {Countries::id_Scotland, 990, {0.25, 0.18, 0.20, 1.8, 1.8, 3.3}},
+        {Countries::id_Scotland, 991, {0.25, 0.18, 0.20, 1.8, 1.8, 3.3}},
+        {Countries::id_Wales, 992, {0.21, 0.15, 0.18, 1.6, 2.2, 2.2}},
+        {Countries::id_England, 992, {0.30, 0.20, 0.25, 2.0, 2.2, 2.2}},
+        {Countries::id_NortherIreland, 990, {0.30, 0.20, 0.25, 2.0, 2.2, 2.2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Country) * 10000 + c.Version);
+        const LimitingUvalues l = LimitingUvaluesV99(c.Country, c.Version);
+        EXPECT_EQ(l.Wall, c.Limits.Wall);
+        EXPECT_EQ(l.Roof, c.Limits.Roof);
+        EXPECT_EQ(l.Floor, c.Limits.Floor);
+        EXPECT_EQ(l.Window, c.Limits.Window);
+        EXPECT_EQ(l.CurtainWall, c.Limits.CurtainWall);
+        EXPECT_EQ(l.SingleCurtainWall, c.Limits.SingleCurtainWall);
+    }
 }
