@@ -56,33 +56,39 @@ const CompanyDetailsForPrintRecord& headerCompany() {
     return gCore.GlobalCompanyDetails[static_cast<std::size_t>(index - 1)];
 }
 
-void drawLogo(PrintDevice& device, const CompanyDetailsForPrintRecord& company) {
-    const QString& name = company.LogoFileName;
-    if (name.isEmpty())
+void drawLogo(const CompanyDetailsForPrintRecord& company) {
+    DrawPictureInMillimetres(company.LogoFileName, company.mmLogoLeft, company.mmLogoTop,
+                             company.mmLogoWidth);
+}
+
+} // namespace
+
+void DrawPictureInMillimetres(const QString& FileName, double mmLeft, double mmTop,
+                              double mmWidth) {
+    PrintDevice* device = gPrint.GlobalPrintCanvas;
+    if (device == nullptr || gPrint.GlobalMeasureOnly || FileName.isEmpty())
         return;
     // A name with its folder is taken as it is; a bare or relative name is
     // looked for in the data folders, never in the process's current folder.
     QString path;
-    if (QFileInfo(name).isAbsolute() && isFile(name))
-        path = name;
+    if (QFileInfo(FileName).isAbsolute() && isFile(FileName))
+        path = FileName;
     else
-        path = findInDataFolders(name);
-    const QImage logo = loadPicture(path);
-    if (logo.isNull())
+        path = findInDataFolders(FileName);
+    const QImage picture = loadPicture(path);
+    if (picture.isNull())
         return;
     const double ppiX = gPrint.GlobalPixelsPerInchX;
     const double ppiY = gPrint.GlobalPixelsPerInchY;
-    const double widthInches = MMToInches(company.mmLogoWidth);
-    const double scale = Over(widthInches, Over(logo.width(), ppiX));
+    const double widthInches = MMToInches(mmWidth);
+    const double scale = Over(widthInches, Over(picture.width(), ppiX));
     PixelRect box;
-    box.Left = truncPixels(MMToInches(company.mmLogoLeft) * ppiX);
-    box.Top = truncPixels(MMToInches(company.mmLogoTop) * ppiY);
+    box.Left = truncPixels(MMToInches(mmLeft) * ppiX);
+    box.Top = truncPixels(MMToInches(mmTop) * ppiY);
     box.Right = box.Left + truncPixels(widthInches * ppiX);
-    box.Bottom = box.Top + truncPixels(logo.height() * scale);
-    device.stretchDraw(box, logo);
+    box.Bottom = box.Top + truncPixels(picture.height() * scale);
+    device->stretchDraw(box, picture);
 }
-
-} // namespace
 
 QString WatermarkFileName(int ReportKind) {
     for (const WatermarkEntry& entry : Watermarks)
@@ -118,7 +124,7 @@ void PrintPageHeader() {
         return;
     const CompanyDetailsForPrintRecord& company = headerCompany();
     if (!gPrint.GlobalMeasureOnly)
-        drawLogo(*device, company);
+        drawLogo(company);
 
     const TextAlignment previousAlignment = device->textAlignment();
     TextAlignment alignment = gCore.IsDunmere ? TextAlignment::Right : TextAlignment::Centre;

@@ -15,6 +15,11 @@ QString WatermarkFileName(int ReportKind);
 // The watermark from the user data folder, else the program's folder, 1.5
 // inch high with its aspect kept, centred on the page.
 void DrawPageWatermark(int ReportKind);
+// The picture of the file, its top left corner mmLeft and mmTop from the
+// paper's edges, mmWidth wide and as high as its aspect gives (truncated to
+// device pixels). A name with its folder is read as it is, a bare name from
+// the data folders as the watermark.
+void DrawPictureInMillimetres(const QString& FileName, double mmLeft, double mmTop, double mmWidth);
 // The logo and the details of the company details set chosen by
 // GlobalCompanyDetailsIndex (1-based; out-of-range values take the nearest
 // set) at the top of the page. Changes GlobalPrintX, GlobalLineHeight and the

@@ -5,6 +5,7 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "core/print/WorksheetRows.h"
+#include "printing/uvaluereport/ResultBlock.h"
 #include "printing/uvaluereport/UvalueReportState.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/model/TLayer.h"
@@ -294,4 +295,115 @@ void DrawLayerTable(int Entry, int Direction, TConstruction* Construction, Layer
         pageList(Form).append(LayerRangeEntry(pageFirst, count));
     if (range.OnePastLast == count)
         drawTrailer(c, deckRow);
+}
+
+namespace {
+
+void setVariableTableColumns(const TConstruction& Construction) {
+    const double W =
+        gPrint.GlobalPageWidthInches - LeftMarginInches(false) - RightMarginInches(false);
+    SetBasePrintFont(FontStyle::Bold);
+    double widest = TextWidthInches(QStringLiteral("Variable Layers (continued)XXX"));
+    SetBasePrintFont();
+    const TLayerList& layers = Construction.VarLayerCollection;
+    for (int i = 0; i < layers.count(); ++i)
+        if (const TLayer* layer = layers.object(i))
+            widest = std::max(widest, TextWidthInches(layer->LayerName));
+    column(0) = LeftMarginInches(false);
+    column(1) =
+        column(0) + std::min(W - TextWidthInches(QStringLiteral(
+                                     "ThicknessXXConductivityXX(W/m²K)XXX0.0001XXBridgeXDetailsX")),
+                             TextWidthInches(QStringLiteral("XXX")) + widest);
+    column(2) = column(1) + TextWidthInches(QStringLiteral("ThicknessX"));
+    column(3) = column(2) + TextWidthInches(QStringLiteral("ConductivityX"));
+    column(4) = column(3) + TextWidthInches(QStringLiteral("U-valueX"));
+    column(5) = column(4) + TextWidthInches(QStringLiteral("0.0001XXX"));
+}
+
+void drawVariableHeadings(bool Continued) {
+    gPrint.GlobalPrintX = column(0);
+    PrintWorksheetHeading(Continued ? QStringLiteral("Variable Layers (continued)")
+                                    : QStringLiteral("Variable Layers"));
+    AdvanceLines(-1);
+    static const std::array<std::array<const char*, 5>, 3> rows = {{
+        {"Thickness", "Thermal", "U-value", "dU\"", "Bridge Details"},
+        {" ", "Conductivity", "", "", ""},
+        {"(mm)", "(W/mK)", "(W/m²K)", "", ""},
+    }};
+    for (const std::array<const char*, 5>& row : rows) {
+        for (int i = 0; i < 5; ++i)
+            PrintTextAt(QString::fromUtf8(row[static_cast<std::size_t>(i)]), -1, false,
+                        column(i + 1), gPrint.GlobalPrintY);
+        AdvanceLines(1);
+    }
+}
+
+void drawVariableRow(const TLayer& Layer) {
+    const double top = gPrint.GlobalPrintY;
+    double bottom = printWrapped(Layer.LayerName, column(0), column(1));
+    printValue(Layer.GetmmThicknessStr(), column(1), top);
+    printValue(Layer.GetlambdaStr(), column(2), top);
+    printValue(QString::asprintf("%0.2f", Layer.GetVarLayerCombinedMethodUvalue()), column(3), top);
+    printValue(QString::asprintf("%0.3f", Layer.AirGapDeltaU), column(4), top);
+    bottom = std::max(bottom,
+                      printWrapped(LayerBridgingText(Layer).trimmed(), column(5), rightMargin()));
+    gPrint.GlobalPrintY = std::max(bottom, top + gPrint.GlobalLineHeight);
+}
+
+} // namespace
+
+void DrawVariableLayerTable(int Entry, TConstruction* Construction) {
+    setAlignment(TextAlignment::Left);
+    SetBasePrintFont();
+    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
+    if (Construction == nullptr || !Construction->ContainsVarLayer())
+        return;
+    TConstruction& c = *Construction;
+    setVariableTableColumns(c);
+    const TLayerList& layers = c.VarLayerCollection;
+    const int count = layers.count();
+    const bool note = c.isConstructionBridged(true);
+    QStringList& list = gUvalueReport.VariableLayerPageList;
+
+    if (Entry < 0) {
+        // Room for the combined-method note under the rows.
+        const double allowance = note ? 2 * gPrint.GlobalLineHeight : 0;
+        if (gPrint.GlobalPrintY + allowance + 6 * gPrint.GlobalLineHeight >
+            gPrint.GlobalPageBottomLimit) {
+            list.append(LayerRangeEntry(0, 0));
+            gPrint.GlobalPrintY = TopMarginPage2Inches(false);
+        }
+        drawVariableHeadings(false);
+        int pageFirst = 0;
+        for (int i = 0; i < count; ++i) {
+            if (const TLayer* layer = layers.object(i))
+                drawVariableRow(*layer);
+            if (gPrint.GlobalPrintY + allowance > gPrint.GlobalPageBottomLimit && i > pageFirst) {
+                list.append(LayerRangeEntry(pageFirst, i));
+                pageFirst = i;
+                gPrint.GlobalPrintY = TopMarginPage2Inches(false) + 4.5 * gPrint.GlobalLineHeight;
+                --i; // measured again on the new page
+            }
+        }
+        list.append(LayerRangeEntry(pageFirst, count));
+    } else {
+        if (Entry >= list.size())
+            return;
+        const LayerRange range = ParseLayerRange(list[Entry]);
+        if (range.OnePastLast > range.First) {
+            bool continued = false;
+            for (int e = 0; e < Entry; ++e) {
+                const LayerRange earlier = ParseLayerRange(list[e]);
+                continued = continued || earlier.OnePastLast > earlier.First;
+            }
+            drawVariableHeadings(continued);
+            for (int i = range.First; i < std::min(range.OnePastLast, count); ++i)
+                if (const TLayer* layer = layers.object(i))
+                    drawVariableRow(*layer);
+        }
+        if (Entry != list.size() - 1)
+            return;
+    }
+    if (note)
+        PrintCombinedMethodNote();
 }

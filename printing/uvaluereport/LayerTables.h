@@ -37,3 +37,13 @@ void DrawLayerTable(int Entry, int Direction, TConstruction* Construction, Layer
 // working. Pitch is the calculation form's pitch text.
 void DrawLayerRow(TConstruction& Construction, int LayerIndex, int Direction, LayerTableForm Form,
                   const QString& Pitch);
+
+// The table of the construction's variable layers (nothing for a construction without one):
+// thickness, conductivity, the combined-method U-value of the layer, its air-gap correction and
+// bridge details, followed by the combined-method note for a bridged construction. Entry -1 is
+// the dry run from the print line: when fewer than six lines and the note's room are left, the
+// entry "0,0" comes first (the table starts on the next page); the rows are measured page by page
+// as in the layer table and VariableLayerPageList receives one range per page. Any other entry
+// (0-based) draws that entry of the list under its heading ("Variable Layers", " (continued)"
+// after a part with rows); the note follows the last entry.
+void DrawVariableLayerTable(int Entry, TConstruction* Construction);

@@ -6,6 +6,7 @@
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/uvaluereport/FloorBlocks.h"
 #include "printing/uvaluereport/LayerTables.h"
 #include "printing/uvaluereport/ProjectBlocks.h"
 #include "printing/uvaluereport/ResultBlock.h"
@@ -45,33 +46,29 @@ void drawWatermarkText(const UvalueReportOptions& Options) {
     canvas->setTextAlignment(TextAlignment::Left);
 }
 
-struct CalculationPlace {
-    int Direction = 0;
-    int Entry = 0;            // 1-based entry of the calculation list, 0 none
-    bool ResultAfter = false; // the result block follows the table on this page
-    bool ResultAlone = false; // the page holds only the result block
-};
+// The pages of the calculation section, with d directions. For d = 2 the outward part comes
+// first: its table pages and, when it does not fit after them, the outward result block's page.
+// The last part (the only one for d = 1) is its table pages, the pages the variable-layer table
+// adds, the floor block's page when it does not fit and the result block's page when it does not
+// fit: each block on the page the dry run measured it on.
+struct CalculationPlan {
+    int Directions = 1;
+    int TablePages = 0;  // table pages of one direction
+    int OutwardSpan = 0; // pages of the outward part (0 for d = 1)
 
-// What of the calculation section goes on page n (1-based) with d directions.
-CalculationPlace calculationPlace(int n, int d) {
-    const int C = gUvalueReport.CalcPageCount;
-    const int R = gUvalueReport.ResultBlockOverflow;
-    const int half = C / d;
-    const int span = half + R;
-    CalculationPlace place;
-    if (C == 0 || n < 1 || n > span * d)
-        return place;
-    const int part = (n - 1) / span; // 0 outward (or the only direction), 1 inward
-    const int local = n - part * span;
-    place.Direction = d == 2 ? part + 1 : 0;
-    if (local <= half) {
-        place.Entry = part * half + local;
-        place.ResultAfter = local == half && R == 0;
-    } else {
-        place.ResultAlone = true;
+    explicit CalculationPlan(int d) : Directions(d) {
+        const UvalueReportState& s = gUvalueReport;
+        TablePages = s.CalcPageCount / d;
+        OutwardSpan = d == 2 && TablePages > 0 ? TablePages + s.OutwardResultBlockOverflow : 0;
     }
-    return place;
-}
+    int lastTablePage() const { return OutwardSpan + TablePages; }
+    int floorPage() const {
+        return lastTablePage() + gUvalueReport.VariableLayerExtraPages +
+               gUvalueReport.FloorBlockOverflow;
+    }
+    int resultPage() const { return floorPage() + gUvalueReport.ResultBlockOverflow; }
+    int span() const { return TablePages > 0 ? resultPage() : 0; }
+};
 
 void dryRun(TConstruction& c, bool CondensationSwitch) {
     UvalueReportState& s = gUvalueReport;
@@ -84,10 +81,23 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
 
     if (options.UvalueCalculation.printed()) {
         DrawLayerTable(-1, 0, &c, LayerTableForm::Calculation);
-        if (d == 2)
+        if (d == 2) {
             s.CalculationPageList.append(QStringList(s.CalculationPageList));
+            const double tableEnd = gPrint.GlobalPrintY;
+            s.OutwardResultBlockOverflow = DrawUvalueResultBlock(1, &c) ? 1 : 0;
+            gPrint.GlobalPrintY = tableEnd;
+        }
         s.CalcPageCount = static_cast<int>(s.CalculationPageList.size());
-        s.ResultBlockOverflow = DrawUvalueResultBlock(0, &c) ? 1 : 0;
+        // The blocks after the table, measured in the order they are drawn.
+        if (!CondensationSwitch) {
+            if (s.VariableLayerMet) {
+                DrawVariableLayerTable(-1, &c);
+                s.VariableLayerExtraPages =
+                    std::max(static_cast<int>(s.VariableLayerPageList.size()) - 1, 0);
+            }
+            s.FloorBlockOverflow = DrawFloorDetails(&c) ? 1 : 0;
+        }
+        s.ResultBlockOverflow = DrawUvalueResultBlock(d == 2 ? 2 : 0, &c) ? 1 : 0;
     }
     if (CondensationSwitch && options.CondensationRiskAnalysis.printed()) {
         gPrint.GlobalPrintY = tableStart;
@@ -96,28 +106,51 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
             s.CondensationPageList.append(QStringList(s.CondensationPageList));
         s.CondensationPageCount = static_cast<int>(s.CondensationPageList.size());
     }
-    // The variable-layer table, the floor blocks, the detailed results, the moisture, tapered
-    // insulation and thermal mass pages and the condensation risk tables take no page yet.
-    gSapReport.PrintPageCount = s.CalcPageCount + s.ResultBlockOverflow * d +
-                                s.CondensationPageCount + s.VariableLayerExtraPages +
-                                s.FloorBlockOverflow + s.DetailedResultPages + s.MoistureTablePage +
-                                s.TaperedPage + s.ThermalMassPage;
+    // The detailed results, the moisture, tapered insulation and thermal mass pages and the
+    // condensation risk tables take no page yet.
+    gSapReport.PrintPageCount = CalculationPlan(d).span() + s.CondensationPageCount +
+                                s.DetailedResultPages + s.MoistureTablePage + s.TaperedPage +
+                                s.ThermalMassPage;
     gSapReport.PrintPageCount = std::max(gSapReport.PrintPageCount, 1);
 }
 
-void drawPage(int n, TConstruction& c) {
+void drawCalculationSection(int n, TConstruction& c, const CalculationPlan& plan,
+                            bool CondensationSwitch) {
+    const UvalueReportState& s = gUvalueReport;
+    if (plan.TablePages == 0)
+        return;
+    if (plan.Directions == 2 && n <= plan.OutwardSpan) {
+        if (n <= plan.TablePages)
+            DrawLayerTable(n, 1, &c, LayerTableForm::Calculation);
+        if (n == plan.OutwardSpan)
+            DrawUvalueResultBlock(1, &c);
+        return;
+    }
+    const int direction = plan.Directions == 2 ? 2 : 0;
+    const int tablePage = n - plan.OutwardSpan;
+    if (tablePage >= 1 && tablePage <= plan.TablePages)
+        DrawLayerTable(tablePage + (plan.Directions == 2 ? plan.TablePages : 0), direction, &c,
+                       LayerTableForm::Calculation);
+    const int variableEntry = n - plan.lastTablePage();
+    if (!s.VariableLayerPageList.isEmpty() && variableEntry >= 0 &&
+        variableEntry <= s.VariableLayerExtraPages)
+        DrawVariableLayerTable(variableEntry, &c);
+    if (n == plan.floorPage() && !CondensationSwitch)
+        DrawFloorDetails(&c);
+    if (n == plan.resultPage())
+        DrawUvalueResultBlock(direction, &c);
+}
+
+void drawPage(int n, TConstruction& c, bool CondensationSwitch) {
     const UvalueReportState& s = gUvalueReport;
     const int d = directionsOf(c);
     if (n == 1)
         DrawConstructionDetails(&c, 0, s.Options);
 
-    const CalculationPlace place = calculationPlace(n, d);
-    if (place.Entry > 0)
-        DrawLayerTable(place.Entry, place.Direction, &c, LayerTableForm::Calculation);
-    if (place.ResultAfter || place.ResultAlone)
-        DrawUvalueResultBlock(place.Direction, &c);
+    const CalculationPlan plan(d);
+    drawCalculationSection(n, c, plan, CondensationSwitch);
 
-    const int calcSpan = s.CalcPageCount > 0 ? s.CalcPageCount + s.ResultBlockOverflow * d : 0;
+    const int calcSpan = plan.span();
     const int K = s.CondensationPageCount;
     if (n > calcSpan && n <= calcSpan + K) {
         const int entry = n - calcSpan;
@@ -128,14 +161,16 @@ void drawPage(int n, TConstruction& c) {
 
 } // namespace
 
+void DrawAssociationLogo(const UvalueReportOptions& Options) {
+    DrawPictureInMillimetres(Options.AssociationLogoFileName, Options.mmAssociationLogoLeft,
+                             Options.mmAssociationLogoTop, Options.mmAssociationLogoWidth);
+}
+
 int UvalueResultBlockPage(int Direction) {
-    const int C = gUvalueReport.CalcPageCount;
-    if (C == 0)
+    const CalculationPlan plan(Direction == 0 ? 1 : 2);
+    if (plan.TablePages == 0)
         return 0;
-    const int d = Direction == 0 ? 1 : 2;
-    const int R = gUvalueReport.ResultBlockOverflow;
-    const int span = C / d + R;
-    return (Direction == 2 ? span : 0) + span;
+    return Direction == 1 ? plan.OutwardSpan : plan.resultPage();
 }
 
 void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeightPx, bool Spare,
@@ -163,6 +198,8 @@ void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeig
     gPrint.GlobalPrintX = LeftMarginInches(false);
     if (!measuring && Furniture < 0 && options.PrintUvalueWatermark)
         DrawPageWatermark(static_cast<int>(ReportKind));
+    if (!measuring && Furniture < 0 && options.PrintAssociationLogo)
+        DrawAssociationLogo(options);
     if (!measuring && options.PrintWatermarkText)
         drawWatermarkText(options);
 
@@ -170,7 +207,7 @@ void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeig
         if (measuring)
             dryRun(*Construction, CondensationSwitch);
         else
-            drawPage(page, *Construction);
+            drawPage(page, *Construction, CondensationSwitch);
     } else if (measuring) {
         gUvalueReport.clearLayout();
         gSapReport.PrintPageCount = 1;

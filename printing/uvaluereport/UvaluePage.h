@@ -3,6 +3,7 @@
 #include "printing/sapreport/SapReportTypes.h"
 
 class PrintDevice;
+struct UvalueReportOptions;
 class TConstruction;
 class TUvalueProject;
 
@@ -25,3 +26,8 @@ void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeig
 // the direction (0, or 1 outward and 2 inward for the regions that calculate both); 0 when the
 // last dry run placed none.
 int UvalueResultBlockPage(int Direction);
+
+// The association logo of the options: the picture file stretched to its width in millimetres
+// from the paper's left and top edges, its height kept in proportion; nothing when the file is
+// missing or no picture.
+void DrawAssociationLogo(const UvalueReportOptions& Options);

@@ -29,6 +29,9 @@ struct UvalueReportState {
     int VariableLayerExtraPages = 0;
     int FloorBlockOverflow = 0;
     int ResultBlockOverflow = 0;
+    // For a region that calculates both heat-flow directions: 1 when the outward result block
+    // does not fit after the outward layer table (ResultBlockOverflow is then the inward one's).
+    int OutwardResultBlockOverflow = 0;
     int DetailedResultPages = 0;
     int MoistureTablePage = 0;
     int TaperedPage = 0;

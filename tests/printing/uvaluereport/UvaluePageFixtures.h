@@ -26,6 +26,15 @@ inline TLayer* AddReportLayer(TConstruction& Construction, const TLayerCreationA
     return Construction.AddLayer(Construction.LayerCount() - 1, false, TLayer(Args));
 }
 
+// Timber studs, 40 mm at 600 mm centres, through the layer.
+inline void BridgeByTimber(TLayerCreationArgs& Args) {
+    Args.NewBridgeName = QStringLiteral("Timber");
+    Args.NewBridgeLambda = 0.13;
+    Args.NewNonBridgeWidth = 560;
+    Args.NewBridgeWidth = 40;
+    Args.NewBridgeType = 1;
+}
+
 inline std::unique_ptr<TConstruction> MakeConstruction(const QString& Name, UElementTypes Element) {
     auto c = std::make_unique<TConstruction>(Name, QStringLiteral("Report fixture"));
     c->ConstructionElement = Element;
@@ -57,13 +66,8 @@ inline std::unique_ptr<TConstruction> TwelveLayerWall() {
                            "product range, its grade and the standard it is tested to")
                 .arg(i + 1),
             20 + i, 0.04 + 0.01 * i);
-        if (i % 3 == 1) {
-            args.NewBridgeName = QStringLiteral("Timber");
-            args.NewBridgeLambda = 0.13;
-            args.NewNonBridgeWidth = 560;
-            args.NewBridgeWidth = 40;
-            args.NewBridgeType = 1;
-        }
+        if (i % 3 == 1)
+            BridgeByTimber(args);
         AddReportLayer(*c, args);
     }
     Calculate(*c);
@@ -85,8 +89,61 @@ inline std::unique_ptr<TConstruction> AustralianRoof() {
 inline std::unique_ptr<TConstruction> SuspendedFloor() {
     auto c = MakeConstruction(QStringLiteral("Suspended floor"),
                               UElementTypes::id_USuspendedGroundFloor);
+    c->GroundFloorType = GroundFloorTypes::id_SupendedFloor;
+    c->zSuspendedGroundFloorSubfloorGroundSurfaceResistance = 0.2;
     AddReportLayer(*c, ReportLayer(QStringLiteral("Floorboards"), 22, 0.13));
     AddReportLayer(*c, ReportLayer(QStringLiteral("Wool between joists"), 150, 0.04));
+    Calculate(*c);
+    return c;
+}
+
+// A solid ground floor with vertical edge insulation and a calculated P/A.
+inline std::unique_ptr<TConstruction> SolidFloor() {
+    auto c = MakeConstruction(QStringLiteral("Solid floor"), UElementTypes::id_USolidGroundFloorz);
+    c->GroundFloorType = GroundFloorTypes::id_SolidFloor;
+    c->PoverACalculated = true;
+    c->FloorPerimeter = 40;
+    c->FloorArea = 100;
+    c->FloorPOverA = 0.4;
+    c->EdgeInsulationType = EdgeInsulationTypes::id_VertEdgeInsulation;
+    c->InsulationName = QStringLiteral("Extruded polystyrene");
+    c->EIInsulationWidthDepth = 600;
+    c->EIInsulationThickness = 50;
+    c->EIInsulationConductivity = 0.035;
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Screed"), 65, 1.15));
+    AddReportLayer(*c, ReportLayer(QStringLiteral("PIR board"), 100, 0.022));
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Concrete slab"), 150, 1.35));
+    Calculate(*c);
+    return c;
+}
+
+// A basement wall of Layers brick layers, with floor insulation.
+inline std::unique_ptr<TConstruction> BasementWall(int Layers = 2) {
+    auto c = MakeConstruction(QStringLiteral("Basement wall"), UElementTypes::id_BasementWall);
+    c->FloorPOverA = 0.5;
+    c->MeterFloorHeightAboveExtGround = 2.5;
+    c->EIInsulationThickness = 75;
+    c->EIInsulationConductivity = 0.03;
+    for (int i = 0; i < Layers; ++i)
+        AddReportLayer(*c, ReportLayer(QStringLiteral("Basement layer %1").arg(i + 1), 100, 0.5));
+    Calculate(*c);
+    return c;
+}
+
+// A wall whose middle layer is a variable layer with Alternatives alternatives, every third
+// bridged by timber.
+inline std::unique_ptr<TConstruction> VariableLayerWall(int Alternatives) {
+    auto c = MakeConstruction(QStringLiteral("Variable wall"), UElementTypes::id_UWall);
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Outer brick"), 102.5, 0.77));
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Variable"), 0, 0, LayerTypes::id_VariableLayer));
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Plasterboard"), 12.5, 0.25));
+    for (int i = 0; i < Alternatives; ++i) {
+        TLayerCreationArgs args =
+            ReportLayer(QStringLiteral("Alternative %1 insulation board").arg(i + 1), 50 + i, 0.04);
+        if (i % 3 == 0)
+            BridgeByTimber(args);
+        c->AddLayer(i, true, TLayer(args));
+    }
     Calculate(*c);
     return c;
 }

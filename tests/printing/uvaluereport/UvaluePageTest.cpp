@@ -10,6 +10,8 @@
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/model/TUvalueProject.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <map>
 
 namespace {
@@ -240,6 +242,222 @@ TEST_F(UvaluePageTest, WatermarkTextTurnedInGreyOnEveryDrawnPage) {
     EXPECT_EQ(marks[0].Font.Size, 80);
     EXPECT_TRUE(marks[0].Font.Style.testFlag(FontStyle::Bold));
     EXPECT_EQ(marks[0].Font.Colour, QColor(192, 192, 192));
+}
+
+// Which page (1-based) first shows the text; 0 none.
+int pageOf(const std::vector<DrawnPage>& Pages, const QString& Text) {
+    for (std::size_t p = 0; p < Pages.size(); ++p)
+        for (const CanvasCall& call : Pages[p].Calls)
+            if (call.Text == Text)
+                return static_cast<int>(p) + 1;
+    return 0;
+}
+
+TEST_F(UvaluePageTest, EveryFixturePrintsEachLayerOncePerDirectionAboveTheFoot) {
+    struct Case {
+        const char* Name;
+        std::unique_ptr<TConstruction> Construction;
+        int Directions;
+        int SkippedLayers; // the suspended floor's last layer is its deck underside row
+    };
+    Case cases[] = {
+        {"short wall", ShortWall(), 1, 0},
+        {"12-layer wall", TwelveLayerWall(), 1, 0},
+        {"Australian roof", AustralianRoof(), 2, 0},
+        {"solid floor", SolidFloor(), 1, 0},
+        {"suspended floor", SuspendedFloor(), 1, 1},
+        {"basement", BasementWall(), 1, 0},
+        {"variable layer", VariableLayerWall(4), 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<DrawnPage> pages = printAll(*c.Construction);
+        EXPECT_EQ(static_cast<int>(pages.size()), gSapReport.PrintPageCount);
+        expectLayersDrawn(*c.Construction, pages, c.Directions, c.SkippedLayers);
+        expectNothingBelowTheLimit(pages);
+        // One result heading (bold italic) per direction.
+        int headings = 0;
+        for (const DrawnPage& page : pages)
+            for (const CanvasCall& call : page.Calls)
+                if (call.Font.Style.testFlag(FontStyle::Italic) &&
+                    (call.Text.startsWith(QStringLiteral("U-value")) ||
+                     call.Text.startsWith(QStringLiteral("R-value ("))))
+                    ++headings;
+        EXPECT_EQ(headings, c.Directions);
+    }
+}
+
+TEST_F(UvaluePageTest, GroundFloorRowsByFloorType) {
+    struct Case {
+        const char* Name;
+        std::unique_ptr<TConstruction> Construction;
+        bool Block;
+        bool VentilationRows;
+    };
+    auto zealand = SuspendedFloor();
+    zealand->ConstructionProjectRegion = UValueRegions::id_NewZealand_UvalueRegion;
+    Case cases[] = {
+        {"solid", SolidFloor(), true, false},
+        {"suspended", SuspendedFloor(), true, true},
+        {"suspended in New Zealand", std::move(zealand), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The New Zealand floor prints both heat-flow directions, a page each.
+        const std::vector<DrawnPage> pages = printAll(*c.Construction);
+        ASSERT_FALSE(pages.empty());
+        const std::map<QString, int> counts = textCounts(pages);
+        EXPECT_EQ(counts.count(QStringLiteral("Ground Floor Details")), c.Block ? 1U : 0U);
+        EXPECT_EQ(counts.count(QStringLiteral("Average wind speed, V:")),
+                  c.VentilationRows ? 1U : 0U);
+        EXPECT_EQ(counts.count(QStringLiteral("External surface resistance, Rse")),
+                  c.VentilationRows ? 1U : 0U);
+        const DrawnPage& page = pages[0];
+        // The floor block comes before the result block.
+        if (c.Block) {
+            double floorY = 0;
+            double resultY = 0;
+            for (const CanvasCall& call : page.Calls) {
+                if (call.Text == QStringLiteral("Ground Floor Details"))
+                    floorY = call.Points.front().y();
+                if (call.Text.startsWith(QStringLiteral("U-value = ")))
+                    resultY = call.Points.front().y();
+            }
+            EXPECT_LT(floorY, resultY);
+        }
+    }
+}
+
+TEST_F(UvaluePageTest, SolidFloorPrintsItsEdgeInsulationDepthAndArea) {
+    const auto floor = SolidFloor();
+    const std::vector<DrawnPage> pages = printAll(*floor);
+    ASSERT_EQ(pages.size(), 1U);
+    for (const char* text : {": Solid floor", ": EN ISO 13370:2007", ": 40.00 m", ": 100.00 m²",
+                             ": Vertical", ": Extruded polystyrene", "Insulation depth", ": 600mm"})
+        EXPECT_TRUE(onPage(pages[0], QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(onPage(pages[0], QStringLiteral("Insulation width")));
+}
+
+TEST_F(UvaluePageTest, SuspendedFloorLabelsTheExternalSurfaceResistanceWithItsOwnValue) {
+    const auto floor = SuspendedFloor();
+    const double external =
+        floor->zgetExternalSurfaceResistance(AustralianHeatflowInOutTypes::id_ReturnUK);
+    const double internal =
+        floor->getInternalSurfaceResistance(AustralianHeatflowInOutTypes::id_ReturnUK);
+    ASSERT_NE(QString::asprintf("%0.3f", external), QString::asprintf("%0.3f", internal));
+    const std::vector<DrawnPage> pages = printAll(*floor);
+    ASSERT_EQ(pages.size(), 1U);
+    const DrawnPage& page = pages[0];
+    // The value drawn on the label's line, right of it.
+    int labelY = -1;
+    for (const CanvasCall& call : page.Calls)
+        if (call.Text == QStringLiteral("External surface resistance, Rse"))
+            labelY = call.Points.front().y();
+    ASSERT_GE(labelY, 0);
+    QStringList onLine;
+    for (const CanvasCall& call : page.Calls)
+        if (call.Kind == CanvasCallKind::TextOut && call.Points.front().y() == labelY)
+            onLine << call.Text;
+    EXPECT_TRUE(onLine.contains(QString::asprintf(": %0.3f m²K/W", external)))
+        << onLine.join(" | ").toStdString();
+    EXPECT_FALSE(onLine.contains(QString::asprintf(": %0.3f m²K/W", internal)));
+}
+
+TEST_F(UvaluePageTest, FloorBlockNearTheFootMovesToTheNextPage) {
+    // More layers until the basement block no longer fits under the table.
+    for (int layers = 10; layers < 60; ++layers) {
+        const auto basement = BasementWall(layers);
+        const std::vector<DrawnPage> pages = printAll(*basement);
+        if (gUvalueReport.CalcPageCount != 1)
+            break;
+        if (gUvalueReport.FloorBlockOverflow == 0)
+            continue;
+        SCOPED_TRACE(layers);
+        ASSERT_EQ(pages.size(), 2U);
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Basement Details")), 2);
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Basement layer %1").arg(layers)), 1);
+        EXPECT_TRUE(onPage(pages[1], QStringLiteral(": Basement wall")));
+        EXPECT_TRUE(onPage(pages[1], QStringLiteral("Basement floor insulation")));
+        EXPECT_TRUE(onPageStartingWith(pages[1], QStringLiteral("U-value = ")));
+        EXPECT_TRUE(onPage(pages[1], QStringLiteral("Page 2 of 2")));
+        expectNothingBelowTheLimit(pages);
+        expectLayersDrawn(*basement, pages, 1);
+        return;
+    }
+    FAIL() << "no layer count put the basement block past the foot of page 1";
+}
+
+TEST_F(UvaluePageTest, VariableLayerTableListsEveryAlternativeOnceAndContinuesOverPages) {
+    for (const int alternatives : {3, 60}) {
+        SCOPED_TRACE(alternatives);
+        const auto wall = VariableLayerWall(alternatives);
+        const std::vector<DrawnPage> pages = printAll(*wall);
+        const std::map<QString, int> counts = textCounts(pages);
+        for (int i = 0; i < alternatives; ++i) {
+            const auto found = counts.find(wall->VarLayerCollection.object(i)->LayerName);
+            EXPECT_EQ(found == counts.end() ? 0 : found->second, 1) << i;
+        }
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Variable Layers")),
+                  ParseLayerRange(gUvalueReport.VariableLayerPageList[0]).OnePastLast > 0 ? 1 : 2);
+        const int parts = static_cast<int>(gUvalueReport.VariableLayerPageList.size());
+        EXPECT_EQ(gUvalueReport.VariableLayerExtraPages, parts - 1);
+        if (alternatives > 40) {
+            ASSERT_GT(parts, 1);
+            EXPECT_GT(counts.count(QStringLiteral("Variable Layers (continued)")), 0U);
+        } else {
+            EXPECT_EQ(parts, 1);
+        }
+        // A variable layer gives no total thickness, and the result heading has no value.
+        EXPECT_EQ(counts.count(QStringLiteral("Total thickness")), 0U);
+        // The result heading (bold italic, unlike the column heading "U-value") on the last page.
+        std::vector<int> headingPages;
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const CanvasCall& call : pages[p].Calls)
+                if (call.Text == QStringLiteral("U-value") &&
+                    call.Font.Style.testFlag(FontStyle::Italic))
+                    headingPages.push_back(static_cast<int>(p) + 1);
+        EXPECT_EQ(headingPages, std::vector<int>{static_cast<int>(pages.size())});
+        EXPECT_EQ(static_cast<int>(pages.size()),
+                  1 + gUvalueReport.VariableLayerExtraPages + gUvalueReport.ResultBlockOverflow);
+        expectNothingBelowTheLimit(pages);
+    }
+}
+
+TEST_F(UvaluePageTest, AssociationLogoStretchedFromTheSettingsRectangle) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("logo.png"));
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    const auto wall = ShortWall();
+    UvalueReportOptions& options = gUvalueReport.Options;
+    options.AssociationLogoFileName = file;
+    options.mmAssociationLogoLeft = 25;
+    options.mmAssociationLogoTop = 12;
+    options.mmAssociationLogoWidth = 40;
+    for (const bool chosen : {false, true}) {
+        options.PrintAssociationLogo = chosen;
+        const std::vector<DrawnPage> pages = printAll(*wall);
+        ASSERT_EQ(pages.size(), 1U);
+        std::vector<PixelRect> boxes;
+        for (const CanvasCall& call : pages[0].Calls)
+            if (call.Kind == CanvasCallKind::StretchDraw)
+                boxes.push_back(call.Box);
+        ASSERT_EQ(boxes.size(), chosen ? 1U : 0U);
+        if (!chosen)
+            continue;
+        // 600 dpi: 25 mm, 12 mm and 40 mm truncated to pixels; the height half the width.
+        EXPECT_EQ(boxes[0].Left, 590);
+        EXPECT_EQ(boxes[0].Top, 283);
+        EXPECT_EQ(boxes[0].Right - boxes[0].Left, 944);
+        EXPECT_NEAR(boxes[0].Bottom - boxes[0].Top, 472, 1);
+    }
+    // A missing file is left out.
+    options.AssociationLogoFileName = folder.filePath(QStringLiteral("missing.png"));
+    const std::vector<DrawnPage> pages = printAll(*wall);
+    for (const CanvasCall& call : pages[0].Calls)
+        EXPECT_NE(call.Kind, CanvasCallKind::StretchDraw);
 }
 
 } // namespace
