@@ -6,6 +6,7 @@
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/uvaluereport/DetailedResults.h"
 #include "printing/uvaluereport/FloorBlocks.h"
 #include "printing/uvaluereport/LayerTables.h"
 #include "printing/uvaluereport/ProjectBlocks.h"
@@ -106,8 +107,12 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
             s.CondensationPageList.append(QStringList(s.CondensationPageList));
         s.CondensationPageCount = static_cast<int>(s.CondensationPageList.size());
     }
-    // The detailed results, the moisture, tapered insulation and thermal mass pages and the
-    // condensation risk tables take no page yet.
+    // The detailed results of a bridged construction; a construction without bridges has none
+    // to show, so it gets no page for them.
+    if (options.BridgeDetails.printed() && c.isConstructionBridged(false))
+        s.DetailedResultPages = CountDetailedResultPages(0, &c);
+    // The moisture, tapered insulation and thermal mass pages and the condensation risk tables
+    // take no page yet.
     gSapReport.PrintPageCount = CalculationPlan(d).span() + s.CondensationPageCount +
                                 s.DetailedResultPages + s.MoistureTablePage + s.TaperedPage +
                                 s.ThermalMassPage;
@@ -157,6 +162,9 @@ void drawPage(int n, TConstruction& c, bool CondensationSwitch) {
         const int direction = d == 2 ? (entry <= K / 2 ? 1 : 2) : 0;
         DrawLayerTable(entry, direction, &c, LayerTableForm::Condensation);
     }
+    const int B = calcSpan + K;
+    if (n > B && n <= B + s.DetailedResultPages)
+        DrawDetailedUvalueResultsPage(n - B, 0, &c);
 }
 
 } // namespace

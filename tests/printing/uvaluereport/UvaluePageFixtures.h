@@ -147,3 +147,21 @@ inline std::unique_ptr<TConstruction> VariableLayerWall(int Alternatives) {
     Calculate(*c);
     return c;
 }
+
+// A bridged suspended timber floor with edge insulation of the given position.
+inline std::unique_ptr<TConstruction> BridgedSuspendedFloor(EdgeInsulationTypes Edge) {
+    auto c =
+        MakeConstruction(QStringLiteral("Joisted floor"), UElementTypes::id_USuspendedGroundFloor);
+    c->GroundFloorType = GroundFloorTypes::id_SupendedFloor;
+    c->EdgeInsulationType = Edge;
+    c->EIInsulationWidthDepth = 500;
+    c->EIInsulationThickness = 50;
+    c->EIInsulationConductivity = 0.035;
+    c->FloorPOverA = 0.4;
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Floorboards"), 22, 0.13));
+    TLayerCreationArgs wool = ReportLayer(QStringLiteral("Wool between joists"), 150, 0.04);
+    BridgeByTimber(wool);
+    AddReportLayer(*c, wool);
+    Calculate(*c);
+    return c;
+}

@@ -3,6 +3,7 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/uvaluereport/DetailedResults.h"
 #include "printing/uvaluereport/LayerTables.h"
 #include "printing/uvaluereport/UvalueReportState.h"
 #include "tests/printing/PrintingTestSupport.h"
@@ -458,6 +459,178 @@ TEST_F(UvaluePageTest, AssociationLogoStretchedFromTheSettingsRectangle) {
     const std::vector<DrawnPage> pages = printAll(*wall);
     for (const CanvasCall& call : pages[0].Calls)
         EXPECT_NE(call.Kind, CanvasCallKind::StretchDraw);
+}
+
+// The detailed results section.
+class DetailedResultsTest : public UvaluePageTest {
+protected:
+    DetailedResultsTest() {
+        gUvalueReport.Options.BridgeDetails.Checked = true;
+        gUvalueReport.Options.BridgeDetails.Visible = true;
+    }
+
+    // The texts drawn by the section alone on a fresh measuring page from State, with Lines
+    // left of PerPage; the state it ends at.
+    int drawFrom(TConstruction& Construction, int State, double Lines, int PerPage) {
+        device.clear();
+        SetPrintCanvas(&device);
+        gPrint.GlobalMeasureOnly = false;
+        gPrint.GlobalPrintY = TopMarginPage2Inches(false);
+        gUvalueReport.DetailedResultsState = State;
+        gUvalueReport.GlobalLinesPerPage = PerPage;
+        gUvalueReport.GlobalLinesLeft = Lines;
+        DrawDetailedUvalueResults(0, &Construction);
+        return gUvalueReport.DetailedResultsState;
+    }
+};
+
+TEST_F(DetailedResultsTest, UnbridgedConstructionHasNoDetailedResults) {
+    const auto wall = ShortWall();
+    const std::vector<DrawnPage> pages = printAll(*wall);
+    EXPECT_EQ(pages.size(), 1U);
+    EXPECT_EQ(gUvalueReport.DetailedResultPages, 0);
+    EXPECT_EQ(textCounts(pages).count(QStringLiteral("Detailed U-value Calculation Results")), 0U);
+    EXPECT_EQ(CountDetailedResultPages(0, wall.get()), 1);
+    EXPECT_EQ(CountDetailedResultPages(0, nullptr), 1);
+    device.clear();
+    DrawDetailedUvalueResultsPage(1, 0, wall.get());
+    EXPECT_TRUE(device.calls().empty());
+}
+
+TEST_F(DetailedResultsTest, SeveralPagesAsPlannedEverySubTableOnceAboveTheFoot) {
+    const auto wall = TwelveLayerWall();
+    const std::vector<DrawnPage> pages = printAll(*wall);
+    const int D = gUvalueReport.DetailedResultPages;
+    ASSERT_GE(D, 2);
+    EXPECT_EQ(static_cast<int>(pages.size()), gUvalueReport.CalcPageCount + D);
+    expectNothingBelowTheLimit(pages);
+    expectLayersDrawn(*wall, pages, 1); // the section lists them indented
+    const std::map<QString, int> counts = textCounts(pages);
+    for (const char* heading :
+         {"Construction includes 4 bridged layers", "Non-bridged layers", "Bridged layers",
+          "Resistance and fraction of heat flow paths", "Upper resistance limit",
+          "Lower resistance limit", "Total resistance of wall"}) {
+        const auto found = counts.find(QString::fromUtf8(heading));
+        EXPECT_EQ(found == counts.end() ? 0 : found->second, 1) << heading;
+    }
+    // Each page of the section starts on an empty page: no "(continued)".
+    EXPECT_EQ(counts.at(QStringLiteral("Detailed U-value Calculation Results")), D);
+    EXPECT_EQ(counts.count(QStringLiteral("Detailed U-value Calculation Results (continued)")), 0U);
+    // The page tables: the state at each page's start, the counter after the last page.
+    const std::vector<int>& starts = gUvalueReport.DetailedResultsStartState;
+    ASSERT_GE(starts.size(), static_cast<std::size_t>(D) + 2);
+    EXPECT_EQ(starts[1], 0);
+    for (int page = 2; page <= D; ++page)
+        EXPECT_GT(starts[static_cast<std::size_t>(page)],
+                  starts[static_cast<std::size_t>(page - 1)]);
+    EXPECT_EQ(starts[static_cast<std::size_t>(D) + 1], 8);
+    EXPECT_EQ(gUvalueReport.DetailedResultsCompleted[static_cast<std::size_t>(D)],
+              wall->zElements.count());
+}
+
+TEST_F(DetailedResultsTest, SubTableDrawnOnExactFitAndMovedOnAQuarterLineShort) {
+    const auto wall = TwelveLayerWall();
+    SetPrintCanvas(&device);
+    SetBasePrintFont();
+    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
+    for (const int state : {0, 1, 2, 5, 6, 7}) {
+        SCOPED_TRACE(state);
+        const double needed = DetailedResultsLinesNeeded(state, 0, *wall);
+        const int next = state == 2 ? 5 : state == 7 ? 8 : state + 1;
+        // The heading takes two lines; the page already holds something (no empty-page rule).
+        EXPECT_EQ(drawFrom(*wall, state, 2 + needed, 1000), next);
+        EXPECT_EQ(drawFrom(*wall, state, 2 + needed - 0.25, 1000), state);
+        EXPECT_EQ(gUvalueReport.GlobalLinesLeft, 0);
+        EXPECT_FALSE(
+            textCalls(QStringLiteral("Detailed U-value Calculation Results (continued)")).empty());
+    }
+    // Three or more bridged layers: sub-table 1 asks for at least b + 5 lines.
+    EXPECT_GE(DetailedResultsLinesNeeded(1, 0, *wall), 4 + 5);
+}
+
+TEST_F(DetailedResultsTest, ZeroResistanceLayerAndTheLoftSpaceInTheNonBridgedList) {
+    auto roof = MakeConstruction(QStringLiteral("Loft"), UElementTypes::id_UPitchedRoofz);
+    roof->RoofPitch = 35;
+    AddReportLayer(*roof, ReportLayer(QStringLiteral("Tiles"), 15, 1.0));
+    AddReportLayer(*roof, ReportLayer(QStringLiteral("Membrane"), 0, 0.2));
+    AddReportLayer(*roof,
+                   ReportLayer(QStringLiteral("Roof space"), 0, 0, LayerTypes::id_LoftSpace));
+    TLayerCreationArgs wool = ReportLayer(QStringLiteral("Wool between joists"), 100, 0.04);
+    BridgeByTimber(wool);
+    AddReportLayer(*roof, wool);
+    AddReportLayer(*roof, ReportLayer(QStringLiteral("Plasterboard"), 12.5, 0.25));
+    Calculate(*roof);
+    ASSERT_TRUE(roof->isConstructionBridged(false));
+    drawFrom(*roof, 0, 1000, 1000);
+    EXPECT_TRUE(textCalls(QStringLiteral("  Membrane")).empty());
+    const std::vector<CanvasCall> tiles = textCalls(QStringLiteral("  Tiles"));
+    const std::vector<CanvasCall> board = textCalls(QStringLiteral("  Plasterboard"));
+    ASSERT_EQ(tiles.size(), 1U);
+    ASSERT_EQ(board.size(), 1U);
+    const auto valueOnLine = [&](const CanvasCall& Label) {
+        for (const CanvasCall& call : device.calls())
+            if (call.Points.value(0).y() == Label.Points.front().y() && call.Text.contains("m²K/W"))
+                return call.Text;
+        return QString();
+    };
+    EXPECT_TRUE(valueOnLine(tiles[0]).endsWith(QStringLiteral(" * cos(35.0))")))
+        << valueOnLine(tiles[0]).toStdString();
+    EXPECT_FALSE(valueOnLine(board[0]).contains(QStringLiteral("cos(")));
+}
+
+TEST_F(DetailedResultsTest, EdgeInsulationLogarithmsOfTheSuspendedFloor) {
+    struct Case {
+        EdgeInsulationTypes Edge;
+        const char* Heading;
+        bool Doubled;
+    };
+    const Case cases[] = {
+        {EdgeInsulationTypes::id_VertEdgeInsulation, "Vertical edge insulation", true},
+        {EdgeInsulationTypes::id_HorizEdgeInsulation, "Horizontal edge insulation", false},
+        {EdgeInsulationTypes::id_NoEdgeInsulation, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Edge));
+        const auto floor = BridgedSuspendedFloor(c.Edge);
+        ASSERT_TRUE(floor->isConstructionBridged(false));
+        EXPECT_EQ(drawFrom(*floor, 7, 1000, 1000), 8);
+        const std::vector<CanvasCall> psi = textCallsStartingWith(QStringLiteral("  Psi = "));
+        if (c.Heading == nullptr) {
+            EXPECT_TRUE(psi.empty());
+            continue;
+        }
+        EXPECT_EQ(textCalls(QString::fromUtf8(c.Heading)).size(), 1U);
+        ASSERT_EQ(psi.size(), 1U);
+        EXPECT_EQ(psi[0].Text.count(QStringLiteral("ln((2 x ")), c.Doubled ? 2 : 0)
+            << psi[0].Text.toStdString();
+        EXPECT_FALSE(textCallsStartingWith(QStringLiteral("  Ug = ((2 x ")).empty());
+    }
+}
+
+TEST_F(DetailedResultsTest, ThreePercentRuleNamesBothRainscreenTerms) {
+    struct Case {
+        double AirGap;
+        const char* Start;
+    };
+    const Case cases[] = {
+        {0, "(Delta Uf + Delta Ug + Delta Up + Delta Ur) is less than 3% of (1 / Rt)"},
+        {0.04, "U = (1 / Rt) + (Delta Uf + Delta Ug + Delta Up + Delta Urc1 + Delta Urc2) = "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.AirGap);
+        auto wall = MakeConstruction(QStringLiteral("Studs"), UElementTypes::id_UWall);
+        AddReportLayer(*wall, ReportLayer(QStringLiteral("Brick"), 102.5, 0.77));
+        TLayerCreationArgs wool = ReportLayer(QStringLiteral("Wool between studs"), 140, 0.035);
+        BridgeByTimber(wool);
+        wool.NewAirGapDeltaU = c.AirGap;
+        AddReportLayer(*wall, wool);
+        Calculate(*wall);
+        drawFrom(*wall, 7, 1000, 1000);
+        bool found = false;
+        for (const CanvasCall& call : device.calls())
+            found = found || call.Text.startsWith(QString::fromUtf8(c.Start));
+        EXPECT_TRUE(found);
+    }
 }
 
 } // namespace
