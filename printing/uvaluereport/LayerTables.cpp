@@ -28,19 +28,8 @@ double rightMargin() {
     return gPrint.GlobalPageWidthInches - RightMarginInches(false);
 }
 
-// A value at its column: a number right-aligned 0.5 inch right of it, any other text from it.
 void printValue(const QString& Text, double X, double Y) {
-    if (Text.isEmpty())
-        return;
-    bool number = false;
-    Text.trimmed().toDouble(&number);
-    if (number) {
-        setAlignment(TextAlignment::Right);
-        PrintTextAt(Text, -1, false, X + 0.5, Y);
-        setAlignment(TextAlignment::Left);
-    } else {
-        PrintTextAt(Text, -1, false, X, Y);
-    }
+    PrintColumnValue(Text, X, Y);
 }
 
 // Text word-wrapped from X to Right at the print line; the bottom of the text.
@@ -183,6 +172,20 @@ double trailerHeight(const TConstruction& Construction, bool DeckRow) {
 }
 
 } // namespace
+
+void PrintColumnValue(const QString& Text, double X, double Y) {
+    if (Text.isEmpty())
+        return;
+    bool number = false;
+    Text.trimmed().toDouble(&number);
+    if (number) {
+        setAlignment(TextAlignment::Right);
+        PrintTextAt(Text, -1, false, X + 0.5, Y);
+        setAlignment(TextAlignment::Left);
+    } else {
+        PrintTextAt(Text, -1, false, X, Y);
+    }
+}
 
 LayerRange ParseLayerRange(const QString& Entry) {
     const QStringList parts = Entry.split(u',');

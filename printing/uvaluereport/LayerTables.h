@@ -20,6 +20,10 @@ struct LayerRange {
 LayerRange ParseLayerRange(const QString& Entry);
 QString LayerRangeEntry(int First, int OnePastLast);
 
+// A value of a table at its column: a number right-aligned 0.5 inch right of it, any other text
+// from it.
+void PrintColumnValue(const QString& Text, double X, double Y);
+
 // The layer table of the form. Entry -1 is the dry run: every layer is measured from the print
 // line, page by page (a page after the first starts 4.5 lines below the page 2 top margin), and
 // the form's page list of gUvalueReport receives one range per page; a row that would end below

@@ -1,11 +1,14 @@
 #include "printing/uvaluereport/UvaluePage.h"
 
+#include "core/Common.h"
 #include "core/print/PageFurniture.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/uvaluereport/CondensationGraph.h"
+#include "printing/uvaluereport/CondensationTable.h"
 #include "printing/uvaluereport/DetailedResults.h"
 #include "printing/uvaluereport/FloorBlocks.h"
 #include "printing/uvaluereport/LayerTables.h"
@@ -71,6 +74,21 @@ struct CalculationPlan {
     int span() const { return TablePages > 0 ? resultPage() : 0; }
 };
 
+// The pages of the condensation risk tables, last in the report: winter, then summer.
+int riskTablePages(bool CondensationSwitch) {
+    const UvalueReportOptions& options = gUvalueReport.Options;
+    if (!CondensationSwitch || !options.CondensationRiskAnalysis.printed())
+        return 0;
+    return options.SummerCondensation.printed() ? 2 : 1;
+}
+
+// The condensation risk table of the season with its graph under it.
+void drawRiskTablePage(int Season, TConstruction& c) {
+    DrawCondensationRiskTable(Season, c);
+    DrawCondensationGraph(Season, gPrint.GlobalPrintCanvas, 1, c,
+                          AustralianHeatflowInOutTypes::id_ReturnUK);
+}
+
 void dryRun(TConstruction& c, bool CondensationSwitch) {
     UvalueReportState& s = gUvalueReport;
     const UvalueReportOptions& options = s.Options;
@@ -111,11 +129,10 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
     // to show, so it gets no page for them.
     if (options.BridgeDetails.printed() && c.isConstructionBridged(false))
         s.DetailedResultPages = CountDetailedResultPages(0, &c);
-    // The moisture, tapered insulation and thermal mass pages and the condensation risk tables
-    // take no page yet.
+    // The moisture, tapered insulation and thermal mass pages take no page yet.
     gSapReport.PrintPageCount = CalculationPlan(d).span() + s.CondensationPageCount +
                                 s.DetailedResultPages + s.MoistureTablePage + s.TaperedPage +
-                                s.ThermalMassPage;
+                                s.ThermalMassPage + riskTablePages(CondensationSwitch);
     gSapReport.PrintPageCount = std::max(gSapReport.PrintPageCount, 1);
 }
 
@@ -165,6 +182,11 @@ void drawPage(int n, TConstruction& c, bool CondensationSwitch) {
     const int B = calcSpan + K;
     if (n > B && n <= B + s.DetailedResultPages)
         DrawDetailedUvalueResultsPage(n - B, 0, &c);
+
+    const int risk = riskTablePages(CondensationSwitch);
+    const int last = gSapReport.PrintPageCount;
+    if (risk > 0 && n > last - risk)
+        drawRiskTablePage(n - (last - risk) - 1, c);
 }
 
 } // namespace
@@ -185,19 +207,27 @@ void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeig
                     int PixelsPerInchX, int PixelsPerInchY, int Furniture, KivoProducts ReportKind,
                     int Season, TConstruction* Construction, TUvalueProject* Project,
                     bool CondensationSwitch, int WindowWidth, int WindowHeight) {
-    // The layout is A4 whatever the device's pixel size; the graph page is not drawn yet.
+    // The layout is A4 whatever the device's pixel size.
     (void)PageWidthPx;
     (void)PageHeightPx;
     (void)Spare;
-    (void)Season;
-    (void)WindowWidth;
-    (void)WindowHeight;
-    if (Canvas == nullptr || Page == -2)
+    if (Canvas == nullptr)
         return;
     const ReportBusyPointer busy;
     gPrint.GlobalScalePenWidth = true;
     int page = Page;
     PrepareReportPage(*Canvas, PixelsPerInchX, PixelsPerInchY, page);
+    if (Page == -2) {
+        // The graph alone, on a page the size of the window less a 50-pixel border.
+        gPrint.GlobalPageWidthInches = Over(WindowWidth - 50, PixelsPerInchX);
+        gPrint.GlobalPageHeightInches = Over(WindowHeight - 50, PixelsPerInchY);
+        gPrint.GlobalPageBottomLimit = gPrint.GlobalPageHeightInches - BottomMarginInches(false);
+        gPrint.GlobalPrintY = 0;
+        if (Construction != nullptr)
+            DrawCondensationGraph(Season, Canvas, -2, *Construction,
+                                  AustralianHeatflowInOutTypes::id_ReturnUK);
+        return;
+    }
     const bool measuring = gPrint.GlobalMeasureOnly;
     const UvalueReportOptions& options = gUvalueReport.Options;
     if (!IsUvaluePageKind(ReportKind))

@@ -11,7 +11,8 @@ class TUvalueProject;
 // report options of gUvalueReport. Page -1 is the dry run: the report is measured as laid out
 // from page 1, the page lists of gUvalueReport are emptied and filled and the section counts
 // and PrintPageCount are set; pages 1 to PrintPageCount are then drawn by number. Page -2 is the
-// condensation graph alone, scaled to the window (WindowWidth and WindowHeight pixels). The page
+// condensation graph of the season alone, on a page of the window's size (WindowWidth and
+// WindowHeight pixels) less 50 pixels each way. The page
 // width and height in pixels and the spare flag are not used for the layout; Furniture below 0
 // draws the watermarks and the association logo; Season is the graph's (0 winter, 1 summer).
 // The condensation switch is the main window's condensation risk option: off, the condensation

@@ -165,3 +165,12 @@ inline std::unique_ptr<TConstruction> BridgedSuspendedFloor(EdgeInsulationTypes 
     Calculate(*c);
     return c;
 }
+
+// The short wall by the two-season method in the BS 5250 design climate.
+inline std::unique_ptr<TConstruction> TwoSeasonWall() {
+    auto c = ShortWall();
+    c->Use2003CondensationMethod = false;
+    c->SetClimate();
+    Calculate(*c);
+    return c;
+}

@@ -3,6 +3,8 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/uvaluereport/CondensationGraph.h"
+#include "printing/uvaluereport/CondensationTable.h"
 #include "printing/uvaluereport/DetailedResults.h"
 #include "printing/uvaluereport/LayerTables.h"
 #include "printing/uvaluereport/UvalueReportState.h"
@@ -13,6 +15,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -201,7 +204,8 @@ TEST_F(UvaluePageTest, ResultBlockThatOverflowsGetsItsOwnPageBeforeTheCondensati
     const int C = gUvalueReport.CalcPageCount;
     const int K = gUvalueReport.CondensationPageCount;
     ASSERT_GT(K, 0);
-    ASSERT_EQ(static_cast<int>(pages.size()), C + 1 + K);
+    // The winter condensation risk table takes the last page.
+    ASSERT_EQ(static_cast<int>(pages.size()), C + 1 + K + 1);
     // The result block alone on page C + 1; the condensation table on the pages after it.
     const DrawnPage& result = pages[static_cast<std::size_t>(C)];
     EXPECT_TRUE(onPageStartingWith(result, QStringLiteral("U-value = ")));
@@ -631,6 +635,205 @@ TEST_F(DetailedResultsTest, ThreePercentRuleNamesBothRainscreenTerms) {
             found = found || call.Text.startsWith(QString::fromUtf8(c.Start));
         EXPECT_TRUE(found);
     }
+}
+
+// The condensation risk tables and the dew-point graph.
+class CondensationPagesTest : public UvaluePageTest {
+protected:
+    void drawTable(int Season, const TConstruction& Construction) {
+        device.clear();
+        SetPrintCanvas(&device);
+        gPrint.GlobalMeasureOnly = false;
+        DrawCondensationRiskTable(Season, Construction);
+    }
+    // The texts of the calls on the line of the call whose text is Label, in drawing order.
+    QStringList lineOf(const QString& Label) const {
+        const std::vector<CanvasCall> labels = textCalls(Label);
+        QStringList texts;
+        if (labels.empty())
+            return texts;
+        for (const CanvasCall& call : device.calls())
+            if (call.Kind == CanvasCallKind::TextOut &&
+                call.Points.front().y() == labels.front().Points.front().y())
+                texts << call.Text;
+        return texts;
+    }
+};
+
+TEST_F(CondensationPagesTest, LastTwoPagesAreTheWinterAndSummerTablesWithTheirGraphs) {
+    const auto wall = TwoSeasonWall();
+    UvalueReportOptions& options = gUvalueReport.Options;
+    options.CondensationRiskAnalysis.Checked = true;
+    options.SummerCondensation.Checked = true;
+    const std::vector<DrawnPage> pages = printAll(*wall, true);
+    ASSERT_EQ(static_cast<int>(pages.size()),
+              gUvalueReport.CalcPageCount + gUvalueReport.CondensationPageCount + 2);
+    const QString title =
+        QStringLiteral("Condensation Risk Analysis (no account taken of thermal bridges)");
+    const std::size_t n = pages.size();
+    EXPECT_TRUE(onPage(pages[n - 2], QStringLiteral("Winter ") + title));
+    EXPECT_TRUE(onPage(pages[n - 1], QStringLiteral("Summer ") + title));
+    for (std::size_t p = n - 2; p < n; ++p) {
+        int red = 0;
+        for (const CanvasCall& call : pages[p].Calls)
+            if (call.Kind == CanvasCallKind::Line && call.Pen.Colour == QColor(Qt::red)) {
+                ++red;
+                EXPECT_EQ(call.Pen.Width, 9); // 0.015 inch at 600 dpi
+            }
+        EXPECT_EQ(red, wall->LayerCount() - 1) << p;
+    }
+    expectNothingBelowTheLimit(pages);
+    // Without the summer option only the winter page.
+    options.SummerCondensation.Checked = false;
+    const std::vector<DrawnPage> winter = printAll(*wall, true);
+    EXPECT_EQ(winter.size(), n - 1);
+    EXPECT_TRUE(onPage(winter.back(), QStringLiteral("Winter ") + title));
+}
+
+TEST_F(CondensationPagesTest, LayerWithoutWinterBuildupShowsNoCondensationInSummer) {
+    auto wall = TwoSeasonWall();
+    // Summer build-up everywhere but no winter build-up, except in the insulation.
+    for (int i = 0; i < wall->LayerCount(); ++i) {
+        wall->Layer(i)->SetWinterBuildupBelow(0);
+        wall->Layer(i)->SetSummerBuildupBelow(12);
+    }
+    TLayer* wool = wall->Layer(2);
+    wool->SetWinterBuildupBelow(30);
+    wool->SetSummerBuildupBelow(-5);
+    drawTable(1, *wall);
+    // An interface row after every layer but the last.
+    const std::size_t withoutWinter = static_cast<std::size_t>(wall->LayerCount()) - 2;
+    EXPECT_EQ(textCalls(QStringLiteral("  No")).size(), withoutWinter);
+    EXPECT_EQ(textCalls(QStringLiteral("-")).size(), 2 * withoutWinter);
+    EXPECT_TRUE(textCalls(QStringLiteral("12")).empty());
+    const QStringList woolLine = lineOf(QStringLiteral("  Yes"));
+    EXPECT_TRUE(woolLine.contains(QStringLiteral("-5"))) << woolLine.join('|').toStdString();
+    EXPECT_TRUE(woolLine.contains(QStringLiteral("25"))) << woolLine.join('|').toStdString();
+}
+
+TEST_F(CondensationPagesTest, GroundFloorTableHasHeadingsAndNamesFromTheLastLayerOnly) {
+    const auto floor = SolidFloor();
+    drawTable(0, *floor);
+    EXPECT_TRUE(textCallsStartingWith(QStringLiteral("Winter ")).empty());
+    EXPECT_TRUE(textCallsStartingWith(QStringLiteral("Internal / External")).empty());
+    EXPECT_FALSE(textCalls(QStringLiteral("Interface")).empty());
+    EXPECT_TRUE(textCalls(QStringLiteral("  No")).empty());
+    EXPECT_TRUE(textCalls(QStringLiteral("  Yes")).empty());
+    // Numbered by position, listed from the inside down.
+    std::vector<int> tops;
+    for (int i = floor->LayerCount(); i >= 1; --i) {
+        const QString name = QStringLiteral("%1 %2").arg(i).arg(floor->Layer(i - 1)->LayerName);
+        bool found = false;
+        for (const CanvasCall& call : device.calls())
+            if (call.Kind == CanvasCallKind::WrappedText && call.Text == name) {
+                tops.push_back(call.Box.Top);
+                found = true;
+            }
+        EXPECT_TRUE(found) << name.toStdString();
+    }
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+}
+
+TEST_F(CondensationPagesTest, MonthlyGridMarksTheColdestMonthOnly) {
+    auto wall = ShortWall();
+    wall->Use2003CondensationMethod = true;
+    for (const int coldest : {1, 12}) {
+        wall->ColdestMonth = coldest;
+        drawTable(0, *wall);
+        int worst = 0;
+        for (const CanvasCall& call : device.calls())
+            if (call.Text.endsWith(QStringLiteral(" (worst)"))) {
+                ++worst;
+                EXPECT_EQ(call.Font.Size, 7);
+                EXPECT_EQ(call.Text, coldest == 1 ? QStringLiteral("Jan (worst)")
+                                                  : QStringLiteral("Dec (worst)"));
+            }
+        EXPECT_EQ(worst, 1);
+        EXPECT_FALSE(
+            textCallsStartingWith(QStringLiteral("Worst case internal / external conditions"))
+                .empty());
+    }
+}
+
+TEST(CondensationGraphTest, ScaleLabelsAndTheFiveDegreeAxis) {
+    const GraphScale thick = CondensationGraphScale(300 / 25.4, 6);
+    EXPECT_EQ(thick.M, 2);
+    EXPECT_EQ(thick.Label, QStringLiteral("Scale 1:2"));
+    const GraphScale thin = CondensationGraphScale(50 / 25.4, 6);
+    EXPECT_DOUBLE_EQ(thin.M, 0.5);
+    EXPECT_EQ(thin.Label, QStringLiteral("Scale 2:1"));
+
+    struct Case {
+        double Internal, External, InternalDew, ExternalDew;
+        int Hi, Lo;
+    };
+    const Case cases[] = {
+        {20, -2, 8, -1.5, 25, -5},
+        {10, 10, 10, 10, 15, 5},
+        {10, 10, 7, 10, 15, 0},
+    };
+    for (const Case& c : cases) {
+        const GraphAxis axis =
+            CondensationGraphAxis(c.Internal, c.External, c.InternalDew, c.ExternalDew);
+        EXPECT_EQ(axis.Hi, c.Hi) << c.InternalDew;
+        EXPECT_EQ(axis.Lo, c.Lo) << c.InternalDew;
+    }
+    EXPECT_EQ(RoundToFiveStep(-1, -2), -5);
+    EXPECT_EQ(RoundToFiveStep(1, 20), 25);
+}
+
+TEST_F(CondensationPagesTest, GraphTicksTurnedFloorAndNothingWithoutThickness) {
+    SetPrintCanvas(&device);
+    gPrint.GlobalPrintY = 3;
+    const auto wall = TwoSeasonWall();
+    const CondensationGraphLayout upright =
+        LayOutCondensationGraph(0, 1, *wall, AustralianHeatflowInOutTypes::id_ReturnUK);
+    ASSERT_FALSE(upright.Empty);
+    EXPECT_EQ(upright.Rotation, 0);
+    ASSERT_EQ(static_cast<int>(upright.Ticks.size()), upright.Axis.Hi - upright.Axis.Lo + 1);
+    for (std::size_t i = 0; i < upright.Ticks.size(); ++i)
+        EXPECT_EQ(upright.Ticks[i].Major, i % 5 == 0) << i;
+    EXPECT_EQ(upright.Ticks.front().Degree, upright.Axis.Hi);
+    EXPECT_DOUBLE_EQ(upright.Ticks.back().Y, upright.J);
+    // The bands fill the box from S on, one per layer but the outer surface.
+    EXPECT_EQ(static_cast<int>(upright.Bands.size()), wall->LayerCount() - 1);
+    EXPECT_DOUBLE_EQ(upright.Bands.front().Start, upright.S);
+
+    const auto floor = SolidFloor();
+    const CondensationGraphLayout turned =
+        LayOutCondensationGraph(0, 1, *floor, AustralianHeatflowInOutTypes::id_ReturnUK);
+    EXPECT_EQ(turned.Rotation, 90);
+    const auto has = [](const CondensationGraphLayout& g, const QString& Text) {
+        return std::any_of(g.Texts.begin(), g.Texts.end(),
+                           [&](const GraphText& t) { return t.Text == Text; });
+    };
+    const auto direction = AustralianHeatflowInOutTypes::id_ReturnUK;
+    EXPECT_TRUE(has(
+        turned, QString::asprintf("Rsi=%0.2f", floor->getInternalSurfaceResistance(direction))));
+    EXPECT_TRUE(has(
+        turned, QString::asprintf("Rso=%0.2f", floor->zgetExternalSurfaceResistance(direction))));
+    EXPECT_TRUE(has(turned, QStringLiteral("Temperature")));
+
+    device.clear();
+    const auto empty = MakeConstruction(QStringLiteral("Nothing"), UElementTypes::id_UWall);
+    DrawCondensationGraph(0, &device, 1, *empty, direction);
+    EXPECT_TRUE(device.calls().empty());
+    EXPECT_EQ(gPrint.GlobalPageRotation, 0);
+}
+
+TEST_F(CondensationPagesTest, GraphPageOfAWindowDrawsTheGraphAlone) {
+    const auto wall = TwoSeasonWall();
+    device.clear();
+    DrawUvaluePage(&device, -2, 0, 0, false, 96, 96, -1, KivoProducts::id_UvaluePro2003, 1,
+                   wall.get(), &project, true, 665, 351);
+    EXPECT_NEAR(gPrint.GlobalPageWidthInches, 615.0 / 96, 1e-9);
+    EXPECT_NEAR(gPrint.GlobalPageHeightInches, 301.0 / 96, 1e-9);
+    bool red = false;
+    for (const CanvasCall& call : device.calls()) {
+        EXPECT_FALSE(call.Text.startsWith(QStringLiteral("Page "))) << "a footer on the graph";
+        red = red || (call.Kind == CanvasCallKind::Line && call.Pen.Colour == QColor(Qt::red));
+    }
+    EXPECT_TRUE(red);
 }
 
 } // namespace
