@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int PdfDotsPerInch = 600;
-
 // Leaves no pointer to a device of the run in the print state.
 class CanvasRelease {
 public:
@@ -74,7 +72,7 @@ ReportRunResult RunReportOnPainter(QPainter& Painter, const ReportRun& Run,
     return result;
 }
 
-ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run) {
+ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run, int DotsPerInch) {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     ReportRunResult result;
@@ -82,7 +80,7 @@ ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run) {
         QPdfWriter writer(&bytes);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(PdfDotsPerInch);
+        writer.setResolution(DotsPerInch);
         writer.setCreator(QStringLiteral("Calvix"));
         QPainter painter;
         if (!painter.begin(&writer))

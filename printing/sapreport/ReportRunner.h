@@ -41,10 +41,11 @@ struct ReportRunResult {
 ReportRunResult RunReportOnPainter(QPainter& Painter, const ReportRun& Run,
                                    const std::function<bool()>& NewPage, QPoint Offset = QPoint());
 
-// The report as a PDF file: A4 pages without margins of their own at 600 dots per inch. The file
-// is saved atomically once every page is drawn: a run that fails or is aborted leaves an
-// existing file as it was and makes none.
-ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run);
+// The report as a PDF file: A4 pages without margins of their own at DotsPerInch (600 unless
+// told). The file is saved atomically once every page is drawn: a run that fails or is aborted
+// leaves an existing file as it was and makes none.
+ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run,
+                               int DotsPerInch = 600);
 
 // The report on a printer (through the system's print service, or the printer's PDF mode): the
 // printer's unprintable offsets go into the print state, so margins are kept on the paper.

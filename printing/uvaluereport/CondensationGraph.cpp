@@ -283,6 +283,11 @@ CondensationGraphLayout LayOutCondensationGraph(int Season, int Page,
         down -= 6 * L;
     const double G = g.Rotation == 0 ? across : down;
     const double F = g.Rotation == 0 ? down : across;
+    // No room left on the page under what it follows: no graph rather than one turned inside out.
+    if (G <= 0 || F <= 0) {
+        g.Empty = true;
+        return g;
+    }
     g.H = Y + (ph - BottomMarginInches(false) - 4 * L - Y) / 2 - F / 2;
     g.J = g.H + F;
     g.K = (pw - G - E) / 2;

@@ -83,11 +83,13 @@ void setColumns() {
     const double left = LeftMarginInches(false);
     const double W = gPrint.GlobalPageWidthInches - left - RightMarginInches(false);
     col[0] = left;
-    col[1] = col[0] + W -
-             TextWidthInches(QStringLiteral(
-                 "InterfaceXDewpointXVapourXSaturatedX999 in XXXX999 in XXXXXXConden-"));
     static const std::array<const char*, 6> widths = {
         "InterfaceX", "DewpointX", "PressureX", "SaturatedX", "9999.9 in XXX", "9999.9 in XXX"};
+    // The table ends at the right margin: its columns and the last heading, "Conden-".
+    double table = TextWidthInches(QStringLiteral("Conden-"));
+    for (const char* width : widths)
+        table += TextWidthInches(QString::fromLatin1(width));
+    col[1] = col[0] + W - table;
     for (std::size_t i = 0; i < widths.size(); ++i)
         col[i + 2] = col[i + 1] + TextWidthInches(QString::fromLatin1(widths[i]));
 }

@@ -22,6 +22,7 @@ constexpr int kFinished = 8;
 
 // The columns and widths of the section, set up at each entry.
 struct Columns {
+    double Label = 0;
     double Col1 = 0;
     double Col2 = 0;
     double Indent = 0;
@@ -106,6 +107,25 @@ QString pathSub(const char* Prefix, int k) {
     return QString::fromLatin1(Prefix) + QString::number(k);
 }
 
+// The text, cut short with "..." to fit Width.
+QString fitted(const QString& Text, double Width) {
+    if (TextWidthInches(Text) <= Width)
+        return Text;
+    QString text = Text;
+    while (!text.isEmpty() && TextWidthInches(text + QStringLiteral("...")) > Width)
+        text.chop(1);
+    return text + QStringLiteral("...");
+}
+
+// Before a group of terms Width wide: a new line from Restart when it would pass the right
+// margin.
+void breakBefore(double& X, double Width, double Restart) {
+    if (X + Width <= rightEdge() || X <= Restart)
+        return;
+    advance(1);
+    X = Restart;
+}
+
 bool isSuspendedFloor(const TConstruction& c) {
     return c.ConstructionElement == UElementTypes::id_USuspendedGroundFloor;
 }
@@ -131,8 +151,13 @@ void setUp(TConstruction& c, AustralianHeatflowInOutTypes Direction) {
             label =
                 std::max(label, TextWidthInches(layer->GetName(false, false, &c, i, Direction)));
     }
+    // The value column keeps room for the widest value before the right margin; longer names
+    // are cut short to the room left of it.
+    const double room = rightEdge() - left - TextWidthInches(QStringLiteral("###")) -
+                        TextWidthInches(QStringLiteral("999.999 m²K/W (9.999 * cos(99.9))"));
+    gColumns.Label = std::max(std::min(label, room), 0.0);
     gColumns.Col1 = left;
-    gColumns.Col2 = left + label + TextWidthInches(QStringLiteral("###"));
+    gColumns.Col2 = left + gColumns.Label + TextWidthInches(QStringLiteral("###"));
     gColumns.Indent = TextWidthInches(QStringLiteral("  "));
     gColumns.Symbol = TextWidthInches(QStringLiteral("X"));
     gPrint.GlobalWorksheetColumns[0] = left;
@@ -179,7 +204,9 @@ void nonBridgedLayers(TConstruction& c, AustralianHeatflowInOutTypes Direction) 
         QString value = QString::asprintf("%0.3f m²K/W", R * PitchFactor(*layer, c, pitch));
         if (pitch > 0)
             value = QString::asprintf("%s (%0.3f * cos(%0.1f))", qUtf8Printable(value), R, pitch);
-        twoColumns(QStringLiteral("  ") + layer->GetName(false, false, &c, i, Direction), value);
+        twoColumns(fitted(QStringLiteral("  ") + layer->GetName(false, false, &c, i, Direction),
+                          gColumns.Label),
+                   value);
         SetBasePrintFont();
     }
     if (suspended)
@@ -208,11 +235,15 @@ void bridgedLayersAndPaths(TConstruction& c, AustralianHeatflowInOutTypes Direct
         if (layer == nullptr || layer->getBridgeType() <= 0 || layer->OutsideVentedCavity6946_2007)
             continue;
         ++k;
-        const double x =
-            textAfter(gColumns.Col1, QStringLiteral("  %1 (L%2)")
-                                         .arg(layer->GetName(false, false, &c, i, Direction))
-                                         .arg(k));
-        textAt(QStringLiteral(" bridged by %1 (B%2)").arg(layer->GetBridgeName()).arg(k), x);
+        const QString bridge =
+            QStringLiteral(" bridged by %1 (B%2)").arg(layer->GetBridgeName()).arg(k);
+        const QString tail = QStringLiteral(" (L%1)").arg(k);
+        const double room = rightEdge() - gColumns.Col1 - TextWidthInches(bridge + tail);
+        const double x = textAfter(
+            gColumns.Col1,
+            fitted(QStringLiteral("  ") + layer->GetName(false, false, &c, i, Direction), room) +
+                tail);
+        textAt(bridge, x);
         advance(1);
     }
     advance(0.5);
@@ -255,10 +286,12 @@ void upperLimit(TConstruction& c, AustralianHeatflowInOutTypes Direction) {
     const double start = gColumns.Col1 + gColumns.Indent;
     double x = term(start, QString(), QStringLiteral("R"), QStringLiteral("upper"));
     x = textAfter(x, QStringLiteral(" = 1 / ( "));
+    const double restart = start + TextWidthInches(QStringLiteral("R = 1 / ( "));
     for (std::size_t p = 0; p < paths.size(); ++p) {
         const int k = static_cast<int>(p) + 1;
         if (p > 0)
             x = textAfter(x, QStringLiteral(" + "));
+        breakBefore(x, TextWidthInches(QStringLiteral("(FP00/RP00) + ")), restart);
         x = term(x, QString(), QStringLiteral("(F"), pathSub("P", k));
         x = term(x, QString(), QStringLiteral("/R"), pathSub("P", k));
         x = textAfter(x, QStringLiteral(")"));
@@ -283,7 +316,10 @@ void lowerLimit(TConstruction& c, AustralianHeatflowInOutTypes Direction) {
     const double start = gColumns.Col1 + gColumns.Indent;
     double x = term(start, QString(), QStringLiteral("R"), QStringLiteral("lower"));
     x = term(x, QString(), QStringLiteral(" = R"), QStringLiteral("NB"));
+    const double restart = start + TextWidthInches(QStringLiteral("R = R  "));
     for (int k = 1; k <= layers; ++k) {
+        breakBefore(x, TextWidthInches(QStringLiteral(" + 1 / ((FL00/RL00) + (FB00/RB00))")),
+                    restart);
         x = term(x, QString(), QStringLiteral(" + 1 / ((F"), pathSub("L", k));
         x = term(x, QString(), QStringLiteral("/R"), pathSub("L", k));
         x = term(x, QString(), QStringLiteral(") + (F"), pathSub("B", k));

@@ -55,11 +55,10 @@ inline std::unique_ptr<TConstruction> ShortWall() {
     return c;
 }
 
-// Twelve layers with long names and timber studs in the insulation: the layer table needs two
-// pages.
-inline std::unique_ptr<TConstruction> TwelveLayerWall() {
+// Layers with long names, every third bridged by timber studs.
+inline std::unique_ptr<TConstruction> TimberFrameWall(int Layers) {
     auto c = MakeConstruction(QStringLiteral("Timber frame wall"), UElementTypes::id_UWall);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < Layers; ++i) {
         TLayerCreationArgs args = ReportLayer(
             QStringLiteral("Layer %1 of a timber frame wall with a long product description that "
                            "wraps over several lines of its column, naming the maker, the "
@@ -72,6 +71,11 @@ inline std::unique_ptr<TConstruction> TwelveLayerWall() {
     }
     Calculate(*c);
     return c;
+}
+
+// Twelve of them: the layer table needs two pages.
+inline std::unique_ptr<TConstruction> TwelveLayerWall() {
+    return TimberFrameWall(12);
 }
 
 // A pitched roof of the Australian region: both heat-flow directions.
@@ -171,6 +175,23 @@ inline std::unique_ptr<TConstruction> TwoSeasonWall() {
     auto c = ShortWall();
     c->Use2003CondensationMethod = false;
     c->SetClimate();
+    Calculate(*c);
+    return c;
+}
+
+// A timber frame wall of five short-named layers, the insulation between the studs, by the
+// two-season method in the BS 5250 design climate.
+inline std::unique_ptr<TConstruction> BridgedTwoSeasonWall() {
+    auto c = MakeConstruction(QStringLiteral("Timber frame"), UElementTypes::id_UWall);
+    c->Use2003CondensationMethod = false;
+    c->SetClimate();
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Brick outer leaf"), 102.5, 0.77));
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Cavity"), 50, 0.3));
+    AddReportLayer(*c, ReportLayer(QStringLiteral("OSB sheathing"), 9, 0.13));
+    TLayerCreationArgs wool = ReportLayer(QStringLiteral("Wool between studs"), 140, 0.035);
+    BridgeByTimber(wool);
+    AddReportLayer(*c, wool);
+    AddReportLayer(*c, ReportLayer(QStringLiteral("Plasterboard"), 12.5, 0.25));
     Calculate(*c);
     return c;
 }

@@ -823,13 +823,13 @@ TEST_F(CondensationPagesTest, GraphTicksTurnedFloorAndNothingWithoutThickness) {
 
 TEST_F(CondensationPagesTest, GraphPageOfAWindowDrawsTheGraphAlone) {
     const auto wall = TwoSeasonWall();
-    device.clear();
-    DrawUvaluePage(&device, -2, 0, 0, false, 96, 96, -1, KivoProducts::id_UvaluePro2003, 1,
+    RecordingPrintDevice window(96, 96);
+    DrawUvaluePage(&window, -2, 0, 0, false, 96, 96, -1, KivoProducts::id_UvaluePro2003, 1,
                    wall.get(), &project, true, 665, 351);
     EXPECT_NEAR(gPrint.GlobalPageWidthInches, 615.0 / 96, 1e-9);
     EXPECT_NEAR(gPrint.GlobalPageHeightInches, 301.0 / 96, 1e-9);
     bool red = false;
-    for (const CanvasCall& call : device.calls()) {
+    for (const CanvasCall& call : window.calls()) {
         EXPECT_FALSE(call.Text.startsWith(QStringLiteral("Page "))) << "a footer on the graph";
         red = red || (call.Kind == CanvasCallKind::Line && call.Pen.Colour == QColor(Qt::red));
     }
