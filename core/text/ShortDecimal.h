@@ -12,8 +12,8 @@
 // other text, which the full reading then takes. Char is a UTF-16 code unit or a byte of an
 // ASCII-compatible encoding: the form takes ASCII characters only.
 template <class Char> bool ReadShortDecimal(const Char* text, std::ptrdiff_t n, double& value) {
-    constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     using Unit = std::make_unsigned_t<Char>;
     std::ptrdiff_t i = 0;
     while (i < n && static_cast<Unit>(text[i]) == ' ')
