@@ -12,8 +12,8 @@
 // other text, which the full reading then takes. Char is a UTF-16 code unit or a byte of an
 // ASCII-compatible encoding: the form takes ASCII characters only.
 template <class Char> bool ReadShortDecimal(const Char* text, std::ptrdiff_t n, double& value) {
-    constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     using Unit = std::make_unsigned_t<Char>;
     std::ptrdiff_t i = 0;
     while (i < n && static_cast<Unit>(text[i]) == ' ')
@@ -21,27 +21,25 @@ template <class Char> bool ReadShortDecimal(const Char* text, std::ptrdiff_t n, 
     bool negative = false;
     if (i < n && (static_cast<Unit>(text[i]) == '+' || static_cast<Unit>(text[i]) == '-'))
         negative = static_cast<Unit>(text[i++]) == '-';
+    // The digits before the point, then those after it, each run in a loop of its own. Past 19
+    // digits the mantissa wraps, but so many digits are refused below anyway.
+    const auto digit = [](Char c) { return static_cast<unsigned>(static_cast<Unit>(c)) - '0'; };
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point; -1 before the point
-    for (; i < n; ++i) {
-        const Unit c = static_cast<Unit>(text[i]);
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15)
-                return false;
-            mantissa = mantissa * 10 + (c - '0');
-            if (fraction >= 0)
-                ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
+    const std::ptrdiff_t first = i;
+    for (; i < n && digit(text[i]) <= 9; ++i)
+        mantissa = mantissa * 10 + digit(text[i]);
+    std::ptrdiff_t digits = i - first;
+    std::ptrdiff_t fraction = 0; // digits after the point
+    if (i < n && static_cast<Unit>(text[i]) == '.') {
+        const std::ptrdiff_t point = ++i;
+        for (; i < n && digit(text[i]) <= 9; ++i)
+            mantissa = mantissa * 10 + digit(text[i]);
+        fraction = i - point;
+        digits += fraction;
     }
-    if (digits == 0)
+    if (i != n || digits == 0 || digits > 15)
         return false;
-    const double magnitude =
-        static_cast<double>(mantissa) / kExactPowersOfTen[fraction < 0 ? 0 : fraction];
+    const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[fraction];
     value = negative ? -magnitude : magnitude;
     return true;
 }

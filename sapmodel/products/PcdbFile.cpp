@@ -42,6 +42,32 @@ void forEachLine(QByteArrayView bytes, qsizetype from, qsizetype to, Visit visit
     }
 }
 
+// The file's bytes in a buffer of their own size. readAll leaves the room it
+// grew by (up to as much again as the file) allocated, and the records keep the
+// buffer for as long as they are loaded. A file that changes while it is read
+// gives what could be read; a read error is left on the file.
+QByteArray readWhole(QFile& file) {
+    const qint64 expected = file.size();
+    if (expected <= 0)
+        return file.readAll();
+    QByteArray contents(expected, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 read = file.read(contents.data() + got, expected - got);
+        if (read <= 0)
+            break;
+        got += read;
+    }
+    if (got < expected) {
+        contents.truncate(got);
+        return contents;
+    }
+    const QByteArray grown = file.readAll();
+    if (!grown.isEmpty())
+        contents += grown;
+    return contents;
+}
+
 } // namespace
 
 PcdbFile::PcdbFile(const QString& path)
@@ -53,16 +79,23 @@ PcdbFile::PcdbFile(const QString& path)
         m_errorString = file.errorString();
         return;
     }
-    QByteArray contents = file.readAll();
+    // Records keep 32-bit positions in the file; no real database comes near.
+    const auto tooLarge = [this] {
+        m_error = QFileDevice::ReadError;
+        m_errorString = QStringLiteral("The file is too large to be a product database.");
+    };
+    if (file.size() > kLargestFile) {
+        tooLarge();
+        return;
+    }
+    QByteArray contents = readWhole(file);
     if (file.error() != QFileDevice::NoError) {
         m_error = FileErrorCode(file, QFileDevice::ReadError);
         m_errorString = file.errorString();
         return;
     }
-    // Records keep 32-bit positions in the file; no real database comes near.
     if (contents.size() > kLargestFile) {
-        m_error = QFileDevice::ReadError;
-        m_errorString = QStringLiteral("The file is too large to be a product database.");
+        tooLarge();
         return;
     }
     m_shared = QExplicitlySharedDataPointer<ProductLineBytes>(new ProductLineBytes);

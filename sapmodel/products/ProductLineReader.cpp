@@ -185,7 +185,7 @@ bool ProductLineReader::plainInteger(int& value) {
     return true;
 }
 
-double ProductLineReader::realOr(double Default) {
+double ProductLineReader::nonEmptyReal(double Default) {
     const QByteArrayView field = next();
     double value = Default;
     if (field.isEmpty() || ReadShortDecimal(field.data(), field.size(), value))
@@ -196,30 +196,11 @@ double ProductLineReader::realOr(double Default) {
     });
 }
 
-int ProductLineReader::integerOr(bool WantMinusOne) {
-    int value = 0;
-    if (plainInteger(value))
-        return value;
+int ProductLineReader::otherInteger(bool WantMinusOne) {
     const QByteArrayView field = next();
     return asCharacters(
         field.first(std::min<qsizetype>(field.size(), 20)),
         [WantMinusOne](QStringView text) { return StrToIntDefault(text, WantMinusOne); });
-}
-
-int ProductLineReader::integer() {
-    return integerOr(true);
-}
-
-int ProductLineReader::integerOrZero() {
-    return integerOr(false);
-}
-
-double ProductLineReader::real() {
-    return realOr(-1.0);
-}
-
-double ProductLineReader::realOrZero() {
-    return realOr(0.0);
 }
 
 void ProductLineReader::skip(int count) {

@@ -34,10 +34,10 @@ public:
     explicit ProductLineReader(const QString& line);
 
     LineText text() { return LineText(next(), m_utf8); }
-    int integer();
-    int integerOrZero();
-    double real();
-    double realOrZero();
+    int integer() { return integerOr(true); }
+    int integerOrZero() { return integerOr(false); }
+    double real() { return realOr(-1.0); }
+    double realOrZero() { return realOr(0.0); }
     // An integer field whose value the record keeps as a real.
     double integerAsReal() { return integer(); }
     // Consumes fields whose values nobody uses.
@@ -59,8 +59,23 @@ private:
     // nine digits), read and consumed; false, with nothing consumed, for a
     // field of any other form.
     bool plainInteger(int& value);
-    int integerOr(bool WantMinusOne);
-    double realOr(double Default);
+    int integerOr(bool WantMinusOne) {
+        int value = 0;
+        return plainInteger(value) ? value : otherInteger(WantMinusOne);
+    }
+    // An empty field, a third of the real fields of the real files, is told
+    // at its first byte.
+    double realOr(double Default) {
+        if (m_at == m_end)
+            return Default;
+        if (*m_at == ',') {
+            ++m_at;
+            return Default;
+        }
+        return nonEmptyReal(Default);
+    }
+    int otherInteger(bool WantMinusOne);
+    double nonEmptyReal(double Default);
 
     ProductLine m_own; // the line given as text
     const char* m_at = nullptr;

@@ -213,7 +213,14 @@ public:
           m_everything(results == UvalueResults::Everything),
           m_varPosition(construction.VarLayer
                             ? construction.ConstructionLayers.indexOfObject(construction.VarLayer)
-                            : -1) {}
+                            : -1) {
+        // A layer's resistance depends only on its inputs, the direction, the options and the
+        // view, none of which a pass changes: each position's is worked out once.
+        m_resistances.reserve(static_cast<std::size_t>(Count()));
+        for (int i = 0; i < Count(); ++i)
+            m_resistances.push_back(
+                m_c.Layer(i)->GetRoundedThermalResistance(m_dir, m_view.Options(), m_view.At(i)));
+    }
 
     void Run(bool checkVapour) {
         ClearResults();
@@ -252,6 +259,13 @@ private:
     TLayer* m_standIn = nullptr; // alternative standing in for it
     double m_u = 0;
     double m_e = 0; // sum of the element resistances of the element-wise set-up
+    // Rounded resistance of each position with the construction's own layer there.
+    std::vector<double> m_resistances;
+    // Pitch factors of every position, worked out for the alternative that stood in
+    // (m_pitchFactorsFor) when they were last asked for.
+    mutable std::vector<double> m_pitchFactors;
+    mutable const TLayer* m_pitchFactorsFor = nullptr;
+    mutable bool m_havePitchFactors = false;
 
     int Count() const { return m_c.LayerCount(); }
 
@@ -270,8 +284,10 @@ private:
     }
 
     double R(int position) const {
-        return LayerAt(position).GetRoundedThermalResistance(m_dir, m_view.Options(),
-                                                             StateAt(position));
+        if (m_standIn && position == m_varPosition)
+            return m_standIn->GetRoundedThermalResistance(m_dir, m_view.Options(),
+                                                          StateAt(position));
+        return m_resistances[static_cast<std::size_t>(position)];
     }
 
     bool IsBridgedAt(int position) const { return IsBridged(LayerAt(position)); }
@@ -318,13 +334,18 @@ private:
 
     // The pitch factor of every position, walking from position 0: layers of
     // pitched elements are scaled by the roof pitch until the first loft
-    // space, from the loft space on by the factor of pitch 0.
-    std::vector<double> PitchFactors() const {
-        std::vector<double> factors(static_cast<std::size_t>(Count()));
+    // space, from the loft space on by the factor of pitch 0. Worked out again
+    // only when another alternative stands in the variable layer's position.
+    const std::vector<double>& PitchFactors() const {
+        if (m_havePitchFactors && m_pitchFactorsFor == m_standIn)
+            return m_pitchFactors;
+        m_pitchFactors.resize(static_cast<std::size_t>(Count()));
         PitchTracker pitch(m_c);
         for (int i = 0; i < Count(); ++i)
-            factors[static_cast<std::size_t>(i)] = pitch.FactorFor(LayerAt(i));
-        return factors;
+            m_pitchFactors[static_cast<std::size_t>(i)] = pitch.FactorFor(LayerAt(i));
+        m_pitchFactorsFor = m_standIn;
+        m_havePitchFactors = true;
+        return m_pitchFactors;
     }
 
     void ClearResults() {
@@ -357,7 +378,7 @@ private:
 
     // U-value discounting bridging: every layer by its main material.
     double UvalueDiscountingBridging() const {
-        const std::vector<double> pf = PitchFactors();
+        const std::vector<double>& pf = PitchFactors();
         double sum = 0;
         for (int i = 0; i < Count(); ++i)
             sum += R(i) * pf[static_cast<std::size_t>(i)];
@@ -366,7 +387,8 @@ private:
 
     double CorrectionsSum(const TLayer* alternative) {
         return getTotalDeltaUg(m_c, alternative, m_dir, m_view) +
-               zgetDeltaUf(m_c, m_c.getUnmodifiedCombinedMethodUvalue(), m_dir, m_view) +
+               zgetDeltaUf(m_c, m_c.getUnmodifiedCombinedMethodUvalue(), m_dir, m_view,
+                           m_everything ? UvalueResults::Everything : UvalueResults::UvalueOnly) +
                getDeltaUp(m_c, m_view) + zgetDeltaUr(m_c, m_dir, m_view);
     }
 
@@ -425,7 +447,7 @@ private:
         StandIn(VarIndex);
         if (m_everything)
             m_c.zElements.clear();
-        const std::vector<double> pf = PitchFactors();
+        const std::vector<double>& pf = PitchFactors();
         double carried = 0;
         int first = 0;
         while (first < Count()) {
@@ -504,7 +526,7 @@ private:
         m_u = 0;
         m_c.LowerLimit = 0;
         m_c.UpperLimit = 0;
-        const std::vector<double> pf = PitchFactors();
+        const std::vector<double>& pf = PitchFactors();
 
         m_c.LowerLimit = LowerLimit(pf);
         const double unbridged = UnbridgedSum(pf);

@@ -25,11 +25,11 @@ inline constexpr int kMaxBridgedLayers = 10;
 // What a calculation is asked for: every result the construction's reports
 // show, or its U-value alone (the linked U-values of the SAP calculations).
 // The U-value alone leaves the condensation, the dynamic properties, the
-// heat-flow path list with its texts and the bridged-layer tables of the
-// report (the elements of the element-wise set-up, the material and path
-// tables) as the last full calculation left them, and makes no zero vapour
-// resistance check; every other result, the U-values first, comes out as a
-// full calculation's, to the last bit.
+// heat-flow path list with its texts, the fastener report lines and the
+// bridged-layer tables of the report (the elements of the element-wise set-up,
+// the material and path tables) as the last full calculation left them, and
+// makes no zero vapour resistance check; every other result, the U-values
+// first, comes out as a full calculation's, to the last bit.
 enum class UvalueResults : std::uint8_t {
     Everything,
     UvalueOnly,

@@ -45,11 +45,23 @@ QString RoleLayerName(const TConstruction& Construction, SF Role, const UvalueOp
 }
 
 // The two fastener report lists being filled: the brief lines (values) and
-// the detailed lines (values with the formula).
+// the detailed lines (values with the formula). When the lines are not
+// wanted (the U-value alone is asked for) nothing is kept and the
+// construction's lines stay as they are; callers skip making the lines
+// whose text takes formatting.
 class FastenerLines {
 public:
-    void brief(const QString& line) { m_brief << line; }
-    void detailed(const QString& line) { m_detailed << line; }
+    explicit FastenerLines(bool Wanted) : m_wanted(Wanted) {}
+
+    bool wanted() const { return m_wanted; }
+    void brief(const QString& line) {
+        if (m_wanted)
+            m_brief << line;
+    }
+    void detailed(const QString& line) {
+        if (m_wanted)
+            m_detailed << line;
+    }
     void both(const QString& line) {
         brief(line);
         detailed(line);
@@ -57,6 +69,8 @@ public:
     // Closes each list that holds more than its heading with the legend and
     // leaves both on the construction.
     void finish(TConstruction& Construction) {
+        if (!m_wanted)
+            return;
         const QString legend =
             QStringLiteral("   nf = fasteners per m²   Af = fasteners cross-sectional area");
         if (m_brief.size() > 1)
@@ -68,6 +82,7 @@ public:
     }
 
 private:
+    bool m_wanted;
     QStringList m_brief;
     QStringList m_detailed;
 };
@@ -120,6 +135,8 @@ double DeltaUfSciP312(const TConstruction& Construction, const UvalueOptions& Op
     const double deltaUf =
         Over(c.Alpha * c.FastenerTC * c.Fastenerpm * af * Squared(Over(ri, rth)), di);
 
+    if (!Lines.wanted())
+        return deltaUf;
     const QString heading = QStringLiteral(
         "   Built-up metal roof/wall cladding using rail & bracket spacer (SCI P312)");
     Lines.both(QStringLiteral("Brackets :-"));
@@ -153,12 +170,16 @@ double DeltaUfLightSteelFrame(const TConstruction& Construction, double Unmodifi
     double deltaUf = 0;
     if (c.UsePointThermalTransmittance) {
         deltaUf = c.Fastenerpm * c.FastenerTC;
-        Lines.both(PointTransmittanceLine(c.FastenerTC, c.Fastenerpm));
+        if (Lines.wanted())
+            Lines.both(PointTransmittanceLine(c.FastenerTC, c.Fastenerpm));
     } else {
         const double af = c.mmsquFastenersxArea / kMm2PerM2;
         deltaUf = Over(alpha * c.FastenerTC * c.Fastenerpm * af * Squared(Over(ri, rt)), di);
-        Lines.both(AlphaLine(alpha, c.FastenerTC, c.Fastenerpm, c.mmsquFastenersxArea));
+        if (Lines.wanted())
+            Lines.both(AlphaLine(alpha, c.FastenerTC, c.Fastenerpm, c.mmsquFastenersxArea));
     }
+    if (!Lines.wanted())
+        return deltaUf;
     AddFastenerRowLine(c, Lines);
     Lines.both(DeltaUfForLine(RoleLayerName(Construction, kFastenerMark, Options), deltaUf));
     return deltaUf;
@@ -188,7 +209,7 @@ double DeltaUfMechanicalFasteners(const TConstruction& Construction, Dir Directi
     double deltaUf = 0;
     for (int i = 1; i <= c.LayerCount() - 2; ++i) {
         const TLayer& layer = *c.Layer(i);
-        const QString name = ShownName(layer, options);
+        const QString name = Lines.wanted() ? ShownName(layer, options) : QString();
         if (i == marked) {
             double deltaU = 0;
             if (c.UsePointThermalTransmittance) {
@@ -205,26 +226,31 @@ double DeltaUfMechanicalFasteners(const TConstruction& Construction, Dir Directi
                 deltaU = Over(0.8 * Over(d1, d0) * c.FastenerTC * c.Fastenerpm * af *
                                   Squared(Over(r1, rth)),
                               d0 / kMmPerM);
-                Lines.both(AlphaAndRecessLine(c.Alpha, c.FastenerTC, c.Fastenerpm,
-                                              c.mmsquFastenersxArea, c.FastenersRecess));
+                if (Lines.wanted())
+                    Lines.both(AlphaAndRecessLine(c.Alpha, c.FastenerTC, c.Fastenerpm,
+                                                  c.mmsquFastenersxArea, c.FastenersRecess));
             }
-            AddFastenerRowLine(c, Lines);
-            Lines.both(DeltaUfForLine(name, deltaU));
+            if (Lines.wanted()) {
+                AddFastenerRowLine(c, Lines);
+                Lines.both(DeltaUfForLine(name, deltaU));
+            }
             deltaUf += deltaU;
         }
         if (layer.isBridgedByMechanicalFasteners()) {
-            Lines.both(QStringLiteral("   ") +
-                       layer.TLayer_MechanicalFastenerCorrectionDescription);
-            if (layer.TLayer_UsePointThermalTransmittancez)
-                Lines.both(
-                    PointTransmittanceLine(layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm));
-            else
-                Lines.both(AlphaAndRecessLine(
-                    layer.TLayer_Alpha, layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm,
-                    layer.TLayer_mmsquFastenersxArea, layer.TLayer_FastenersRecess));
             const double deltaU =
                 layer.getLayerDeltaUf(Direction, c.getOldUvalue(), options, Layers.At(i));
-            Lines.both(DeltaUfForLine(name, deltaU));
+            if (Lines.wanted()) {
+                Lines.both(QStringLiteral("   ") +
+                           layer.TLayer_MechanicalFastenerCorrectionDescription);
+                if (layer.TLayer_UsePointThermalTransmittancez)
+                    Lines.both(
+                        PointTransmittanceLine(layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm));
+                else
+                    Lines.both(AlphaAndRecessLine(
+                        layer.TLayer_Alpha, layer.TLayer_FastenerTC, layer.TLayer_Fastenerpm,
+                        layer.TLayer_mmsquFastenersxArea, layer.TLayer_FastenersRecess));
+                Lines.both(DeltaUfForLine(name, deltaU));
+            }
             deltaUf += deltaU;
         }
     }
@@ -293,7 +319,8 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
 }
 
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
-                   AustralianHeatflowInOutTypes Direction, const PassView& Layers) {
+                   AustralianHeatflowInOutTypes Direction, const PassView& Layers,
+                   UvalueResults Results) {
     const bool steelFrame =
         Construction.ConstructionSteelFrameType != ConstructionSteelFrameTypes::id_NotSteelFrame;
     // A steel frame without a layer bridged by its fasteners falls to the
@@ -301,7 +328,8 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
     const bool fastenedLayer = Construction.ThermalResistanceOffInsulationLayer *
                                    Construction.ThicknessOffInsulationLayer !=
                                0;
-    FastenerLines lines;
+    const bool everything = Results == UvalueResults::Everything;
+    FastenerLines lines(everything);
     double deltaUf = 0;
     if (Construction.isSCI_P312)
         deltaUf = DeltaUfSciP312(Construction, Layers.Options(), lines);
@@ -310,6 +338,8 @@ double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
     else
         deltaUf = DeltaUfMechanicalFasteners(Construction, Direction, Layers, lines);
     lines.finish(Construction);
+    if (!everything)
+        return deltaUf;
     // The reports print the singleton's copy.
     CopyInto(gUvalueShared.CorrectionNoteLines.get(), Construction.FastenerReportLines);
     CopyInto(gUvalueShared.CorrectionFormulaLines.get(), Construction.FastenerReportLinesDetailed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uvalue/engine/UvalueCalculation.h"
 #include "uvalue/model/UvalueTypes.h"
 
 class PassView;
@@ -23,11 +24,13 @@ double getTotalDeltaUg(const TConstruction& Construction, const TLayer* VarLayer
 // construction's fastener report lines (FastenerReportLines, and
 // FastenerReportLinesDetailed with the formula) and, while the U-value
 // singleton exists, its copy of them for the reports
-// (gUvalueShared.CorrectionNoteLines and CorrectionFormulaLines).
+// (gUvalueShared.CorrectionNoteLines and CorrectionFormulaLines). For the
+// U-value alone both are left as they are.
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
                    AustralianHeatflowInOutTypes Direction);
 double zgetDeltaUf(TConstruction& Construction, double UnmodifiedUvalue,
-                   AustralianHeatflowInOutTypes Direction, const PassView& Layers);
+                   AustralianHeatflowInOutTypes Direction, const PassView& Layers,
+                   UvalueResults Results = UvalueResults::Everything);
 // ΔUr, rainwater on inverted roofs.
 double zgetDeltaUr(const TConstruction& Construction, AustralianHeatflowInOutTypes Direction);
 double zgetDeltaUr(const TConstruction& Construction, AustralianHeatflowInOutTypes Direction,

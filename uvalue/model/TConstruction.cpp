@@ -610,9 +610,11 @@ QString TConstruction::getConstructionMechanicalFastenerCorrectionStr() const {
 double TConstruction::getUnheatedSpaceResistance() const {
     if (Use6946Post2007) {
         double loss = 0;
-        for (const QString& entry : ExternalElements.keys())
+        for (int i = 0; i < ExternalElements.count(); ++i) {
+            const QString& entry = ExternalElements.key(i);
             loss +=
                 GetDelimitedFieldAsReal(entry, u"|", 1) * GetDelimitedFieldAsReal(entry, u"|", 2);
+        }
         loss += 0.33 * VentilationRate * VolumeOfUnheatedSpace;
         return Over(A_Internal, loss);
     }

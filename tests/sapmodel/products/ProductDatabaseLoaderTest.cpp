@@ -765,3 +765,20 @@ TEST(PcdbFile, DecodesEachLineAndKnowsItsTablesAndEndLine) {
         EXPECT_EQ(file.hasEndLine(), c.endLine);
     }
 }
+
+TEST(PcdbFile, AFileBeyondFourGibibytesIsRefusedWithoutBeingRead) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.dat"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("$200,1\na\n$999\n");
+    // Sparse: no disk space is taken, and a read of the whole would take minutes.
+    if (!out.resize(qint64{1} << 32 | 1))
+        GTEST_SKIP() << "no sparse file of that size here";
+    out.close();
+    const PcdbFile file(path);
+    EXPECT_NE(file.error(), 0);
+    EXPECT_EQ(file.errorString(),
+              QStringLiteral("The file is too large to be a product database."));
+    EXPECT_FALSE(file.hasEndLine());
+}
