@@ -705,6 +705,68 @@ TEST(Schema14SapData, FuelsCommunityFloorsBridgesAndVentilation) {
              EXPECT_EQ(ventilation->childText(u"SAP:Ventilation-Type"), "4");
              EXPECT_EQ(ChildNames(ventilation).last(), "SAP:Ventilation-Type");
          }},
+        // The choices the register's codes settle.
+        {"fan coil units have no emitter code; a flue type past room-sealed is unknown",
+         heatedHouse,
+         [](TSAP_V98_Dwelling& d) {
+             d.WetHeatingEmitter = WetHeatingEmitters::id_FanCoilUnitsHeatEmmiters;
+             d.zFlueTypeV98 = static_cast<FlueTypesV98>(3);
+         },
+         [](const XmlElement& details) {
+             const XmlElement* heating = details.firstChild(u"SAP:SAP-Heating");
+             EXPECT_FALSE(heating->firstChild(u"SAP:Heat-Emitter-Type"));
+             EXPECT_FALSE(heating->firstChild(u"SAP:Underfloor-Heat-Emitter-Type"));
+             EXPECT_EQ(heating->childText(u"SAP:Main-Heating-Flue-Type"), "5");
+         }},
+        {"underfloor heating in screed", heatedHouse,
+         [](TSAP_V98_Dwelling& d) { d.WetHeatingEmitter = WetHeatingEmitters::id_WetUnderScreed; },
+         [](const XmlElement& details) {
+             const XmlElement* heating = details.firstChild(u"SAP:SAP-Heating");
+             EXPECT_EQ(heating->childText(u"SAP:Heat-Emitter-Type"), "2");
+             EXPECT_EQ(heating->childText(u"SAP:Underfloor-Heat-Emitter-Type"), "2");
+         }},
+        {"a combination boiler with an undefined keep-hot is one without", heatedHouse,
+         [](TSAP_V98_Dwelling& d) {
+             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
+             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+             d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+             d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotUndefined;
+         },
+         [](const XmlElement& details) {
+             EXPECT_EQ(details.firstChild(u"SAP:SAP-Heating")->childText(u"SAP:Combi-Boiler-Type"),
+                       "1");
+         }},
+        {"a timed keep-hot of an undefined fuel is by the main fuel", heatedHouse,
+         [](TSAP_V98_Dwelling& d) {
+             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK;
+             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+             d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeInstantCombi;
+             d.SEDBUKKeepHot = SEDBUKKeepHots::id_KeepHotTimed;
+             d.SEDBUKKeepHotFuel = SEDBUKKeepHotFuels::id_KeepFuleUndefined;
+         },
+         [](const XmlElement& details) {
+             EXPECT_EQ(details.firstChild(u"SAP:SAP-Heating")->childText(u"SAP:Combi-Boiler-Type"),
+                       "6");
+         }},
+        {"community boilers on LPG with CHP heat", communityHouse,
+         [](TSAP_V98_Dwelling& d) {
+             d.CHPFuelName = FuelNameByFuelID(F::id_HeatFromBoilersLPG_V98FuelID);
+             d.FractionHeatFromCHP = 0.5;
+         },
+         [](const XmlElement& details) {
+             EXPECT_EQ(details.firstChild(u"SAP:SAP-Heating")->childText(u"SAP:Main-Heating-Code"),
+                       "302");
+         }},
+        {"a geothermal community scheme", communityHouse,
+         [](TSAP_V98_Dwelling& d) { d.Geothermal = true; },
+         [](const XmlElement& details) {
+             const XmlElement* heating = details.firstChild(u"SAP:SAP-Heating");
+             EXPECT_EQ(heating->childText(u"SAP:Main-Heating-Code"), "305");
+             const XmlElement* system = Below(heating, {u"SAP:SAP-Community-Heating-Systems",
+                                                        u"SAP:SAP-Community-Heating-System"});
+             ASSERT_TRUE(system);
+             EXPECT_TRUE(system->firstChild(u"SAP:Community-Heating-Geothermal-Heat-Fraction"));
+         }},
         {"the house's own ventilation and openings",
          heatedHouse,
          {},
