@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "epc/lodgement/DocumentFetch.h"
+#include "epc/xml/LodgementPdfs.h"
 
 EpcSettings gEpc;
 

@@ -25,7 +25,8 @@ struct SapModelGlobals {
 
     // Revision texts of the product characteristics database files, set by the loader:
     // pcdf2009.dat, the "$001" line met last while looking for the manufacturers tables, and
-    // pcdf2012.dat.
+    // pcdf2012.dat; and bedf2005.dat's, from its first "$001" line.
+    QString PCDBRevision2005;
     QString PCDBRevision2009;
     QString PCDBRevisionLastRead;
     QString PCDBRevision2012;

@@ -107,8 +107,19 @@ void XmlTextWriter::XMLCloseElement(QStringView Prefix, QStringView Name) {
 
 void XmlTextWriter::XMLValueElement(QStringView Prefix, QStringView Name, QStringView Value,
                                     XmlTrim Trim) {
-    const QStringView text =
+    QStringView text =
         (Trim == XmlTrim::Yes || m_profile.AlwaysTrim) ? TrimmedBelowBlank(Value) : Value;
+    QString oneLine;
+    if (m_profile.OneLineValues && (text.contains(u'\n') || text.contains(u'\r'))) {
+        oneLine.reserve(text.size());
+        for (QChar c : text) {
+            if (c == u'\r')
+                oneLine += u' ';
+            else if (c != u'\n')
+                oneLine += c;
+        }
+        text = oneLine;
+    }
     if (text.isEmpty()) {
         XMLEmptyElement(Prefix, Name);
         return;

@@ -34,6 +34,9 @@ struct XmlWriterProfile {
     // The four Welsh built-form texts get their "ŷ" as the reference "&#375;".
     bool WelshBuiltFormReferences = false;
     XmlNameStyle Names = XmlNameStyle::AsGiven;
+    // Every value is written on one line: its line feeds left out and its carriage returns
+    // written as blanks (after the trimming).
+    bool OneLineValues = false;
 };
 
 // The SAP-Report of schema 17: LF CR before an opening tag, LF after a closing tag.
@@ -42,9 +45,9 @@ inline constexpr XmlWriterProfile kSchema17Profile{u"\n\r", u"\n", u"",
 // Schema 15: CR LF after a closing tag only.
 inline constexpr XmlWriterProfile kSchema15Profile{u"",   u"\r\n", u"",
                                                    false, false,   XmlNameStyle::AsGiven};
-// Schema 14: no line breaks; values always trimmed.
-inline constexpr XmlWriterProfile kSchema14Profile{u"",  u"",   u"",
-                                                   true, false, XmlNameStyle::AsGiven};
+// Schema 14: no line breaks; values always trimmed and written on one line.
+inline constexpr XmlWriterProfile kSchema14Profile{
+    u"", u"", u"", true, false, XmlNameStyle::AsGiven, true};
 // The HQM registration document: LF CR before an opening tag and after a closing tag, LF CR LF CR
 // before an empty element; CamelCase names.
 inline constexpr XmlWriterProfile kHqmProfile{u"\n\r", u"\n\r", u"\n\r\n\r",

@@ -439,6 +439,9 @@ void Loader::loadBedf2005(QString& FileName2005, bool& UpToDate2005) {
     read(file, T102_207, Read::Once, db.GlobalBoilerMaker2005List, byIndex, makers,
          [](const PcdbFile::Identity& id) { gSapModel.PCDBRevisionLastRead = id.revision; });
     read(file, T301_207, Read::Once, db.GlobalBoilerMaker2005List, byIndex, makers);
+    PcdbFile::Identity identity;
+    if (file.firstIdentity(identity))
+        gSapModel.PCDBRevision2005 = identity.revision;
     read(file, T321_421, Read::Once, db.GlobalCentralMEVList, byModel,
          "Error %d loading 2005 MEV/MVHR data file from disk (%s).");
     read(file, T322_422, Read::Once, db.GlobalDeCentralMEVList, byModel,

@@ -36,6 +36,7 @@ TEST(SapModelGlobals, HeatingRowsStartEmptyAndResetEmptiesThem) {
 
 TEST(SapModelGlobals, WorksheetStateStartsAndResetsToItsInitialValues) {
     const auto expectInitial = [] {
+        EXPECT_TRUE(gSapModel.PCDBRevision2005.isEmpty());
         EXPECT_TRUE(gSapModel.PCDBRevision2009.isEmpty());
         EXPECT_TRUE(gSapModel.PCDBRevisionLastRead.isEmpty());
         EXPECT_TRUE(gSapModel.PCDBRevision2012.isEmpty());

@@ -89,6 +89,26 @@ TEST(XmlTextWriter, ProfilesBreakAndTrimAsTheirDocumentsDo) {
     }
 }
 
+TEST(XmlTextWriter, Schema14ValuesOnOneLine) {
+    // Trimmed first, then the line feeds left out and the carriage returns written as blanks.
+    const struct {
+        const char16_t* value;
+        QByteArray body;
+    } rows[] = {
+        {u"Front\r\nwall", "<A>Front wall</A>"},
+        {u"a\nb", "<A>ab</A>"},
+        {u"a\rb", "<A>a b</A>"},
+        {u"  x \r\n", "<A>x</A>"},
+        {u"\r\n", "<A/>"},
+        {u"a < b & c", "<A>a &lt; b &amp; c</A>"},
+    };
+    for (const auto& row : rows) {
+        const QByteArray bytes = Document(
+            kSchema14Profile, [&](XmlTextWriter& w) { w.XMLValueElement(u"", u"A", row.value); });
+        EXPECT_EQ(Body(bytes), row.body) << QString::fromUtf16(row.value).toStdString();
+    }
+}
+
 TEST(XmlTextWriter, EdgeCasesOfTheSchema17Text) {
     struct Row {
         const char* what;

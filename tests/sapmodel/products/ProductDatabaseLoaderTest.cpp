@@ -213,6 +213,8 @@ TEST_F(ProductDatabaseLoad, RevisionsAndDatesComeFromTheIdentityLines) {
     copyFixtures();
     load();
     EXPECT_EQ(gSapModel.PCDBRevision2009, QStringLiteral("385"));
+    // bedf2005.dat's own, which the line met last no longer holds.
+    EXPECT_EQ(gSapModel.PCDBRevision2005, QStringLiteral("201"));
     // The last one met while looking for manufacturers: pcdf2009.dat's.
     EXPECT_EQ(gSapModel.PCDBRevisionLastRead, QStringLiteral("385"));
     EXPECT_EQ(gSapModel.PCDBRevision2012, QStringLiteral("386"));

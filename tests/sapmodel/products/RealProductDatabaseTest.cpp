@@ -29,6 +29,7 @@ TEST(RealProductDatabase, LoadsTheThreePublicFiles) {
     ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("No Boiler Database could be found.")));
 
+    EXPECT_EQ(gSapModel.PCDBRevision2005, QStringLiteral("386"));
     EXPECT_EQ(gSapModel.PCDBRevision2009, QStringLiteral("386"));
     EXPECT_EQ(gSapModel.PCDBRevision2012, QStringLiteral("386"));
     EXPECT_EQ(gSapModel.PCDBRevisionLastRead, QStringLiteral("386"));
