@@ -8,33 +8,38 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<TSAP_V99_Dwelling> NewDwelling() {
-    return std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
-}
+// What the import may change of a dwelling: inputs, value store, project fields, elements and
+// building parts.
+struct DwellingSnapshot {
+    TSAP_V98_DwellingInputs Inputs;
+    WorksheetValueStore Store;
+    QStringList Texts;
+    std::vector<int> Numbers;
+    bool operator==(const DwellingSnapshot&) const = default;
 
-// What the import may change of a dwelling, as created: inputs, value store, project fields,
-// elements and building parts.
-bool AsCreated(const TSAP_V99_Dwelling& d, const TSAP_V99_Dwelling& fresh) {
-    return static_cast<const TSAP_V98_DwellingInputs&>(d) ==
-               static_cast<const TSAP_V98_DwellingInputs&>(fresh) &&
-           static_cast<const WorksheetValueStore&>(d) ==
-               static_cast<const WorksheetValueStore&>(fresh) &&
-           d.EPCReferenceNumber == fresh.EPCReferenceNumber && d.UPRN == fresh.UPRN &&
-           d.EPCLanguage_id == fresh.EPCLanguage_id &&
-           d.ProjectAssessorCompanyRelatedPartDisclosure ==
-               fresh.ProjectAssessorCompanyRelatedPartDisclosure &&
-           d.BuildingProjectStrs == fresh.BuildingProjectStrs &&
-           d.LocationInCountry == fresh.LocationInCountry && d.Country == fresh.Country &&
-           d.HouseType == fresh.HouseType && d.BuildingFaces == fresh.BuildingFaces &&
-           d.XMLSAPDataTypeInt == fresh.XMLSAPDataTypeInt &&
-           d.ElementAreasAreGross == fresh.ElementAreasAreGross &&
-           d.ElementCollection->count() == fresh.ElementCollection->count() &&
-           d.rdSAPBuildingParts.count() == 0;
-}
+    explicit DwellingSnapshot(const TSAP_V99_Dwelling& d)
+        : Inputs(d), Store(d), Texts{d.EPCReferenceNumber, d.UPRN,
+                                     d.ProjectAssessorCompanyRelatedPartDisclosure, d.HouseType},
+          Numbers{d.EPCLanguage_id,
+                  d.LocationInCountry,
+                  static_cast<int>(d.Country),
+                  static_cast<int>(d.BuildingFaces),
+                  d.XMLSAPDataTypeInt,
+                  d.ElementAreasAreGross,
+                  d.NeedsRecalc,
+                  d.ElementCollection->count(),
+                  d.rdSAPBuildingParts.count()} {
+        for (const QString& line : d.BuildingProjectStrs)
+            Texts << line;
+    }
+};
 
 } // namespace
 
@@ -51,11 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             disclosures.add(row);
     }
     const QString file = FuzzInputFile(FuzzBytes(data, size), QStringLiteral("import.xml"));
-    auto dwelling = NewDwelling();
+    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    const DwellingSnapshot before(*dwelling);
     const QString message = ImportSAPXMLFile(file, *dwelling);
     if (message.startsWith(QLatin1String("Error, Exception : ")) ||
         message.endsWith(QLatin1String(" not supported. Only V9.90 && V9.91 Supported")))
-        FUZZ_CHECK(AsCreated(*dwelling, *NewDwelling()));
+        FUZZ_CHECK(DwellingSnapshot(*dwelling) == before);
     else
         FUZZ_CHECK(message.isEmpty());
     return 0;

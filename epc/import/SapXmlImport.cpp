@@ -327,7 +327,7 @@ QString ReadDocument(const XmlElement& Document, SapXmlImportContext& Context) {
 }
 
 // Copies what the import read into the caller's dwelling: its elements replaced, the SAP
-// 2009/2012 copy, then what that copy leaves out.
+// 2009/2012 copy, then what that copy leaves out; its results are to be worked out again.
 void CopyImported(TSAP_V99_Dwelling& Target, TSAP_V99_Dwelling& Imported) {
     Target.ClearElementCollection();
     Target.Clone(Imported, true);
@@ -337,6 +337,7 @@ void CopyImported(TSAP_V99_Dwelling& Target, TSAP_V99_Dwelling& Imported) {
     Target.ProjectAssessorCompanyRelatedPartDisclosure =
         Imported.ProjectAssessorCompanyRelatedPartDisclosure;
     Target.rdSAPBuildingParts = std::move(Imported.rdSAPBuildingParts);
+    Target.NeedsRecalc = true;
 }
 
 } // namespace

@@ -195,6 +195,7 @@ TEST_F(SapXmlImport, ReportHeaderAndPropertyDetailsOfASapReport) {
     EXPECT_EQ(d->IntSmokelessArea, 2);
     EXPECT_TRUE(d->getAB(BoolValue::LowWaterUse));
     EXPECT_EQ(d->HouseType, DwellingTypeName(0, 2));
+    EXPECT_TRUE(d->NeedsRecalc);
     EXPECT_TRUE(TestUser().messages().empty());
 }
 
@@ -291,6 +292,15 @@ TEST_F(SapXmlImport, CountryCodesAddendaDisclosuresAndFlats) {
                   QString::fromUtf8(row.Expected))
             << row.Number;
     }
+
+    // Without disclosures in the project they are loaded; when that fails (nothing to fetch
+    // from here) the message says so and the reading goes on with the built-in rows.
+    GlobalProject().XMLRelatedPartyDisclosureStrings.clear();
+    TestUser().clear();
+    EXPECT_EQ(Imported(kReport)->ProjectAssessorCompanyRelatedPartDisclosure,
+              BuiltInRelatedPartyDisclosures()[2]);
+    EXPECT_TRUE(TestUser().messageTexts().contains(QStringLiteral(
+        "Related Party Disclosure load failed, ensure you have an internet connection.")));
 
     // A flat by the dwellings below and above it; a house by its built form.
     struct FlatRow {
