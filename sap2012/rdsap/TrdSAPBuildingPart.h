@@ -63,3 +63,20 @@ struct TrdSAPBuildingPart {
     // construction without a default thickness gives 0 (logged).
     int getmmWallThickness(Countries CountryToUse) const;
 };
+
+// An opening type of a SAP XML file ("SAP-Opening-Types"): the glazing an opening of the file
+// names by its type. Its name is unique within one import.
+struct TSAPOpeningType {
+    QString SAPOpeningTypeName;
+    QString SAPOpeningTypeDescription;
+    int SAPOpeningTypeDataSource = 0;  // lodgement code of the U-value's source
+    int SAPOpeningType = 0;            // lodgement code of the opening kind
+    QString SAPOpeningTypeGlazingType; // lodgement glazing code, as written
+    int SAPOpeningTypeGlazingGap = 0;  // lodgement code of the air gap
+    bool SAPOpeningTypeIsArgonFilled = false;
+    int SAPOpeningTypeFrameType = 0; // lodgement code of the frame
+    double SAPOpeningTypeSolarTransmittance = 0;
+    double SAPOpeningTypeFrameFactor = 0;
+    double SAPOpeningTypeUvalue = 0; // W/m2K
+    bool operator==(const TSAPOpeningType&) const = default;
+};
