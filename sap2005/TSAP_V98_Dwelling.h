@@ -86,6 +86,10 @@ public:
     bool isElectricBoilers() const;
     // A wet or warm-air system whose type or sub-group text holds "HEAT PUMP".
     bool isHeatPump() const;
+    // TankHeater as the run calculates with it from the water heating costs on: a storage
+    // combination boiler's store is heated as a boiler feeds a cylinder
+    // (StoreHeaterInCalculation). TankHeater itself stays as entered.
+    HotWaterHeatings TankHeaterToUseInCalculation() const;
 
     // ---- Lodgement codes ----
     // Lodgement code of a heating system group; the heat-pump and micro-CHP tests are those of

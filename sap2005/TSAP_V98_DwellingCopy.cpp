@@ -16,7 +16,7 @@
 namespace {
 
 // Puts back into Copy the inputs a copy leaves as the destination had them (Own): the store's
-// working copies, a few inputs of the short-fall wizard and the Scottish package, and,
+// working copies, a few inputs of the short-fall wizard, and,
 // unless FullClone, the storeys, living area and thermal-bridge junctions.
 void KeepUncopiedInputs(TSAP_V98_DwellingInputs& Copy, const TSAP_V98_DwellingInputs& Own,
                         bool FullClone) {
@@ -36,7 +36,6 @@ void KeepUncopiedInputs(TSAP_V98_DwellingInputs& Copy, const TSAP_V98_DwellingIn
     Copy.SortFall_GrossPitchedRoofU2 = Own.SortFall_GrossPitchedRoofU2;
     Copy.SortFall_OpeningsAreasPercentOfFloorArea = Own.SortFall_OpeningsAreasPercentOfFloorArea;
     Copy.SortFall_SEDBUKEfficiency = Own.SortFall_SEDBUKEfficiency;
-    Copy.ScotishPackage = Own.ScotishPackage;
     Copy.FileHasBeenSubmittedForEPC = Own.FileHasBeenSubmittedForEPC;
 
     if (FullClone)

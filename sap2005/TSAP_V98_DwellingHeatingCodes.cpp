@@ -5,6 +5,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
 #include "core/Common.h"
+#include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 
 #include <algorithm>
@@ -91,6 +92,10 @@ bool TSAP_V98_Dwelling::isElectricBoilers() const {
 bool TSAP_V98_Dwelling::isHeatPump() const {
     return (PrimeHeatingGroup == Group::id_Wet || PrimeHeatingGroup == Group::id_WarmAir) &&
            mainHeatingTexts().HeatPump;
+}
+
+HotWaterHeatings TSAP_V98_Dwelling::TankHeaterToUseInCalculation() const {
+    return StoreHeaterInCalculation(HotWaterSource, CombiBoilerType, TankHeater);
 }
 
 int TSAP_V98_Dwelling::HeatingSystemGroupToXML(HeatingSystemGroups GroupToUse) const {

@@ -15,17 +15,20 @@
 // (OverheatingWindowOpening, SolarPannelsOvershading, WindTurbineTerrainType and the assessor's
 // disclosure code of the building) are set by the dwelling's constructor.
 //
-// The worksheet writes a few fields here, because the method has the calculation store them in
-// the dwelling's own inputs:
-// - TankVolumeRealToUseInCalculation, ManuDeclaredHotWaterTankLossFactorToUseInCalculation: the
-//   working copies of the store's volume and loss factor, taken from the entered values at the
-//   start of every run and replaced by a database heat pump's, micro-CHP's or FGHRS store's.
-// - MechVentUserDefinedSPFToUseInCalculation: the fan power the run works out from the
-//   user-defined or database ventilation data; a copied dwelling takes the source's.
-// - DwellingFailedPressureTest (false after a run), TankHeater (a storage combi's is the boiler),
-//   OverheatingBuildingRegionz (SAP 2009/2012: the dwelling's location; SAP 2005: region 0 when
-//   outside the table) and ScotishPackage (the Scottish fuel package of the heating preparation).
-// What else a run derives lives in TSAP_V98_DwellingState.
+// The worksheet writes two fields here: TankVolumeRealToUseInCalculation and
+// ManuDeclaredHotWaterTankLossFactorToUseInCalculation, the working copies of the store's volume
+// and loss factor, taken from the entered values at the start of every run and replaced by a
+// database heat pump's, micro-CHP's or FGHRS store's; a copy leaves the destination's. They stay
+// here because the EPC content saves and restores the inputs as a whole around its improvement
+// runs, and the reports read the volume of the last run. A run still writes these inputs: the
+// U-values of elements linked to constructions (refreshed from the project's constructions), the
+// secondary heating fields of an electric CPSU dwelling (SAP 2005: its on-peak share as secondary
+// heating), and, for a community scheme, the naming main fuel (PrimeFuelName, SAP 2009/2012) and
+// the hot-water-only scheme's fuel (DHWOnlyComunityHeatFuelz, SAP 2009/2012). Every other value a
+// run derives, including the working copies of the inputs it varies (DwellingFailedPressureTest,
+// OverheatingBuildingRegionz, the store's insulation and place, the cylinder thermostat, the fan
+// power, ...), lives in TSAP_V98_DwellingState; the store heater it calculates with is worked out
+// from the inputs (TSAP_V98_Dwelling::TankHeaterToUseInCalculation).
 //
 // Storey arrays are indexed 1 to 7: 1 basement floor, 2 ground floor (1), 3 ground floor (2),
 // 4 exposed floor, 5 first floor, 6 second floor, 7 third and other floors.
@@ -444,8 +447,6 @@ struct TSAP_V98_DwellingInputs {
     bool SmallDevelopmentNoPressureTesting = false;
 
     // ---- Scottish route and heat-loss floors ----
-    // Scottish package number used (TER fuel factor package).
-    int ScotishPackage = 0;
     // The Scottish simplified approach is used.
     bool UseScotishSimplified = false;
     // Main fuel choice of the simplified approach.
@@ -504,8 +505,6 @@ struct TSAP_V98_DwellingInputs {
     double MechVentUserDefinedSPF = 0;
     // Specific fan power of the database unit before the in-use factor.
     double MechVentUnmodifiedSPFFromDB = 0;
-    // Specific fan power after the in-use factor (written by the worksheet).
-    double MechVentUserDefinedSPFToUseInCalculation = 0;
     // Brand and model text of a user-defined unit.
     QString UserDefinedMechVentBrandModel;
     // Decentralised fans: SPF of kitchen room-mounted fans.

@@ -80,6 +80,18 @@ struct TSAP_V98_DwellingState {
     // The specific fan power of the mechanical ventilation the run calculates with, W/(l/s): the
     // type's default, the user-defined or database figure with its factors, or the entered one.
     double SpecificFanPowerToUseInCalculation = 0;
+    // The first pressure test's failure as the compliance checks read it: the ventilation stage
+    // takes it as not failed (false) in every run, whatever was entered.
+    bool DwellingFailedPressureTestToUseInCalculation = false;
+    // The summer overheating region (0 to 8) of the run: SAP 2005 the entered region, region 0
+    // (UK average) when the entry is outside the table; SAP 2009/2012 the dwelling's location.
+    int OverheatingBuildingRegionzToUseInCalculation = 0;
+    // The specific fan power the run works out from the user-defined or database ventilation data,
+    // W/(l/s), before it becomes SpecificFanPowerToUseInCalculation.
+    double MechVentUserDefinedSPFToUseInCalculation = 0;
+    // The Scottish package (TER fuel factor package) of the heating preparation; a copy leaves the
+    // destination's.
+    int ScotishPackage = 0;
     // The Scottish package of the SAP 2009/2012 notional dwelling before a solid fuel package is
     // taken as oil.
     int UnModifiedScotishPackage = 0;

@@ -750,10 +750,8 @@ void Sap970Worksheet::FuelCosts() {
     auto& B = d.Box;
     B[88] = price(m_mainFuel) * B[85];
     B[89] = price(m_secondFuel) * B[86];
-    if (d.HotWaterSource == HotWaterSources::id_HotWaterCombiBoiler &&
-        (d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
-         d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond))
-        d.TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    // From here on a storage combination boiler heats its store as a boiler feeds a cylinder
+    // (tankHeater).
     WaterHeatingCost();
     d.PumpFanEnergyCost = price(PumpFanPriceCodeV97(m_mainFuel));
     B[95] = B[87] * d.PumpFanEnergyCost;
@@ -763,7 +761,7 @@ void Sap970Worksheet::FuelCosts() {
 
 void Sap970Worksheet::WaterHeatingCost() {
     auto& B = d.Box;
-    const bool boilerFeed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
+    const bool boilerFeed = tankHeater() == HotWaterHeatings::id_BoilerFeedz;
     // Every heat pump prices its water on its tariff: a heat pump water heater 17 % on-peak,
     // any other heat pump all on-peak.
     const bool heatPump = isHeatPump();
@@ -777,7 +775,7 @@ void Sap970Worksheet::WaterHeatingCost() {
         B[94] = B[51] * price(m_mainFuel);
     } else if (d.OffPeakElecImmers || (boilerFeed && offPeakMain) || heatPump) {
         if (!m_electricCpsu)
-            B[90] = ImmersionOnPeakPercentage(d.TankHeater, d.PrimeFuelName, d.TankVolumeReal,
+            B[90] = ImmersionOnPeakPercentage(tankHeater(), d.PrimeFuelName, d.TankVolumeReal,
                                               d.TotalFloorArea);
         if (heatPump)
             B[90] = m_main.SystemCode >= 1 && m_main.SystemCode <= 3 ? 17 : 100;
@@ -812,7 +810,7 @@ void Sap970Worksheet::StandingCharges() {
     }
     const auto offPeak = [](int code) { return code == 11 || code == 14; };
     if (!offPeak(m_mainFuel) && !offPeak(m_secondFuel) && !instant && hasHotWaterStore() &&
-        d.OffPeakElecImmers && d.TankHeater != HotWaterHeatings::id_BoilerFeedz)
+        d.OffPeakElecImmers && tankHeater() != HotWaterHeatings::id_BoilerFeedz)
         B[96] += charge(11);
 }
 
@@ -924,7 +922,7 @@ void Sap970Worksheet::CarbonDioxideOfSystems() {
     if (IsInstantHotWaterAtPointOfUse(d.HotWaterSource)) {
         const int code = InstWaterHeaterFuelCodeV97(d.InstWaterHeaterFuel);
         f[1] = code > 0 ? factor(code) : 0;
-    } else if (!hasHotWaterStore() || d.TankHeater == HotWaterHeatings::id_BoilerFeedz) {
+    } else if (!hasHotWaterStore() || tankHeater() == HotWaterHeatings::id_BoilerFeedz) {
         f[1] = factor(m_mainFuel);
     } else {
         f[1] = factor(10);
@@ -1220,6 +1218,10 @@ bool Sap970Worksheet::isCommunity() const {
 
 bool Sap970Worksheet::hasHotWaterStore() const {
     return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, d.TankVolumeReal, 0);
+}
+
+HotWaterHeatings Sap970Worksheet::tankHeater() const {
+    return StoreHeaterInCalculation(d.HotWaterSource, d.CombiBoilerType, d.TankHeater);
 }
 
 // The main system is a heat pump: wet sub-group 8 or warm-air sub-group 5.

@@ -90,6 +90,9 @@ private:
     double factor(int FuelCode) const;
     bool isCommunity() const;
     bool hasHotWaterStore() const;
+    // The store heater the costs and the carbon dioxide calculate with: a storage combination
+    // boiler's store is heated as a boiler feeds a cylinder (StoreHeaterInCalculation).
+    HotWaterHeatings tankHeater() const;
     bool isHeatPump() const;
     bool isHeatPumpWaterHeater() const;
     bool olderRules() const;

@@ -159,7 +159,8 @@ void CheckFurtherFailures(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) 
     if (IsLessThan4dp(d.PercentDraughtStripped, 100))
         AddFailure(d, kDraughtStripping);
     if (StoreChecksApply(d)) {
-        if ((!d.InsulatedPrimary && d.TankHeater == HotWaterHeatings::id_BoilerFeedz) ||
+        if ((!d.InsulatedPrimary &&
+             d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz) ||
             !d.zCylinderStatToUseInCalculation)
             AddFailure(d, kUninsulatedPrimary);
         if (d.HotWaterTankInsulationType == Jackets::id_Foam &&
@@ -361,8 +362,8 @@ double PermittedCylinderLoss(const TSAP_V98_Dwelling& d, FuelGroups MainFuel) {
     using H = HotWaterHeatings;
     const double V = d.TankVolumeRealToUseInCalculation;
     const S source = d.HotWaterSource;
-    const bool immersion =
-        d.TankHeater == H::id_SingleElecImmersion || d.TankHeater == H::id_DualElecImmersion;
+    const bool immersion = d.TankHeaterToUseInCalculation() == H::id_SingleElecImmersion ||
+                           d.TankHeaterToUseInCalculation() == H::id_DualElecImmersion;
     const bool combi = source == S::id_HotWaterCombiBoiler;
     const bool primaryCombi =
         combi && d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
@@ -375,8 +376,8 @@ double PermittedCylinderLoss(const TSAP_V98_Dwelling& d, FuelGroups MainFuel) {
 
     if (immersion || (IsBoilerHeatedTank(d) && electric))
         return CylinderStandingLoss(V) * 1.28;
-    if (d.TankHeater == H::id_UndefinedHotWaterHeating || thermalStore || primaryCombi ||
-        secondaryCombi || (cpsu && gas)) {
+    if (d.TankHeaterToUseInCalculation() == H::id_UndefinedHotWaterHeating || thermalStore ||
+        primaryCombi || secondaryCombi || (cpsu && gas)) {
         if (secondaryCombi || source == S::id_HotWaterFromMicroCHPOrDBHeatPump)
             return CylinderStandingLoss(V) * 1.6;
         if (thermalStore || (cpsu && gas) || primaryCombi)
@@ -447,8 +448,8 @@ bool StoreChecksApply(const TSAP_V98_Dwelling& d) {
 }
 
 bool IsBoilerHeatedTank(const TSAP_V98_Dwelling& d) {
-    return d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
-           d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler;
+    return d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz ||
+           d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler;
 }
 
 bool ExceedsUvalueLimit(double U, double Limit) {

@@ -250,7 +250,7 @@ void Sap2005Worksheet::Ventilation() {
     box[17] = 0.25 - 0.2 * box[16] / 100;
     box[18] = box[10] + box[12] + box[13] + box[14] + box[15] + box[17];
 
-    d.DwellingFailedPressureTest = false;
+    d.DwellingFailedPressureTestToUseInCalculation = false;
     d.L50ToUseInCalculation = d.L50Value;
     const bool measuredOrAssumed = d.PressTest == PressTestsV98::id_PressTestSourceOfQ50 ||
                                    d.PressTest == PressTestsV98::id_AssumedSourceOfQ50;

@@ -130,11 +130,8 @@ void Sap2005Worksheet::IndividualHeatingEnergyAndCosts() {
     WaterHeatingEfficiency();
     WaterHeatingFuel();
     SpaceHeatingCosts();
-    // A storage combination boiler heats its store as a boiler feeds a cylinder.
-    if (d.HotWaterSource == Source::id_HotWaterCombiBoiler &&
-        (d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
-         d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond))
-        d.TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    // From the water heating costs on, a storage combination boiler heats its store as a boiler
+    // feeds a cylinder (TankHeaterToUseInCalculation).
     WaterHeatingCosts();
     PumpsAndFansCost();
     StandingCharges();
@@ -375,7 +372,7 @@ void Sap2005Worksheet::WaterHeatingCosts() {
     const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
     const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     const bool noStorage = HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
-    const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz;
+    const bool boilerFed = d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz;
     // A boiler on an off-peak tariff feeds the store partly on-peak, as an immersion does.
     const bool offPeakBoilerFeed = boilerFed && IsOffPeakOf7Or10HourTariff(mainOff);
 
@@ -398,7 +395,7 @@ void Sap2005Worksheet::WaterHeatingCosts() {
                 : price(FuelOffOfName(d.DHWOnlyComunityHeatFuelz), box[131],
                         d.DHWOnlyComunityHeatFuelz);
         box[134] = box[131] * unitPrice / 100;
-    } else if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
+    } else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         box[134] = fuel * price(HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id), fuel) / 100;
     } else if (!boilerFed || offPeakBoilerFeed || d.isHeatPump()) {
         if (d.OffPeakElecImmers || offPeakBoilerFeed || d.isHeatPump()) {
@@ -436,7 +433,7 @@ void Sap2005Worksheet::OffPeakWaterHeatingCosts() {
 
     if (!m_electricCpsu)
         box[90] =
-            ImmersionOnPeakPercentageV98(ImmersionKind(d.TankHeater), mainOn,
+            ImmersionOnPeakPercentageV98(ImmersionKind(d.TankHeaterToUseInCalculation()), mainOn,
                                          d.TankVolumeRealToUseInCalculation, d.TotalFloorArea);
     if (heatPump) {
         double w = 1.0;
@@ -482,9 +479,9 @@ void Sap2005Worksheet::PumpsAndFansCost() {
         d.PumpFanEnergyCost = price(pumps, box[87]);
     }
     if (heatPump && d.HotWaterSource == Source::id_HotWaterTank)
-        d.HeatPumpSupplyingAllHotWater = d.TankHeater == HotWaterHeatings::id_BoilerFeedz &&
-                                         !d.SummerImmersionHeater &&
-                                         !d.HeatPumpSupplementedByImmersion;
+        d.HeatPumpSupplyingAllHotWater =
+            d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz &&
+            !d.SummerImmersionHeater && !d.HeatPumpSupplementedByImmersion;
     if (d.PumpFanEnergyCost == 0)
         d.PumpFanEnergyCost = price(Fuel::id_StandardTarriff_V98FuelID, box[87]);
     box[92] = box[87] * d.PumpFanEnergyCost / 100;
@@ -511,9 +508,10 @@ void Sap2005Worksheet::StandingCharges() {
             charges += standingCharge(heater);
     }
     if (!IsOffPeakOf7Or10HourTariff(mainOff) && !IsOffPeakOf7Or10HourTariff(secondOn) && !instant &&
-        storage && d.OffPeakElecImmers && d.TankHeater != HotWaterHeatings::id_BoilerFeedz)
+        storage && d.OffPeakElecImmers &&
+        d.TankHeaterToUseInCalculation() != HotWaterHeatings::id_BoilerFeedz)
         charges += FuelStandingCharge(11, d.Country);
-    if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
+    if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         const Fuel boiler = HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
         if (boiler != mainOff)
             charges += standingCharge(boiler);

@@ -116,9 +116,9 @@ void Sap2005Worksheet::IndividualSystemEmissions() {
             waterFuel = multiPoint && V == 0 ? Fuel::id_GasMains_V98FuelID : mainOff;
         else if (water == Source::id_HotWaterCommunityDHWOnly)
             waterFuel = FuelOffOfName(d.DHWOnlyComunityHeatFuelz);
-        else if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler)
+        else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler)
             waterFuel = HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
-        else if (d.TankHeater == HotWaterHeatings::id_BoilerFeedz)
+        else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz)
             waterFuel = mainOff;
         else
             waterFuel = Fuel::id_StandardTarriff_V98FuelID;
@@ -189,7 +189,7 @@ void Sap2005Worksheet::CommunityBoilerEmissions() {
     const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
     const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
     const bool instant = d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse;
-    const bool immersion = IsElectricImmersion(d.TankHeater);
+    const bool immersion = IsElectricImmersion(d.TankHeaterToUseInCalculation());
 
     box[104] = d.CommunityHeatingsBoilerEfficiency;
     factor[0] = EmissionFactorV98(mainOff);
@@ -204,9 +204,10 @@ void Sap2005Worksheet::CommunityBoilerEmissions() {
         factor[10] = PrimaryEnergyFactorV98(heaterFuel);
         energy[1] = d.ComunityWaterHeatingEnergyRequirement;
     } else {
-        const Fuel waterFuel = d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler
-                                   ? HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id)
-                                   : mainOn;
+        const Fuel waterFuel =
+            d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler
+                ? HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id)
+                : mainOn;
         factor[1] = EmissionFactorV98(waterFuel);
         factor[10] = PrimaryEnergyFactorV98(waterFuel);
         if (!immersion) {
@@ -377,7 +378,7 @@ void Sap2005Worksheet::ChpEmissions() {
     box[109] = box[155] = d.CommunityHeatingsBoilerEfficiency;
     box[110] = Over(box[121] * 100, box[109]) * factor[0];
     box[156] = Over(box[121] * 100, box[155]) * factor[9];
-    const bool immersion = IsElectricImmersion(d.TankHeater);
+    const bool immersion = IsElectricImmersion(d.TankHeaterToUseInCalculation());
     box[111] = immersion ? factor[1] * box[51] : 0;
     box[157] = immersion ? factor[10] * box[51] : 0;
     box[112] = box[86] * box[107];

@@ -55,11 +55,13 @@ void Sap2005Worksheet::CalcSummerOverheating(Orientations Faces) {
     d.TotalSummerGains = d.TotalGSummerSolar + d.Box[55];
     d.SummerGainLossRation = Over(d.TotalSummerGains, d.HeatLossEoefficientUnderSummerConditions);
 
-    // A region index outside the table is taken as region 0 in this run already.
+    // A region index outside the table is taken as region 0 in this run already; the entry stays.
     const int regions = static_cast<int>(SummerTemperatureByRegion.size());
-    if (d.OverheatingBuildingRegionz < 0 || d.OverheatingBuildingRegionz >= regions)
-        d.OverheatingBuildingRegionz = 0;
-    d.TeSummer = SummerTemperatureByRegion[static_cast<std::size_t>(d.OverheatingBuildingRegionz)];
+    const int entered = d.OverheatingBuildingRegionz;
+    d.OverheatingBuildingRegionzToUseInCalculation =
+        entered < 0 || entered >= regions ? 0 : entered;
+    d.TeSummer = SummerTemperatureByRegion[static_cast<std::size_t>(
+        d.OverheatingBuildingRegionzToUseInCalculation)];
 
     d.DeltaTMass = d.OverheatingTMP < kHeavyThermalMass ? 2.0 - 0.2 * d.OverheatingTMP : 0;
     d.Tthreshold = d.TeSummer + d.SummerGainLossRation + d.DeltaTMass;

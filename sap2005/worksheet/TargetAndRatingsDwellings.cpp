@@ -227,6 +227,8 @@ void FillTargetDwelling(const TSAP_V98_Dwelling& Actual, TSAP_V98_Dwelling& Targ
 void FillRatingsDwelling(const TSAP_V98_Dwelling& Actual, bool ScottishSecondarySubstituted,
                          TSAP_V98_Dwelling& Ratings) {
     Ratings.CloneReplacingElements(Actual);
+    // The ratings dwelling's store is heated as the actual dwelling's run heated it.
+    Ratings.TankHeater = Actual.TankHeaterToUseInCalculation();
     const bool scotland = Actual.Country == Countries::id_Scotland;
     if (Actual.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup &&
         !scotland) {

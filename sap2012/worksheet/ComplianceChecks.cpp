@@ -391,9 +391,9 @@ bool IsSolidFuel(FuelId F) {
 // A tank heated by a solid fuel boiler: fed by the main boiler burning a solid fuel, or by a
 // hot-water-only boiler that does.
 bool IsSolidFuelBoilerTank(const TSAP_V99_Dwelling& d) {
-    if (d.TankHeater == TankHeaterKind::id_BoilerFeedz)
+    if (d.TankHeaterToUseInCalculation() == TankHeaterKind::id_BoilerFeedz)
         return IsSolidFuel(d.MainFuel.OffPeak);
-    if (d.TankHeater == TankHeaterKind::id_HotWaterOnlyBoiler)
+    if (d.TankHeaterToUseInCalculation() == TankHeaterKind::id_HotWaterOnlyBoiler)
         return IsSolidFuel(d.WaterOnlyBoilerFuelId);
     return false;
 }
@@ -412,8 +412,9 @@ void CheckOtherFailures(TSAP_V99_Dwelling& d) {
     if (IsLessThan4dp(d.PercentDraughtStripped, 100))
         AddFailure(d, kDraughtStripping);
     if (StoreChecksApply(d)) {
-        const bool uninsulatedPrimary = d.getAI(IntValue::PrimaryPipeworkInsulation) == 0 &&
-                                        d.TankHeater == TankHeaterKind::id_BoilerFeedz;
+        const bool uninsulatedPrimary =
+            d.getAI(IntValue::PrimaryPipeworkInsulation) == 0 &&
+            d.TankHeaterToUseInCalculation() == TankHeaterKind::id_BoilerFeedz;
         if (uninsulatedPrimary || !d.zCylinderStatToUseInCalculation)
             AddFailure(d, kUninsulatedPrimary);
         if (d.HotWaterTankInsulationTypeToUseInCalculation == Jackets::id_Foam &&
@@ -446,7 +447,7 @@ void CheckPressureTest(TSAP_V99_Dwelling& d) {
         d.CheckListPressureTestFail = !InScotland(d) && d.L50Value > limit;
         d.L50ToUseInCalculation = d.L50Value;
         d.L50ToUseInCalculationSAP = d.L50Value;
-    } else if (d.DwellingFailedPressureTest) {
+    } else if (d.DwellingFailedPressureTestToUseInCalculation) {
         const double first = d.FirstPressureTestQ50Value;
         const double second = d.SecondPressureTestQ50Value;
         // A date that cannot be read is held to the limit of today's rule.

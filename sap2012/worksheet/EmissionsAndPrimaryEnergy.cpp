@@ -244,11 +244,11 @@ V98FuelIDs Sap2012Worksheet::WaterHeatingFuel() const {
     const double volume = d.TankVolumeRealToUseInCalculation;
     if (!HasHotWaterStore() || (multiPoint && volume > 0))
         return multiPoint && volume == 0 ? V98FuelIDs::id_GasMains_V98FuelID : d.MainFuel.OffPeak;
-    if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler)
+    if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler)
         // The boiler's fuel choice (its boiler index is not a fuel choice).
         return d.WaterOnlyBoilerFuelId;
     // A combi heats the store it has (a flue gas heat recovery device's) with its own fuel.
-    if (d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
+    if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz ||
         source == Source::id_HotWaterFromMicroCHPOrDBHeatPump ||
         source == Source::id_HotWaterCombiBoiler) {
         const bool fromSecondSystem = d.getAB(BoolValue::TwoMainHeatingSystems) &&
@@ -300,7 +300,7 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
     // Water heated outside the scheme (375) and the secondary heating (374).
     double waterPrimary = 0;
     std::optional<V98FuelIDs> waterFuel;
-    if (IsImmersionHeater(d.TankHeater))
+    if (IsImmersionHeater(d.TankHeaterToUseInCalculation()))
         waterFuel = ElectricityTariffOfNamedMainFuel();
     else if (d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse)
         waterFuel =

@@ -406,13 +406,11 @@ void Sap2012Worksheet::WaterHeatingCosts() {
     const HotWaterSources source = d.HotWaterSource;
     const bool sap2012 = version() >= SAPVersions::SAP2012;
     const bool fromUnit = source == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
-    if (source == HotWaterSources::id_HotWaterCombiBoiler &&
-        (d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
-         d.CombiBoilerType == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond))
-        d.TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    // From here on a storage combination boiler heats its store as a boiler feeds a cylinder.
+    const HotWaterHeatings heater = d.TankHeaterToUseInCalculation();
     // A combi heats the store it has (a flue gas heat recovery device's) whatever the cylinder's
     // heater says.
-    const bool boilerFed = d.TankHeater == HotWaterHeatings::id_BoilerFeedz ||
+    const bool boilerFed = heater == HotWaterHeatings::id_BoilerFeedz ||
                            source == HotWaterSources::id_HotWaterCombiBoiler;
     const NamedFuel& W = boilerFed && d.getAB(BoolValue::HotWaterFromSecondaryHeating)
                              ? d.SecondaryFuel
@@ -455,7 +453,7 @@ void Sap2012Worksheet::WaterHeatingCosts() {
         box[247] = water * p / 100;
     } else if (source == HotWaterSources::id_HotWaterCommunityDHWOnly) {
         box[247] = 0;
-    } else if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
+    } else if (heater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         box[247] = price(d.WaterOnlyBoilerFuelId) * water / 100;
     } else if ((boilerFed && !IsOneOf(wOff, k7HourOff, k10HourOff) && !d.isHeatPump()) ||
                (fromUnit && d.MicroCHPHasSummerImmersion)) {
@@ -483,7 +481,7 @@ void Sap2012Worksheet::WaterHeatingCosts() {
     } else if (d.OffPeakElecImmers || (boilerFed && IsOneOf(wOff, k7HourOff, k10HourOff)) ||
                d.isHeatPump()) {
         const Fuel tariff = sap2012 ? d.TariffAsNamed.AsNamed : wOn;
-        box[243] = ImmersionOnPeakPercentageV99(d.TankHeater, tariff, d.AssumedOccupancy,
+        box[243] = ImmersionOnPeakPercentageV99(heater, tariff, d.AssumedOccupancy,
                                                 d.CylinderSizeUsedForLoss);
         const bool heatPumpHeatsWater =
             d.isHeatPump() &&
@@ -598,12 +596,12 @@ void Sap2012Worksheet::StandingCharges() {
     }
     if (!IsOneOf(mainOff, k7HourOff, k10HourOff) && !IsOneOf(secondOn, k7HourOff, k10HourOff) &&
         !instant && HasHotWaterStore() && d.OffPeakElecImmers &&
-        d.TankHeater != HotWaterHeatings::id_BoilerFeedz)
+        d.TankHeaterToUseInCalculation() != HotWaterHeatings::id_BoilerFeedz)
         // The off-peak immersion's tariff carries its standing charge where the main fuel's does:
         // on the off-peak rate before SAP 2012, on the on-peak rate of the product database's
         // SAP 2012 prices.
         add(epcKind && sap2012 ? d.TariffOnPeakFuelId : d.TariffOffPeakFuelId);
-    if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler) {
+    if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         const Fuel boilerFuel = d.WaterOnlyBoilerFuelId;
         if (boilerFuel != mainOff && boilerFuel != secondOff)
             add(boilerFuel);

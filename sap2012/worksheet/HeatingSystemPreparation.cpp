@@ -10,6 +10,7 @@
 #include "sap2012/HeatingEfficiencyV99.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/formulas/HotWaterFormulas.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
@@ -44,11 +45,6 @@ constexpr SeasonalOffsets kOilPackageOffsets{1.1, -10.6};
 
 bool IsVesselCode(int HWVessel) {
     return HWVessel == kIntegralVessel || HWVessel == kSeparateVessel;
-}
-
-bool IsStorageCombi(CombiBoilerTypes Type) {
-    return Type == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
-           Type == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond;
 }
 
 // The biofuels that a Scottish package of SAP 2012 reads as the cooking-oil biodiesel.

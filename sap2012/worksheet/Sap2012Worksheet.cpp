@@ -158,7 +158,7 @@ void Sap2012Worksheet::SecondMainSystemPreRun() {
 
 // Stage 5: every result a run writes starts from zero, so a run depends only on its inputs.
 void Sap2012Worksheet::Resets() {
-    d.OverheatingBuildingRegionz = d.LocationInCountry;
+    d.OverheatingBuildingRegionzToUseInCalculation = d.LocationInCountry;
     d.NeedsRecalc = false;
     ClearWorksheetResults(d);
 

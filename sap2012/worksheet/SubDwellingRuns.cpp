@@ -28,6 +28,7 @@ constexpr int kFabricOvershadingCap = 2;
 
 void CopyForSubDwellingRun(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Sub) {
     Sub.CloneReplacingElements(Actual);
+    Sub.TankHeater = Actual.TankHeaterToUseInCalculation();
 }
 
 void ClearSecondaryUnlessInActual(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Copy) {

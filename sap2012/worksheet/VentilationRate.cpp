@@ -132,7 +132,7 @@ void Sap2012Worksheet::Ventilation() {
 
     // A dwelling that was not pressure tested is assumed to be 2 m3/h.m2 leakier than its design
     // figure, except for the target dwelling and in Scotland.
-    d.DwellingFailedPressureTest = false;
+    d.DwellingFailedPressureTestToUseInCalculation = false;
     d.L50ToUseInCalculation = d.L50Value;
     if (d.getAB(BoolValue::NotPressureTested) && !isKind(Kind::TargetTER_V98_SAPTypes) &&
         d.Country != Countries::id_Scotland && d.PressTest != PressTestsV98::id_AssumedSourceOfQ50)

@@ -83,3 +83,15 @@ double ImmersionOnPeakPercentageV99(HotWaterHeatings Immersion, V98FuelIDs MainF
         V *= 1.5;
     return OnPeakPercentage(Immersion, N, V);
 }
+
+bool IsStorageCombi(CombiBoilerTypes Type) {
+    return Type == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim ||
+           Type == CombiBoilerTypes::id_CombiBoilerTypeStorageCombiSecond;
+}
+
+HotWaterHeatings StoreHeaterInCalculation(HotWaterSources Source, CombiBoilerTypes Type,
+                                          HotWaterHeatings Entered) {
+    return Source == HotWaterSources::id_HotWaterCombiBoiler && IsStorageCombi(Type)
+               ? HotWaterHeatings::id_BoilerFeedz
+               : Entered;
+}

@@ -53,3 +53,12 @@ double ImmersionOnPeakPercentageV98(HotWaterHeatings Immersion, V98FuelIDs MainF
 // SAP 2009/2012: N given; the 10-hour tariff counts for either kind.
 double ImmersionOnPeakPercentageV99(HotWaterHeatings Immersion, V98FuelIDs MainFuel, double N,
                                     double V);
+
+// A storage combination boiler: its store on the primary or on the secondary side.
+bool IsStorageCombi(CombiBoilerTypes Type);
+// The heater of the hot water store that the water heating costs and every stage after them
+// calculate with, in each SAP generation: a storage combination boiler heats its store as a boiler
+// feeds a cylinder; any other source keeps the heater entered. The stages before the costs read
+// the entered heater.
+HotWaterHeatings StoreHeaterInCalculation(HotWaterSources Source, CombiBoilerTypes Type,
+                                          HotWaterHeatings Entered);

@@ -240,6 +240,12 @@ TEST(Sap970Worksheet, ActualInputsUnchangedAndRunsRepeatable) {
         {"gas boiler and cylinder", [](TDwelling&) {}},
         {"electric CPSU", [](TDwelling& d) { MakeElectricCpsu(d, 85, 270); }},
         {"heat pump", [](TDwelling& d) { MakeHeatPump(d); }},
+        {"storage combination boiler",
+         [](TDwelling& d) {
+             d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+             d.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
+             d.TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
+         }},
         {"community heating with CHP",
          [](TDwelling& d) { MakeCommunityWithChp(d, QStringLiteral("Mains gas"), 0.4); }},
     };
@@ -249,14 +255,12 @@ TEST(Sap970Worksheet, ActualInputsUnchangedAndRunsRepeatable) {
         const TDwellingInputs before = *house;
         house->Recalc(true);
         const TDwellingInputs& after = *house;
-        // The floor area, volumes and secondary fraction are results the aggregate holds; a
-        // storage combi's tank heater is the boiler.
+        // The floor area, volumes and secondary fraction are results the aggregate holds.
         TDwellingInputs expected = before;
         expected.Volume = after.Volume;
         expected.TotalFloorArea = after.TotalFloorArea;
         expected.DwellingVolume = after.DwellingVolume;
         expected.SecondFraction = after.SecondFraction;
-        expected.TankHeater = after.TankHeater;
         EXPECT_TRUE(after == expected) << variant.what;
         const auto first = house->Box;
         house->Recalc(false);

@@ -73,7 +73,7 @@ TEST(Sap2005FabricAndVentilation, TheTestHouse) {
     EXPECT_DOUBLE_EQ(box[36], box[25] * 0.33 * volume);
     EXPECT_DOUBLE_EQ(box[172], 0);
     EXPECT_DOUBLE_EQ(house->L50ToUseInCalculation, MeasuredQ50);
-    EXPECT_FALSE(house->DwellingFailedPressureTest);
+    EXPECT_FALSE(house->DwellingFailedPressureTestToUseInCalculation);
 
     // Heat losses: the elements' net areas and the openings make up the gross areas.
     const double frontNet = FrontWallArea - 2 * FrontWindowArea - DoorArea;

@@ -343,7 +343,7 @@ TEST(Sap2005SummerOverheating, RegionAndThermalMass) {
     const struct {
         int region;
         double tmp;
-        int regionAfter;
+        int regionAfter; // the region of the run
         double TeSummer, DeltaTMass;
     } rows[] = {
         {8, 12, 8, 11.0, 0},   // heavy mass adds nothing
@@ -358,7 +358,8 @@ TEST(Sap2005SummerOverheating, RegionAndThermalMass) {
         d.OverheatingBuildingRegionz = row.region;
         d.OverheatingTMP = row.tmp;
         RunSummerStep(d);
-        EXPECT_EQ(d.OverheatingBuildingRegionz, row.regionAfter) << row.region;
+        EXPECT_EQ(d.OverheatingBuildingRegionzToUseInCalculation, row.regionAfter) << row.region;
+        EXPECT_EQ(d.OverheatingBuildingRegionz, row.region); // the entry stays
         EXPECT_DOUBLE_EQ(d.TeSummer, row.TeSummer) << row.region;
         EXPECT_DOUBLE_EQ(d.DeltaTMass, row.DeltaTMass) << row.tmp;
     }

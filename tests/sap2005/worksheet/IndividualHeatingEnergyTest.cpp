@@ -384,7 +384,8 @@ TEST(Sap2005IndividualHeatingEnergy, PumpsAndFansPriceByTariff) {
 
 TEST(Sap2005IndividualHeatingEnergy, StorageCombiHeatsItsStoreAsABoilerFeed) {
     const auto h = RunHeatedHouse(AsStorageCombi);
-    EXPECT_EQ(h->TankHeater, HotWaterHeatings::id_BoilerFeedz);
+    EXPECT_EQ(h->TankHeaterToUseInCalculation(), HotWaterHeatings::id_BoilerFeedz);
+    EXPECT_EQ(h->TankHeater, HotWaterHeatings::id_UndefinedHotWaterHeating); // as entered
     EXPECT_DOUBLE_EQ(h->WaterHeatingEff, h->PrimeWaterEff / 100);
     EXPECT_NEAR(h->Box[134], h->Box[51] / h->WaterHeatingEff * GasPrice / 100, 1e-9);
     ExpectTotals(*h);

@@ -527,3 +527,21 @@ TEST(Sap2005TargetDwelling, ScottishTargetsOfEveryPackageFindTheirRows) {
         }
     }
 }
+
+// Each input the run calculates with a value of its own keeps what was entered; the run's value
+// is in the field's working copy, and the ratings dwelling calculates with the run's value.
+TEST(Sap2005TargetAndRatings, EachVariedInputStaysAsEnteredBesideTheRunsValue) {
+    using D = TSAP_V98_Dwelling;
+    std::vector<VariedInput<D>> rows;
+    for (const VariedInput<D>& row : SharedVariedInputs<D>())
+        rows.push_back(row);
+    rows.push_back(
+        {"OverheatingBuildingRegionz outside the table",
+         [](D& d) { d.OverheatingBuildingRegionz = 20; },
+         [](const D& d) { return double(d.OverheatingBuildingRegionz); },
+         [](const D& d) { return double(d.OverheatingBuildingRegionzToUseInCalculation); }, 20, 0});
+    ExpectEachVariedInputKeptAsEntered<D>(
+        rows, [] { return MakeNamedVariant(NamedVariant::Heated); },
+        [](D& d) { d.RecalcV98(true, false, false); },
+        [](const D& d) { return d.RattingsSAP_V98_Dwelling.get(); });
+}

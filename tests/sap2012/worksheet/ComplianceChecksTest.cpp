@@ -647,7 +647,8 @@ TEST(Sap2012ComplianceChecks, PressureTests) {
         d->Country = c.country;
         d->SmallDevelopmentNoPressureTesting = c.smallDevelopment;
         d->L50Value = c.design;
-        d->DwellingFailedPressureTest = c.failedFirst;
+        // The run's value of the failed first test, which a whole run's ventilation stage sets.
+        d->DwellingFailedPressureTestToUseInCalculation = c.failedFirst;
         d->FirstPressureTestQ50Value = c.first;
         d->SecondPressureTestQ50Value = c.second;
         d->SecondPressureTestDate = QString::fromLatin1(c.secondDate);

@@ -280,13 +280,15 @@ TEST(Sap2012FuelCosts, WaterHeatingCasesInTheirOrder) {
         EXPECT_NEAR(d->Box[246], row.box246, 1e-9) << row.what;
     }
 
-    // A storage combi heats a store: the water pays the boiler's fuel, the heater now "stored".
+    // A storage combi heats a store: the water pays the boiler's fuel, the run calculating with a
+    // boiler-fed store while the entered heater stays.
     auto combi = MakeDwelling();
     combi->HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
     combi->CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
     combi->TankHeater = HotWaterHeatings::id_UndefinedHotWaterHeating;
     RunCosts(*combi);
-    EXPECT_EQ(combi->TankHeater, HotWaterHeatings::id_BoilerFeedz);
+    EXPECT_EQ(combi->TankHeaterToUseInCalculation(), HotWaterHeatings::id_BoilerFeedz);
+    EXPECT_EQ(combi->TankHeater, HotWaterHeatings::id_UndefinedHotWaterHeating); // as entered
     EXPECT_NEAR(combi->Box[247], 3000 * p1 / 100, 1e-9);
 
     // Water heated through the store by the secondary system is priced at the secondary fuel,

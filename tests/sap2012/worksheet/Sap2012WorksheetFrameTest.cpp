@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -178,7 +179,9 @@ TEST(Sap2012WorksheetFrame, StartValuesAndResets) {
     EXPECT_EQ(d->getAR(RealValue::MainSystem1Fraction), 1); // one main system
     EXPECT_EQ(d->getAR(RealValue::PV2AnnualSolarRadiation), 0);
     EXPECT_EQ(d->getAI(IntValue::CSHLevel), -1);
-    EXPECT_EQ(d->OverheatingBuildingRegionz, d->LocationInCountry);
+    // The summer region of the run is the dwelling's location; the entered region stays.
+    EXPECT_EQ(d->OverheatingBuildingRegionzToUseInCalculation, d->LocationInCountry);
+    EXPECT_EQ(d->OverheatingBuildingRegionz, 3);
     EXPECT_TRUE(d->ChecklistLELFail);
     // A combi counts as having a cylinder thermostat; the entered input stays.
     EXPECT_TRUE(d->zCylinderStatToUseInCalculation);
@@ -439,4 +442,39 @@ TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
         EXPECT_EQ(house->Box, first) << variant.what;
         EXPECT_EQ(house->Monthly, monthly) << variant.what;
     }
+}
+
+// Each input the run calculates with a value of its own keeps what was entered; the run's value
+// is in the field's working copy, and the sub-dwellings calculate with the run's value.
+TEST(Sap2012WorksheetFrame, EachVariedInputStaysAsEnteredBesideTheRunsValue) {
+    using D = TSAP_V99_Dwelling;
+    std::vector<VariedInput<D>> rows;
+    for (const VariedInput<D>& row : SharedVariedInputs<D>())
+        rows.push_back(row);
+    rows.push_back(
+        {"OverheatingBuildingRegionz",
+         [](D& d) {
+             d.LocationInCountry = 7;
+             d.OverheatingBuildingRegionz = -1;
+         },
+         [](const D& d) { return double(d.OverheatingBuildingRegionz); },
+         [](const D& d) { return double(d.OverheatingBuildingRegionzToUseInCalculation); }, -1, 7});
+    rows.push_back({"zCylinderStat of a combi",
+                    [](D& d) {
+                        d.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+                        d.zCylinderStat = false;
+                    },
+                    [](const D& d) { return double(d.zCylinderStat); },
+                    [](const D& d) { return double(d.zCylinderStatToUseInCalculation); }, 0, 1});
+    rows.push_back({"SpecificFanPower of balanced ventilation on default data",
+                    [](D& d) {
+                        d.VentType = BuildingVentilationsV98::id_V98BalancedMechWithRecover;
+                        d.SourceOfMechVentParams = 0;
+                        d.SpecificFanPower = 1.3;
+                    },
+                    [](const D& d) { return d.SpecificFanPower; },
+                    [](const D& d) { return d.SpecificFanPowerToUseInCalculation; }, 1.3, 2});
+    ExpectEachVariedInputKeptAsEntered<D>(
+        rows, [] { return MakeSemiDetachedHouse2012(); }, [](D& d) { Recalc(d, true); },
+        [](const D& d) { return d.RattingsSAP_V99_Dwelling.get(); });
 }
