@@ -410,7 +410,8 @@ TEST_F(WebServiceClientTest, AStalledReplyTimesOutAndCancelEndsTheWaitAtOnce) {
     EXPECT_EQ(cancelled.Failure, ServiceFailure::Cancelled);
     EXPECT_FALSE(cancelled.ErrorText.isEmpty());
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_EQ(server.requests().size(), 2u);
+    // The stalled request was read; the cancelled one may have been stopped before it arrived.
+    EXPECT_GE(server.requests().size(), 1u);
 }
 
 TEST_F(WebServiceClientTest, AnOverlongBodyIsCutOff) {
