@@ -15,6 +15,7 @@
 #include "core/support/SystemFactSources.h"
 #include "core/support/VersionInfo.h"
 #include "epc/content/EpcContent.h"
+#include "epc/lodgement/LodgementWebService.h"
 #include "platformnet/HandOver.h"
 #include "platformnet/HostLookUp.h"
 #include "printing/Printing.h"
@@ -106,6 +107,8 @@ int RunCalvix(int argc, char* argv[]) {
     RegisterSap2012BuildingKinds();
     // The EPC stars and feature table of the SAP 2009/2012 worksheet.
     RegisterEpcContent();
+    // Documents of the maker's web site (the external definitions) come over HTTPS.
+    RegisterWebDocumentFetch();
     // What the report pages provide to the libraries below them.
     RegisterPrinting();
 

@@ -62,9 +62,19 @@ public:
     void setRange(int minimum, int maximum) override { m_dialog.setRange(minimum, maximum); }
     void setPosition(int position) override { m_dialog.setValue(position); }
     void refresh() override { QApplication::processEvents(); }
+    // The Cancel button appears once the work asks for it the first time: work that cannot stop
+    // never shows one.
+    bool cancelRequested() const override {
+        if (!m_cancelShown) {
+            m_cancelShown = true;
+            m_dialog.setCancelButtonText(QStringLiteral("Cancel"));
+        }
+        return m_dialog.wasCanceled();
+    }
 
 private:
-    QProgressDialog m_dialog;
+    mutable QProgressDialog m_dialog;
+    mutable bool m_cancelShown = false;
 };
 
 } // namespace

@@ -9,3 +9,8 @@ EpcSettings gEpc;
 namespace {
 const ProgramState::ResetRegistrar registrar([] { gEpc.resetToDefaults(); });
 } // namespace
+
+QString AssessorFullName() {
+    return gEpc.AssessorPrefix + u' ' + gEpc.AssessorFirstName + u' ' + gEpc.AssessorLastName +
+           u' ' + gEpc.AssessorSuffix;
+}

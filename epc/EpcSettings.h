@@ -45,7 +45,56 @@ struct EpcSettings {
     // size cap; none fetches nothing.
     std::shared_ptr<DocumentFetch> Fetch;
 
+    // The lodgement and address web service ([SAP_2]). The installation flavour
+    // ("EPC_API_Selection": InstallationLive, InstallationDevelopment, InstallationTraining)
+    // chooses the base address; each base address is an absolute https address ending in "/"
+    // (installation data, empty until set). The certificate-address request of the live flavour
+    // has a base address of its own.
+    int GlobalInstallationFlavour = 0;
+    QString EPC_API_LiveAddress;
+    QString EPC_API_DevelopmentAddress;
+    QString EPC_API_TrainingAddress;
+    QString EPC_API_LiveCertificateAddress;
+    // The service account's user name. Its password is the secret store's entry
+    // "EPC_API_Password", read at each request; EPC_API_Password here holds it for this run only
+    // when an older settings file had it in clear text and the store could not take it.
+    QString EPC_API_UserName;
+    QString EPC_API_Password;
+
+    // The energy assessor ([SAP_2]): the accreditation scheme, the accreditation number (the
+    // lodgement envelope's assessor identifier), the e-mail address and the name parts that
+    // AssessorFullName joins.
+    QString AssessorSchemeName;
+    QString AssessorAccrediationNumber;
+    QString AssessorCompanyEmail;
+    QString AssessorPrefix;
+    QString AssessorFirstName;
+    QString AssessorLastName;
+    QString AssessorSuffix;
+
+    // The XML export options ([SAP_2]): the lodgement XML schema version (12 to 15; the settings
+    // read makes it 14 or 15 by today's date), the PDFs and assessor details an exported file
+    // includes and the root's schema location. IncludeRRN is the export dialog's "Include RRN",
+    // kept for the run only (never in the settings file).
+    int GlobalLandmarkXMLVersion = 13;
+    bool IncludeEPCPDF = false;
+    bool IncludeInoutDataPDF = false;
+    bool IncludeAssessorDetails = false;
+    QString SchemaLocation;
+    bool IncludeRRN = false;
+
     void resetToDefaults() { *this = EpcSettings{}; }
 };
 
+// The values of the installation flavour.
+enum InstallationFlavours : int {
+    InstallationLive = 0,
+    InstallationDevelopment = 1,
+    InstallationTraining = 2,
+};
+
 extern EpcSettings gEpc;
+
+// The assessor's name for the certificate pages: prefix, first name, last name and suffix joined
+// by one blank each (three blanks, also around empty parts).
+QString AssessorFullName();

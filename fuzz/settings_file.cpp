@@ -9,6 +9,7 @@
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
 #include "core/seams/SecretStore.h"
+#include "epc/EpcSettings.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "sap2012/Sap2012Globals.h"
 
@@ -23,7 +24,7 @@ void CheckValues(bool normal) {
     for (int margin : {gCore.GlobalMarginLmm, gCore.GlobalMarginRmm, gCore.GlobalMarginTmm,
                        gCore.GlobalMarginTPage2mm, gCore.GlobalMarginBmm})
         FUZZ_CHECK(margin >= 1);
-    FUZZ_CHECK(gShell.GlobalLandmarkXMLVersion == 15); // the clock is past 17/4/2011
+    FUZZ_CHECK(gEpc.GlobalLandmarkXMLVersion == 15); // the clock is past 17/4/2011
     FUZZ_CHECK(gShell.QuorvElementConsolid == 0);
     FUZZ_CHECK(gShell.EPCDatabasePath.endsWith(u'/') || gShell.EPCDatabasePath.endsWith(u'\\'));
     for (const CompanyDetailsForPrintRecord& set : gCore.GlobalCompanyDetails) {
@@ -33,7 +34,7 @@ void CheckValues(bool normal) {
     FUZZ_CHECK(gShell.RecentFilesList.size() <= 10);
     for (const QString& file : gShell.RecentFilesList)
         FUZZ_CHECK(!file.isEmpty() && file == file.trimmed());
-    FUZZ_CHECK(gShell.AssessorSchemeName.trimmed() != u"EPC Solutions");
+    FUZZ_CHECK(gEpc.AssessorSchemeName.trimmed() != u"EPC Solutions");
     FUZZ_CHECK(!normal || gShell.AssessorInsurancePolicyEffectiveDate.isValid());
     FUZZ_CHECK(!normal || gShell.AssessorInsurancePolicyExpiryDate.isValid());
     FUZZ_CHECK(std::isfinite(gSap2012.Default_r_RPI));

@@ -11,6 +11,7 @@
 #include "core/seams/UserInteraction.h"
 #include "core/support/TOCSystemInformation.h"
 #include "core/text/NumberFormat.h"
+#include "epc/EpcSettings.h"
 #include "platform/ProgramFolders.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "uvalue/UvalueGlobals.h"
@@ -252,13 +253,13 @@ void ApplyReadRules() {
                                {&gCore.GlobalMarginBmm, "MarginBmm"}})
         if (*margin < 1)
             *margin = marginDefault(key);
-    if (gShell.AssessorSchemeName.trimmed() == u"EPC Solutions")
-        gShell.AssessorSchemeName = QStringLiteral("ECMK Ltd");
+    if (gEpc.AssessorSchemeName.trimmed() == u"EPC Solutions")
+        gEpc.AssessorSchemeName = QStringLiteral("ECMK Ltd");
     const QDate today = Today();
     if (today >= QDate(2009, 10, 18))
-        gShell.GlobalLandmarkXMLVersion = 14;
+        gEpc.GlobalLandmarkXMLVersion = 14;
     if (today >= QDate(2011, 4, 17))
-        gShell.GlobalLandmarkXMLVersion = 15;
+        gEpc.GlobalLandmarkXMLVersion = 15;
     gShell.QuorvElementConsolid = 0;
     if (!gShell.EPCDatabasePath.endsWith(QLatin1Char('/')) &&
         !gShell.EPCDatabasePath.endsWith(QLatin1Char('\\')))
@@ -450,7 +451,7 @@ void ApplyPrintFontSettings() {
 }
 
 QString InstallationFlavourNotice() {
-    switch (gShell.GlobalInstallationFlavour) {
+    switch (gEpc.GlobalInstallationFlavour) {
     case InstallationTraining:
         return QStringLiteral("This is an EPC Training version of Calvix programme.");
     case InstallationDevelopment:

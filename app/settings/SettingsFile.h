@@ -18,9 +18,10 @@
 // insurance dates are read as day/month/four-digit year (today when unreadable); a disclaimer
 // is cut at 2001 characters; "LastFile0" to "LastFile9" fill the recent files, "LastFile9" first.
 //
-// Passwords ("MailPassword", "ProxyPassword", "AssessorPassword") are kept in the secret store,
-// one entry per key, never in a file, a log or a message. A value of an older file (clear text;
-// for "ProxyPassword" two hexadecimal digits per character) is read once and put into the store;
+// Passwords ("MailPassword", "ProxyPassword", "AssessorPassword", "EPC_API_Password") are kept
+// in the secret store, one entry per key, never in a file, a log or a message. A value of an
+// older file (clear text; for "ProxyPassword" two hexadecimal digits per character) is read once
+// and put into the store;
 // the exit write deletes the key from the file once the store confirmed the entry. Without a
 // working store the password read is used for the run, the key is left as it was, and the log
 // says so once.

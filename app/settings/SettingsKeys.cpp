@@ -3,6 +3,7 @@
 #include "app/settings/ShellGlobals.h"
 #include "core/CoreGlobals.h"
 #include "core/print/PrintState.h"
+#include "epc/EpcSettings.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -124,12 +125,12 @@ const SettingKey kSettingKeys[] = {
     {"AssessorInsuranceCompany", SAP2, T, "", FIX, W, SETTING(gShell.AssessorInsuranceCompany)},
     {"AssessorInsurancePolicyNumber", SAP2, T, "", FIX, W,
      SETTING(gShell.AssessorInsurancePolicyNumber)},
-    {"AssessorSchemeName", SAP2, T, "", FIX, W, SETTING(gShell.AssessorSchemeName)},
-    {"AssessorAccrediationNumber", SAP2, T, "", FIX, W, SETTING(gShell.AssessorAccrediationNumber)},
-    {"AssessorPrefix", SAP2, T, "", FIX, W, SETTING(gShell.AssessorPrefix)},
-    {"AssessorFirstName", SAP2, T, "", FIX, W, SETTING(gShell.AssessorFirstName)},
-    {"AssessorLastName", SAP2, T, "", FIX, W, SETTING(gShell.AssessorLastName)},
-    {"AssessorSuffix", SAP2, T, "", FIX, W, SETTING(gShell.AssessorSuffix)},
+    {"AssessorSchemeName", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorSchemeName)},
+    {"AssessorAccrediationNumber", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorAccrediationNumber)},
+    {"AssessorPrefix", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorPrefix)},
+    {"AssessorFirstName", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorFirstName)},
+    {"AssessorLastName", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorLastName)},
+    {"AssessorSuffix", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorSuffix)},
     {"AssessorQualifications", SAP2, T, "", FIX, W, SETTING(gShell.AssessorQualifications)},
     {"AssessorStatus", SAP2, T, "", FIX, W, SETTING(gShell.AssessorStatus)},
     {"AssessorCertificationDate", SAP2, T, "", FIX, W, SETTING(gShell.AssessorCertificationDate)},
@@ -143,7 +144,7 @@ const SettingKey kSettingKeys[] = {
     {"AssessorCompanyPostcode", SAP2, T, "", FIX, W, SETTING(gShell.AssessorCompanyPostcode)},
     {"AssessorCompanyPhone", SAP2, T, "", FIX, W, SETTING(gShell.AssessorCompanyPhone)},
     {"AssessorCompanyFax", SAP2, T, "", FIX, W, SETTING(gShell.AssessorCompanyFax)},
-    {"AssessorCompanyEmail", SAP2, T, "", FIX, W, SETTING(gShell.AssessorCompanyEmail)},
+    {"AssessorCompanyEmail", SAP2, T, "", FIX, W, SETTING(gEpc.AssessorCompanyEmail)},
     {"AssessorCompanyURL", SAP2, T, "", FIX, W, SETTING(gPrint.AssessorCompanyURL)},
     {"AssessorCompanyRelatedPartDisclosure", SAP2, T, "", FIX, W,
      SETTING(gSapModel.AssessorCompanyRelatedPartDisclosure)},
@@ -153,12 +154,20 @@ const SettingKey kSettingKeys[] = {
     {"DefaultProtocolOrganiser", SAP2, T, "", FIX, W, SETTING(gShell.DefaultProtocolOrganiser)},
     {"DefaultMembershipNumber", SAP2, T, "", FIX, W, SETTING(gShell.DefaultMembershipNumber)},
     {"EngineerCode", SAP2, T, "", FIX, 0, SETTING(gShell.EngineerCode)},
-    {"EPC_API_Selection", SAP2, I, "0", FIX, W, SETTING(gShell.GlobalInstallationFlavour)},
-    {"GlobalLandmarkXMLVersion", SAP2, I, "13", FIX, W, SETTING(gShell.GlobalLandmarkXMLVersion)},
-    {"SchemaLocation", SAP2, T, "", FIX, W, SETTING(gShell.SchemaLocation)},
-    {"IncludeAssessorDetails", SAP2, B, "0", FIX, W, SETTING(gShell.IncludeAssessorDetails)},
-    {"IncludeEPCPDF", SAP2, B, "0", FIX, W, SETTING(gShell.IncludeEPCPDF)},
-    {"IncludeInoutDataPDF", SAP2, B, "0", FIX, W, SETTING(gShell.IncludeInoutDataPDF)},
+    {"EPC_API_Selection", SAP2, I, "0", FIX, W, SETTING(gEpc.GlobalInstallationFlavour)},
+    // The lodgement and address web service: its base addresses (installation data) and account.
+    {"EPC_API_LiveAddress", SAP2, T, "", FIX, W, SETTING(gEpc.EPC_API_LiveAddress)},
+    {"EPC_API_DevelopmentAddress", SAP2, T, "", FIX, W, SETTING(gEpc.EPC_API_DevelopmentAddress)},
+    {"EPC_API_TrainingAddress", SAP2, T, "", FIX, W, SETTING(gEpc.EPC_API_TrainingAddress)},
+    {"EPC_API_LiveCertificateAddress", SAP2, T, "", FIX, W,
+     SETTING(gEpc.EPC_API_LiveCertificateAddress)},
+    {"EPC_API_UserName", SAP2, T, "", FIX, W, SETTING(gEpc.EPC_API_UserName)},
+    {"EPC_API_Password", SAP2, S, "", FIX, W, SETTING(gEpc.EPC_API_Password)},
+    {"GlobalLandmarkXMLVersion", SAP2, I, "13", FIX, W, SETTING(gEpc.GlobalLandmarkXMLVersion)},
+    {"SchemaLocation", SAP2, T, "", FIX, W, SETTING(gEpc.SchemaLocation)},
+    {"IncludeAssessorDetails", SAP2, B, "0", FIX, W, SETTING(gEpc.IncludeAssessorDetails)},
+    {"IncludeEPCPDF", SAP2, B, "0", FIX, W, SETTING(gEpc.IncludeEPCPDF)},
+    {"IncludeInoutDataPDF", SAP2, B, "0", FIX, W, SETTING(gEpc.IncludeInoutDataPDF)},
     // Calculation options and defaults.
     {"DefaultSolarPannelsOvershading", SAP2, I, "2", FIX, W,
      SETTING(gSapModel.DefaultSolarPannelsOvershading)},

@@ -78,12 +78,6 @@ struct ShellGlobals {
     QString AssessorInsurancePolicyPIlimit;
     QString AssessorInsuranceCompany;
     QString AssessorInsurancePolicyNumber;
-    QString AssessorSchemeName;
-    QString AssessorAccrediationNumber;
-    QString AssessorPrefix;
-    QString AssessorFirstName;
-    QString AssessorLastName;
-    QString AssessorSuffix;
     QString AssessorQualifications;
     QString AssessorStatus;
     QString AssessorCertificationDate;
@@ -97,22 +91,12 @@ struct ShellGlobals {
     QString AssessorCompanyPostcode;
     QString AssessorCompanyPhone;
     QString AssessorCompanyFax;
-    QString AssessorCompanyEmail;
     QString AssessorUsername;
     QString AssessorPassword;
     QString AssessorCompanyID;
     QString DefaultProtocolOrganiser;
     QString DefaultMembershipNumber;
     QString EngineerCode;
-    // The installation flavour (setting "EPC_API_Selection"): which lodgement service and local
-    // EPC database the program uses.
-    int GlobalInstallationFlavour = 0;
-    // The lodgement XML schema version: 13, 14 or 15 by today's date (SettingsFile.h).
-    int GlobalLandmarkXMLVersion = 13;
-    QString SchemaLocation;
-    bool IncludeAssessorDetails = false;
-    bool IncludeEPCPDF = false;
-    bool IncludeInoutDataPDF = false;
 
     // Calculation options (the others are in gUvalue and gSapModel).
     int DefaultGlazingOvershading = 2;
@@ -140,13 +124,6 @@ struct ShellGlobals {
 
     void resetToDefaults() { *this = ShellGlobals{}; }
     bool operator==(const ShellGlobals&) const = default;
-};
-
-// The values of the installation flavour.
-enum InstallationFlavours : int {
-    InstallationLive = 0,
-    InstallationDevelopment = 1,
-    InstallationTraining = 2,
 };
 
 // The one instance.

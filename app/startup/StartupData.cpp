@@ -7,6 +7,7 @@
 #include "core/files/TextFileReader.h"
 #include "core/files/TextFileWriter.h"
 #include "core/seams/UserInteraction.h"
+#include "epc/EpcSettings.h"
 #include "platform/ProgramFolders.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
@@ -366,7 +367,7 @@ SettingsFileChoice RunStartupDataSteps(const QStringList& Arguments, bool Automa
     if (!Automation)
         CreateGlobalLists();
     gStartup.GlobalEPCDatabaseFileName =
-        EPCDatabaseFileNameForFlavour(gShell.GlobalInstallationFlavour);
+        EPCDatabaseFileNameForFlavour(gEpc.GlobalInstallationFlavour);
     LoadHeatingTables();
     if (!IsAutomationMode()) {
         LoadProductDatabase();

@@ -69,6 +69,9 @@ public:
     // The window's log of lines (a window without one ignores them).
     virtual void appendLog(const QString& line) { (void)line; }
     virtual void clearLog() {}
+    // The person asked to stop the work (a window without a Cancel button never does). Work
+    // that can stop asks between its steps.
+    virtual bool cancelRequested() const { return false; }
 };
 
 // A file chooser: open an existing file or name one to save.

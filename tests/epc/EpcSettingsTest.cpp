@@ -14,3 +14,13 @@ TEST(EpcSettings, TheProgramWideResetPutsTheDefaultsBack) {
     EXPECT_TRUE(gEpc.ExternalDefinitionsRevision.isEmpty());
     EXPECT_EQ(gEpc.Fetch, nullptr);
 }
+
+TEST(AssessorFullName, JoinsTheFourPartsWithOneBlankEach) {
+    EXPECT_EQ(AssessorFullName(), QStringLiteral("   "));
+    gEpc.AssessorFirstName = QStringLiteral("Ann");
+    gEpc.AssessorLastName = QStringLiteral("Lee");
+    EXPECT_EQ(AssessorFullName(), QStringLiteral(" Ann Lee "));
+    gEpc.AssessorPrefix = QStringLiteral("Dr");
+    gEpc.AssessorSuffix = QStringLiteral("MCIBSE");
+    EXPECT_EQ(AssessorFullName(), QStringLiteral("Dr Ann Lee MCIBSE"));
+}

@@ -4,8 +4,8 @@ namespace {
 
 class RecordingProgress final : public ProgressWindow {
 public:
-    explicit RecordingProgress(ScriptedUserInteraction::ProgressRecord& record)
-        : m_record(record) {}
+    RecordingProgress(ScriptedUserInteraction::ProgressRecord& record, int cancelAfterChecks)
+        : m_record(record), m_cancelAfterChecks(cancelAfterChecks) {}
     ~RecordingProgress() override { m_record.closed = true; }
     void setCaption(const QString& caption) override { m_record.caption = caption; }
     void setMessage(const QString& message) override { m_record.messages << message; }
@@ -17,9 +17,13 @@ public:
     void refresh() override {}
     void appendLog(const QString& line) override { m_record.log << line; }
     void clearLog() override { m_record.log.clear(); }
+    bool cancelRequested() const override {
+        return m_cancelAfterChecks >= 0 && m_record.cancelChecks++ >= m_cancelAfterChecks;
+    }
 
 private:
     ScriptedUserInteraction::ProgressRecord& m_record;
+    int m_cancelAfterChecks;
 };
 
 } // namespace
@@ -40,8 +44,8 @@ bool ScriptedUserInteraction::promptText(const QString& caption, const QString& 
 }
 
 std::unique_ptr<ProgressWindow> ScriptedUserInteraction::openProgress(const QString& caption) {
-    m_progress.push_back(ProgressRecord{caption, {}, {}, 0, 0, 0, false});
-    return std::make_unique<RecordingProgress>(m_progress.back());
+    m_progress.push_back(ProgressRecord{caption, {}, {}, 0, 0, 0, false, 0});
+    return std::make_unique<RecordingProgress>(m_progress.back(), m_cancelAfterChecks);
 }
 
 bool ScriptedUserInteraction::takeAnswer(std::deque<PromptAnswer>& answers, QString& text,
@@ -81,4 +85,5 @@ void ScriptedUserInteraction::clear() {
     m_choices.clear();
     m_fileChoosers.clear();
     m_folderChoosers.clear();
+    m_cancelAfterChecks = -1;
 }

@@ -20,6 +20,8 @@ public:
         int maximum = 0;
         int lastPosition = 0;
         bool closed = false;
+        // The times the work asked whether Cancel was pressed.
+        int cancelChecks = 0;
     };
 
     MessageResult showMessage(const MessageRequest& request) override;
@@ -47,6 +49,9 @@ public:
     QStringList messageTexts() const;
     const QStringList& prompts() const { return m_prompts; }
     const std::deque<ProgressRecord>& progressWindows() const { return m_progress; }
+    // The progress windows opened from now on have their Cancel pressed once the work has asked
+    // AfterChecks times (0: at the first question); -1 (the start) never.
+    void pressCancelInProgress(int AfterChecks = 0) { m_cancelAfterChecks = AfterChecks; }
     void clear();
 
 private:
@@ -54,6 +59,7 @@ private:
         QString text;
         bool accepted;
     };
+    int m_cancelAfterChecks = -1;
     std::vector<MessageRequest> m_messages;
     std::deque<MessageResult> m_answers;
     QStringList m_prompts;

@@ -2,6 +2,7 @@
 
 #include "app/settings/ShellGlobals.h"
 #include "core/CoreGlobals.h"
+#include "epc/EpcSettings.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/support/ScriptedUserInteraction.h"
@@ -137,7 +138,7 @@ TEST_F(OptionsDialogTest, OkStoresEveryBoxInItsSense) {
     EXPECT_EQ(gCore.GlobalUserDataFolder, QStringLiteral("/data/templates"));
     EXPECT_DOUBLE_EQ(gUvalue.DefaultScreedConductivity, 1.15); // not a number: left
     EXPECT_FALSE(gShell.DontShowProportionalUvalue);
-    EXPECT_EQ(gShell.GlobalInstallationFlavour, InstallationTraining);
+    EXPECT_EQ(gEpc.GlobalInstallationFlavour, InstallationTraining);
     EXPECT_EQ(gSapModel.DefaultWindTurbineTerrainType, 2);
     EXPECT_EQ(gSapModel.GlobalDefaultCountry, 1);
     EXPECT_FALSE(GlobalProject().zEPCRecommendationsxmlLoaded);
@@ -184,7 +185,7 @@ TEST_F(OptionsDialogTest, XmlVersionShownAndStored) {
     } rows[] = {{12, "V12RB", 12}, {13, "V13RB", 13}, {15, "V15RB", 15},
                 {16, "V14RB", 14}, {0, "V14RB", 14},  {15, nullptr, 14}};
     for (const auto& row : rows) {
-        gShell.GlobalLandmarkXMLVersion = row.stored;
+        gEpc.GlobalLandmarkXMLVersion = row.stored;
         TPrintAndStartupOptions options;
         options.show();
         auto* group = options.findChild<QButtonGroup*>(QStringLiteral("XMLVersionRGButtons"));
@@ -196,7 +197,7 @@ TEST_F(OptionsDialogTest, XmlVersionShownAndStored) {
             group->checkedButton()->setChecked(false);
         }
         options.accept();
-        EXPECT_EQ(gShell.GlobalLandmarkXMLVersion, row.after) << row.stored;
+        EXPECT_EQ(gEpc.GlobalLandmarkXMLVersion, row.after) << row.stored;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/files/IniFile.h"
 #include "core/print/PrintState.h"
 #include "core/seams/SecretStore.h"
+#include "epc/EpcSettings.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -50,19 +51,19 @@ TEST_F(SettingsFileTest, ReadingRules) {
         {"EPC Solutions with blanks",
          "AssessorSchemeName=  EPC Solutions  \r\n",
          {},
-         [] { EXPECT_EQ(gShell.AssessorSchemeName, QStringLiteral("ECMK Ltd")); }},
+         [] { EXPECT_EQ(gEpc.AssessorSchemeName, QStringLiteral("ECMK Ltd")); }},
         {"another scheme kept",
          "AssessorSchemeName=EPC Solutions Ltd\r\n",
          {},
-         [] { EXPECT_EQ(gShell.AssessorSchemeName, QStringLiteral("EPC Solutions Ltd")); }},
+         [] { EXPECT_EQ(gEpc.AssessorSchemeName, QStringLiteral("EPC Solutions Ltd")); }},
         {"version 14 reads as 15 after 17/4/2011", "GlobalLandmarkXMLVersion=14\r\n",
-         QDate(2011, 4, 18), [] { EXPECT_EQ(gShell.GlobalLandmarkXMLVersion, 15); }},
+         QDate(2011, 4, 18), [] { EXPECT_EQ(gEpc.GlobalLandmarkXMLVersion, 15); }},
         {"15 from 17/4/2011 itself", "", QDate(2011, 4, 17),
-         [] { EXPECT_EQ(gShell.GlobalLandmarkXMLVersion, 15); }},
+         [] { EXPECT_EQ(gEpc.GlobalLandmarkXMLVersion, 15); }},
         {"14 between the dates", "GlobalLandmarkXMLVersion=15\r\n", QDate(2010, 1, 1),
-         [] { EXPECT_EQ(gShell.GlobalLandmarkXMLVersion, 14); }},
+         [] { EXPECT_EQ(gEpc.GlobalLandmarkXMLVersion, 14); }},
         {"the stored value before 18/10/2009", "GlobalLandmarkXMLVersion=12\r\n",
-         QDate(2009, 10, 17), [] { EXPECT_EQ(gShell.GlobalLandmarkXMLVersion, 12); }},
+         QDate(2009, 10, 17), [] { EXPECT_EQ(gEpc.GlobalLandmarkXMLVersion, 12); }},
         {"MarginBmm 0 reads as 30",
          "MarginBmm=0\r\nMarginLmm=-4\r\nMarginTmm=1\r\n",
          {},
@@ -331,7 +332,7 @@ TEST(InstallationFlavourNoticeTest, TrainingAndDevelopmentAreNamed) {
         {2, QStringLiteral("This is an EPC Training version of Calvix programme.")},
     };
     for (const auto& [flavour, text] : cases) {
-        gShell.GlobalInstallationFlavour = flavour;
+        gEpc.GlobalInstallationFlavour = flavour;
         EXPECT_EQ(InstallationFlavourNotice(), text);
     }
 }
