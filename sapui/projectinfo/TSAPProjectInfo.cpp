@@ -13,6 +13,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
+#include "sapui/SapDialogParts.h"
 #include "sapui/projectinfo/TEditClientsForm.h"
 #include "sapui/projectinfo/TEditStaffDlg.h"
 #include "uvalue/UvalueGlobals.h"
@@ -53,18 +54,6 @@ template <class Widget> Widget* Named(Widget* W, const QString& Name) {
     return W;
 }
 
-QPushButton* Button(const QString& Caption, const QString& Name) {
-    return Named(new QPushButton(Caption), Name);
-}
-
-QComboBox* List(const QString& Name, const QStringList& Items = {}, bool Editable = false) {
-    auto* box = Named(new QComboBox, Name);
-    box->addItems(Items);
-    box->setEditable(Editable);
-    box->setCurrentIndex(-1);
-    return box;
-}
-
 // Letters a to z typed into the edit become capitals.
 void UpperCaseLetters(QLineEdit* Edit) {
     QString text = Edit->text();
@@ -81,6 +70,15 @@ void UpperCaseLetters(QLineEdit* Edit) {
     }
 }
 
+// A country list draws its items as they are; a SAP 2012 dwelling's "England or Wales" reads
+// "England" (the item keeps its text, which the caller reads back).
+QString WholeText(const QString& Item) {
+    return Item;
+}
+QString Sap2012CountryText(const QString& Item) {
+    return Item == QLatin1String("England or Wales") ? QStringLiteral("England") : Item;
+}
+
 } // namespace
 
 TSAPProjectInfo::TSAPProjectInfo(QWidget* parent) : TfrmKivoBase<CalvixDialog>(parent) {
@@ -95,15 +93,15 @@ TSAPProjectInfo::TSAPProjectInfo(QWidget* parent) : TfrmKivoBase<CalvixDialog>(p
     buildOptions();
 
     InherateFromProjectBT =
-        Button(QStringLiteral("Inherit"), QStringLiteral("InherateFromProjectBT"));
+        NamedButton(QStringLiteral("Inherit"), QStringLiteral("InherateFromProjectBT"));
     SetHint(InherateFromProjectBT,
             QStringLiteral("Inherit the project information of the parent project"));
-    PassDownBT = Button(QStringLiteral("Pass down..."), QStringLiteral("PassDownBT"));
+    PassDownBT = NamedButton(QStringLiteral("Pass down..."), QStringLiteral("PassDownBT"));
     SetHint(PassDownBT,
             QStringLiteral("Copy this project information to all objects in this project"));
-    OKBtn = Button(QStringLiteral("&OK"), QStringLiteral("OKBtn"));
+    OKBtn = NamedButton(QStringLiteral("&OK"), QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = Button(QStringLiteral("Cancel"), QStringLiteral("CancelBtn"));
+    CancelBtn = NamedButton(QStringLiteral("Cancel"), QStringLiteral("CancelBtn"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(InherateFromProjectBT, &QPushButton::clicked, this, [this] { Inherit(); });
@@ -161,9 +159,9 @@ void TSAPProjectInfo::buildProjectGroup() {
                                      "QuickAddress."));
     UPRNEC = NamedEdit(QStringLiteral("UPRNEC"));
     UPRNEC->setEnabled(false);
-    UPRNBT = Button(QStringLiteral("get UPRN"), QStringLiteral("UPRNBT"));
+    UPRNBT = NamedButton(QStringLiteral("get UPRN"), QStringLiteral("UPRNBT"));
     UPRNBT->setEnabled(false);
-    ClearUPRNBT = Button(QStringLiteral("clear UPRN"), QStringLiteral("ClearUPRNBT"));
+    ClearUPRNBT = NamedButton(QStringLiteral("clear UPRN"), QStringLiteral("ClearUPRNBT"));
     auto* postcodeRow = new QHBoxLayout;
     postcodeRow->addWidget(postcode, 1);
     postcodeRow->addWidget(UPRNBT);
@@ -177,7 +175,7 @@ void TSAPProjectInfo::buildProjectGroup() {
     UvalueCountryCB->addItems(UvalueRegionItems());
     UvalueCountryST = NamedLabel(QStringLiteral("Region"), QStringLiteral("UvalueCountryST"));
     SetAsDefaultRegionBT =
-        Button(QStringLiteral("Set as default"), QStringLiteral("SetAsDefaultRegionBT"));
+        NamedButton(QStringLiteral("Set as default"), QStringLiteral("SetAsDefaultRegionBT"));
     auto* regionRow = new QHBoxLayout;
     regionRow->addWidget(UvalueCountryCB, 1);
     regionRow->addWidget(SetAsDefaultRegionBT);
@@ -202,9 +200,10 @@ void TSAPProjectInfo::buildClientGroup() {
     // A saved client's list line shows its name.
     ClientsCB->setItemDelegate(
         new CodedItemDelegate(ClientsCB, [](const QString& Item) { return CodedItemCode(Item); }));
-    AddClientBT = Button(QStringLiteral("Add to clients"), QStringLiteral("AddClientBT"));
-    EditClientsBT = Button(QStringLiteral("Edit clients list..."), QStringLiteral("EditClientsBT"));
-    Button1 = Button(QStringLiteral("Paste"), QStringLiteral("Button1"));
+    AddClientBT = NamedButton(QStringLiteral("Add to clients"), QStringLiteral("AddClientBT"));
+    EditClientsBT =
+        NamedButton(QStringLiteral("Edit clients list..."), QStringLiteral("EditClientsBT"));
+    Button1 = NamedButton(QStringLiteral("Paste"), QStringLiteral("Button1"));
     form->addRow(QStringLiteral("Saved:"), ClientsCB);
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(AddClientBT);
@@ -248,24 +247,26 @@ void TSAPProjectInfo::buildClientGroup() {
 void TSAPProjectInfo::buildDetailsGroups() {
     BuildingDetailsGB = Named(new QGroupBox, QStringLiteral("BuildingDetailsGB"));
     auto* form = new QFormLayout(BuildingDetailsGB);
-    HouseTypeCB = List(QStringLiteral("HouseTypeCB"), {}, true);
+    HouseTypeCB = NamedList(QStringLiteral("HouseTypeCB"), {}, true);
     PlotNumEC = TextEdit(QStringLiteral("PlotNumEC"));
-    LocationCB = List(QStringLiteral("LocationCB"));
-    LocationInCountryCB = List(QStringLiteral("LocationInCountryCB"), LocationItems());
+    LocationCB = NamedCodedList(QStringLiteral("LocationCB"));
+    LocationCB->setDrawnText(&WholeText);
+    LocationInCountryCB = NamedList(QStringLiteral("LocationInCountryCB"), LocationItems());
     LocationInCountryCB->setMaxVisibleItems(20);
-    LookupLocationBT = Button(QStringLiteral("Look-up..."), QStringLiteral("LookupLocationBT"));
-    ProjectTypeCB = List(QStringLiteral("ProjectTypeCB"), ProjectTypeItems());
-    EPCLanguageCB =
-        List(QStringLiteral("EPCLanguageCB"), {QStringLiteral("English"), QStringLiteral("Welsh")});
+    LookupLocationBT =
+        NamedButton(QStringLiteral("Look-up..."), QStringLiteral("LookupLocationBT"));
+    ProjectTypeCB = NamedList(QStringLiteral("ProjectTypeCB"), ProjectTypeItems());
+    EPCLanguageCB = NamedList(QStringLiteral("EPCLanguageCB"),
+                              {QStringLiteral("English"), QStringLiteral("Welsh")});
     EPCLanguageST = NamedLabel(QStringLiteral("EPC Language"), QStringLiteral("EPCLanguageST"));
     AssessorCompanyRelatedPartDisclosureCB =
         Named(new CodedComboBox, QStringLiteral("AssessorCompanyRelatedPartDisclosureCB"));
-    rsSAPTranasctionTypeCB = List(QStringLiteral("rsSAPTranasctionTypeCB"));
+    rsSAPTranasctionTypeCB = NamedList(QStringLiteral("rsSAPTranasctionTypeCB"));
     rsSAPTranasctionTypeST =
         NamedLabel(QStringLiteral("Transaction type"), QStringLiteral("rsSAPTranasctionTypeST"));
-    BuildingFormCB = List(QStringLiteral("BuildingFormCB"), BuildingFormItems());
+    BuildingFormCB = NamedList(QStringLiteral("BuildingFormCB"), BuildingFormItems());
     BuildingFormST = NamedLabel(QStringLiteral("Building Form"), QStringLiteral("BuildingFormST"));
-    PropertyTypeCB = List(QStringLiteral("PropertyTypeCB"), PropertyTypeItems());
+    PropertyTypeCB = NamedList(QStringLiteral("PropertyTypeCB"), PropertyTypeItems());
     PropertyTypeST = NamedLabel(QStringLiteral("Property Type"), QStringLiteral("PropertyTypeST"));
 
     form->addRow(QStringLiteral("&Building type"), HouseTypeCB);
@@ -310,7 +311,8 @@ void TSAPProjectInfo::buildContactsGroup() {
                                  QStringLiteral("MarrickUvalueDetails"));
     auto* grid = new QGridLayout(MarrickUvalueDetails);
     TechAdvisorsCB = Named(new CodedComboBox, QStringLiteral("TechAdvisorsCB"));
-    EditTechAdvisorsBT = Button(QStringLiteral("Edit..."), QStringLiteral("EditTechAdvisorsBT"));
+    EditTechAdvisorsBT =
+        NamedButton(QStringLiteral("Edit..."), QStringLiteral("EditTechAdvisorsBT"));
     TechAdvisorPrefixEC = TextEdit(QStringLiteral("TechAdvisorPrefixEC"));
     TechAdvisorNameEC = TextEdit(QStringLiteral("TechAdvisorNameEC"));
     TechAdvisorPhoneEC = TextEdit(QStringLiteral("TechAdvisorPhoneEC"));
@@ -320,7 +322,7 @@ void TSAPProjectInfo::buildContactsGroup() {
     // A representative's list line shows the name, field 1.
     LocalRepsCB->setItemDelegate(new CodedItemDelegate(
         LocalRepsCB, [](const QString& Item) { return CodedItemCode(Item); }));
-    EditLocalRepsBT = Button(QStringLiteral("Edit..."), QStringLiteral("EditLocalRepsBT"));
+    EditLocalRepsBT = NamedButton(QStringLiteral("Edit..."), QStringLiteral("EditLocalRepsBT"));
     const QStringList repNames = {
         QStringLiteral("LocalRepNameEC"),     QStringLiteral("LocalRepTitleEC"),
         QStringLiteral("LocalRepAdd1EC"),     QStringLiteral("LocalRepAdd2EC"),
@@ -381,9 +383,11 @@ void TSAPProjectInfo::buildContactsGroup() {
         Named(new QWidget, QStringLiteral("BuildingRepAndProductDataPanel"));
     auto* panel = new QFormLayout(BuildingRepAndProductDataPanel);
     panel->setContentsMargins(0, 0, 0, 0);
-    BuildingRepAndProductData1EC = List(QStringLiteral("BuildingRepAndProductData1EC"), {}, true);
+    BuildingRepAndProductData1EC =
+        NamedList(QStringLiteral("BuildingRepAndProductData1EC"), {}, true);
     BuildingRepAndProductData2EC = TextEdit(QStringLiteral("BuildingRepAndProductData2EC"));
-    BuildingRepAndProductData3EC = List(QStringLiteral("BuildingRepAndProductData3EC"), {}, true);
+    BuildingRepAndProductData3EC =
+        NamedList(QStringLiteral("BuildingRepAndProductData3EC"), {}, true);
     BuildingRepAndProductData6EC = TextEdit(QStringLiteral("BuildingRepAndProductData6EC"));
     BuildingRepAndProductData4EC = TextEdit(QStringLiteral("BuildingRepAndProductData4EC"));
     BuildingRepAndProductData5EC = TextEdit(QStringLiteral("BuildingRepAndProductData5EC"));
@@ -392,6 +396,8 @@ void TSAPProjectInfo::buildContactsGroup() {
     panel->addRow(QStringLiteral("Products"), BuildingRepAndProductData3EC);
     panel->addRow(QStringLiteral("Comments"), BuildingRepAndProductData6EC);
     panel->addRow(QStringLiteral("Measure"), BuildingRepAndProductData4EC);
+    // The area is kept but not shown.
+    BuildingRepAndProductData5EC->setParent(BuildingRepAndProductDataPanel);
     BuildingRepAndProductData5EC->hide();
     connect(BuildingRepAndProductData1EC, &QComboBox::textActivated, this,
             [this](const QString& name) { ChooseProjectRep(name); });
@@ -436,6 +442,9 @@ void TSAPProjectInfo::setCountryList(ProjectCountryList Kind) {
     const QString chosen = LocationCB->currentText();
     LocationCB->clear();
     LocationCB->addItems(CountryItems(Kind));
+    const bool sap2012 =
+        Kind == ProjectCountryList::Sap2012 || Kind == ProjectCountryList::Sap2012WithWales;
+    LocationCB->setDrawnText(sap2012 ? &Sap2012CountryText : &WholeText);
     LocationCB->setCurrentIndex(LocationCB->findText(chosen));
 }
 

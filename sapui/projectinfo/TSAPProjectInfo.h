@@ -118,7 +118,7 @@ public:
     QGroupBox* BuildingDetailsGB;
     QComboBox* HouseTypeCB;
     QLineEdit* PlotNumEC;
-    QComboBox* LocationCB;
+    CodedComboBox* LocationCB; // draws the whole text ("England" for a SAP 2012 dwelling)
     QComboBox* LocationInCountryCB;
     QPushButton* LookupLocationBT;
     QComboBox* ProjectTypeCB;
