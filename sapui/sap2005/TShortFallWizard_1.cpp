@@ -57,6 +57,7 @@ TShortFallWizard_1::TShortFallWizard_1(QWidget* parent) : CalvixDialog(parent) {
     for (std::size_t i = 0; i < std::size(edits); ++i) {
         *edits[i] = NamedEdit(QString::fromLatin1(editNames[i]));
         (*edits[i])->setMaximumWidth(90);
+        (*edits[i])->setMinimumWidth(70);
     }
 
     // The areas: a row each, the two types side by side.
