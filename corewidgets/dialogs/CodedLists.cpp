@@ -69,6 +69,11 @@ CodedComboBox::CodedComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new CodedItemDelegate(this));
 }
 
+void CodedComboBox::setDrawnText(CodedItemDelegate::DrawnText Drawn) {
+    m_drawn = Drawn;
+    setItemDelegate(new CodedItemDelegate(this, Drawn));
+}
+
 int CodedComboBox::indexOfCode(const QString& Code) const {
     return firstItem(
         count(), [this](int index) { return itemText(index); }, CodedItemCode, Code);
@@ -88,7 +93,7 @@ void CodedComboBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = CodedItemDrawnText(option.currentText);
+    option.currentText = m_drawn(option.currentText);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -41,9 +41,14 @@ public:
     // when there is none.
     bool selectCode(const QString& Code);
     bool selectItem(const QString& Item);
+    // Draws another text of its items, in the list and in the box (a saved entry's name).
+    void setDrawnText(CodedItemDelegate::DrawnText Drawn);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    CodedItemDelegate::DrawnText m_drawn = &CodedItemDrawnText;
 };
 
 class CodedListBox final : public QListWidget {

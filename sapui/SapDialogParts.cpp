@@ -1,0 +1,51 @@
+#include "sapui/SapDialogParts.h"
+
+#include "corewidgets/dialogs/CodedLists.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+template <class Widget> Widget* Named(Widget* W, const QString& Name) {
+    W->setObjectName(Name);
+    return W;
+}
+
+template <class List> List* Filled(List* Box, const QStringList& Items) {
+    Box->addItems(Items);
+    Box->setCurrentIndex(-1);
+    return Box;
+}
+
+} // namespace
+
+QPushButton* NamedButton(const QString& Caption, const QString& Name) {
+    return Named(new QPushButton(Caption), Name);
+}
+
+QCheckBox* NamedCheck(const QString& Caption, const QString& Name) {
+    return Named(new QCheckBox(Caption), Name);
+}
+
+QRadioButton* NamedRadio(const QString& Caption, const QString& Name) {
+    return Named(new QRadioButton(Caption), Name);
+}
+
+QComboBox* NamedList(const QString& Name, const QStringList& Items, bool Editable) {
+    auto* box = Named(new QComboBox, Name);
+    box->setEditable(Editable);
+    return Filled(box, Items);
+}
+
+CodedComboBox* NamedCodedList(const QString& Name, const QStringList& Items) {
+    return Filled(Named(new CodedComboBox, Name), Items);
+}
+
+QSpinBox* NamedSpin(const QString& Name, int Maximum) {
+    auto* spin = Named(new QSpinBox, Name);
+    spin->setRange(0, Maximum);
+    return spin;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CodedComboBox;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// Small builders of named controls that the SAP dialogs share (the edits, labels and button row
+// are uvalueui/material/DialogParts.h).
+
+QPushButton* NamedButton(const QString& Caption, const QString& Name);
+QCheckBox* NamedCheck(const QString& Caption, const QString& Name);
+QRadioButton* NamedRadio(const QString& Caption, const QString& Name);
+// A list of the items given with none chosen.
+QComboBox* NamedList(const QString& Name, const QStringList& Items = {}, bool Editable = false);
+CodedComboBox* NamedCodedList(const QString& Name, const QStringList& Items = {});
+// A spin edit of 0 to Maximum.
+QSpinBox* NamedSpin(const QString& Name, int Maximum);
