@@ -8,6 +8,7 @@
 #include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/printing/PrintingTestSupport.h"
 #include "tests/sap2005/Sap2005ReportRows.h"
+#include "tests/sap2012/support/Sap2012ProductLines.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/FixedClock.h"
 
@@ -341,6 +342,35 @@ TEST_F(Sap2012CheckListTest, EdgeCasesOfTheSections) {
          {C({"Source of efficiency:", "default from Table 4 of SAP document"}),
           C({"SAP default data", "default from Table 4 of SAP document", "", "", "", "Fail"}),
           C({"", "", "Efficiency: 89.5% "}), C({"", "", "Minimum: 88.0%", "", "", "OK"})}},
+        {"database boiler",
+         [](TSAP_V99_Dwelling& d) {
+             d.Boiler = std::make_unique<TBoiler2009>(QStringLiteral("$105,210"),
+                                                      Sap2012ProductLines::Boiler2012());
+             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+         },
+         4,
+         {C({"", "Hartwell HT 24"}), C({"Source of efficiency:", "from boiler database"}),
+          C({"", "Hartwell HT 24 Combi condensing"}), C({"", "", "Efficiency: 89.5% SEDBUK2009"}),
+          C({"", "", "Minimum: 88.0%", "", "", "OK"})}},
+        {"second main heating system: a declared room heater",
+         [](TSAP_V99_Dwelling& d) {
+             d.SetAB(BoolValue::TwoMainHeatingSystems, true);
+             TSAP_V99_Dwelling& second = *d.SecondMainHeatingSAP_V99_Dwelling;
+             second.PrimeHeatingGroup = HeatingSystemGroups::id_Room;
+             second.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
+             second.PrimaryRoomHeatingUseManuSEDBUK = true;
+             second.PrimaryRoomHeatingBoilerMake = QStringLiteral("Emberly");
+             second.PrimaryRoomHeatingBoilerModel = QStringLiteral("Stove 5");
+             second.PrimaryRoomHeaterTestMethod = 1;
+             second.PrimeFuelName = QStringLiteral("Gas (mains)");
+             second.ChecklistPrimaryHeatingSystemAssessed = true;
+             second.ChecklistPrimeBoilerEff = 72.25;
+             second.ChecklistPrimeMinBoilerEff = 63;
+         },
+         4,
+         {C({"Source of efficiency:", "from manufacturer"}),
+          C({"", "Emberly Stove 5 BS Test Method BS EN 13240"}), C({"", "", "Efficiency: 72.3% "}),
+          C({"", "", "Minimum: 63.0%", "", "", "OK"}), C({}), C({"Secondary heating system:"})}},
         {"SEDBUK 2005 figures and an unassessed system",
          [](TSAP_V99_Dwelling& d) {
              d.SetAI(IntValue::MainBoilerSEDBUKEdition, 1);
