@@ -145,13 +145,12 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
         const bool fromDatabase = M.SourceOfBoilerEff == Source::id_FromDatabaseSourceOfBoilerEffs;
         const bool heatPump = M.isHeatPump();
         if (fromDatabase) {
+            // The product of the database; none for storage heaters.
             QString product;
-            if (M.PrimeHeatingGroup == Group::id_Storage)
-                product = QString();
-            else if (heatPump && M.HeatPump2009)
+            if (M.PrimeHeatingGroup != Group::id_Storage && heatPump && M.HeatPump2009)
                 product = QString(M.HeatPump2009->Brand) + QLatin1Char(' ') +
                           QString(M.HeatPump2009->Model);
-            else if (!heatPump && M.Boiler)
+            else if (M.PrimeHeatingGroup != Group::id_Storage && !heatPump && M.Boiler)
                 product = QString(M.Boiler->Brand) + QLatin1Char(' ') + QString(M.Boiler->Model);
             rows.item(product);
         }
@@ -307,9 +306,8 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
         const double openingsAverage = version == SAPVersions::SAP2012
                                            ? D.WindowsAreaWeightedUvalueFor992CheckList
                                            : D.WindowsAreaWeightedUvalueForEPC;
-        const auto limit = [](double Value) { return CheckFixed2(Value); };
         const FabricLine lines[] = {
-            {T::kWall, true, WithLimit(D.WallsAreaWeightedUvalue, limit(limits.Wall)),
+            {T::kWall, true, WithLimit(D.WallsAreaWeightedUvalue, CheckFixed2(limits.Wall)),
              WithLimit(D.WallsWorstUvalue, Text(T::kWallHighestLimit)),
              D.ChecklistWallToHighV98 || D.ChecklistAverageWallToHighV98},
             {T::kPartyWall, D.PartyWallsAreaWeightedUvalue > 0,
@@ -317,16 +315,16 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
              Text(T::kNoValue),
              D.ChecklistPartyWallToHighV98 || D.ChecklistAveragePartyWallToHighV98},
             {T::kCurtainWall, D.CurtainWallsAreaWeightedUvalue > 0,
-             WithLimit(D.CurtainWallsAreaWeightedUvalue, limit(limits.CurtainWall)),
-             WithLimit(D.CurtainWallsWorstUvalue, limit(limits.SingleCurtainWall)),
+             WithLimit(D.CurtainWallsAreaWeightedUvalue, CheckFixed2(limits.CurtainWall)),
+             WithLimit(D.CurtainWallsWorstUvalue, CheckFixed2(limits.SingleCurtainWall)),
              D.ChecklistCurtainWallToHighV98 || D.ChecklistAverageCurtainWallToHighV98},
-            {T::kFloor, true, WithLimit(D.FloorsAreaWeightedUvalue, limit(limits.Floor)),
+            {T::kFloor, true, WithLimit(D.FloorsAreaWeightedUvalue, CheckFixed2(limits.Floor)),
              WithLimit(D.FloorsWorstUvalue, Text(T::kFloorHighestLimit)),
              D.ChecklistFloorToHighV98 || D.ChecklistAverageFloorToHighV98},
-            {T::kRoof, true, WithLimit(D.RoofsAreaWeightedUvalue, limit(limits.Roof)),
+            {T::kRoof, true, WithLimit(D.RoofsAreaWeightedUvalue, CheckFixed2(limits.Roof)),
              WithLimit(D.RoofsWorstUvalue, Text(T::kRoofHighestLimit)),
              D.ChecklistRoofToHighV98 || D.ChecklistAverageRoofToHighV98},
-            {T::kOpenings, true, WithLimit(openingsAverage, limit(limits.Window)),
+            {T::kOpenings, true, WithLimit(openingsAverage, CheckFixed2(limits.Window)),
              WithLimit(D.HighestWindowUvalue, Text(T::kOpeningHighestLimit)),
              D.ChecklistGlassToHighV98 || D.ChecklistAverageGlassToHighV98},
         };

@@ -408,6 +408,13 @@ TEST_F(Sap2012CheckListTest, EdgeCasesOfTheSections) {
          {C({"Space heating controls", "", "Programmer + roomstat + TRVs", "", "", "OK"}),
           C({"Hot water controls", "", "No cylinder"}),
           C({"Boiler Interlock", "", "Yes", "", "", "OK"})}},
+        {"community hot water without a cylinder in the dwelling",
+         [](TSAP_V99_Dwelling& d) {
+             d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+             d.ComunityHeatHotWaterCylInHousez = false;
+         },
+         5,
+         {C({"5 Cylinder insulation"}, kBold), C({"Hot water storage", "No cylinder"})}},
         {"solar water heating in England",
          [](TSAP_V99_Dwelling& d) {
              d.SolarPannelArea = 3;
