@@ -1,5 +1,6 @@
 #include "printing/Printing.h"
 
+#include "printing/sap2012/Sap2012CheckList.h"
 #include "printing/sap2012/Sap2012InputData.h"
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
 #include "printing/sapreport/ReportHooks.h"
@@ -16,4 +17,6 @@ void RegisterPrinting() {
     };
     // The SAP 2009/2012 dwelling's input-data rows, which the dwelling cannot build itself.
     gSap2012.InputDataLinesHook = Sap2012InputDataLines;
+    // And its compliance checklist rows, which quote the EPC heating descriptions.
+    gSap2012.CheckListLinesHook = Sap2012CheckListLines;
 }

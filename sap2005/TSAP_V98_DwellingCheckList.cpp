@@ -7,7 +7,7 @@
 
 #include "core/Common.h"
 #include "core/seams/Clock.h"
-#include "core/text/NumberFormat.h"
+#include "sap2005/CheckListRowHelpers.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
@@ -29,52 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr FontStyles kCheckPlain;
-constexpr FontStyles kCheckBold = FontStyle::Bold;
-constexpr FontStyles kCheckUnderline = FontStyle::Underline;
-
-QString CheckFixed2(double Value) {
-    return FormatFixed(Value, 2);
-}
-
-// "OK" when the check passed (its failure flag is clear), else "Fail".
-QString CheckResult(bool Failed) {
-    return OKFailStr(Failed ? 0 : 1);
-}
-
-// "Yes" when the check passed, else "No".
-QString YesWhenPassed(bool Failed) {
-    return YesNoStr(Failed ? 0 : 1);
-}
-
-// One row: six texts, each with its style (plain unless given).
-struct CheckRow {
-    QString C0{}, C1{}, C2{}, C3{}, C4{}, C5{};
-    FontStyles S0 = kCheckPlain, S1 = kCheckPlain, S2 = kCheckPlain, S3 = kCheckPlain,
-               S4 = kCheckPlain, S5 = kCheckPlain;
-};
-
-// Appends the rows of one section to the caller's list, each keyed by the section key.
-class CheckListRows {
-public:
-    CheckListRows(CheckListLines& Lines, int SectionKey)
-        : m_lines(Lines), m_key(QString::number(SectionKey)) {}
-
-    void add(const CheckRow& r) {
-        m_lines.add(m_key, std::make_unique<TCheckListLine>(r.C0, r.C1, r.C2, r.C3, r.C4, r.C5,
-                                                            r.S0, r.S1, r.S2, r.S3, r.S4, r.S5));
-    }
-    void blank() { add({}); }
-    // A row of the first column alone, plain or bold.
-    void label(const QString& C0, FontStyles Style = kCheckPlain) { add({.C0 = C0, .S0 = Style}); }
-    // A row whose text is in the second column.
-    void item(const QString& C1) { add({.C1 = C1}); }
-
-private:
-    CheckListLines& m_lines;
-    QString m_key;
-};
 
 // The keys of the checklist sections, in the order of their printed numbers.
 constexpr std::array<int, 20> kCheckListKeysV98 = {0,  1,  21, 22, 23, 24, 25, 26, 27, 31,
@@ -150,10 +104,6 @@ constexpr std::array<FabricRow, 6> kFabricRows = {{
 }};
 // clang-format on
 
-QString WithLimit(double Value, const QString& Limit) {
-    return CheckFixed2(Value) + QStringLiteral(" (max. ") + Limit + QLatin1Char(')');
-}
-
 // Fuel identities whose main heating is a key feature: the wood fuels and dual fuel, heat from
 // biomass and from biogas boilers.
 bool IsBioFuel(V98FuelIDs Fuel) {
@@ -161,25 +111,6 @@ bool IsBioFuel(V98FuelIDs Fuel) {
     return (id >= 16 && id <= 20) || Fuel == V98FuelIDs::id_HeatFromBoilersBiomass_V98FuelID ||
            Fuel == V98FuelIDs::id_HeatFromBoilersBiogas_V98FuelID;
 }
-
-// The openings whose overshading and blinds the summertime temperature section lists.
-bool IsSummerOpening(const TGlassElementV98& Opening) {
-    using K = WindowRooflightDoorElements;
-    const K kind = Opening.WindowRooflightDoorElement;
-    return (kind == K::id_Window || kind == K::id_HalfGlazedDoor || kind == K::id_FullGlazedDoor) &&
-           Opening.getGlassUA(true) != 0;
-}
-
-// Distinct texts in alphabetical order (letter case ignored, as the program's lists sort).
-class SortedTexts {
-public:
-    void add(const QString& Text) { m_texts.add(Text); }
-    bool isEmpty() const { return m_texts.isEmpty(); }
-    QStringList texts() const { return m_texts.keys(); }
-
-private:
-    StringList<> m_texts{true, StringListDuplicates::Ignore};
-};
 
 } // namespace
 

@@ -20,29 +20,15 @@
 namespace {
 
 using Sap2005ReportRows::HasRun;
+using Sap2005ReportRows::ListText;
+using Sap2005ReportRows::Section;
 
 // An expected checklist row: six texts (missing ones empty) and the six styles.
 std::string C(std::initializer_list<const char*> Columns, const char* Styles = "......") {
-    return Sap2005ReportRows::Row(Columns, 6) + " | " + Styles;
+    return Sap2005ReportRows::CheckRowText(Columns, Styles);
 }
 
 const char* const kBoldFirst = "B.....";
-
-std::string ListText(const std::vector<std::string>& Rows) {
-    std::string text;
-    for (const std::string& row : Rows)
-        text += row + "\n";
-    return text;
-}
-
-// The rows of one section, which must exist.
-std::vector<std::string> Section(TSAP_V98_Dwelling& Dwelling, int Key) {
-    CheckListLines lines;
-    EXPECT_TRUE(Dwelling.getCheckListSectionLines(Key, lines)) << Key;
-    for (int i = 0; i < lines.count(); ++i)
-        EXPECT_EQ(lines.key(i), QString::number(Key));
-    return Sap2005ReportRows::Texts(lines);
-}
 
 // The program's version text and the system locale of a test, put back at its end.
 class FixedVersionAndLocale {

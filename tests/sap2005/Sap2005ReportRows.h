@@ -2,6 +2,9 @@
 
 #include "sap2005/TCheckListLine.h"
 #include "sap2005/TInputDataLine.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -58,6 +61,28 @@ inline std::string Row(std::initializer_list<const char*> Columns, std::size_t C
     while (static_cast<std::size_t>(texts.size()) < Count)
         texts << QString();
     return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+// An expected checklist row: six texts (missing ones empty) and the six styles.
+inline std::string CheckRowText(std::initializer_list<const char*> Columns, const char* Styles) {
+    return Row(Columns, 6) + " | " + Styles;
+}
+
+// The rows one to a line, for a failing test to print.
+inline std::string ListText(const std::vector<std::string>& Rows) {
+    std::string text;
+    for (const std::string& row : Rows)
+        text += row + "\n";
+    return text;
+}
+
+// The rows of one checklist section, which must exist, each keyed by the section.
+inline std::vector<std::string> Section(TSAP_V98_Dwelling& Dwelling, int Key) {
+    CheckListLines lines;
+    EXPECT_TRUE(Dwelling.getCheckListSectionLines(Key, lines)) << Key;
+    for (int i = 0; i < lines.count(); ++i)
+        EXPECT_EQ(lines.key(i), QString::number(Key));
+    return Texts(lines);
 }
 
 // True when Sought appears in Rows as consecutive rows.
