@@ -519,7 +519,7 @@ void NoCylinderThermostatSuffix(HotWaterDescription& out) {
 }
 
 void ImmersionDescription(const TSAP_V98_Dwelling& D, HotWaterDescription& out) {
-    if (IsImmersionHeater(D.TankHeater)) {
+    if (IsImmersionHeater(D.TankHeaterToUseInCalculation())) {
         out.Index = D.OffPeakElecImmers ? 3 : 4;
         out.XMLCode = 903;
     }
@@ -527,7 +527,8 @@ void ImmersionDescription(const TSAP_V98_Dwelling& D, HotWaterDescription& out) 
 
 void CommunityHotWaterOnlyDescription(const TSAP_V98_Dwelling& D, int ChpIndex,
                                       HotWaterDescription& out) {
-    if (D.TankHeater == Heater::id_BoilerFeedz || D.TankHeater == Heater::id_HotWaterOnlyBoiler) {
+    if (D.TankHeaterToUseInCalculation() == Heater::id_BoilerFeedz ||
+        D.TankHeaterToUseInCalculation() == Heater::id_HotWaterOnlyBoiler) {
         if (D.DHWOnlyComunityHeatIsCHPz) {
             out.Index = ChpIndex;
             out.XMLCode = 951;
@@ -564,8 +565,8 @@ HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
         CommunityHotWaterOnlyDescription(D, 14, out);
     } else if (!SharedHotWaterDescription(D, out)) {
         // A cylinder (tank, community heating, thermal store, CPSU).
-        if (D.TankHeater == Heater::id_BoilerFeedz ||
-            D.TankHeater == Heater::id_HotWaterOnlyBoiler) {
+        if (D.TankHeaterToUseInCalculation() == Heater::id_BoilerFeedz ||
+            D.TankHeaterToUseInCalculation() == Heater::id_HotWaterOnlyBoiler) {
             out.Index = 1;
             if (D.getAB(BoolValue::HotWaterFromSecondaryHeating))
                 out.Index = 2;
@@ -573,14 +574,14 @@ HotWaterDescription HotWaterDescriptionIndex(const TSAP_V99_Dwelling& D) {
                 out.Index = 14;
             out.XMLCode = D.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
                                   D.getAB(BoolValue::TwoMainHeatingSystems) &&
-                                  D.TankHeater == Heater::id_BoilerFeedz
+                                  D.TankHeaterToUseInCalculation() == Heater::id_BoilerFeedz
                               ? 914
                               : 901;
             const int id = D.HotWaterOnlyBoiler_id;
-            if (D.TankHeater == Heater::id_HotWaterOnlyBoiler)
+            if (D.TankHeaterToUseInCalculation() == Heater::id_HotWaterOnlyBoiler)
                 HotWaterOnlyBoilerDescription(id, out);
             if (D.getAB(BoolValue::HotWaterFromSecondaryHeating) ||
-                (D.TankHeater == Heater::id_HotWaterOnlyBoiler && id == 14)) {
+                (D.TankHeaterToUseInCalculation() == Heater::id_HotWaterOnlyBoiler && id == 14)) {
                 out.XMLCode = 902;
                 out.Index = 2;
             }
@@ -613,7 +614,7 @@ void CalcHotWaterStars(TSAP_V99_Dwelling& T, const TSAP_V99_Dwelling& V) {
     const bool from992 = version >= SAPVersions::SAP2012;
     const Source source = T.HotWaterSource;
     const bool communityMain = T.PrimeHeatingGroup == Group::id_zCommunityHeatingscheme;
-    const bool immersionHeater = IsImmersionHeater(T.TankHeater);
+    const bool immersionHeater = IsImmersionHeater(T.TankHeaterToUseInCalculation());
 
     // 1. Whether the certificate reports a hot water tank.
     T.EPCHasHotWaterTank = HotWaterTankBeforeSystemRules(T);

@@ -289,10 +289,12 @@ HotWaterDescription HotWaterDescriptionIndexV98(const TSAP_V98_Dwelling& D) {
     if (SharedHotWaterDescription(D, out))
         return out;
     // A cylinder (tank, community heating, thermal store, CPSU).
-    if (D.TankHeater == Heater::id_BoilerFeedz || D.TankHeater == Heater::id_HotWaterOnlyBoiler) {
+    if (D.TankHeaterToUseInCalculation() == Heater::id_BoilerFeedz ||
+        D.TankHeaterToUseInCalculation() == Heater::id_HotWaterOnlyBoiler) {
         out.Index = 1;
         out.XMLCode = 901;
-        if (D.TankHeater == Heater::id_HotWaterOnlyBoiler && D.HotWaterOnlyBoiler_id <= 13)
+        if (D.TankHeaterToUseInCalculation() == Heater::id_HotWaterOnlyBoiler &&
+            D.HotWaterOnlyBoiler_id <= 13)
             HotWaterOnlyBoilerDescription(D.HotWaterOnlyBoiler_id, out);
     }
     if (!D.zCylinderStat)

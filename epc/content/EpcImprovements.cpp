@@ -62,8 +62,8 @@ void SolarStoreCases(TSAP_V99_Dwelling& D, const TSAP_V98_DwellingInputs& Saved)
         SetBothTankVolumes(D, savedVolume);
         D.SeparateSolarCylinder = true;
     }
-    if (W == Source::id_HotWaterTank && D.TankHeater == HotWaterHeatings::id_BoilerFeedz &&
-        D.isHeatPump()) {
+    if (W == Source::id_HotWaterTank &&
+        D.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz && D.isHeatPump()) {
         SetBothTankVolumes(D, savedVolume);
         D.SeparateSolarCylinder = true;
     }
@@ -393,7 +393,7 @@ void SetUpSolarStore(TSAP_V99_Dwelling& d, const TSAP_V98_DwellingInputs& Saved,
     bool integralVessel = false;
     if (InCalculation && d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
         d.getAB(BoolValue::TwoMainHeatingSystems) &&
-        d.TankHeater == HotWaterHeatings::id_BoilerFeedz) {
+        d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz) {
         // The hot water comes from main system 2: a database heat pump's own vessel decides.
         TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(d);
         d.ObjectToUseForHotwater = second;

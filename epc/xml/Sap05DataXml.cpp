@@ -278,11 +278,12 @@ void Sap05DataWriter::Heating() {
                                          ? static_cast<int>(d.ThermalStoreType) + 1
                                          : 1);
     io.text(u"Has-Fixed-Air-Conditioning", Flag(d.DwellingHasFixedAirConditioning));
-    if (d.SummerImmersionHeater || d.TankHeater == HotWaterHeatings::id_DualElecImmersion)
+    if (d.SummerImmersionHeater ||
+        d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_DualElecImmersion)
         io.integer(u"Immersion-Heating-Type", 1);
-    else if (d.TankHeater == HotWaterHeatings::id_SingleElecImmersion)
+    else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_SingleElecImmersion)
         io.integer(u"Immersion-Heating-Type", 2);
-    if (d.TankHeater == HotWaterHeatings::id_BoilerFeedz) {
+    if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz) {
         if (d.isHeatPump())
             io.text(u"Is-Heat-Pump-Assisted-By-Immersion", Flag(d.HeatPumpSupplementedByImmersion));
         if (AllowsSummerImmersion(d.GlobalPrimeHeatingSystem))
@@ -395,7 +396,7 @@ void Sap05DataWriter::WaterFuelType() {
     case Source::id_HotWaterTank:
     case Source::id_HotWaterBoilerWithThermalStore:
     case Source::id_HotWaterCPSU:
-        if (d.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler)
+        if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler)
             io.integer(u"Water-Fuel-Type",
                        FuelCode(HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id)));
         return;
