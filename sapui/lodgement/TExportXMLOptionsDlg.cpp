@@ -1,6 +1,7 @@
 #include "sapui/lodgement/TExportXMLOptionsDlg.h"
 
 #include "corewidgets/dialogs/ModalRunner.h"
+#include "sapui/SapDialogParts.h"
 #include "sapui/lodgement/LodgementDialogParts.h"
 #include "uvalueui/material/DialogParts.h"
 
@@ -19,12 +20,6 @@ QRadioButton* VersionButton(const QString& Text, const QString& Name, QWidget* P
     auto* button = new QRadioButton(Text, Parent);
     button->setObjectName(Name);
     return button;
-}
-
-QCheckBox* NamedCheck(const QString& Text, const QString& Name) {
-    auto* check = new QCheckBox(Text);
-    check->setObjectName(Name);
-    return check;
 }
 
 } // namespace
