@@ -28,10 +28,10 @@ constexpr std::array<QStringView, 17> DwellingTypeNames = {
 };
 
 constexpr std::array<QStringView, 17> DwellingTypeNamesWelsh = {
-    u"Ty ar wahân",  // 0
-    u"Ty pâr",  // 1
-    u"Ty canol teras",  // 2
-    u"Ty pen teras",  // 3
+    u"Tŷ ar wahân",  // 0
+    u"Tŷ pâr",  // 1
+    u"Tŷ canol teras",  // 2
+    u"Tŷ pen teras",  // 3
     u"Byngalo ar wahân",  // 4
     u"Byngalo pâr",  // 5
     u"Byngalo canol teras",  // 6

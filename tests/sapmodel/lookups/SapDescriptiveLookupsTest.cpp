@@ -70,7 +70,7 @@ TEST(DwellingTypes, PositionsAndTheirPropertyTypesLevelsAndBuiltForms) {
     }
     EXPECT_EQ(DwellingTypeToWelsh(QStringLiteral("Park home")),
               QStringLiteral("Cartref mewn parc"));
-    EXPECT_EQ(DwellingTypeToWelsh(QStringLiteral("Detached house")), QStringLiteral("Ty ar wahân"));
+    EXPECT_EQ(DwellingTypeToWelsh(QStringLiteral("Detached house")), QStringLiteral("Tŷ ar wahân"));
     EXPECT_EQ(DwellingTypeToWelsh(QStringLiteral("Castle")), QStringLiteral("Castle"));
 }
 
