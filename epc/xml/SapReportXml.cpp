@@ -5,6 +5,7 @@
 #include "core/text/NumberFormat.h"
 #include "epc/EpcSettings.h"
 #include "epc/content/EpcData.h"
+#include "epc/xml/EnergyAssessmentXml.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
@@ -148,16 +149,23 @@ LodgementXmlResult GenerateXML17(TSAP_V99_Dwelling& Dwelling, bool ZeroReference
                            .arg(Dwelling.getNoSAPRatingReason());
         return result;
     }
+    if (const QString missing = MissingEnergyAssessmentSources(Dwelling); !missing.isEmpty()) {
+        result.Error = missing;
+        return result;
+    }
 
     const SapReportSettings settings = SapReportSettings::FromProgramState();
     const SapReportFields fields = SapReportFieldsOf(Dwelling, Assessor, settings);
+    EnergyAssessmentFields energyAssessment = EnergyAssessmentFieldsOf(Dwelling);
     QByteArray bytes;
     {
         XmlTextWriter writer(bytes, kSchema17Profile);
         StartSapReport(writer, fields.Register, settings);
         XmlWritingIo io(writer);
         TransferSapReportBody(
-            io, fields, [](XmlWritingIo&) {}, [](XmlWritingIo&) {});
+            io, fields,
+            [&](XmlWritingIo& Io) { TransferEnergyAssessmentChildren(Io, energyAssessment); },
+            [](XmlWritingIo&) {});
         writer.XMLCloseElement(u"", u"SAP-Report");
         if (!writer.finish()) {
             result.Error = writer.error();

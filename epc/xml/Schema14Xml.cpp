@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/seams/Clock.h"
 #include "epc/EpcSettings.h"
+#include "epc/xml/EnergyAssessmentGroups.h"
 #include "epc/xml/LodgementPdfs.h"
 #include "epc/xml/LodgementRequestFrame.h"
 #include "epc/xml/Sap05DataXml.h"
@@ -123,18 +124,6 @@ void WriteReportHeader(XmlWritingIo& Sap, const TSAP_V98_Dwelling& Dwelling,
     });
 }
 
-// The feature entries of the property summary, rows 0 to 9 of the feature table.
-constexpr std::array<QStringView, 10> kFeatureNames = {u"Walls",
-                                                       u"Roof",
-                                                       u"Floor",
-                                                       u"Windows",
-                                                       u"Main-Heating",
-                                                       u"Main-Heating-Controls",
-                                                       u"Secondary-Heating",
-                                                       u"Hot-Water",
-                                                       u"Lighting",
-                                                       u"Air-Tightness"};
-
 // One suggested improvement: its recommendation, category and type, and its figures.
 struct ImprovementRow {
     bool Useful;
@@ -151,8 +140,8 @@ void WriteEnergyAssessment(XmlWritingIo& Sap, const TSAP_V98_Dwelling& Dwelling)
     Sap.group(u"Energy-Assessment", [&] {
         Sap.date(u"Assessment-Date", Dwelling.ApplicationDate.date());
         Sap.group(u"Property-Summary", [&] {
-            for (std::size_t row = 0; row < kFeatureNames.size(); ++row) {
-                Sap.group(kFeatureNames[row], [&] {
+            for (std::size_t row = 0; row < kPropertySummaryFeatures.size(); ++row) {
+                Sap.group(kPropertySummaryFeatures[row], [&] {
                     Sap.text(u"Description", EPCTextInLanguage(r.Page3TableCol2Strs[row], 0));
                     Sap.integer(u"Energy-Efficiency-Rating",
                                 EfficiencyRatingIndex(r.Page3TableCol3Strs[row]));

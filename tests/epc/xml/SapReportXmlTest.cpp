@@ -95,7 +95,8 @@ QStringList NorthernIrelandHeader() {
 }
 const QStringList kNorthernIrelandHeader = NorthernIrelandHeader();
 
-// The document of the house in Country at Version, after Change.
+// The document of the house in Country at Version, after Change; a SAP 2012 house is calculated
+// first, as the lodgement command does (the writer fills a SAP 2009 one's EPC data itself).
 LodgementXmlResult DocumentOfHouse(Countries Country, int Version = 992,
                                    const std::function<void(TSAP_V99_Dwelling&)>& Change = {}) {
     auto house = MakeSemiDetachedHouse2012();
@@ -104,6 +105,8 @@ LodgementXmlResult DocumentOfHouse(Countries Country, int Version = 992,
     house->Country = Country;
     if (Change)
         Change(*house);
+    if (IsSap2012OrLater(Version))
+        house->getV99SAPvalue();
     return GenerateXML17(*house, false, kAssessor);
 }
 
@@ -347,16 +350,21 @@ TEST_F(SapReportXml, TheFrameAgainstTheRegisterSchemas) {
         QStringList expected; // element: what the schema misses or refuses
     };
     const QStringList written{
-        // Filled by the energy assessment and property details groups.
-        "Energy-Assessment: Missing child", "SAP-Property-Details: Missing child",
+        // Filled by the property details groups.
+        "SAP-Property-Details: Missing child",
         // The assessor's name, contact address, company and scheme are required by the schema;
         // the document gives the e-mail address and the accreditation number.
         "Home-Inspector: Missing child"};
     const QStringList insurance{"Insurance-Details: Missing child"};
     // Northern Ireland's schema wants the PDF where the insurance details stand, and its
-    // versions end at 9.91.
+    // versions end at 9.91: it knows neither the SAP 2012 improvement category nor the Green
+    // Deal category. The typical new build rating of the house's improved dwelling is below 0,
+    // which the schema refuses.
     const QStringList northernIreland{"Insurance-Details: This element is not expected",
-                                      "SAP-Version: [facet 'enumeration'] The value '9.92'"};
+                                      "SAP-Version: [facet 'enumeration'] The value '9.92'",
+                                      "Improvement-Category: [facet 'enumeration'] The value '5'",
+                                      "Green-Deal-Category: This element is not expected",
+                                      "Energy-Rating-Typical-Newbuild: [facet 'minInclusive']"};
     const Row rows[] = {
         {Countries::id_England, "SAP-Schema-17.1", written + insurance},
         {Countries::id_England, "SAP-Schema-17.0", written + insurance},
