@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "epc/content/EpcHeatingRowsV98.h"
 #include "epc/xml/SapDataGroups.h"
+#include "epc/xml/SapFabricFields.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
@@ -73,32 +74,6 @@ bool IsOfType(const TElement& Element, std::initializer_list<ElementTypes> Types
     return false;
 }
 
-// The "%d %s" name of element Index.
-QString ElementName(int Index, const TElement& Element) {
-    return QStringLiteral("%1 %2").arg(Index).arg(Element.Description);
-}
-
-// The opening type code of the kind of opening.
-int OpeningTypeCode(WindowRooflightDoorElements Kind) {
-    using K = WindowRooflightDoorElements;
-    switch (Kind) {
-    case K::id_SolidDoor:
-        return 1;
-    case K::id_HalfGlazedDoor:
-        return 2;
-    case K::id_RLightDblUnder70:
-    case K::id_RLightDblOver70:
-        return 5;
-    default:
-        return 4;
-    }
-}
-
-bool IsWindowOrRooflight(WindowRooflightDoorElements Kind) {
-    using K = WindowRooflightDoorElements;
-    return Kind == K::id_Window || Kind == K::id_RLightDblUnder70 || Kind == K::id_RLightDblOver70;
-}
-
 // Compass direction codes of a collector or an array: south 5, south-east or south-west 4, east
 // or west 3, north-east or north-west 2, north and undefined 1.
 int CompassDirectionCode(SolarTankDirections Direction) {
@@ -167,27 +142,6 @@ private:
     void ThermalBridges();
     void OpeningTypes();
     void Ventilation();
-
-    // Each opening of each element, with the element's and the opening's index.
-    void ForEachOpening(const std::function<void(int, const TElement&, int,
-                                                 const TGlassElementV98&)>& Visit) const {
-        const ElementList& elements = *d.ElementCollection;
-        for (int i = 0; i < elements.count(); ++i) {
-            const TElement& element = *elements.object(i);
-            if (!element.GlassCollection)
-                continue;
-            for (int j = 0; j < element.GlassCollection->count(); ++j)
-                if (const TGlassElementV98* glazing = element.GlassCollection->object(j)->v98())
-                    Visit(i, element, j, *glazing);
-        }
-    }
-    QString OpeningName(int I, const TElement& Element, int J,
-                        const TGlassElementV98& Glazing) const {
-        return QStringLiteral("%1 %2 %3 %4")
-            .arg(I)
-            .arg(J)
-            .arg(Glazing.Description, Element.Description);
-    }
 
     XmlWritingIo& io;
     const TSAP_V98_Dwelling& d;
@@ -571,22 +525,11 @@ void Sap05DataWriter::BuildingPart() {
         io.integer(u"Construction-Year", m_year);
         io.integer(u"Overshading", d.getAverageGlassOvershadingXML());
         io.group(u"SAP-Openings", [&] {
-            ForEachOpening(
-                [&](int I, const TElement& Element, int J, const TGlassElementV98& Glazing) {
-                    SapOpeningFields f;
-                    f.Name = OpeningName(I, Element, J, Glazing);
-                    f.Type = f.Name;
-                    f.Location = ElementName(I, Element);
-                    const Orientations compass =
-                        CompassOrientation(Glazing.FaceOfBuilding, d.BuildingFaces);
-                    f.Orientation = compass == Orientations::id_EW ? 0
-                                    : compass == Orientations::id_Horizontal
-                                        ? 9
-                                        : static_cast<int>(compass);
-                    f.Width = Glazing.getmmWindowWidth(true) / 1000.0;
-                    f.Height = Glazing.getmmWindowHeight(true) / 1000.0;
-                    TransferSapOpening(io, f);
-                });
+            ForEachOpening(*d.ElementCollection, [&](int I, const TElement& Element, int J,
+                                                     const TGlassElementV98& Glazing) {
+                SapOpeningFields f = SapOpeningFieldsOf(I, Element, J, Glazing, d.BuildingFaces);
+                TransferSapOpening(io, f);
+            });
         });
         const auto isRoof = [&elements](int I) {
             return IsOfType(*elements.object(I), {ElementTypes::id_PitchedRoofsInsuBetweenJoist,
@@ -604,7 +547,7 @@ void Sap05DataWriter::BuildingPart() {
                         continue;
                     const TElement& e = *elements.object(i);
                     io.group(u"SAP-Exposed-Roof", [&] {
-                        io.text(u"Name", ElementName(i, e));
+                        io.text(u"Name", ElementXmlName(i, e));
                         if (!e.Description.trimmed().isEmpty())
                             io.text(u"Description", e.Description);
                         io.fixed(u"Total-Roof-Area", e.getGrossArea(), 2);
@@ -626,7 +569,7 @@ void Sap05DataWriter::BuildingPart() {
                     continue;
                 const TElement& e = *elements.object(i);
                 io.group(u"SAP-Exposed-Wall", [&] {
-                    io.text(u"Name", ElementName(i, e));
+                    io.text(u"Name", ElementXmlName(i, e));
                     if (!e.Description.trimmed().isEmpty())
                         io.text(u"Description", e.Description);
                     io.integer(u"Wall-Type",
@@ -722,35 +665,10 @@ void Sap05DataWriter::ThermalBridges() {
 }
 
 void Sap05DataWriter::OpeningTypes() {
-    ForEachOpening([&](int I, const TElement& Element, int J, const TGlassElementV98& Glazing) {
-        using S = SourcesOfGlassUvalue;
-        const S source = Glazing.getSourceOfGlassUvalue();
-        const WindowRooflightDoorElements kind = Glazing.WindowRooflightDoorElement;
-        SapOpeningTypeFields f;
-        f.Name = OpeningName(I, Element, J, Glazing);
-        f.DataSource = source == S::id_ManufactureDeclaired_SourceOfGlassUvalue ? 2
-                       : source == S::id_BFRC_SourceOfGlassUvalue               ? 4
-                                                                                : 3;
-        f.Type = OpeningTypeCode(kind);
-        f.GlazingType = Glazing.getXMLGlazingTypeCodez();
-        const bool table = source == S::id_Table6e_SourceOfGlassUvalue;
-        if (table && static_cast<int>(Glazing.NewGlassElementType) > 1) {
-            const GlassSpaces gap = Glazing.getAirGapCode();
-            f.GlazingGap = gap == GlassSpaces::id_6mm ? 1 : gap == GlassSpaces::id_12mm ? 2 : 3;
-            f.IsArgonFilled = Glazing.getIsArgonFilled();
-        }
-        if (table && IsWindowOrRooflight(kind))
-            f.FrameType = Glazing.getXMLFrameTypeCode();
-        if (IsWindowOrRooflight(kind)) {
-            f.SolarTransmittance =
-                Glazing.getTransmittanceFactors(TransmittanceTypes::id_SolarTransmittanceType);
-            if (source != S::id_BFRC_SourceOfGlassUvalue)
-                f.FrameFactor =
-                    Glazing.getFrameFactor(TransmittanceTypes::id_SolarTransmittanceType,
-                                           Element.CurtainWall, d.V98SAPType, false);
-        }
-        if (!table)
-            f.UValue = Glazing.getGlassFactoredUvalue(false);
+    const OpeningTypeRules rules{false, false, d.V98SAPType};
+    ForEachOpening(*d.ElementCollection, [&](int I, const TElement& Element, int J,
+                                             const TGlassElementV98& Glazing) {
+        SapOpeningTypeFields f = SapOpeningTypeFieldsOf(I, Element, J, Glazing, rules);
         TransferSapOpeningType(io, f);
     });
 }

@@ -5,13 +5,16 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// The element groups of the SAP data that the schema 14 and schema 15 documents share ("SAP05-Data"
-// and "SAP09-Data"), each described once over an XML io (epc/xml/XmlFieldIo.h) with a fields
-// struct that holds the values as the document writes them. Optional elements are optionals: left
-// out when empty.
+// The element groups of the SAP data that the lodgement documents share (schema 14 "SAP05-Data",
+// schema 15 "SAP09-Data", the schema 17 SAP-Report's "SAP-Property-Details"), each described once
+// over an XML io (epc/xml/XmlFieldIo.h, which carries the document's element prefix) with a
+// fields struct that holds the values as the document writes them. Optional elements are
+// optionals: left out when empty. Every value is trimmed.
 
-// "SAP-Opening": one opening of an element.
+// "SAP-Opening": one opening of an element. Schema 17 adds the pitch of a roof light under 70
+// degrees.
 struct SapOpeningFields {
     QString Name;
     QString Type;
@@ -19,17 +22,20 @@ struct SapOpeningFields {
     int Orientation = 0;
     double Width = 0;
     double Height = 0;
+    std::optional<double> Pitch; // degrees, no decimals
     bool operator==(const SapOpeningFields&) const = default;
 };
 
 template <class Io, class Fields> void TransferSapOpening(Io& io, Fields& f) {
     io.group(u"SAP-Opening", [&] {
-        io.text(u"Name", f.Name);
-        io.text(u"Type", f.Type);
-        io.text(u"Location", f.Location);
+        io.text(u"Name", f.Name, XmlTrim::Yes);
+        io.text(u"Type", f.Type, XmlTrim::Yes);
+        io.text(u"Location", f.Location, XmlTrim::Yes);
         io.integer(u"Orientation", f.Orientation);
         io.fixed(u"Width", f.Width, 2);
         io.fixed(u"Height", f.Height, 2);
+        if (io.has(u"Pitch", f.Pitch.has_value()))
+            io.fixed(u"Pitch", f.Pitch.value(), 0);
     });
 }
 
@@ -50,7 +56,7 @@ struct SapOpeningTypeFields {
 
 template <class Io, class Fields> void TransferSapOpeningType(Io& io, Fields& f) {
     io.group(u"SAP-Opening-Type", [&] {
-        io.text(u"Name", f.Name);
+        io.text(u"Name", f.Name, XmlTrim::Yes);
         io.integer(u"Data-Source", f.DataSource);
         io.integer(u"Type", f.Type);
         io.integer(u"Glazing-Type", f.GlazingType);
@@ -67,6 +73,125 @@ template <class Io, class Fields> void TransferSapOpeningType(Io& io, Fields& f)
             io.fixed(u"Frame-Factor", f.FrameFactor.value(), 2);
         if (io.has(u"U-Value", f.UValue.has_value()))
             io.fixed(u"U-Value", f.UValue.value(), 2);
+    });
+}
+
+// "SAP-Roof" (schemas 15 and 17): 4 for a party ceiling, else 2.
+struct SapRoofFields {
+    QString Name;
+    std::optional<QString> Description; // left out when blank
+    int RoofType = 2;
+    double TotalRoofArea = 0;
+    double UValue = 0;
+    double KappaValue = 0;
+    bool operator==(const SapRoofFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapRoof(Io& io, Fields& f) {
+    io.group(u"SAP-Roof", [&] {
+        io.text(u"Name", f.Name, XmlTrim::Yes);
+        if (io.has(u"Description", f.Description.has_value()))
+            io.text(u"Description", f.Description.value(), XmlTrim::Yes);
+        io.integer(u"Roof-Type", f.RoofType);
+        io.fixed(u"Total-Roof-Area", f.TotalRoofArea, 2);
+        io.fixed(u"U-Value", f.UValue, 2);
+        io.fixed(u"Kappa-Value", f.KappaValue, 2);
+    });
+}
+
+// "SAP-Wall" (schemas 15 and 17): 1 basement wall, 4 party wall, 5 internal wall, 2 the others.
+struct SapWallFields {
+    QString Name;
+    std::optional<QString> Description; // left out when blank
+    int WallType = 2;
+    double TotalWallArea = 0;
+    double UValue = 0;
+    bool IsCurtainWalling = false;
+    double KappaValue = 0;
+    bool operator==(const SapWallFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapWall(Io& io, Fields& f) {
+    io.group(u"SAP-Wall", [&] {
+        io.text(u"Name", f.Name, XmlTrim::Yes);
+        if (io.has(u"Description", f.Description.has_value()))
+            io.text(u"Description", f.Description.value(), XmlTrim::Yes);
+        io.integer(u"Wall-Type", f.WallType);
+        io.fixed(u"Total-Wall-Area", f.TotalWallArea, 2);
+        io.fixed(u"U-Value", f.UValue, 2);
+        io.text(u"Is-Curtain-Walling",
+                f.IsCurtainWalling ? QStringLiteral("true") : QStringLiteral("false"));
+        io.fixed(u"Kappa-Value", f.KappaValue, 2);
+    });
+}
+
+// "SAP-Floor-Dimension" (schemas 15 and 17): a ground (storey 0, type 2) or basement floor
+// (storey -1, type 1) with its description, or a storey row (type 3, 4 for a party floor) whose
+// kappa value from below is left out for a party floor.
+struct SapFloorDimensionFields {
+    int Storey = 0;
+    std::optional<QString> Description; // left out when blank
+    int FloorType = 3;
+    double TotalFloorArea = 0;
+    double StoreyHeight = 0;
+    double HeatLossArea = 0;
+    double UValue = 0;
+    double KappaValue = 0;
+    std::optional<double> KappaValueFromBelow;
+    bool operator==(const SapFloorDimensionFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapFloorDimension(Io& io, Fields& f) {
+    io.group(u"SAP-Floor-Dimension", [&] {
+        io.integer(u"Storey", f.Storey);
+        if (io.has(u"Description", f.Description.has_value()))
+            io.text(u"Description", f.Description.value(), XmlTrim::Yes);
+        io.integer(u"Floor-Type", f.FloorType);
+        io.fixed(u"Total-Floor-Area", f.TotalFloorArea, 2);
+        io.fixed(u"Storey-Height", f.StoreyHeight, 2);
+        io.fixed(u"Heat-Loss-Area", f.HeatLossArea, 2);
+        io.fixed(u"U-Value", f.UValue, 2);
+        io.fixed(u"Kappa-Value", f.KappaValue, 2);
+        if (io.has(u"Kappa-Value-From-Below", f.KappaValueFromBelow.has_value()))
+            io.fixed(u"Kappa-Value-From-Below", f.KappaValueFromBelow.value(), 2);
+    });
+}
+
+// One junction of "SAP-Thermal-Bridges" (schemas 15 and 17).
+struct SapThermalBridgeFields {
+    QString Type;
+    double Length = 0;   // m, two decimals
+    double PsiValue = 0; // W/mK, four decimals
+    int PsiValueSource = 0;
+    bool operator==(const SapThermalBridgeFields&) const = default;
+};
+
+// "SAP-Thermal-Bridges": the code (1 default, 3 all details robust, 4 a y-value of the user's, 5
+// the junctions), the y-value and its reference for code 4, the junctions for code 5.
+struct SapThermalBridgesFields {
+    int Code = 1;
+    double UserDefinedYValue = 0; // W/m2K, three decimals
+    QString CalculationReference;
+    std::vector<SapThermalBridgeFields> Junctions;
+    bool operator==(const SapThermalBridgesFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapThermalBridges(Io& io, Fields& f) {
+    io.group(u"SAP-Thermal-Bridges", [&] {
+        io.integer(u"Thermal-Bridge-Code", f.Code);
+        if (f.Code == 4) {
+            io.fixed(u"User-Defined-Y-Value", f.UserDefinedYValue, 3);
+            io.text(u"Calculation-Reference", f.CalculationReference, XmlTrim::Yes);
+        }
+        if (f.Code != 5)
+            return;
+        for (auto& junction : f.Junctions)
+            io.group(u"SAP-Thermal-Bridge", [&] {
+                io.text(u"Thermal-Bridge-Type", junction.Type, XmlTrim::Yes);
+                io.fixed(u"Length", junction.Length, 2);
+                io.fixed(u"Psi-Value", junction.PsiValue, 4);
+                io.integer(u"Psi-Value-Source", junction.PsiValueSource);
+            });
     });
 }
 

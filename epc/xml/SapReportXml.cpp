@@ -6,6 +6,7 @@
 #include "epc/EpcSettings.h"
 #include "epc/content/EpcData.h"
 #include "epc/xml/EnergyAssessmentXml.h"
+#include "epc/xml/SapPropertyDetailsXml.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
@@ -165,7 +166,9 @@ LodgementXmlResult GenerateXML17(TSAP_V99_Dwelling& Dwelling, bool ZeroReference
         TransferSapReportBody(
             io, fields,
             [&](XmlWritingIo& Io) { TransferEnergyAssessmentChildren(Io, energyAssessment); },
-            [](XmlWritingIo&) {});
+            [&](XmlWritingIo& Io) {
+                WriteSapPropertyDetails(Io, Dwelling, fields.Register, settings.Today.year());
+            });
         writer.XMLCloseElement(u"", u"SAP-Report");
         if (!writer.finish()) {
             result.Error = writer.error();

@@ -94,12 +94,7 @@ TEST_F(SapXmlRoundTrip, ReportHeaderOfEveryRegisterComesBack) {
 
         LodgementXmlResult written = GenerateXML17(*house, false, kAssessor);
         ASSERT_TRUE(written.ok()) << written.Error.toStdString();
-        // The writer has no property details yet: the two the import requires, empty.
-        QByteArray document = written.Document;
-        ASSERT_TRUE(document.contains("<SAP-Property-Details/>")) << label;
-        document.replace("<SAP-Property-Details/>",
-                         "<SAP-Property-Details><SAP-Energy-Source/><SAP-Building-Parts/>"
-                         "</SAP-Property-Details>");
+        const QByteArray& document = written.Document;
         const QString path = dir.filePath(QStringLiteral("report%1.xml").arg(++file));
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

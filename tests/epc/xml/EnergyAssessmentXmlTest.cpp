@@ -11,9 +11,8 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 #include "tests/epc/content/EpcImprovementRunFixture.h"
+#include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/epc/support/XsdValidation.h"
-
-#include <QFile>
 
 #include <functional>
 
@@ -42,37 +41,9 @@ CalculatedHouse(int Version, Countries Country,
 
 // The fields written as a document of their own, "Energy-Assessment" its root.
 QByteArray EnergyAssessmentDocument(const EnergyAssessmentFields& Fields) {
-    QByteArray bytes;
-    XmlTextWriter writer(bytes, kSchema17Profile);
-    writer.startDocument(u"Energy-Assessment", {}, {});
-    XmlWritingIo io(writer);
     EnergyAssessmentFields f = Fields;
-    TransferEnergyAssessmentChildren(io, f);
-    writer.XMLCloseElement(u"", u"Energy-Assessment");
-    EXPECT_TRUE(writer.finish()) << writer.error().toStdString();
-    return bytes;
-}
-
-std::unique_ptr<const XmlElementTree> Read(const QByteArray& Bytes) {
-    XmlReadResult read = ReadXmlElementTree(Bytes);
-    EXPECT_TRUE(read.ok()) << read.Error.toStdString();
-    return std::move(read.Tree);
-}
-
-QStringList ChildNames(const XmlElement& Element) {
-    QStringList names;
-    for (const XmlElement* child = Element.firstChild(); child; child = child->nextSibling())
-        names << child->localName();
-    return names;
-}
-
-// The children named Name of Element, in order.
-std::vector<const XmlElement*> Children(const XmlElement& Element, QStringView Name) {
-    std::vector<const XmlElement*> found;
-    for (const XmlElement* child = Element.firstChild(); child; child = child->nextSibling())
-        if (child->localName() == Name)
-            found.push_back(child);
-    return found;
+    return Schema17Document(u"Energy-Assessment",
+                            [&](XmlWritingIo& Io) { TransferEnergyAssessmentChildren(Io, f); });
 }
 
 void ClearMeasures(TSAP_V99_Dwelling& d) {
@@ -100,7 +71,7 @@ TEST_F(EnergyAssessmentXml, SummaryAndEnergyUseOfTheCalculatedHouse) {
     for (const int version : {990, 992}) {
         SCOPED_TRACE(version);
         const auto house = CalculatedHouse(version, Countries::id_England);
-        const auto tree = Read(EnergyAssessmentDocument(EnergyAssessmentFieldsOf(*house)));
+        const auto tree = ReadDocument(EnergyAssessmentDocument(EnergyAssessmentFieldsOf(*house)));
         ASSERT_TRUE(tree);
         const XmlElement& root = tree->documentElement();
         EXPECT_EQ(root.childText(u"Assessment-Date"), QStringLiteral("2025-11-03"));
@@ -195,7 +166,7 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
          [](const XmlElement& root, const QByteArray&) {
              const XmlElement* list = root.firstChild(u"Suggested-Improvements");
              ASSERT_TRUE(list);
-             const auto all = Children(*list, u"Improvement");
+             const auto all = ChildrenNamed(*list, u"Improvement");
              ASSERT_EQ(all.size(), 1U);
              const XmlElement& i = *all[0];
              EXPECT_EQ(ChildNames(i),
@@ -225,7 +196,8 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
              r.WindTurbineUsefullImprovement_104 = true;
          },
          [](const XmlElement& root, const QByteArray&) {
-             const auto all = Children(*root.firstChild(u"Suggested-Improvements"), u"Improvement");
+             const auto all =
+                 ChildrenNamed(*root.firstChild(u"Suggested-Improvements"), u"Improvement");
              ASSERT_EQ(all.size(), 1U);
              EXPECT_FALSE(all[0]->firstChild(u"Green-Deal-Category"));
              EXPECT_EQ(all[0]->childText(u"Improvement-Category"), QStringLiteral("3"));
@@ -240,7 +212,8 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
              i.PhotovoltaicsUsefullImprovement_103 = i.WindTurbineUsefullImprovement_104 = true;
          },
          [](const XmlElement& root, const QByteArray&) {
-             const auto all = Children(*root.firstChild(u"Suggested-Improvements"), u"Improvement");
+             const auto all =
+                 ChildrenNamed(*root.firstChild(u"Suggested-Improvements"), u"Improvement");
              ASSERT_EQ(all.size(), 4U);
              const char* types[] = {"E", "N", "U", "V2"};
              const char* numbers[] = {"35", "19", "34", "44"};
@@ -269,7 +242,7 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
              EXPECT_EQ(names.mid(4, 4),
                        QStringList({"Main-Heating", "Main-Heating", "Main-Heating-Controls",
                                     "Secondary-Heating"}));
-             const auto heating = Children(s, u"Main-Heating");
+             const auto heating = ChildrenNamed(s, u"Main-Heating");
              ASSERT_EQ(heating.size(), 2U);
              EXPECT_EQ(heating[1]->childText(u"Description"),
                        QStringLiteral("Room heaters, wood logs"));
@@ -286,7 +259,8 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
          },
          [](const XmlElement& root, const QByteArray&) {
              EXPECT_EQ(
-                 Children(*root.firstChild(u"Property-Summary"), u"Main-Heating-Controls").size(),
+                 ChildrenNamed(*root.firstChild(u"Property-Summary"), u"Main-Heating-Controls")
+                     .size(),
                  2U);
          }},
         {"an unknown star text gives -1, the dash 0", 992, Countries::id_England,
@@ -326,7 +300,7 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
              const XmlElement* list = root.firstChild(u"LZC-Energy-Sources");
              ASSERT_TRUE(list);
              QStringList codes;
-             for (const XmlElement* e : Children(*list, u"LZC-Energy-Source"))
+             for (const XmlElement* e : ChildrenNamed(*list, u"LZC-Energy-Source"))
                  codes << e->text();
              EXPECT_EQ(codes, QStringList({"4", "", "1"}));
              EXPECT_TRUE(bytes.contains("<LZC-Energy-Source/>"));
@@ -445,7 +419,7 @@ TEST_F(EnergyAssessmentXml, EdgeCasesAsRows) {
         if (row.change)
             row.change(*house);
         const QByteArray bytes = EnergyAssessmentDocument(EnergyAssessmentFieldsOf(*house));
-        const auto tree = Read(bytes);
+        const auto tree = ReadDocument(bytes);
         ASSERT_TRUE(tree);
         row.check(tree->documentElement(), bytes);
     }
@@ -468,7 +442,7 @@ TEST_F(EnergyAssessmentXml, AWelshDetachedHouseInTheFinishedDocument) {
         ASSERT_TRUE(result.ok()) << result.Error.toStdString();
         EXPECT_TRUE(result.Document.contains(row.written)) << row.written;
         // The Welsh description of the features comes in the certificate's language.
-        const auto tree = Read(result.Document);
+        const auto tree = ReadDocument(result.Document);
         ASSERT_TRUE(tree);
         const XmlElement* walls = tree->documentElement()
                                       .firstChild(u"Energy-Assessment")
@@ -492,7 +466,6 @@ TEST_F(EnergyAssessmentXml, AnActualDwellingWithoutItsEpcDwellingsGetsNoDocument
 }
 
 TEST_F(EnergyAssessmentXml, Goldens) {
-    // Set CALVIX_UPDATE_GOLDENS=1 to write the goldens afresh (then read them before committing).
     struct Row {
         const char* file;
         Countries country;
@@ -508,25 +481,13 @@ TEST_F(EnergyAssessmentXml, Goldens) {
         {"northern-ireland-990.xml", Countries::id_NortherIreland, 990},
         {"northern-ireland-992.xml", Countries::id_NortherIreland, 992},
     };
-    const bool update = qEnvironmentVariableIsSet("CALVIX_UPDATE_GOLDENS");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         const auto house = CalculatedHouse(row.version, row.country, [&](TSAP_V99_Dwelling& d) {
             d.EPCLanguage_id = row.country == Countries::id_Wales ? 1 : 0;
         });
         const QByteArray bytes = EnergyAssessmentDocument(EnergyAssessmentFieldsOf(*house));
-        QFile file(QStringLiteral(CALVIX_TEST_FIXTURES "/energy-assessment/") +
-                   QString::fromUtf8(row.file));
-        if (update) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            continue;
-        }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray golden = file.readAll();
-        EXPECT_EQ(bytes.toStdString(), golden.toStdString());
-        if (XmllintAvailable()) {
-            EXPECT_EQ(CanonicalXml(bytes), CanonicalXml(golden));
-        }
+        ExpectGoldenDocument(bytes, QStringLiteral(CALVIX_TEST_FIXTURES "/energy-assessment/") +
+                                        QString::fromUtf8(row.file));
     }
 }

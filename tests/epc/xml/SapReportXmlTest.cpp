@@ -8,6 +8,7 @@
 #include "epc/xml/XmlElementTree.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "tests/epc/content/EpcImprovementRunFixture.h"
+#include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/epc/support/XsdValidation.h"
 #include "tests/support/FixedClock.h"
 
@@ -32,20 +33,6 @@ void PrepareForLodgement(TSAP_V99_Dwelling& d) {
     gSapModel.PCDBRevision2009 = QStringLiteral("377");
     gEpc.ExternalDefinitionsRevision = QStringLiteral("5");
     TestClock().set(QDateTime(QDate(2026, 1, 15), QTime(10, 30)));
-}
-
-// The names of an element's children, in order.
-QStringList ChildNames(const XmlElement& Element) {
-    QStringList names;
-    for (const XmlElement* child = Element.firstChild(); child; child = child->nextSibling())
-        names << child->localName();
-    return names;
-}
-
-std::unique_ptr<const XmlElementTree> Read(const QByteArray& Bytes) {
-    XmlReadResult read = ReadXmlElementTree(Bytes);
-    EXPECT_TRUE(read.ok()) << read.Error.toStdString();
-    return std::move(read.Tree);
 }
 
 const QStringList kBody{"Schema-Version-Original",
@@ -157,7 +144,7 @@ TEST_F(SapReportXml, RootsAndBodiesOfTheFourCountries) {
             result.Document.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?><SAP-Report )"))
             << row.countryCode;
         EXPECT_TRUE(result.Document.endsWith("</SAP-Report>\n")) << row.countryCode;
-        const auto tree = Read(result.Document);
+        const auto tree = ReadDocument(result.Document);
         ASSERT_TRUE(tree);
         const XmlElement& root = tree->documentElement();
         EXPECT_EQ(root.namespaceUri(), QString::fromUtf8(row.rootNamespace)) << row.countryCode;
@@ -202,7 +189,7 @@ TEST_F(SapReportXml, VersionsOfASap2009DwellingAndItsRefreshedRecords) {
         house->StaticEPCRecord = {};
         const LodgementXmlResult result = GenerateXML17(*house, false, kAssessor);
         ASSERT_TRUE(result.ok()) << result.Error.toStdString();
-        const auto tree = Read(result.Document);
+        const auto tree = ReadDocument(result.Document);
         ASSERT_TRUE(tree);
         EXPECT_EQ(tree->documentElement().childText(u"SAP-Version"),
                   QString::fromUtf8(row.version));
@@ -295,7 +282,7 @@ TEST_F(SapReportXml, HeaderValuesByTheDwellingsFields) {
         row.change(*house);
         const LodgementXmlResult result = GenerateXML17(*house, false, kAssessor);
         ASSERT_TRUE(result.ok()) << row.what << ": " << result.Error.toStdString();
-        const auto tree = Read(result.Document);
+        const auto tree = ReadDocument(result.Document);
         ASSERT_TRUE(tree) << row.what;
         const XmlElement* header = tree->documentElement().firstChild(u"Report-Header");
         ASSERT_TRUE(header) << row.what;
@@ -348,32 +335,39 @@ TEST_F(SapReportXml, TheFrameAgainstTheRegisterSchemas) {
         Countries country;
         const char* schema;
         QStringList expected; // element: what the schema misses or refuses
+        int version = 992;
     };
     const QStringList written{
-        // Filled by the property details groups.
-        "SAP-Property-Details: Missing child",
+        // Filled by the heating, energy source and ventilation groups.
+        "SAP-Heating: Missing child", "SAP-Energy-Source: Missing child",
+        "SAP-Ventilation: Missing child",
         // The assessor's name, contact address, company and scheme are required by the schema;
         // the document gives the e-mail address and the accreditation number.
         "Home-Inspector: Missing child"};
     const QStringList insurance{"Insurance-Details: Missing child"};
     // Northern Ireland's schema wants the PDF where the insurance details stand, and its
     // versions end at 9.91: it knows neither the SAP 2012 improvement category nor the Green
-    // Deal category. The typical new build rating of the house's improved dwelling is below 0,
-    // which the schema refuses.
-    const QStringList northernIreland{"Insurance-Details: This element is not expected",
-                                      "SAP-Version: [facet 'enumeration'] The value '9.92'",
-                                      "Improvement-Category: [facet 'enumeration'] The value '5'",
-                                      "Green-Deal-Category: This element is not expected",
-                                      "Energy-Rating-Typical-Newbuild: [facet 'minInclusive']"};
+    // Deal category nor a roof light's pitch. The typical new build rating of the house's
+    // improved dwelling is below 0, which the schema refuses.
+    const QStringList pdf{"Insurance-Details: This element is not expected"};
+    const QStringList sap2012InNorthernIreland{
+        "SAP-Version: [facet 'enumeration'] The value '9.92'",
+        "Improvement-Category: [facet 'enumeration'] The value '5'",
+        "Green-Deal-Category: This element is not expected", "Pitch: This element is not expected",
+        "Energy-Rating-Typical-Newbuild: [facet 'minInclusive']"};
     const Row rows[] = {
         {Countries::id_England, "SAP-Schema-17.1", written + insurance},
         {Countries::id_England, "SAP-Schema-17.0", written + insurance},
         {Countries::id_Wales, "SAP-Schema-17.1", written + insurance},
         {Countries::id_Scotland, "SAP-Schema-S-17.0", written + insurance},
-        {Countries::id_NortherIreland, "SAP-Schema-NI-17.4", written + northernIreland},
+        {Countries::id_NortherIreland, "SAP-Schema-NI-17.4",
+         written + pdf + sap2012InNorthernIreland},
+        {Countries::id_NortherIreland, "SAP-Schema-NI-17.4", written + pdf, 990},
+        {Countries::id_England, "SAP-Schema-17.1", written + insurance, 990},
     };
     for (const Row& row : rows) {
-        const LodgementXmlResult result = DocumentOfHouse(row.country);
+        SCOPED_TRACE(row.version);
+        const LodgementXmlResult result = DocumentOfHouse(row.country, row.version);
         ASSERT_TRUE(result.ok()) << result.Error.toStdString();
         const QString schema = QString::fromUtf8(row.schema);
         const XsdValidation check = ValidateAgainstXsd(result.Document, EntryXsdOf(schema));
@@ -464,7 +458,7 @@ TEST_F(SapReportXml, RevisionNumbersReadAsWholeNumbers) {
                 gEpc.ExternalDefinitionsRevision.clear();
             });
         ASSERT_TRUE(result.ok());
-        const auto tree = Read(result.Document);
+        const auto tree = ReadDocument(result.Document);
         ASSERT_TRUE(tree);
         EXPECT_EQ(tree->documentElement().childText(u"PCDF-Revision-Number"),
                   QString::fromUtf8(row.written))

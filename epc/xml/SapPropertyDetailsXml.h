@@ -1,0 +1,33 @@
+#pragma once
+
+#include "epc/xml/SapDataGroups.h"
+#include "epc/xml/SapReportGroups.h"
+
+#include <vector>
+
+class TSAP_V99_Dwelling;
+
+// "SAP-Property-Details" of the SAP-Report (schema 17): its frame elements in document order and
+// the building fabric of its one building part (openings, roofs, floor dimensions, thermal
+// bridges, walls) with the opening types. Northern Ireland's document ("SAP09-Data") and a SAP
+// 2009 dwelling's take the dwelling type from the StaticEPCRecord, a SAP 2012 dwelling's from the
+// dwelling itself. The groups of heating, energy sources, ventilation, special features and
+// cooling stand in their places in the frame (special features only when the dwelling has any,
+// cooling only with fixed air conditioning); their contents are written by their own writers.
+
+// The floor dimensions of Dwelling: its ground and basement floors, then its storey rows, which
+// carry the exposed floors over each storey (those of storey 0 or below with the first row).
+std::vector<SapFloorDimensionFields> SapFloorDimensionsOf(const TSAP_V99_Dwelling& Dwelling);
+
+// The thermal bridges of Dwelling for Register: the code by what the dwelling says of its
+// junctions and y-value, the y-value of code 4, the junctions of code 5 with a code and a length
+// (Northern Ireland's SAP 2009 documents name a junction by its lodgement type code, the others
+// by its junction code).
+SapThermalBridgesFields SapThermalBridgesOf(const TSAP_V99_Dwelling& Dwelling,
+                                            LodgementRegister Register);
+
+// Writes the children of "SAP-Property-Details" of Dwelling for Register; the building part was
+// built in ConstructionYear. Thermal-bridge code 3 shows the plain message "Thermal-Bridge-Code"
+// (the message seam) and the writing goes on.
+void WriteSapPropertyDetails(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
+                             LodgementRegister Register, int ConstructionYear);
