@@ -67,13 +67,6 @@ QString Flag(bool Value) {
     return BoolToLowerText(Value);
 }
 
-bool IsOfType(const TElement& Element, std::initializer_list<ElementTypes> Types) {
-    for (ElementTypes t : Types)
-        if (Element.ElementType == t)
-            return true;
-    return false;
-}
-
 // Compass direction codes of a collector or an array: south 5, south-east or south-west 4, east
 // or west 3, north-east or north-west 2, north and undefined 1.
 int CompassDirectionCode(SolarTankDirections Direction) {

@@ -25,6 +25,13 @@ int OpeningTypeCode(WindowRooflightDoorElements Kind) {
 
 } // namespace
 
+bool IsOfType(const TElement& Element, std::initializer_list<ElementTypes> Types) {
+    for (ElementTypes t : Types)
+        if (Element.ElementType == t)
+            return true;
+    return false;
+}
+
 void ForEachOpening(
     const ElementList& Elements,
     const std::function<void(int I, const TElement&, int J, const TGlassElementV98&)>& Visit) {

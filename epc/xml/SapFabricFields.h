@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class TElement;
 class TGlassElementV98;
@@ -16,6 +17,9 @@ class TGlassElementV98;
 // position i in the list and its description ("%d %s"); its opening j (the position in its
 // glazing list, also when an earlier entry is of another kind) and the opening's type share the
 // name "%d %d %s %s" (i, j, the opening's and the element's description).
+
+// The element is of one of the types.
+bool IsOfType(const TElement& Element, std::initializer_list<ElementTypes> Types);
 
 // Every opening of every element with the two positions, in list order.
 void ForEachOpening(

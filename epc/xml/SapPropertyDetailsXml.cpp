@@ -13,18 +13,9 @@
 #include "sapmodel/lookups/SapXmlCodeMaps.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 
-#include <initializer_list>
-
 namespace {
 
 using E = ElementTypes;
-
-bool IsOfType(const TElement& Element, std::initializer_list<ElementTypes> Types) {
-    for (ElementTypes t : Types)
-        if (Element.ElementType == t)
-            return true;
-    return false;
-}
 
 bool IsRoof(const TElement& Element) {
     return IsOfType(Element, {E::id_PitchedRoofsInsuBetweenJoist, E::id_FlatRoofz,
