@@ -94,6 +94,40 @@ QString NameOf(auto Names, int Value) {
                : QString();
 }
 
+// The opening an "i,j" address names, or none.
+struct OpeningAddress {
+    TElement* Element = nullptr;
+    TGlassElementV98* Opening = nullptr;
+    int ElementPosition = -1;
+    int Position = -1;
+};
+OpeningAddress AddressOfRow(const QTableWidget* Grid, int Row, const ElementList* Elements) {
+    const QString cell = GridCell(Grid, 0, Row);
+    if (cell.isEmpty() || !Elements)
+        return {};
+    const int i = StrToIntDefault(GetDelimitedField(cell, u",", 1), false);
+    const int j = StrToIntDefault(GetDelimitedField(cell, u",", 2), true);
+    if (i < 0 || i >= Elements->count())
+        return {};
+    TElement* element = Elements->object(i);
+    if (!element->GlassCollection || j < 0 || j >= element->GlassCollection->count())
+        return {};
+    TGlassElementV98* opening = element->GlassCollection->object(j)->v98();
+    if (!opening)
+        return {};
+    return {element, opening, i, j};
+}
+
+// The opening editor as both New and Edit open it.
+void PrepareOpeningEditor(TEditGlassElementV98Dlg& Editor, TSAP_V99_Dwelling& Dwelling,
+                          int BuildingFaces, int DefaultGlazingOvershading) {
+    Editor.ShowFrameFactor = true;
+    Editor.BuildingBuildingFaces = BuildingFaces;
+    Editor.DefaultGlazingOvershading = DefaultGlazingOvershading;
+    Editor.Building = &Dwelling;
+    Editor.Project = &GlobalProject();
+}
+
 } // namespace
 
 void Dlg::BuildOpeningsTab(QWidget* Page) {
@@ -129,6 +163,21 @@ void Dlg::BuildOpeningsTab(QWidget* Page) {
     buttons->addStretch(1);
     buttons->addWidget(SendGlasElementsToExcelBT);
     layout->addLayout(buttons);
+
+    connect(NewGlassElementBT, &QPushButton::clicked, this, [this] { NewGlassElementBTClick(); });
+    connect(EditGlassElementBT, &QPushButton::clicked, this, [this] { EditGlassElementBTClick(); });
+    connect(DuplicateGlassElementBT, &QPushButton::clicked, this,
+            [this] { DuplicateGlassElementBTClick(); });
+    connect(DeleteGlassElementBT, &QPushButton::clicked, this,
+            [this] { DeleteGlassElementBTClick(); });
+    connect(ChangeMultipleUvaluesBT, &QPushButton::clicked, this,
+            [this] { ChangeMultipleUvaluesBTClick(); });
+    connect(SendGlasElementsToExcelBT, &QPushButton::clicked, this,
+            [this] { SendGlasElementsToExcelBTClick(); });
+    connect(GlassElementsSG, &QTableWidget::cellDoubleClicked, this,
+            [this] { EditGlassElementBTClick(); });
+    connect(GlassElementsSG, &QTableWidget::itemSelectionChanged, this,
+            [this] { GlassElementsSGClick(); });
 }
 
 void Dlg::FillOpeningGrid() {
@@ -174,4 +223,143 @@ void Dlg::FillOpeningGrid() {
     }
     // 4.
     RestoreFabricGridRow(GlassElementsSG, kept);
+}
+
+void Dlg::GlassElementsSGClick() {
+    const GridRowRange rows = SelectedGridRows(GlassElementsSG);
+    const bool several = rows.Bottom > rows.Top;
+    for (QPushButton* button : {NewGlassElementBT, EditGlassElementBT, DuplicateGlassElementBT})
+        button->setEnabled(!several);
+    ChangeMultipleUvaluesBT->setEnabled(several);
+}
+
+void Dlg::GetOpeningFromEditor(TEditGlassElementV98Dlg& Editor, TGlassElementV98& Opening,
+                               TElement* Former, int Position, int FormerPosition) {
+    // 1.
+    DirectChangeMade();
+    // 2 to 4, 6: the editor's values.
+    const GlassElementTypesNew formerGlazing = Opening.NewGlassElementType;
+    const WindowRooflightDoorElements formerKind = Opening.WindowRooflightDoorElement;
+    Editor.saveTo(Opening);
+    const QString key =
+        GlassElementSortKey(Opening.NewGlassElementType, Opening.WindowRooflightDoorElement);
+    // 5. A new kind or glazing gives the opening its sorted place in its element.
+    if (Former && Position >= 0 &&
+        (Opening.NewGlassElementType != formerGlazing ||
+         Opening.WindowRooflightDoorElement != formerKind)) {
+        GlassElementList& openings = *Former->GlassCollection;
+        openings.setSorted(false);
+        openings.setKey(Position, key);
+        openings.setSorted(true);
+    }
+    // 7. The element chosen under "Opening within" holds it from now on.
+    const int owner = Editor.chosenElementPosition();
+    if (owner == FormerPosition || owner < 0 || owner >= m_dwelling.ElementCollection->count())
+        return;
+    m_dwelling.ElementCollection->object(owner)->AddGlassElement(key, &Opening);
+    if (Former)
+        Former->GlassCollection->removeAt(Former->IndexOfGlassElement(&Opening));
+}
+
+void Dlg::EditGlassElementBTClick() {
+    const OpeningAddress at = AddressOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                           m_dwelling.ElementCollection.get());
+    if (!at.Opening) {
+        ShowInformation(QStringLiteral("Select an element to edit."));
+        return;
+    }
+    TEditGlassElementV98Dlg editor(this);
+    PrepareOpeningEditor(editor, m_dwelling, BuildingFacesCB->currentIndex() + 1,
+                         DefaultGlazingOvershading);
+    editor.OwnerElementPosition = at.ElementPosition;
+    editor.loadFrom(*at.Opening);
+    if (RunModal(editor) == QDialog::Accepted)
+        GetOpeningFromEditor(editor, *at.Opening, at.Element, at.Position, at.ElementPosition);
+    // The element's net area follows its openings.
+    FillElementGrid();
+    FillOpeningGrid();
+}
+
+void Dlg::NewGlassElementBTClick() {
+    TEditGlassElementV98Dlg editor(this);
+    PrepareOpeningEditor(editor, m_dwelling, BuildingFacesCB->currentIndex() + 1,
+                         DefaultGlazingOvershading);
+    editor.DropElemetList = true;
+    std::unique_ptr<TGlassElementV98> opening = NewBlankGlassElementV98();
+    editor.loadFrom(*opening);
+    if (RunModal(editor) == QDialog::Accepted && editor.chosenElementPosition() >= 0) {
+        // The chosen element holds the opening from now on; the dwelling frees it.
+        GetOpeningFromEditor(editor, *opening, nullptr, -1, -1);
+        (void)opening.release();
+    }
+    FillElementGrid();
+    FillOpeningGrid();
+}
+
+void Dlg::DuplicateGlassElementBTClick() {
+    const OpeningAddress at = AddressOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                           m_dwelling.ElementCollection.get());
+    if (!at.Opening) {
+        ShowInformation(QStringLiteral("Select an element to duplicate."));
+        return;
+    }
+    // The copy is in the dwelling at once, so Cancel can no longer undo it.
+    DirectChangeMade();
+    at.Element->AddGlassElement(GlassElementSortKey(at.Opening->NewGlassElementType,
+                                                    at.Opening->WindowRooflightDoorElement),
+                                new TGlassElementV98(*at.Opening));
+    FillElementGrid();
+    FillOpeningGrid();
+}
+
+void Dlg::DeleteGlassElementBTClick() {
+    if (AskConfirmation(
+            QStringLiteral("Are you sure you want to delete the selected openings element(s)?")) !=
+        MessageResult::Yes)
+        return;
+    m_dwelling.ClearAllGlassElementMarkForDeletionFlags();
+    const GridRowRange rows = SelectedGridRows(GlassElementsSG);
+    for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row)
+        if (const OpeningAddress at =
+                AddressOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+            at.Opening)
+            at.Opening->MarkedForDeletion = true;
+    DirectChangeMade();
+    m_dwelling.DeleteAllGlassElementMarkedForDeletion();
+    FillElementGrid();
+    FillOpeningGrid();
+}
+
+void Dlg::ChangeMultipleUvaluesBTClick() {
+    QString answer;
+    if (!PromptText(QStringLiteral("Change Multipe U-values"),
+                    QStringLiteral("Enter a new U-value for all the selected items:"), answer) ||
+        answer.isEmpty())
+        return;
+    double uvalue = 0;
+    if (!TryStrToReal(answer.trimmed(), uvalue) || uvalue <= 0) {
+        ShowInformation(
+            QStringLiteral("\"%1\" is not a number greater than zero. No changes were made.")
+                .arg(answer));
+        return;
+    }
+    const GridRowRange rows = SelectedGridRows(GlassElementsSG);
+    for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row) {
+        const OpeningAddress at =
+            AddressOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+        if (!at.Opening)
+            continue;
+        if (at.Opening->getSourceOfGlassUvalue() ==
+            SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue)
+            at.Opening->SetSourceOfGlassUvalue(
+                SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue);
+        at.Opening->SetGlassUvalue(uvalue);
+    }
+    // The new U-values are in the dwelling at once, so Cancel can no longer undo them.
+    DirectChangeMade();
+    FillOpeningGrid();
+}
+
+void Dlg::SendGlasElementsToExcelBTClick() {
+    ExportGridToExcel(GlassElementsSG);
 }

@@ -156,6 +156,9 @@ TEST(Sap2012FabricTabs, EveryChangeOfTheDwellingDisablesCancelAndMarksTheProject
     const auto onElement = [](ShownDialog& s, const char* Guid) {
         s.dialog->ElementsSG->setCurrentCell(s.positionOf(Guid) + 2, 0);
     };
+    const auto onOpening = [](ShownDialog& s, const char* Description) {
+        s.dialog->GlassElementsSG->setCurrentCell(s.openingRow(QLatin1String(Description)), 0);
+    };
     const Row rows[] = {
         {"New element, OK", &Dlg::NewElementBTClick,
          [](ShownDialog& s, ScriptedModalRunner& r) {
@@ -194,6 +197,53 @@ TEST(Sap2012FabricTabs, EveryChangeOfTheDwellingDisablesCancelAndMarksTheProject
              TestUser().queueAnswer(MessageResult::No);
          },
          true},
+        {"New opening, OK", &Dlg::NewGlassElementBTClick,
+         [](ShownDialog& s, ScriptedModalRunner& r) {
+             const TElement& back = s.element(house::BackWallGuid);
+             r.queue(OpeningLike(*back.GlassCollection->object(0)->v98(),
+                                 s.positionOf(house::BackWallGuid)));
+         },
+         true},
+        {"New opening, Cancel", &Dlg::NewGlassElementBTClick,
+         [](ShownDialog&, ScriptedModalRunner& r) { r.queue(Cancelled); }, false},
+        {"Edit opening, OK", &Dlg::EditGlassElementBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner& r) {
+             onOpening(s, "Kitchen window");
+             r.queue([](QDialog&) { return int(QDialog::Accepted); });
+         },
+         true},
+        {"Edit opening, Cancel", &Dlg::EditGlassElementBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner& r) {
+             onOpening(s, "Kitchen window");
+             r.queue(Cancelled);
+         },
+         false},
+        {"Duplicate opening", &Dlg::DuplicateGlassElementBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner&) { onOpening(s, "Kitchen window"); }, true},
+        {"Delete openings, Yes", &Dlg::DeleteGlassElementBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner&) {
+             onOpening(s, "Kitchen window");
+             TestUser().queueAnswer(MessageResult::Yes);
+         },
+         true},
+        {"Delete openings, No", &Dlg::DeleteGlassElementBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner&) {
+             onOpening(s, "Kitchen window");
+             TestUser().queueAnswer(MessageResult::No);
+         },
+         false},
+        {"Change U-values", &Dlg::ChangeMultipleUvaluesBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner&) {
+             onOpening(s, "Kitchen window");
+             TestUser().queuePromptAnswer(QStringLiteral("1.2"));
+         },
+         true},
+        {"Change U-values, Cancel", &Dlg::ChangeMultipleUvaluesBTClick,
+         [&](ShownDialog& s, ScriptedModalRunner&) {
+             onOpening(s, "Kitchen window");
+             TestUser().queuePromptAnswer(QString(), false);
+         },
+         false},
     };
     for (const Row& row : rows) {
         GlobalProject().SetDirtyBit(false);
@@ -218,6 +268,8 @@ TEST(Sap2012FabricTabs, HandlersOnAHeadingOrTheEmptyLastRowSayWhatToSelect) {
         {&Dlg::EditElementBTClick, true, "Select an element to edit."},
         {&Dlg::DeleteElementBTClick, true, "Select an element to delete."},
         {&Dlg::DuplicateElementBTClick, true, "Select an element to duplicate."},
+        {&Dlg::EditGlassElementBTClick, false, "Select an element to edit."},
+        {&Dlg::DuplicateGlassElementBTClick, false, "Select an element to duplicate."},
     };
     ShownDialog shown;
     for (const Row& row : rows) {
@@ -426,10 +478,13 @@ TEST(Sap2012FabricTabs, SendToExcelWritesTheGridsCells) {
     ShownDialog shown;
     QStringList opened;
     SetFileOpener([&opened](const QString& Path) { opened << Path; });
-    for (QTableWidget* grid : {shown.dialog->ElementsSG}) {
+    for (QTableWidget* grid : {shown.dialog->ElementsSG, shown.dialog->GlassElementsSG}) {
         opened.clear();
         TestUser().queueAnswer(MessageResult::Yes);
-        shown.dialog->SendOpaqueElementsToExcelBTClick();
+        if (grid == shown.dialog->ElementsSG)
+            shown.dialog->SendOpaqueElementsToExcelBTClick();
+        else
+            shown.dialog->SendGlasElementsToExcelBTClick();
         ASSERT_EQ(opened.size(), 1);
         const auto cells = ReadFirstSheet(unzip, opened[0]);
         int filled = 0;
