@@ -107,6 +107,7 @@ TCalculateHtb99Form::TCalculateHtb99Form(TSAP_V99_Dwelling& Dwelling, QWidget* p
     connect(FlushBT, &QPushButton::clicked, this, [this] { FlushBTClick(); });
     connect(ImportBT, &QPushButton::clicked, this, [this] { ImportFromOpeningsBTClick(); });
     connect(JunctionsSG, &QTableWidget::cellDoubleClicked, this, [this] { EditBTClick(); });
+    setMinimumSize(560, 420);
     resize(700, 600);
 }
 

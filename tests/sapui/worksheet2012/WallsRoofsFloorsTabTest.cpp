@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -510,4 +511,19 @@ TEST(Sap2012FabricTabs, SendToExcelWritesTheGridsCells) {
         QFile::remove(opened[0]);
     }
     SetFileOpener(nullptr);
+}
+
+TEST(Sap2012WallsRoofsFloorsTab, TheElementACallerAsksForOpensInTheEditorAtShowing) {
+    OpenDialog dialog(ClosableHouse());
+    dialog->SetEditElement(2, house::CavityWallU); // the first wall of that U-value
+    ScriptedModalRunner runner;
+    QString description;
+    runner.queue([&description](QDialog& Dialog) {
+        description = static_cast<TEditOpaqueElementDlg&>(Dialog).DescriptionMemo->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    dialog->show();
+    EXPECT_EQ(runner.opened(), QStringList(QStringLiteral("TEditOpaqueElementDlg")));
+    EXPECT_EQ(description, QStringLiteral("Front cavity wall, full fill"));
+    EXPECT_TRUE(dialog->CancelBtn->isEnabled());
 }
