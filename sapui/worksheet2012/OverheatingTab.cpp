@@ -23,6 +23,10 @@ void Dlg::BuildOverheatingTab(QWidget* Page) {
     layout->addStretch(1);
 }
 
-void Dlg::LoadOverheating(const TSAP_V99_Dwelling&) {}
+void Dlg::LoadOverheating(const TSAP_V99_Dwelling& D) {
+    LoadThermalMass(D);
+}
 
-void Dlg::SaveOverheating(TSAP_V99_Dwelling&) const {}
+void Dlg::SaveOverheating(TSAP_V99_Dwelling& D) const {
+    SaveThermalMass(D);
+}

@@ -25,6 +25,10 @@ class QTabWidget;
 class QTableWidget;
 class CodedComboBox;
 class TAnomaliesListForm;
+class TEditGlassElementV98Dlg;
+class TEditOpaqueElementDlg;
+class TElement;
+class TGlassElementV98;
 class TSAP_V99_Dwelling;
 
 // The input dialog of a SAP 2009/2012 dwelling (versions 9.90, 9.91 and 9.92): every worksheet
@@ -77,6 +81,11 @@ public:
     // The element editor the "Edit..." of the Walls, roofs & floors tab opens on the grid's
     // current row; the showing step that opens an element calls it. None: nothing is opened.
     std::function<void()> EditElementHook;
+    // The settings the element and opening editors start from: the folder of the U-value file
+    // chooser ("UvalueFilePath", kept as the editor leaves it) and the overshading of a new
+    // opening ("DefaultGlazingOvershading").
+    QString UvalueFilePath;
+    int DefaultGlazingOvershading = 2;
 
     // ---- The frame's routines (public so that a caller or a test runs them as the dialog) ----
     // The steps of showing (run by every show).
@@ -193,9 +202,60 @@ public:
     QLabel* TotalHeatCapacityST;
     QCheckBox* UserDefinedTMPCB;
     QLineEdit* TMP_EC;
+    QComboBox* TMP_TypeSG;
+    QLineEdit* HTBEC;
+    QPushButton* CalculateHtbBT;
+    QLabel* ThermalBridgingYvalueST;
+    QLineEdit* ThermalBridgingYvalueEC;
+    QLabel* UserDefinedYCalcRefST;
+    QLineEdit* UserDefinedYCalcRefEC;
+    QGroupBox* zDetailingRG;
+    QPushButton* NewElementBT;
+    QPushButton* EditElementBT;
+    QPushButton* DeleteElementBT;
+    QPushButton* DuplicateElementBT;
+    QPushButton* SendOpaqueElementsToExcelBT;
+    // The grid from the dwelling's elements (element i on row i + 2), the total heat capacity and,
+    // unless user defined, the thermal mass parameter.
+    void FillElementGrid();
+    // The element handlers; each change goes into the dwelling at once (DirectChangeMade).
+    void NewElementBTClick();
+    void EditElementBTClick();
+    void DeleteElementBTClick();
+    void DuplicateElementBTClick();
+    void SendOpaqueElementsToExcelBTClick();
+    // The editor's values into Element, at Position of the list (-1 for a new element).
+    void GetElementFromEditor(TEditOpaqueElementDlg& Editor, TElement& Element, int Position);
+    // The rules of the thermal mass and thermal bridging controls.
+    void UserDefinedTMPCBClick();
+    void TMP_TypeSGClick();
+    void EnterThermalBridgingYvalueCBClick();
+    void NotAccreditedConstructionDetailsCBClick();
+    void CalculateHtbBTClick();
 
     // ---- Openings ----
+    QTableWidget* GlassElementsSG; // two heading rows, then each element with its openings
+    QPushButton* NewGlassElementBT;
+    QPushButton* EditGlassElementBT;
+    QPushButton* DuplicateGlassElementBT;
+    QPushButton* DeleteGlassElementBT;
     QPushButton* ChangeMultipleUvaluesBT;
+    QPushButton* SendGlasElementsToExcelBT;
+    // The grid from the dwelling's elements and their openings.
+    void FillOpeningGrid();
+    // The opening handlers; each change goes into the dwelling at once (DirectChangeMade).
+    void NewGlassElementBTClick();
+    void EditGlassElementBTClick();
+    void DuplicateGlassElementBTClick();
+    void DeleteGlassElementBTClick();
+    void ChangeMultipleUvaluesBTClick();
+    void SendGlasElementsToExcelBTClick();
+    // The selection rule: one row offers New, Edit and Duplicate, several the U-value change.
+    void GlassElementsSGClick();
+    // The editor's values into Opening; Former is its element (none for a new opening) at
+    // FormerPosition, Position its place in Former's list (-1 for new).
+    void GetOpeningFromEditor(TEditGlassElementV98Dlg& Editor, TGlassElementV98& Opening,
+                              TElement* Former, int Position, int FormerPosition);
 
     // ---- Water heating ----
     QComboBox* HotWaterSourceCB;
@@ -284,6 +344,9 @@ private:
     void SaveFabricGrids(TSAP_V99_Dwelling& D) const;
     // The visibility of the y-value controls (also run at show).
     void ImportedForEPCYvalueRule();
+    // The thermal mass parameter, loaded and stored with the overheating values.
+    void LoadThermalMass(const TSAP_V99_Dwelling& D);
+    void SaveThermalMass(TSAP_V99_Dwelling& D) const;
     // OpeningsTab.cpp
     void BuildOpeningsTab(QWidget* Page);
     // WaterHeatingTab.cpp: water heating and solar.

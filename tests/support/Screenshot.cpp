@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -62,4 +63,10 @@ ScreenshotCheck TakeScreenshot(QWidget& Window, const QString& Name, const QStri
             check.problems << name + QStringLiteral(": no size");
     }
     return check;
+}
+
+void ExpectScreenshotDrawn(QWidget& Window, const QString& Name, const QStringList& Controls) {
+    const ScreenshotCheck check = TakeScreenshot(Window, Name, Controls);
+    EXPECT_TRUE(check.ok()) << Name.toStdString() << ": "
+                            << check.problems.join("; ").toStdString();
 }

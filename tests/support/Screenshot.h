@@ -18,3 +18,6 @@ struct ScreenshotCheck {
 // control named (object names) exists under Window, is shown and has a size.
 // The window stays shown. A person looks at the PNG before the work is done.
 ScreenshotCheck TakeScreenshot(QWidget& Window, const QString& Name, const QStringList& Controls);
+
+// TakeScreenshot as a test expectation: a failure names the window and its problems.
+void ExpectScreenshotDrawn(QWidget& Window, const QString& Name, const QStringList& Controls);
