@@ -3,6 +3,7 @@
 #include "core/print/PageFurniture.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
+#include "printing/sap2005/Sap2005WorksheetSections.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
 
@@ -119,21 +120,15 @@ Slot routineOf(int Section) {
     return nullptr;
 }
 
-// The routines of this library in their places.
-Sap2005SectionRoutines defaultRoutines() {
-    Sap2005SectionRoutines routines;
-    routines.DrawV98PriceSummary = DrawV98PriceSummary;
-    return routines;
-}
-
 } // namespace
 
-void Sap2005SectionRoutines::resetToDefaults() {
-    *this = defaultRoutines();
-}
-
-Sap2005SectionRoutines& Sap2005Sections() {
-    return SectionRoutineTable<Sap2005SectionRoutines, defaultRoutines>();
+Sap2005SectionRoutines DefaultSap2005Sections() {
+    Sap2005SectionRoutines routines;
+    routines.DrawV98WorksheetTitleAndDimensions = DrawV98WorksheetTitleAndDimensions;
+    routines.DrawV98VentilationRate = DrawV98VentilationRate;
+    routines.DrawV98HeatLosses = DrawV98HeatLosses;
+    routines.DrawV98PriceSummary = DrawV98PriceSummary;
+    return routines;
 }
 
 int Sap2005WorksheetKindOfSection(int Section) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/sapreport/SapReportTypes.h"
+#include "printing/sapreport/SectionFrame.h"
 
 #include <functional>
 
@@ -43,13 +44,14 @@ struct Sap2005SectionRoutines {
     Sap2005SectionRoutine DrawV98PriceSummary;        // 65
     Sap2005SectionRoutine DrawEPCPages2005;           // 66, the certificate pages
     Sap2005SectionRoutine DrawZeroCarbonHomePage;     // 67
-
-    // The routines this library provides in their places, the others neutral.
-    void resetToDefaults();
 };
 
+// The routines this library provides in their places, the others neutral.
+Sap2005SectionRoutines DefaultSap2005Sections();
 // The routines the dispatcher calls; the program-wide reset puts the defaults back.
-Sap2005SectionRoutines& Sap2005Sections();
+inline Sap2005SectionRoutines& Sap2005Sections() {
+    return SectionRoutineTable<Sap2005SectionRoutines, DefaultSap2005Sections>();
+}
 
 // Draws one numbered section (0 to 67; above 67 nothing) of the report of a SAP 2005 dwelling:
 // the rating, TER and DER worksheets (1-19, 20-38, 39-57: thirteen worksheet sections and six

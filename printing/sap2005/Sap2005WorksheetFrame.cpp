@@ -62,6 +62,13 @@ void PrintV98Rows(std::span<const V98Row> Rows) {
         PrintV98Row(row);
 }
 
+void PrintV98WrappedRow(const V98Row& Row) {
+    // The wrapped row prints its values as a row without a label, which the bold switch would
+    // make bold: it is left off.
+    PrintWorksheetRow6(Row.Text, Row.Column1, Row.C2, Row.C3, Row.C4, QString(), Row.Ref, false,
+                       true);
+}
+
 void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C4) {
     PrintWorksheetRow(QString(), QString(), C2, C3, C4, QString(), true);
 }

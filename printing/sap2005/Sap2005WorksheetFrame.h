@@ -58,9 +58,14 @@ struct V98Row {
     QString C3;
     QString C4;
     QString Ref;
+    bool operator==(const V98Row&) const = default;
 };
 void PrintV98Row(const V98Row& Row);
 void PrintV98Rows(std::span<const V98Row> Rows);
+// A row whose text is word-wrapped within its column (the opening rows), the print line below
+// the lower of the text and the values. Its values print in the base font, as those of the
+// other rows with a text.
+void PrintV98WrappedRow(const V98Row& Row);
 // A column title row: the texts in c2 to c4, in bold.
 void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C4);
 

@@ -13,11 +13,8 @@ namespace {
 using ::testing::ElementsAre;
 using R = Sap2005SectionRoutines;
 
-// Every routine of the dispatch table with the sections it draws.
-struct NamedRoutine {
-    Sap2005SectionRoutine R::*Slot;
-    const char* Name;
-};
+// Every routine of the dispatch table by name.
+using NamedRoutine = NamedSectionRoutine<R>;
 const std::vector<NamedRoutine>& namedRoutines() {
     static const std::vector<NamedRoutine> routines{
         {&R::DrawV98WorksheetTitleAndDimensions, "Dimensions"},
@@ -50,13 +47,6 @@ const std::vector<NamedRoutine>& namedRoutines() {
     return routines;
 }
 
-std::set<int> range(int first, int last) {
-    std::set<int> sections;
-    for (int s = first; s <= last; ++s)
-        sections.insert(s);
-    return sections;
-}
-
 class Sap2005SectionDispatcherTest : public PrintingTest {
 protected:
     Sap2005SectionDispatcherTest() {
@@ -82,15 +72,6 @@ protected:
         return context;
     }
 
-    // The sections 0 to 80 that are not skipped.
-    std::set<int> selectedSections() {
-        std::set<int> selected;
-        for (int section = 0; section <= 80; ++section)
-            if (!dispatch(section, false).SectionSkipped)
-                selected.insert(section);
-        return selected;
-    }
-
     std::vector<std::pair<std::string, int>> calls;
     SectionResult lastResult = SectionResult::PageFull;
 };
@@ -100,9 +81,9 @@ TEST_F(Sap2005SectionDispatcherTest, SectionsSelectedUnderEachBox) {
     const std::set<int> uncontrolled{0};
     using enum SectionBox;
     const std::map<SectionBox, std::set<int>> expected{
-        {zSAPWorksheetCB, range(1, 13)},
-        {PrintTERCB, range(20, 32)},
-        {PrintRegsWorkSheetCB, range(39, 51)},
+        {zSAPWorksheetCB, SectionRange(1, 13)},
+        {PrintTERCB, SectionRange(20, 32)},
+        {PrintRegsWorkSheetCB, SectionRange(39, 51)},
         {PartLcheckCB, {58}},
         {InputDataCB, {59}},
         {PartLComplianceCB, {62}},
@@ -112,33 +93,24 @@ TEST_F(Sap2005SectionDispatcherTest, SectionsSelectedUnderEachBox) {
         {PEA_EPC_CB, {66}},
         {zAssessmentOfZeroCarbonHomeCB, {67}},
     };
-    EXPECT_EQ(selectedSections(), uncontrolled) << "every box clear";
-    for (int b = 0; b < SectionBoxCount; ++b) {
-        const auto box = static_cast<SectionBox>(b);
-        gSapReport.Sections = SectionsToPrint{};
-        gSapReport.Sections.box(box).Checked = true;
-        std::set<int> want = uncontrolled;
-        if (const auto found = expected.find(box); found != expected.end())
-            want.insert(found->second.begin(), found->second.end());
-        EXPECT_EQ(selectedSections(), want) << SectionBoxTexts(box).Name;
-    }
+    ExpectSectionsUnderEachBox(DrawSAP2005Section, 80, uncontrolled, expected);
     // Every box ticked: the additional-information pages, 60, 61, 63 and the numbers above 67
     // are still skipped.
     gSapReport.Sections.checkAll();
     gSapReport.Sections.setChecked(SectionBox::EnergyRatingNoticeCB, true);
-    std::set<int> all = range(0, 13);
-    all.merge(range(20, 32));
-    all.merge(range(39, 51));
+    std::set<int> all = SectionRange(0, 13);
+    all.merge(SectionRange(20, 32));
+    all.merge(SectionRange(39, 51));
     all.merge(std::set<int>{58, 59, 62, 64, 65, 66, 67});
-    EXPECT_EQ(selectedSections(), all);
+    EXPECT_EQ(SectionsNotSkipped(DrawSAP2005Section, 80), all);
 }
 
 TEST_F(Sap2005SectionDispatcherTest, SectionPreviewIgnoresTheBoxesButNotTheAlwaysSkipped) {
     gSapReport.SAPSectionPreview = true;
-    std::set<int> want = range(0, 80);
+    std::set<int> want = SectionRange(0, 80);
     for (const int skipped : {60, 61, 63})
         want.erase(skipped);
-    EXPECT_EQ(selectedSections(), want);
+    EXPECT_EQ(SectionsNotSkipped(DrawSAP2005Section, 80), want);
 
     // The additional-information pages are drawn; a number above 67 draws nothing and is
     // complete.
@@ -210,25 +182,19 @@ TEST_F(Sap2005SectionDispatcherTest, FirstPassCallsNoRoutineAndSkippedSectionsKe
     EXPECT_EQ(lastResult, SectionResult::Complete);
 }
 
-TEST_F(Sap2005SectionDispatcherTest, PreparesFontColumnsAndFooter) {
+// The preparation both SAP dispatchers share is tested with the SAP 2009/2012 one; here that
+// it is done.
+TEST_F(Sap2005SectionDispatcherTest, PreparesTheSectionAndClearsTheFooterSuppression) {
     gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
     gPrint.GlobalWorksheetColumns[0] = 1.0;
-    SetPrintFont(QStringLiteral("Arial"), FontStyle::Bold, 14);
     gSapReport.SAPSuppressFooter = true;
     dispatch(2);
     EXPECT_FALSE(gSapReport.SAPSuppressFooter);
-    const auto& columns = gPrint.GlobalWorksheetColumns;
-    EXPECT_DOUBLE_EQ(columns[1], 1.0 + TextWidthInches(QStringLiteral("House type   ")));
-    EXPECT_DOUBLE_EQ(columns[2], 4.5);
-    EXPECT_DOUBLE_EQ(columns[3], 5.5);
-    EXPECT_DOUBLE_EQ(columns[4], 6.75);
-    EXPECT_DOUBLE_EQ(columns[5], 7.75);
-    EXPECT_EQ(device.font(), BasePrintFont());
-    EXPECT_DOUBLE_EQ(gPrint.GlobalLineHeight, TextHeightInches(QStringLiteral("Xy")));
+    EXPECT_DOUBLE_EQ(gPrint.GlobalWorksheetColumns[4], 6.75);
 }
 
 TEST_F(Sap2005SectionDispatcherTest, PriceSummaryMovesOneLineDownAndPrintsNothing) {
-    Sap2005Sections().resetToDefaults();
+    Sap2005Sections() = DefaultSap2005Sections();
     gSapReport.Sections.setChecked(SectionBox::PriceCB, true);
     SetBasePrintFont();
     gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
@@ -240,7 +206,7 @@ TEST_F(Sap2005SectionDispatcherTest, PriceSummaryMovesOneLineDownAndPrintsNothin
 }
 
 TEST_F(Sap2005SectionDispatcherTest, RoutineNotYetProvidedIsNeutral) {
-    Sap2005Sections().resetToDefaults();
+    Sap2005Sections() = DefaultSap2005Sections();
     gSapReport.Sections.checkAll();
     EXPECT_FALSE(Sap2005Sections().DrawV98EnergyRequirements);
     dispatch(9);
