@@ -127,6 +127,11 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98WorksheetTitleAndDimensions = DrawV98WorksheetTitleAndDimensions;
     routines.DrawV98VentilationRate = DrawV98VentilationRate;
     routines.DrawV98HeatLosses = DrawV98HeatLosses;
+    routines.DrawV98WaterHeating = DrawV98WaterHeating;
+    routines.DrawV98InternalGains = DrawV98InternalGains;
+    routines.DrawV98SolarGains = DrawV98SolarGains;
+    routines.DrawV98MeanInternalTemperature = DrawV98MeanInternalTemperature;
+    routines.DrawV98DegreeDays = DrawV98DegreeDays;
     routines.DrawV98PriceSummary = DrawV98PriceSummary;
     return routines;
 }

@@ -14,3 +14,15 @@ SectionResult DrawV98VentilationRate(SAPPageContext& Context);
 // opening and element rows placed once each (SAPHeatLossRowKeys), the totals on the page that
 // has room for them after the last row.
 SectionResult DrawV98HeatLosses(SAPPageContext& Context);
+// 4. Water heating energy requirements, direct rule.
+SectionResult DrawV98WaterHeating(SAPPageContext& Context);
+// 5. Internal gains, exchanged rule.
+SectionResult DrawV98InternalGains(SAPPageContext& Context);
+// 6. Solar gains and the lighting calculation, exchanged rule; runs on over pages
+// (SAPSolarGainRowKeys, SAPLightingRowKeys), the solar totals and the lighting results placed
+// once each, on the page that has room for them.
+SectionResult DrawV98SolarGains(SAPPageContext& Context);
+// 7. Mean internal temperature, exchanged rule.
+SectionResult DrawV98MeanInternalTemperature(SAPPageContext& Context);
+// 8. Degree-days, exchanged rule.
+SectionResult DrawV98DegreeDays(SAPPageContext& Context);
