@@ -505,3 +505,29 @@ TEST_F(Sap2005WorksheetSections4To8Test, RatingWorksheetPdf) {
 }
 
 } // namespace
+
+namespace {
+
+// The three worksheets of one report each print their own heat-loss totals, solar totals and
+// lighting results, once.
+TEST_F(Sap2005WorksheetSections4To8Test, EachWorksheetOfTheReportPrintsItsOwnTotals) {
+    useHouse();
+    for (const SectionBox box :
+         {SectionBox::zSAPWorksheetCB, SectionBox::PrintTERCB, SectionBox::PrintRegsWorkSheetCB})
+        gSapReport.Sections.setChecked(box, true);
+    const int pages = layOutReport();
+    std::map<QString, int> counts;
+    const QStringList blocks{QStringLiteral("Total fabric heat loss"), WorksheetLabel(152),
+                             QStringLiteral("GL = "), QStringLiteral("El = ")};
+    for (int page = 1; page <= pages; ++page) {
+        drawReportPage(page);
+        for (const QString& text : device.texts())
+            for (const QString& block : blocks)
+                if (text.startsWith(block))
+                    ++counts[block];
+    }
+    for (const QString& block : blocks)
+        EXPECT_EQ(counts[block], 3) << block.toStdString();
+}
+
+} // namespace
