@@ -1,5 +1,6 @@
 #include "printing/Printing.h"
 
+#include "printing/sap2005/Sap2005SectionDispatcher.h"
 #include "printing/sap2012/Sap2012CheckList.h"
 #include "printing/sap2012/Sap2012InputData.h"
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
@@ -8,6 +9,7 @@
 #include "sap2012/Sap2012Globals.h"
 
 void RegisterPrinting() {
+    ReportHooks().DrawSAP2005Section = DrawSAP2005Section;
     ReportHooks().DrawSAP2012Section = DrawSAP2012Section;
     // The U-value report kinds of the report page entry.
     ReportHooks().DrawUvaluePage = [](const UvaluePageArguments& a) {

@@ -1,13 +1,11 @@
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
 
 #include "core/CoreGlobals.h"
-#include "core/ProgramState.h"
-#include "core/print/PrintCanvas.h"
-#include "core/print/PrintState.h"
 #include "printing/sap2012/CodeForSustainableHomesSection.h"
 #include "printing/sap2012/LowZeroCarbonPage.h"
 #include "printing/sap2012/ThermalBridgeValuesSection.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/sapreport/SectionFrame.h"
 #include "printing/sapreport/SharedPageBlocks.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 
@@ -147,12 +145,8 @@ bool selectedInReport(int Section) {
             return sections.checked(*group->Box);
         return true;
     }
-    if (const SingleSection* single = singleOf(Section)) {
-        if (!single->Box)
-            return true;
-        return sections.checked(*single->Box) ||
-               (single->OrBox && sections.checked(*single->OrBox));
-    }
+    if (const SingleSection* single = singleOf(Section))
+        return SelectedByBoxes(single->Box, single->OrBox);
     return true; // above the last section: no box
 }
 
@@ -172,33 +166,8 @@ bool skippedForUserYvalue() {
     return parent->getSAPVersion() >= 992 && parent->EnterThermalBridgingYvalue;
 }
 
-// Steps every section starts from: transparent text, left alignment, the base font in black
-// with its line height, worksheet columns 1 to 5 from column 0 (which the page routine sets).
-void prepareSection() {
-    if (PrintDevice* canvas = gPrint.GlobalPrintCanvas) {
-        canvas->setTransparentBackground(true);
-        canvas->setTextAlignment(TextAlignment::Left);
-    }
-    SetBasePrintFont();
-    if (PrintDevice* canvas = gPrint.GlobalPrintCanvas) {
-        CanvasFont font = canvas->font();
-        font.Colour = Qt::black;
-        canvas->setFont(font);
-    }
-    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
-    auto& columns = gPrint.GlobalWorksheetColumns;
-    columns[1] = columns[0] + TextWidthInches(QStringLiteral("House type   "));
-    columns[2] = columns[0] + 3.5;
-    columns[3] = columns[2] + 1;
-    columns[4] = columns[3] + 1.25;
-    columns[5] = columns[4] + 1;
-}
-
 SectionResult callRoutine(Slot Routine, SAPPageContext& Context) {
-    if (Routine == nullptr)
-        return SectionResult::Complete;
-    const Sap2012SectionRoutine& routine = Sap2012Sections().*Routine;
-    return routine ? routine(Context) : SectionResult::Complete;
+    return CallSectionRoutine(Sap2012Sections(), Routine, Context);
 }
 
 // The section's routine; a closing section draws nothing and asks for no footer.
@@ -228,9 +197,6 @@ Sap2012SectionRoutines defaultRoutines() {
     return routines;
 }
 
-Sap2012SectionRoutines gRoutines = defaultRoutines();
-const ProgramState::ResetRegistrar registrar([] { gRoutines.resetToDefaults(); });
-
 } // namespace
 
 void Sap2012SectionRoutines::resetToDefaults() {
@@ -238,7 +204,7 @@ void Sap2012SectionRoutines::resetToDefaults() {
 }
 
 Sap2012SectionRoutines& Sap2012Sections() {
-    return gRoutines;
+    return SectionRoutineTable<Sap2012SectionRoutines, defaultRoutines>();
 }
 
 int WorksheetKindOfSection(int Section) {
@@ -250,22 +216,10 @@ int WorksheetKindOfSection(int Section) {
 }
 
 SectionResult DrawSAP2012Section(SAPPageContext& Context) {
-    gSapReport.SAPSuppressFooter = false;
-    prepareSection();
     const int section = Context.SectionNumber;
-
-    Context.SectionSkipped = !gSapReport.SAPSectionPreview && !selectedInReport(section);
-    if (const int kind = WorksheetKindOfSection(section); kind >= 0)
-        gSapReport.SAPWorksheetKind = static_cast<std::uint8_t>(kind);
-    if (std::ranges::find(kAlwaysSkipped, section) != kAlwaysSkipped.end())
-        Context.SectionSkipped = true;
-    if (!Context.SectionSkipped && skippedForUserYvalue())
-        Context.SectionSkipped = true;
-
-    SectionResult result = SectionResult::Complete;
-    if (Context.DrawSection && !Context.SectionSkipped)
-        result = drawSection(Context);
-    if (!Context.SectionSkipped)
-        gSapReport.SAPFirstSectionOnPage = false;
-    return result;
+    const DispatchedSection dispatched{selectedInReport(section), WorksheetKindOfSection(section),
+                                       std::ranges::find(kAlwaysSkipped, section) !=
+                                           kAlwaysSkipped.end()};
+    return DispatchReportSection(Context, dispatched, skippedForUserYvalue,
+                                 [&Context] { return drawSection(Context); });
 }

@@ -7,18 +7,11 @@
 #include "core/text/NumberFormat.h"
 #include "printing/sap2012/WorksheetTitle.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/sapreport/SectionFrame.h"
 #include "printing/sapreport/SharedPageBlocks.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/lookups/SapTextLookups.h"
-
-namespace {
-
-bool firstOrPreview() {
-    return gSapReport.SAPFirstSectionOnPage || gSapReport.SAPSectionPreview;
-}
-
-} // namespace
 
 TSAP_V99_Dwelling* BeginWorksheetSection() {
     SetBasePrintFont();
@@ -31,7 +24,7 @@ TSAP_V99_Dwelling* BeginWorksheetSection() {
 }
 
 bool WorksheetSectionMayBegin() {
-    return firstOrPreview();
+    return SectionBeginsPage();
 }
 
 void PrintWorksheetTitle() {
@@ -41,16 +34,12 @@ void PrintWorksheetTitle() {
 
 SectionResult EndWorksheetSection() {
     AdvanceLines(1);
-    return gPrint.GlobalPrintY < gPrint.GlobalPageBottomLimit || firstOrPreview()
-               ? SectionResult::Complete
-               : SectionResult::PageFull;
+    return SectionFitResult(true);
 }
 
 SectionResult EndContinuedWorksheetSection() {
     AdvanceLines(1);
-    return gPrint.GlobalPrintY < gPrint.GlobalPageBottomLimit || gSapReport.SAPSectionPreview
-               ? SectionResult::Complete
-               : SectionResult::PageFull;
+    return SectionFitResult(false);
 }
 
 bool UsesCommunityHeatingForm(const TSAP_V99_Dwelling& Dwelling) {

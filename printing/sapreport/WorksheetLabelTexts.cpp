@@ -11,7 +11,7 @@ struct LabelEntry {
 };
 
 // By number; the numbers not listed have no text.
-constexpr std::array<LabelEntry, 145> kLabels{{
+constexpr std::array<LabelEntry, 147> kLabels{{
     // Dimensions: the storeys of the SAP 9.70 worksheet, the totals of every generation.
     {101, "Ground floor"},
     {102, "First floor"},
@@ -173,6 +173,9 @@ constexpr std::array<LabelEntry, 145> kLabels{{
     {273, "Water heating from CHP"},
     {274, "Water heating from boilers"},
     {275, "Water heating by immersion heater"},
+    // The SAP 2005 ventilation rows whose input was not given.
+    {276, "Additional infiltration of a suspended floor (floor type not given)"},
+    {277, "Ventilation : type not given"},
 }};
 
 } // namespace

@@ -35,6 +35,42 @@ int placedPage(int section, int row) {
 
 } // namespace
 
+std::set<int> SectionRange(int First, int Last) {
+    std::set<int> sections;
+    for (int s = First; s <= Last; ++s)
+        sections.insert(s);
+    return sections;
+}
+
+std::set<int> SectionsNotSkipped(SectionDispatcher Dispatcher, int Last) {
+    std::set<int> selected;
+    for (int section = 0; section <= Last; ++section) {
+        SAPPageContext context;
+        context.SectionNumber = section;
+        context.DrawSection = false;
+        Dispatcher(context);
+        if (!context.SectionSkipped)
+            selected.insert(section);
+    }
+    return selected;
+}
+
+void ExpectSectionsUnderEachBox(SectionDispatcher Dispatcher, int Last,
+                                const std::set<int>& Uncontrolled,
+                                const std::map<SectionBox, std::set<int>>& Expected) {
+    gSapReport.Sections = SectionsToPrint{};
+    EXPECT_EQ(SectionsNotSkipped(Dispatcher, Last), Uncontrolled) << "every box clear";
+    for (int b = 0; b < SectionBoxCount; ++b) {
+        const auto box = static_cast<SectionBox>(b);
+        gSapReport.Sections = SectionsToPrint{};
+        gSapReport.Sections.box(box).Checked = true;
+        std::set<int> want = Uncontrolled;
+        if (const auto found = Expected.find(box); found != Expected.end())
+            want.insert(found->second.begin(), found->second.end());
+        EXPECT_EQ(SectionsNotSkipped(Dispatcher, Last), want) << SectionBoxTexts(box).Name;
+    }
+}
+
 QString popplerOutput(const QString& tool, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())

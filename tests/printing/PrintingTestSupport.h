@@ -4,11 +4,15 @@
 #include "printing/sapreport/SapReportTypes.h"
 #include "tests/sapmodel/project/FakeBuildings.h"
 
+#include "printing/sapreport/SectionsToPrint.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +45,23 @@ public:
 
     SectionResult operator()(SAPPageContext& Context);
 };
+
+// ---- Section dispatchers ----
+// A routine of a dispatcher's routine table, with a name for the test's records.
+template <class Routines> struct NamedSectionRoutine {
+    std::function<SectionResult(SAPPageContext&)> Routines::*Slot;
+    const char* Name;
+};
+// The section numbers First to Last.
+std::set<int> SectionRange(int First, int Last);
+using SectionDispatcher = SectionResult (*)(SAPPageContext& Context);
+// The sections 0 to Last that the dispatcher does not skip (on the first pass of a dry run).
+std::set<int> SectionsNotSkipped(SectionDispatcher Dispatcher, int Last);
+// With every box of the sections to print clear, the sections 0 to Last not skipped are
+// Uncontrolled; with each box ticked alone, those and the box's sections in Expected.
+void ExpectSectionsUnderEachBox(SectionDispatcher Dispatcher, int Last,
+                                const std::set<int>& Uncontrolled,
+                                const std::map<SectionBox, std::set<int>>& Expected);
 
 // The output of a poppler tool (pdfinfo, pdftotext, pdffonts) run with the arguments; empty when
 // the tool is missing.

@@ -16,10 +16,7 @@ using ::testing::ElementsAreArray;
 using R = Sap2012SectionRoutines;
 
 // Every routine of the dispatch table by name.
-struct NamedRoutine {
-    Sap2012SectionRoutine R::*Slot;
-    const char* Name;
-};
+using NamedRoutine = NamedSectionRoutine<R>;
 const std::vector<NamedRoutine>& namedRoutines() {
     static const std::vector<NamedRoutine> routines{
         {&R::DrawDimensionsSection, "Dimensions"},
@@ -105,15 +102,6 @@ protected:
         return context;
     }
 
-    // The sections 0 to 175 that are not skipped.
-    std::set<int> selectedSections() {
-        std::set<int> selected;
-        for (int section = 0; section <= 175; ++section)
-            if (!dispatch(section, false).SectionSkipped)
-                selected.insert(section);
-        return selected;
-    }
-
     std::vector<RoutineCall> calls;
     SectionResult lastResult = SectionResult::PageFull;
 
@@ -121,29 +109,22 @@ private:
     TSAP_V99_Dwelling* m_dwelling = nullptr;
 };
 
-std::set<int> range(int first, int last) {
-    std::set<int> sections;
-    for (int s = first; s <= last; ++s)
-        sections.insert(s);
-    return sections;
-}
-
 TEST_F(Sap2012SectionDispatcherTest, SectionsSelectedUnderEachBox) {
     // What no box controls: the closing section of the EPC costs worksheet, the improved
     // dwelling's EPC costs and the numbers past the last section.
-    std::set<int> uncontrolled = range(152, 175);
+    std::set<int> uncontrolled = SectionRange(152, 175);
     uncontrolled.insert(132);
     using enum SectionBox;
     const std::map<SectionBox, std::set<int>> expected{
         {CodeForSustainableHomesCB, {0}},
-        {zSAPWorksheetCB, range(1, 14)},
+        {zSAPWorksheetCB, SectionRange(1, 14)},
         {PrintTERCB,
          [] {
-             std::set<int> s = range(21, 34);
+             std::set<int> s = SectionRange(21, 34);
              s.erase(29); // the notional dwelling's space cooling never prints
              return s;
          }()},
-        {PrintRegsWorkSheetCB, range(41, 54)},
+        {PrintRegsWorkSheetCB, SectionRange(41, 54)},
         {PartLcheckCB, {61}},
         {InputDataCB, {62}},
         {PartLComplianceCB, {65}},
@@ -152,25 +133,16 @@ TEST_F(Sap2012SectionDispatcherTest, SectionsSelectedUnderEachBox) {
         {EnergyRatingNoticeCB, {69}},
         {PEA_EPC_CB, {69}},
         {zAssessmentOfZeroCarbonHomeCB, {70}},
-        {FEEWorksheetCB, range(71, 81)},
-        {StandardCaseWorksheetCB, range(82, 95)},
+        {FEEWorksheetCB, SectionRange(71, 81)},
+        {StandardCaseWorksheetCB, SectionRange(82, 95)},
         {HtbValuesCB, {96}},
-        {TER_FEE_WorksheetCB, range(97, 107)},
-        {HeatDemandWorksheetCB, range(108, 116)},
-        {EPCCostsCB, range(117, 131)},
-        {SAPWorksheetImprovedDwellingCB, range(133, 151)},
+        {TER_FEE_WorksheetCB, SectionRange(97, 107)},
+        {HeatDemandWorksheetCB, SectionRange(108, 116)},
+        {EPCCostsCB, SectionRange(117, 131)},
+        {SAPWorksheetImprovedDwellingCB, SectionRange(133, 151)},
     };
     dwelling();
-    EXPECT_EQ(selectedSections(), uncontrolled) << "every box clear";
-    for (int b = 0; b < SectionBoxCount; ++b) {
-        const auto box = static_cast<SectionBox>(b);
-        gSapReport.Sections = SectionsToPrint{};
-        gSapReport.Sections.box(box).Checked = true;
-        std::set<int> want = uncontrolled;
-        if (const auto found = expected.find(box); found != expected.end())
-            want.insert(found->second.begin(), found->second.end());
-        EXPECT_EQ(selectedSections(), want) << SectionBoxTexts(box).Name;
-    }
+    ExpectSectionsUnderEachBox(DrawSAP2012Section, 175, uncontrolled, expected);
 }
 
 TEST_F(Sap2012SectionDispatcherTest, WorksheetKindOfEveryNumber) {
@@ -301,7 +273,7 @@ TEST_F(Sap2012SectionDispatcherTest, OnlyTheClosingSectionsSuppressTheFooter) {
             suppressed.insert(section);
     }
     std::set<int> want{81, 107, 132};
-    want.merge(range(171, 175));
+    want.merge(SectionRange(171, 175));
     EXPECT_EQ(suppressed, want);
     // A skipped closing section draws nothing and sets nothing.
     gSapReport.Sections = SectionsToPrint{};

@@ -1,0 +1,127 @@
+#include "printing/sap2005/Sap2005WorksheetFrame.h"
+
+#include "core/CoreGlobals.h"
+#include "core/print/PageFurniture.h"
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
+#include "core/print/WorksheetRows.h"
+#include "core/text/NumberFormat.h"
+#include "printing/sapreport/ContinuedList.h"
+#include "printing/sapreport/SapReportState.h"
+#include "printing/sapreport/SectionFrame.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sapmodel/fabric/TElement.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/project/ProjectFinders.h"
+
+#include <algorithm>
+
+bool V98SelectedDwellingInScotland() {
+    const SuppressMessagesGuard quiet;
+    const TSAP_V98_Dwelling* selected = SelectedV98Dwelling(0);
+    return selected != nullptr && selected->Country == Countries::id_Scotland;
+}
+
+int V98WorksheetDwellingKind(WorksheetDwellingRule Rule, int WorksheetKind, bool InScotland) {
+    if (Rule == WorksheetDwellingRule::Exchanged && !InScotland) {
+        if (WorksheetKind == 0)
+            return 2;
+        if (WorksheetKind == 2)
+            return 0;
+    }
+    return WorksheetKind;
+}
+
+const TSAP_V98_Dwelling* V98WorksheetDwelling(WorksheetDwellingRule Rule) {
+    const bool scotland =
+        Rule == WorksheetDwellingRule::Exchanged && V98SelectedDwellingInScotland();
+    return SelectedV98Dwelling(
+        V98WorksheetDwellingKind(Rule, gSapReport.SAPWorksheetKind, scotland));
+}
+
+V98SectionStart StartV98Section(WorksheetDwellingRule Rule, bool BeginsPage) {
+    SetBasePrintFont();
+    if (PrintDevice* canvas = gPrint.GlobalPrintCanvas)
+        canvas->setTextAlignment(TextAlignment::Left);
+    if (BeginsPage && !SectionBeginsPage())
+        return {nullptr, SectionResult::PageFull};
+    return {V98WorksheetDwelling(Rule), SectionResult::Complete};
+}
+
+SectionResult EndV98Section() {
+    AdvanceLines(1);
+    return SectionFitResult(true);
+}
+
+void PrintV98Row(const V98Row& Row) {
+    PrintWorksheetRow(Row.Text, Row.Column1, Row.C2, Row.C3, Row.C4, Row.Ref, true);
+}
+
+void PrintV98Rows(std::span<const V98Row> Rows) {
+    for (const V98Row& row : Rows)
+        PrintV98Row(row);
+}
+
+void PrintV98WrappedRow(const V98Row& Row) {
+    // The wrapped row prints its values as a row without a label, which the bold switch would
+    // make bold: it is left off.
+    PrintWorksheetRow6(Row.Text, Row.Column1, Row.C2, Row.C3, Row.C4, QString(), Row.Ref, false,
+                       true);
+}
+
+void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C4) {
+    PrintWorksheetRow(QString(), QString(), C2, C3, C4, QString(), true);
+}
+
+QString V98Number(double Value, int Decimals) {
+    return FormatFixed(Value, Decimals);
+}
+
+QString V98BoxText(const TSAP_V98_Dwelling& Dwelling, int Box, int Decimals) {
+    return FormatFixed(Dwelling.Box[Box], Decimals);
+}
+
+std::vector<V98WorksheetOpening> V98WorksheetOpenings(const TSAP_V98_Dwelling& Dwelling) {
+    std::vector<V98WorksheetOpening> openings;
+    if (!Dwelling.ElementCollection)
+        return openings;
+    const ElementList& elements = *Dwelling.ElementCollection;
+    for (int e = 0; e < elements.count(); ++e) {
+        const TElement& element = *elements.object(e);
+        if (!element.GlassCollection)
+            continue;
+        for (int o = 0; o < element.GlassCollection->count(); ++o) {
+            const TGlassElementV98* opening = element.GlassCollection->object(o)->v98();
+            if (opening == nullptr)
+                continue;
+            const int kind = static_cast<int>(opening->WindowRooflightDoorElement);
+            const int type = static_cast<int>(opening->NewGlassElementType);
+            if (kind < 1 || kind > 6 || type > 22 || opening->getGlassUA(true) == 0)
+                continue;
+            openings.push_back({kind, type, e, o, &element, opening});
+        }
+    }
+    // Element and opening order stays within each kind and glazing type.
+    std::ranges::stable_sort(
+        openings, [](const V98WorksheetOpening& a, const V98WorksheetOpening& b) {
+            return std::pair(a.Kind, a.GlassType) < std::pair(b.Kind, b.GlassType);
+        });
+    return openings;
+}
+
+QString V98OpeningIdentity(const V98WorksheetOpening& Opening) {
+    return RowIdentity(u"a", Opening.Kind, Opening.GlassType, Opening.ElementIndex,
+                       Opening.OpeningIndex, gSapReport.SAPWorksheetKind);
+}
+
+QString V98OpeningText(const TSAP_V98_Dwelling& Dwelling, const TGlassElementV98& Opening) {
+    return Opening.getGlassElementTypeName() +
+           Opening.getzGlassElementName(true, true, Dwelling.BuildingFaces);
+}
+
+void PrintV98Description(const QString& Description) {
+    if (Description.isEmpty())
+        return;
+    const auto& columns = gPrint.GlobalWorksheetColumns;
+    PrintWrappedText(gPrint.GlobalPrintY, Description, true, columns[0] + 0.1, columns[2], {});
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "printing/sapreport/SapReportTypes.h"
+
+#include <QString>
+#include <span>
+#include <vector>
+
+class TElement;
+class TGlassElementV98;
+class TSAP_V98_Dwelling;
+
+// What the sections of the SAP 2005 worksheet share. The same routines print the SAP rating
+// (SAPWorksheetKind 2), TER (1) and DER (0) worksheets from the stored results of the selected
+// dwelling and its sub-dwellings; they compute nothing but the few products a row names. Each
+// row is a label at column 0, a text at column 1, values c2 to c4 at columns 2 to 4 (a number
+// right-aligned 0.5 inch right of its column) and the box "(n)" 0.75 inch right of column 4.
+//
+// A section routine reads:
+//     const V98SectionStart start = StartV98Section(WorksheetDwellingRule::Exchanged);
+//     if (start.Dwelling == nullptr)
+//         return start.Answer;
+//     PrintWorksheetHeading(...);  rows ...
+//     return EndV98Section();
+
+// Which dwelling a section shows for a worksheet kind. Direct: the ratings sub-dwelling in the
+// rating worksheet, the target in the TER worksheet, the dwelling itself in the DER worksheet.
+// Exchanged: the rating and DER worksheets swap theirs (the rating worksheet then shows the
+// dwelling itself), except for a dwelling in Scotland, which keeps the direct rule.
+enum class WorksheetDwellingRule { Direct, Exchanged };
+
+// The calculation kind (0 the dwelling, 1 target, 2 ratings) of the rule for the worksheet kind.
+int V98WorksheetDwellingKind(WorksheetDwellingRule Rule, int WorksheetKind, bool InScotland);
+// Whether the selected dwelling is in Scotland (looked up without a message).
+bool V98SelectedDwellingInScotland();
+// The dwelling of the rule for the current worksheet kind; none (its look-up has shown its
+// message) when the selected dwelling has no such sub-dwelling.
+const TSAP_V98_Dwelling* V98WorksheetDwelling(WorksheetDwellingRule Rule);
+
+// The start of most sections: the base font and left alignment; for a section that begins a
+// page (BeginsPage), the answer "page full" when it is neither first on its page nor drawn for
+// the section preview; then the dwelling of the rule, or, when there is none, the answer
+// "complete" with nothing drawn.
+struct V98SectionStart {
+    const TSAP_V98_Dwelling* Dwelling = nullptr;
+    SectionResult Answer = SectionResult::Complete; // when there is no dwelling to draw
+};
+V98SectionStart StartV98Section(WorksheetDwellingRule Rule, bool BeginsPage = false);
+// The close of most sections: one blank line, then complete while the print line is above the
+// page's bottom limit or the section was first on its page.
+SectionResult EndV98Section();
+
+// A worksheet row; rows with no text at all print nothing.
+struct V98Row {
+    QString Text;
+    QString Column1;
+    QString C2;
+    QString C3;
+    QString C4;
+    QString Ref;
+    bool operator==(const V98Row&) const = default;
+};
+void PrintV98Row(const V98Row& Row);
+void PrintV98Rows(std::span<const V98Row> Rows);
+// A row whose text is word-wrapped within its column (the opening rows), the print line below
+// the lower of the text and the values. Its values print in the base font, as those of the
+// other rows with a text.
+void PrintV98WrappedRow(const V98Row& Row);
+// A column title row: the texts in c2 to c4, in bold.
+void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C4);
+
+// A value with the decimals ("%0.2f" by default), and worksheet box n of a dwelling so.
+QString V98Number(double Value, int Decimals = 2);
+QString V98BoxText(const TSAP_V98_Dwelling& Dwelling, int Box, int Decimals = 2);
+
+// ---- The openings of the heat-loss, solar-gain and lighting lists ----
+// An opening that loses heat (effective U x area not 0), with the indexes that name its row.
+struct V98WorksheetOpening {
+    int Kind;         // WindowRooflightDoorElements, 1 to 6
+    int GlassType;    // GlassElementTypesNew, 0 to 22
+    int ElementIndex; // in the dwelling's element list, from 0
+    int OpeningIndex; // in the element's glazing list, from 0
+    const TElement* Element;
+    const TGlassElementV98* Opening;
+};
+// The openings in the worksheet's order: by opening kind, then glazing type, then element and
+// opening in list order.
+std::vector<V98WorksheetOpening> V98WorksheetOpenings(const TSAP_V98_Dwelling& Dwelling);
+// The identity of an opening's row in a list of the current worksheet kind ("a|kind|type|e|o|k").
+QString V98OpeningIdentity(const V98WorksheetOpening& Opening);
+// The opening's name: its kind, " - ", its glazing and its compass point in parentheses.
+QString V98OpeningText(const TSAP_V98_Dwelling& Dwelling, const TGlassElementV98& Opening);
+// A description under a row, word-wrapped from 0.1 inch right of column 0 in a box as wide as
+// column 2's position; the print line moves below it. Nothing for an empty text.
+void PrintV98Description(const QString& Description);
