@@ -20,6 +20,8 @@ public:
     // What the SAP XML reader says and the report type it reads.
     QString xmlMessage;
     int xmlReportType = 3;
+    // What the Larkway reader answers.
+    int larkwayResult = 0;
 
     void queue(QStringList Files) { answers.push_back(std::move(Files)); }
     QStringList ChooseFiles(const FileChoiceRequest& Request, bool Multiple) override {
@@ -38,6 +40,6 @@ public:
     }
     int ImportLarkway(const QString& FileName, TSAP_V99_Dwelling&) override {
         larkwayFiles << FileName;
-        return 0;
+        return larkwayResult;
     }
 };
