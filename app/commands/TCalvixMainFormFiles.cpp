@@ -371,7 +371,7 @@ void TCalvixMainForm::Reload1Click() {
 }
 
 void TCalvixMainForm::FileJournalPathClick() {
-    QString folder = PathFromSetting(gShell.JRdirect);
+    QString folder = gShell.JRdirect;
     if (PromptText(QStringLiteral("Journal File Location"),
                    QStringLiteral("Enter path to journal file:"), folder))
         gShell.JRdirect = folder;

@@ -376,3 +376,18 @@ TEST_F(FileCommandsTest, JournalAndEpcDatabaseFolders) {
     EXPECT_EQ(database.closes, 2);
     SetLocalEpcDatabaseService(nullptr);
 }
+
+// The reload says so, then names each database that is out of date, in the order 2005, 2009,
+// 2012 (the product database files read here are the program's own, all older than 38 days).
+TEST_F(FileCommandsTest, ReloadNamesTheDatabasesOutOfDate) {
+    form.Reload1Click();
+    const QStringList texts = TestUser().messageTexts();
+    const qsizetype reloaded =
+        texts.indexOf(QStringLiteral("Product Characteristics Data File re-loaded"));
+    ASSERT_GE(reloaded, 0) << texts.join(u'|').toStdString();
+    const QStringList after = texts.mid(reloaded + 1);
+    ASSERT_EQ(after.size(), 3) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(after.at(0).startsWith(QStringLiteral("2005 Database out of date : ")));
+    EXPECT_TRUE(after.at(1).startsWith(QStringLiteral("2009 Database out of date : ")));
+    EXPECT_TRUE(after.at(2).startsWith(QStringLiteral("2012 Database out of date : ")));
+}
