@@ -159,6 +159,9 @@ TCalvixMainForm::~TCalvixMainForm() {
     // The finders no longer read this window's tree.
     SetProjectTreeSelection(nullptr);
     const bool normal = gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject;
+    // The recent files go back with the settings.
+    if (normal)
+        gShell.RecentFilesList = RecentFilesList;
     // The settings go back to the file (never in automation mode).
     WriteSettings();
     gSapLookups.GlobalWelshTranslations.clear();
@@ -298,21 +301,6 @@ void TCalvixMainForm::WMCopyData(const QString& Path) {
                          [this] { UpdateProjectManagerTreeView(); });
 }
 
-bool TCalvixMainForm::QuerySaveChanges() {
-    if (IsAutomationMode() || !GlobalProjectExists() || !GlobalProject().getDirtyBit())
-        return true;
-    const MessageResult answer = AskConfirmation(
-        QStringLiteral("This calculation has changed, do you want to save your changes?"),
-        MessageButtons::YesNoCancel);
-    if (answer == MessageResult::No)
-        return true;
-    if (answer != MessageResult::Yes)
-        return false;
-    TUvalueAndSAPProject& project = GlobalProject();
-    return !project.ProjectFileName.isEmpty() &&
-           project.saveProjectFile(project.ProjectFileName) == 0;
-}
-
 void TCalvixMainForm::FileExitClick() {
     if (!QuerySaveChanges())
         return;
@@ -332,12 +320,6 @@ void TCalvixMainForm::Mainscreenfont1Click() {
         return;
     ProjectManagerTreeView->setFont(dialog.selectedFont());
     UpdateProjectManagerTreeView();
-}
-
-void TCalvixMainForm::RebuildRecentFilesMenu() {}
-
-void TCalvixMainForm::FileNewClick() {
-    // The "New" start dialog opens here.
 }
 
 void TCalvixMainForm::closeEvent(QCloseEvent* event) {

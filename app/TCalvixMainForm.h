@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/InsertCommands.h"
 #include "app/mainwindow/MainWindowMenus.h"
 #include "core/CommonTypes.h"
 #include "core/TSingleton.h"
@@ -28,6 +29,7 @@ class QToolBar;
 class QTreeView;
 class ProjectTreeModel;
 class ProjectTreeSelectionModel;
+class ProjectCommandServices;
 class QuorvImportServices;
 class TBuilding;
 class TConstruction;
@@ -52,10 +54,84 @@ public:
     // The services that import uses (the open project's Quorv readers unless set; not owned).
     void SetQuorvImportServices(QuorvImportServices* Services) { m_quorvServices = Services; }
 
-    // Asks "This calculation has changed, do you want to save your changes?" when the open
-    // project has changed (not in the automation or multi-calc client run modes): Yes saves it to
-    // its file (false without one, or when the save failed), No goes on, Cancel gives false.
+    // The readers, dialogs and file choosers of the file, insert and import commands (the
+    // program's unless set; not owned).
+    void SetCommandServices(ProjectCommandServices* Services) { m_commandServices = Services; }
+    ProjectCommandServices& CommandServices() const;
+
+    // ---- Insert commands (app/commands/TCalvixMainFormInsert.cpp) ----
+    // The builders: the common steps of InsertNewObject (app/commands/InsertCommands.h), then the
+    // tree rebuilt; the SAP 2005, SAP 2009/2012, rdSAP, payback and psi builders select the new
+    // row. The sender chooses version, default name and (for a SAP 2005 dwelling from
+    // "Short Fall SAP V98...") the short-fall quick start.
+    void PrivateInsertNewUvalueCalculation(InsertSender Sender, bool SupressDialogs);
+    void PrivateInsertPsiValueCalculation(InsertSender Sender, bool SupressDialogs);
+    void PrivateInsertNewSAP_V98_Dwelling(InsertSender Sender, bool SupressDialogs);
+    void PrivateInsertNewSAP_V99_Dwelling(InsertSender Sender, bool SupressDialogs);
+    void PrivateInsertNewrdSAPCalculation(InsertSender Sender, bool SupressDialogs);
+    void PrivateInsertNewSolarPaybackCalculation(InsertSender Sender, bool SupressDialogs);
+    void PrivateInsertNewWaterCalculation(InsertSender Sender, bool SupressDialogs);
+    void InsertNewSAP_V97_Dwelling(InsertSender Sender, bool SupressDialogs);
+    void InsertMultipleDwellingV98(InsertSender Sender, bool SupressDialogs);
+    void InsertMultipleDwellingV99(InsertSender Sender, bool SupressDialogs);
+    // The Insert menu's handlers: each calls its builder with dialogs.
+    void InsertNewUvalueCalculation();
+    void Psivaluecalculation1Click();
+    void DwellingSAPV9922009calculation1Click();
+    void Buildingcontainingmultipledwellings1Click();
+    void SingleDwellingSAP9_90Click();
+    void Buildingcontainingmultipledwellings990Click();
+    void SingleDwellingSAP9_81Click();
+    // The V9.81 and V9.80 "Building containing multiple dwellings..." items.
+    void Buildingcontainingmultipledwellings980Click(InsertSender Sender);
+    void DwellingSAPV9802005calculation1Click();
+    void ScotishSimplifiedapproachClick();
+    void InsertNewDwelling();
+    void WaterEfficiencyCalculationClick();
+    void SolarPaybackcalculation1Click();
+    void StartQuickSapV98MenuItemClick();
+
+    // ---- Project file commands (app/commands/TCalvixMainFormFiles.cpp) ----
+    // True when the command may go on and discard the open project: outside the automation and
+    // multi-calc client run modes a changed project asks "This calculation has changed, do you
+    // want to save your changes?"; Yes saves (FileSaveClick) and goes on only when that save
+    // succeeded, No goes on, Cancel stops. Sets LastSaveResult (0 unless a save ran).
     bool QuerySaveChanges();
+    // Loads the project file into the open project and shows it. Read whole, it replaces the
+    // project (with SetDefaults the project's defaults first), which takes the file name, the
+    // caption "%s - %s" and is clean and not new; a file that cannot be read leaves the project,
+    // its file name, caption and flags as they were. The tree is rebuilt in every case. True when
+    // it was read.
+    bool LoadAndUpdate(const QString& FileName, bool BringPanelToTop = false,
+                       const QString& SearchUvalueName = {}, bool SetDefaults = true);
+    // The result of the last save: 0, the file writer's code, or -1 for a cancelled Save As.
+    int LastSaveResult = 0;
+    void NewSAPProjectClick();
+    void NewUvalueProjectClick();
+    void FileOpenClick();
+    void OpenSAPProjectClick();
+    // A recent-file entry of the project manager's "&File" menu (its number, from 1).
+    void ProjectManagerFileMenuClick(int Tag);
+    void MergeFileClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void SaveProjectasTemplate1Click();
+    void FileAddKivoSAPfiletothisProjectClick();
+    void Reload1Click();
+    void FileJournalPathClick();
+    void FileClearJournalClick();
+    void FileSharedFilesPathClick();
+    void Data1Click();
+    // Adds the path on top of the recent files (at most 10; an older equal entry stays) and
+    // rebuilds their menu.
+    void AddRecentFile(const QString& Path);
+
+    // ---- Import commands (app/commands/TCalvixMainFormImports.cpp) ----
+    void ImportSAPfromanotherCalvixproject1Click();
+    void ImportUvaluefromanotherCalvixproject1Click();
+    void ImportXML1Click();
+    void ImportLarkwayMenuClick();
+    void ImportQuorvFileClick();
     // "E&xit" and "Exit Programme": closes the window when QuerySaveChanges allows it (the close
     // does not ask again).
     void FileExitClick();
@@ -64,8 +140,13 @@ public:
     // "Main screen font...": the font dialog; on OK the project tree takes the font and is
     // rebuilt.
     void Mainscreenfont1Click();
+    // "&New Project..." of the project manager and its "New" button: the "New" start dialog
+    // (unless switched off), then what it chose.
+    void FileNewClick();
 
-    // Completed by the recent-file commands: here it rebuilds nothing.
+    // The recent-file entries of the project manager's "&File" menu, after a separator: entry n
+    // (from 1) is "&%d %s" of n and the path (over 53 characters: its first 25, "..." and its
+    // last 26), tagged n, and opens the file.
     void RebuildRecentFilesMenu();
 
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
@@ -253,8 +334,6 @@ private:
     void PlaceProjectManager();
     // The closing steps, once the close is allowed.
     void FormClose();
-    // "New...": opens the "New" start dialog.
-    void FileNewClick();
 
     // Started just before the support facts are collected (the member below).
     struct StartedClock : QElapsedTimer {
@@ -264,6 +343,24 @@ private:
     SingletonRef<TOCSystemInformation> m_systemInformation;
     SingletonRef<TKivoSingle> m_kivoSingle;
     QuorvImportServices* m_quorvServices = nullptr;
+    ProjectCommandServices* m_commandServices = nullptr;
+    // The builders' tail: the tree rebuilt and, when Select, every row of the name selected.
+    void ShowInsertedObject(const QString& Name, bool Select);
+    // Frees the open project and makes a new empty one (new file, not changed), the tree
+    // rebuilt and the caption the product title.
+    void ReplaceWithNewProject();
+    // The project's file and caption after it was read or saved under FileName.
+    void SetProjectFile(const QString& FileName);
+    // Saves to FileName (the multi-calc client mode refuses); true when it was written.
+    bool SaveTo(const QString& FileName);
+    // The short-fall quick start on the new SAP 2005 dwelling.
+    void StartShortFall(const QString& Name);
+    // The project import: the chosen project read beside the open one, its objects offered.
+    void ImportFromAnotherProject(bool Buildings);
+    // The folder the open and save choosers start in.
+    QString ChooserFolder() const;
+    // The recent-file entries put in the "&File" menu.
+    QList<QAction*> m_recentFileItems;
     std::array<MenuItems, MenuBarCount> m_menuBars;
     std::array<MenuItems, SpeedBarCount> m_speedBarItems;
     MenuItems m_popupItems;

@@ -124,6 +124,13 @@ void TCalvixMainForm::ConnectCommands() {
         {"FileMenuHelp", &F::MainHelpClick},
         {"Expertmode1", &F::Expertmode1Click},
         {"Exit1", &F::Exit1Click},
+        {"NewSAPProject", &F::NewSAPProjectClick},
+        {"NewUvalueProject", &F::NewUvalueProjectClick},
+        {"OpenSAPProject", &F::OpenSAPProjectClick},
+        {"FileSave", &F::FileSaveClick},
+        {"FileSaveAs", &F::FileSaveAsClick},
+        {"FileJournalPath", &F::FileJournalPathClick},
+        {"FileClearJournal", &F::FileClearJournalClick},
     };
     for (const MenuItems& bar : m_menuBars)
         for (const Shared& command : shared)
@@ -141,9 +148,50 @@ void TCalvixMainForm::ConnectCommands() {
         {"EditSelectedItem", &F::EditSelectedItemClick},
         {"DeleteSelectedItem", &F::DeleteSelectedItemClick},
         {"Renameselecteditem1", &F::Renameselecteditem1Click},
+        // The project file commands.
+        {"FileNew", &F::FileNewClick},
+        {"FileOpen", &F::FileOpenClick},
+        {"SaveProjectasTemplate1", &F::SaveProjectasTemplate1Click},
+        {"MergeFile", &F::MergeFileClick},
+        {"FileAddKivoSAPfiletothisProject", &F::FileAddKivoSAPfiletothisProjectClick},
+        {"Reload1", &F::Reload1Click},
+        {"FileSharedFilesPath", &F::FileSharedFilesPathClick},
+        {"Data1", &F::Data1Click},
+        // The imports.
+        {"ImportUvalue1", &F::ImportUvaluefromanotherCalvixproject1Click},
+        {"ImportSAP1", &F::ImportSAPfromanotherCalvixproject1Click},
+        {"ImportLarkway1", &F::ImportLarkwayMenuClick},
+        {"ImportQuorv1", &F::ImportQuorvFileClick},
+        {"ImportXML1", &F::ImportXML1Click},
+        // The Insert menu.
+        {"InsertUvalue1", &F::InsertNewUvalueCalculation},
+        {"InsertPsivalue1", &F::Psivaluecalculation1Click},
+        {"InsertV992Dwelling", &F::DwellingSAPV9922009calculation1Click},
+        {"InsertV992Multiple", &F::Buildingcontainingmultipledwellings1Click},
+        {"InsertV990Dwelling", &F::SingleDwellingSAP9_90Click},
+        {"InsertV990Multiple", &F::Buildingcontainingmultipledwellings990Click},
+        {"InsertV981Dwelling", &F::SingleDwellingSAP9_81Click},
+        {"InsertV980Dwelling", &F::DwellingSAPV9802005calculation1Click},
+        {"InsertV980Scottish", &F::ScotishSimplifiedapproachClick},
+        {"InsertV970Dwelling", &F::InsertNewDwelling},
+        {"InsertWater1", &F::WaterEfficiencyCalculationClick},
+        {"InsertPayback1", &F::SolarPaybackcalculation1Click},
+        {"InsertShortFall1", &F::StartQuickSapV98MenuItemClick},
     };
     for (const Shared& command : mainCommands)
         Connect(main.action(command.Name), command.Command);
+    // One handler serves the V9.81 and V9.80 multiple-dwelling items; the item says which.
+    for (const auto& [name, sender] :
+         {std::pair{"InsertV981Multiple", InsertSender::V981MultipleDwellings},
+          std::pair{"InsertV980Multiple", InsertSender::V980MultipleDwellings}}) {
+        QAction* item = main.action(name);
+        connect(item, &QAction::triggered, this,
+                [this, sender] { Buildingcontainingmultipledwellings980Click(sender); });
+        item->setEnabled(true);
+    }
+    // The U-value bar's "&File" menu clears the journal each time it opens.
+    if (QMenu* file = MenuBarItems(MenuBars::UvalueMainMenu).menu(QStringLiteral("&File")))
+        connect(file, &QMenu::aboutToShow, this, &F::FileClearJournalClick);
     Connect(MenuBarItems(MenuBars::UvalueMainMenu).action("MainHelp"), &F::MainHelpClick);
     // Only the rdSAP bar's "View Support Information" has a command.
     Connect(MenuBarItems(MenuBars::rdSAPMenu).action("ViewSupportInformation1"),
@@ -154,6 +202,10 @@ void TCalvixMainForm::ConnectCommands() {
     Connect(designer.action("ExitProgrammeBT"), &F::FileExitClick);
     Connect(designer.action("EditSelectedItemBT"), &F::EditSelectedItemClick);
     Connect(designer.action("DeleteSelectedItemBT"), &F::DeleteSelectedItemClick);
+    Connect(designer.action("NewBT"), &F::FileNewClick);
+    Connect(designer.action("OpenBT"), &F::FileOpenClick);
+    Connect(designer.action("SaveBT"), &F::FileSaveClick);
+    Connect(designer.action("SaveAsBT"), &F::FileSaveAsClick);
     for (const MenuItems& bar : m_speedBarItems)
         for (const char* name : {"ExitToProjectManagerBT", "ProjectManagerBT"})
             if (QAction* item = bar.Actions.value(QLatin1String(name)))

@@ -3,6 +3,7 @@
 #include "app/startup/QuorvImportDialogs.h"
 #include "core/seams/UserInteraction.h"
 #include "corewidgets/dialogs/ModalRunner.h"
+#include "sap2005/NewDwellingSettings.h"
 #include "sap2012/Sap2012Globals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/imports/QuorvModelFiles.h"
@@ -39,6 +40,10 @@ public:
         return true;
     }
     void SetProjectChanged() override { GlobalProject().SetDirtyBit(true); }
+    bool KeepsGrossAreas(const QString& Description) override {
+        const TBuilding* building = FindBuildingByDescription(Description);
+        return building && building->ElementAreasAreGross;
+    }
 };
 
 } // namespace
@@ -50,7 +55,7 @@ QuorvImportServices& DefaultQuorvImportServices() {
 
 void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services,
                           TSelectBuildingToRefreshForm& Chooser, TQuorvImportOptionsDlg& Options,
-                          const std::function<void()>& RebuildTree) {
+                          const std::function<void()>& RebuildTree, bool CheckNetAreas) {
     const QStringList groups = Services.DwellingGroups(FileName);
     int choice = QuorvImportNewDwelling;
     if (groups.size() < 2) {
@@ -58,6 +63,10 @@ void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services
         choice = RunModal(Chooser);
     }
     if (choice == QuorvImportNewDwelling) {
+        if (CheckNetAreas && NewElementAreasAreGrossSetting()) {
+            ShowInformation(QuorvNeedsNetAreasText);
+            return;
+        }
         if (RunModal(Options) != QDialog::Accepted)
             return;
         gSapModel.GlobalQuorvImportSAPVersion = Options.SAPVersionIndex() == 1 ? 992 : 990;
@@ -71,6 +80,10 @@ void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services
                 RebuildTree();
         }
     } else if (choice == QuorvImportReimport) {
+        if (CheckNetAreas && Services.KeepsGrossAreas(Chooser.SelectedDescription())) {
+            ShowInformation(QuorvNeedsNetAreasText);
+            return;
+        }
         if (!Services.Reimport(FileName, Chooser.SelectedDescription()))
             ShowInformation(NotSap2009DwellingText);
     }

@@ -23,11 +23,20 @@ public:
     virtual bool Reimport(const QString& FileName, const QString& Description) = 0;
     // Marks the open project changed.
     virtual void SetProjectChanged() = 0;
+    // Whether the building of that description keeps gross element areas (false for none).
+    virtual bool KeepsGrossAreas(const QString& Description) {
+        (void)Description;
+        return false;
+    }
 };
 QuorvImportServices& DefaultQuorvImportServices();
 
 // Shown for a re-import into a building that is not a SAP 2009/2012 dwelling.
 inline const QString NotSap2009DwellingText = QStringLiteral("This is not a SAP 9.90 dwelling.");
+// Shown when the import would meet gross element areas.
+inline const QString QuorvNeedsNetAreasText =
+    QStringLiteral("Quorv import can only be used with Net areas, un-check \"Only Enter gross "
+                   "opaque element areas\" in Project Information.");
 
 // Imports the building-model file handed over by another instance into the open project. Two or
 // more dwelling groups: new dwellings, without asking which; otherwise the chooser lists every
@@ -35,7 +44,10 @@ inline const QString NotSap2009DwellingText = QStringLiteral("This is not a SAP 
 // version (992 for the second item, else 990) and consolidation (0 to 2; any other index 1), the
 // project is marked changed, and each group gives a dwelling, the tree rebuilt (RebuildTree)
 // after each. Re-import: into the selected building, the project marked changed (nothing is
-// rebuilt or recalculated). Cancel in either dialog imports nothing.
+// rebuilt or recalculated). Cancel in either dialog imports nothing. With CheckNetAreas (the File
+// menu's import) new dwellings are refused while the setting "NewElementAreasAreGross" (read
+// now) is on, and a re-import into a building that keeps gross areas, both with
+// QuorvNeedsNetAreasText.
 void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services,
                           TSelectBuildingToRefreshForm& Chooser, TQuorvImportOptionsDlg& Options,
-                          const std::function<void()>& RebuildTree);
+                          const std::function<void()>& RebuildTree, bool CheckNetAreas = false);

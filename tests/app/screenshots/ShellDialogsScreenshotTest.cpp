@@ -1,5 +1,7 @@
+#include "app/commands/ShortFallDwellingTypes.h"
 #include "app/dialogs/TEngineerCodeDlg.h"
 #include "app/dialogs/TFindFileDialog.h"
+#include "app/dialogs/TKelvaneSelectBuildingTemplate.h"
 #include "app/dialogs/TMultiCalcContactDetailsForm.h"
 #include "app/dialogs/TNewWhatForm.h"
 #include "app/dialogs/TPrintAndStartupOptions.h"
@@ -11,8 +13,14 @@
 #include "tests/app/dialogs/TemplateFixtures.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -118,4 +126,32 @@ TEST(ShellDialogsScreenshot, TheSmallDialogs) {
                      {1}});
     Expect(TakeScreenshot(select, QStringLiteral("ImportObjectFromProject"),
                           {"ObjectsLB", "OKBtn", "CancelBtn"}));
+}
+
+// "Dwelling Type" of the short-fall start, then with its list of the 13 dwelling types open (the
+// list is a window of its own: the screen is grabbed around both).
+TEST(ShellDialogsScreenshot, DwellingTypeWithItsListOpen) {
+    TKelvaneSelectBuildingTemplate dialog(ShortFallDwellingTypeCaptions());
+    Expect(TakeScreenshot(dialog, QStringLiteral("DwellingTypeDialog"),
+                          {"BuildingTypeCB", "OKBtn", "CancelBtn"}));
+    dialog.BuildingTypeCB->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = dialog.BuildingTypeCB->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->model()->rowCount(), 13);
+    // Every type is shown without scrolling, and the longest caption fits.
+    QWidget* popup = list->window();
+    const QRect around =
+        dialog.frameGeometry().united(popup->frameGeometry()).adjusted(-8, -8, 8, 8);
+    EXPECT_GE(popup->width(), list->sizeHintForColumn(0));
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
+        0, around.x(), around.y(), around.width(), around.height());
+    const QString folder = qEnvironmentVariableIsEmpty("CALVIX_SCREENSHOT_DIR")
+                               ? QStringLiteral("screenshots")
+                               : qEnvironmentVariable("CALVIX_SCREENSHOT_DIR");
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(
+        screen.save(QDir(folder).filePath(QStringLiteral("DwellingTypeDialogListOpen.png"))));
+    dialog.BuildingTypeCB->hidePopup();
 }

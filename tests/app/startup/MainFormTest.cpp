@@ -97,7 +97,7 @@ TEST(MainFormCreation, ModeAndPlacementAndData) {
     EXPECT_TRUE(form.FormShowing);
     EXPECT_FALSE(form.SapToClipboard->isVisible());
     EXPECT_TRUE(form.EditDatabase->isEnabled());
-    EXPECT_FALSE(form.FileNew->isEnabled()); // the "New" dialog is not in the program yet
+    EXPECT_TRUE(form.FileNew->isEnabled());
     EXPECT_EQ(form.aUvalueFileWatchTimer->interval(), 10000);
     EXPECT_FALSE(form.aUvalueFileWatchTimer->isActive());
     // Nothing stored: 500 by 500, centred on the screen.
