@@ -6,10 +6,11 @@
 namespace {
 
 // The guards that hold a construction. Guards enter and leave it themselves, so it is empty
-// whenever no window holds one.
+// whenever no window holds one. Never destroyed: constructions of program-wide objects may be
+// freed during the program's exit, after the function statics.
 std::vector<ConstructionGuard*>& liveGuards() {
-    static std::vector<ConstructionGuard*> guards;
-    return guards;
+    static auto* guards = new std::vector<ConstructionGuard*>;
+    return *guards;
 }
 
 void enter(ConstructionGuard* Guard) {

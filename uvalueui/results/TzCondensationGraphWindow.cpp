@@ -63,7 +63,7 @@ void FillCondensationChart(QChart& Chart, const CondensationGraphLayout& Layout)
     temperature->setTickCount((g.Axis.Hi - g.Axis.Lo) / 5 + 1);
     temperature->setMinorTickCount(4);
     temperature->setMinorGridLineVisible(true);
-    temperature->setMinorGridLineColor(QColor(235, 235, 235));
+    temperature->setMinorGridLineColor(QColor(215, 215, 215));
     temperature->setLabelFormat(QStringLiteral("%d"));
     temperature->setTitleText(QStringLiteral("Temperature (°C)"));
     auto* position = new QValueAxis;
@@ -126,7 +126,7 @@ TzCondensationGraphWindow::TzCondensationGraphWindow(QWidget* parent)
     GraphView->setObjectName(QStringLiteral("GraphView"));
     GraphView->setRenderHint(QPainter::Antialiasing);
     contentLayout()->addWidget(GraphView);
-    resize(615, 301 + 50);
+    resize(615, 301); // the design client size
 }
 
 void TzCondensationGraphWindow::FormResize() {
