@@ -79,7 +79,9 @@ void FillCondensationChart(QChart& Chart, const CondensationGraphLayout& Layout)
     Chart.addAxis(upright ? position : temperature, Qt::AlignBottom);
     Chart.addAxis(upright ? temperature : position, Qt::AlignLeft);
 
-    static const std::array<QColor, 2> fills = {QColor(225, 225, 225), QColor(245, 245, 245)};
+    // Translucent, so that the grid of the ticks shows through the bands.
+    static const std::array<QColor, 2> fills = {QColor(160, 160, 160, 90),
+                                                QColor(200, 200, 200, 60)};
     std::vector<QAbstractSeries*> added;
     for (std::size_t b = 0; b < g.Bands.size(); ++b) {
         const GraphBand& band = g.Bands[b];
