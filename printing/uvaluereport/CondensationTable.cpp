@@ -15,20 +15,8 @@ namespace {
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-QString monthName(int Month) {
-    return Month >= 1 && Month <= 12
-               ? QString::fromLatin1(kMonths[static_cast<std::size_t>(Month - 1)])
-               : QString();
-}
-
 void down(double Lines) {
     gPrint.GlobalPrintY += Lines * gPrint.GlobalLineHeight;
-}
-
-bool isGroundType(UElementTypes Element) {
-    return Element == UElementTypes::id_USuspendedGroundFloor ||
-           Element == UElementTypes::id_USolidGroundFloorz ||
-           Element == UElementTypes::id_BasementWall || Element == UElementTypes::id_BasementFloor;
 }
 
 bool listedFromTheInside(UElementTypes Element) {
@@ -125,10 +113,12 @@ std::array<QString, 7> interfaceValues(const TLayer& Layer, int Season, bool Mon
     if (Monthly) {
         if (Layer.PeakBuildup > 0.1)
             v[4] = QString::asprintf(Layer.PeakBuildup <= 10 ? "%0.1f in %s" : "%0.0f in %s",
-                                     Layer.PeakBuildup, qUtf8Printable(monthName(Layer.PeakMonth)));
+                                     Layer.PeakBuildup,
+                                     qUtf8Printable(CondensationMonthName(Layer.PeakMonth)));
         if (Layer.CumlativePeakMonth >= 1)
-            v[5] = QString::asprintf("%0.0f in %s", Layer.CumlativePeakBuildup,
-                                     qUtf8Printable(monthName(Layer.CumlativePeakMonth)));
+            v[5] =
+                QString::asprintf("%0.0f in %s", Layer.CumlativePeakBuildup,
+                                  qUtf8Printable(CondensationMonthName(Layer.CumlativePeakMonth)));
         v[6] = winter <= 0 ? QStringLiteral("  No") : QStringLiteral("  Yes");
         return v;
     }
@@ -148,6 +138,18 @@ std::array<QString, 7> interfaceValues(const TLayer& Layer, int Season, bool Mon
 
 } // namespace
 
+QString CondensationMonthName(int Month) {
+    return Month >= 1 && Month <= 12
+               ? QString::fromLatin1(kMonths[static_cast<std::size_t>(Month - 1)])
+               : QString();
+}
+
+bool IsGroundConstruction(UElementTypes Element) {
+    return Element == UElementTypes::id_USuspendedGroundFloor ||
+           Element == UElementTypes::id_USolidGroundFloorz ||
+           Element == UElementTypes::id_BasementWall || Element == UElementTypes::id_BasementFloor;
+}
+
 void DrawCondensationRiskTable(int Season, const TConstruction& Construction) {
     const TConstruction& c = Construction;
     SetBasePrintFont();
@@ -156,7 +158,7 @@ void DrawCondensationRiskTable(int Season, const TConstruction& Construction) {
     if (PrintDevice* canvas = gPrint.GlobalPrintCanvas)
         canvas->setTextAlignment(TextAlignment::Left);
     const double left = LeftMarginInches(false);
-    const bool ground = isGroundType(c.ConstructionElement);
+    const bool ground = IsGroundConstruction(c.ConstructionElement);
     const bool monthly = c.Use2003CondensationMethod;
     const QString seasonWord = Season == 0   ? QStringLiteral("Winter ")
                                : Season == 1 ? QStringLiteral("Summer ")

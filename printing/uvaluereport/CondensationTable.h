@@ -1,5 +1,9 @@
 #pragma once
 
+#include "uvalue/model/UvalueTypes.h"
+
+#include <QString>
+
 class TConstruction;
 
 // The condensation risk table of one season (0 winter, 1 summer; any other value leaves the
@@ -10,3 +14,10 @@ class TConstruction;
 // no title, no conditions and no interface rows: the headings and the layer names only, from the
 // last layer up.
 void DrawCondensationRiskTable(int Season, const TConstruction& Construction);
+
+// The short name of a month of the condensation results ("Jan" for 1); empty outside 1 to 12.
+QString CondensationMonthName(int Month);
+
+// Suspended and solid ground floors, basement walls and basement floors: their condensation
+// results have no interface values.
+bool IsGroundConstruction(UElementTypes Element);

@@ -50,28 +50,58 @@ void drawWatermarkText(const UvalueReportOptions& Options) {
     canvas->setTextAlignment(TextAlignment::Left);
 }
 
-// The pages of the calculation section, with d directions. For d = 2 the outward part comes
-// first: its table pages and, when it does not fit after them, the outward result block's page.
-// The last part (the only one for d = 1) is its table pages, the pages the variable-layer table
-// adds, the floor block's page when it does not fit and the result block's page when it does not
-// fit: each block on the page the dry run measured it on.
-struct CalculationPlan {
+// The pages of a layer table section, with d directions. For d = 2 the outward part comes first:
+// its table pages, ending with the outward result block, on the last of them or, when it does not
+// fit there, on a page of its own. The last part (the only one for d = 1) is its table pages.
+struct LayerTablePlan {
     int Directions = 1;
     int TablePages = 0;  // table pages of one direction
     int OutwardSpan = 0; // pages of the outward part (0 for d = 1)
 
-    explicit CalculationPlan(int d) : Directions(d) {
-        const UvalueReportState& s = gUvalueReport;
-        TablePages = s.CalcPageCount / d;
-        OutwardSpan = d == 2 && TablePages > 0 ? TablePages + s.OutwardResultBlockOverflow : 0;
-    }
+    LayerTablePlan(int d, int Entries, int OutwardBlockOverflow)
+        : Directions(d), TablePages(Entries / d),
+          OutwardSpan(d == 2 && TablePages > 0 ? TablePages + OutwardBlockOverflow : 0) {}
     int lastTablePage() const { return OutwardSpan + TablePages; }
+
+    // Page Page of the section (from 1): the outward table page and the outward block, or the
+    // table page of the last part. True when the page belongs to the outward part.
+    bool drawTablePage(int Page, TConstruction& c, LayerTableForm Form) const {
+        if (Directions == 2 && Page <= OutwardSpan) {
+            if (Page <= TablePages)
+                DrawLayerTable(Page, 1, &c, Form);
+            if (Page == OutwardSpan)
+                DrawUvalueResultBlock(1, &c);
+            return true;
+        }
+        const int tablePage = Page - OutwardSpan;
+        if (tablePage >= 1 && tablePage <= TablePages)
+            DrawLayerTable(tablePage + (Directions == 2 ? TablePages : 0), Directions == 2 ? 2 : 0,
+                           &c, Form);
+        return false;
+    }
+};
+
+// The calculation section: its layer table, then after the last part's table the pages the
+// variable-layer table adds, the floor block's page when it does not fit and the result block's
+// page when it does not fit: each block on the page the dry run measured it on.
+struct CalculationPlan : LayerTablePlan {
+    explicit CalculationPlan(int d)
+        : LayerTablePlan(d, gUvalueReport.CalcPageCount, gUvalueReport.OutwardResultBlockOverflow) {
+    }
     int floorPage() const {
         return lastTablePage() + gUvalueReport.VariableLayerExtraPages +
                gUvalueReport.FloorBlockOverflow;
     }
     int resultPage() const { return floorPage() + gUvalueReport.ResultBlockOverflow; }
     int span() const { return TablePages > 0 ? resultPage() : 0; }
+};
+
+// The condensation layer table after the calculation section.
+struct CondensationPlan : LayerTablePlan {
+    explicit CondensationPlan(int d)
+        : LayerTablePlan(d, gUvalueReport.CondensationPageCount,
+                         gUvalueReport.OutwardCondensationBlockOverflow) {}
+    int span() const { return lastTablePage(); }
 };
 
 // The pages of the condensation risk tables, last in the report: winter, then summer.
@@ -121,8 +151,10 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
     if (CondensationSwitch && options.CondensationRiskAnalysis.printed()) {
         gPrint.GlobalPrintY = tableStart;
         DrawLayerTable(-1, 0, &c, LayerTableForm::Condensation);
-        if (d == 2)
+        if (d == 2 && !s.CondensationPageList.isEmpty()) {
             s.CondensationPageList.append(QStringList(s.CondensationPageList));
+            s.OutwardCondensationBlockOverflow = DrawUvalueResultBlock(1, &c) ? 1 : 0;
+        }
         s.CondensationPageCount = static_cast<int>(s.CondensationPageList.size());
     }
     // The detailed results of a bridged construction; a construction without bridges has none
@@ -130,7 +162,7 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
     if (options.BridgeDetails.printed() && c.isConstructionBridged(false))
         s.DetailedResultPages = CountDetailedResultPages(0, &c);
     // The moisture, tapered insulation and thermal mass pages take no page yet.
-    gSapReport.PrintPageCount = CalculationPlan(d).span() + s.CondensationPageCount +
+    gSapReport.PrintPageCount = CalculationPlan(d).span() + CondensationPlan(d).span() +
                                 s.DetailedResultPages + s.MoistureTablePage + s.TaperedPage +
                                 s.ThermalMassPage + riskTablePages(CondensationSwitch);
     gSapReport.PrintPageCount = std::max(gSapReport.PrintPageCount, 1);
@@ -139,20 +171,9 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
 void drawCalculationSection(int n, TConstruction& c, const CalculationPlan& plan,
                             bool CondensationSwitch) {
     const UvalueReportState& s = gUvalueReport;
-    if (plan.TablePages == 0)
+    if (plan.TablePages == 0 || plan.drawTablePage(n, c, LayerTableForm::Calculation))
         return;
-    if (plan.Directions == 2 && n <= plan.OutwardSpan) {
-        if (n <= plan.TablePages)
-            DrawLayerTable(n, 1, &c, LayerTableForm::Calculation);
-        if (n == plan.OutwardSpan)
-            DrawUvalueResultBlock(1, &c);
-        return;
-    }
     const int direction = plan.Directions == 2 ? 2 : 0;
-    const int tablePage = n - plan.OutwardSpan;
-    if (tablePage >= 1 && tablePage <= plan.TablePages)
-        DrawLayerTable(tablePage + (plan.Directions == 2 ? plan.TablePages : 0), direction, &c,
-                       LayerTableForm::Calculation);
     const int variableEntry = n - plan.lastTablePage();
     if (!s.VariableLayerPageList.isEmpty() && variableEntry >= 0 &&
         variableEntry <= s.VariableLayerExtraPages)
@@ -173,13 +194,10 @@ void drawPage(int n, TConstruction& c, bool CondensationSwitch) {
     drawCalculationSection(n, c, plan, CondensationSwitch);
 
     const int calcSpan = plan.span();
-    const int K = s.CondensationPageCount;
-    if (n > calcSpan && n <= calcSpan + K) {
-        const int entry = n - calcSpan;
-        const int direction = d == 2 ? (entry <= K / 2 ? 1 : 2) : 0;
-        DrawLayerTable(entry, direction, &c, LayerTableForm::Condensation);
-    }
-    const int B = calcSpan + K;
+    const CondensationPlan condensation(d);
+    if (n > calcSpan && n <= calcSpan + condensation.span())
+        condensation.drawTablePage(n - calcSpan, c, LayerTableForm::Condensation);
+    const int B = calcSpan + condensation.span();
     if (n > B && n <= B + s.DetailedResultPages)
         DrawDetailedUvalueResultsPage(n - B, 0, &c);
 
@@ -189,7 +207,30 @@ void drawPage(int n, TConstruction& c, bool CondensationSwitch) {
         drawRiskTablePage(n - (last - risk) - 1, c);
 }
 
+// Page -2: the graph alone, on a page the size of the window less a 50-pixel border.
+void setUpGraphWindowPage(int PixelsPerInchX, int PixelsPerInchY, int WindowWidth,
+                          int WindowHeight) {
+    gPrint.GlobalPageWidthInches = Over(WindowWidth - 50, PixelsPerInchX);
+    gPrint.GlobalPageHeightInches = Over(WindowHeight - 50, PixelsPerInchY);
+    gPrint.GlobalPageBottomLimit = gPrint.GlobalPageHeightInches - BottomMarginInches(false);
+    gPrint.GlobalPrintY = 0;
+}
+
 } // namespace
+
+CondensationGraphLayout LayOutGraphWindowPage(PrintDevice& Canvas, int PixelsPerInchX,
+                                              int PixelsPerInchY, int Season,
+                                              const TConstruction& Construction, int WindowWidth,
+                                              int WindowHeight) {
+    SetPrintCanvas(&Canvas);
+    gPrint.GlobalPixelsPerInchX = PixelsPerInchX;
+    gPrint.GlobalPixelsPerInchY = PixelsPerInchY;
+    gPrint.GlobalPageRotation = 0;
+    gPrint.GlobalMeasureOnly = false;
+    setUpGraphWindowPage(PixelsPerInchX, PixelsPerInchY, WindowWidth, WindowHeight);
+    return LayOutCondensationGraph(Season, -2, Construction,
+                                   AustralianHeatflowInOutTypes::id_ReturnUK);
+}
 
 void DrawAssociationLogo(const UvalueReportOptions& Options) {
     DrawPictureInMillimetres(Options.AssociationLogoFileName, Options.mmAssociationLogoLeft,
@@ -218,11 +259,7 @@ void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeig
     int page = Page;
     PrepareReportPage(*Canvas, PixelsPerInchX, PixelsPerInchY, page);
     if (Page == -2) {
-        // The graph alone, on a page the size of the window less a 50-pixel border.
-        gPrint.GlobalPageWidthInches = Over(WindowWidth - 50, PixelsPerInchX);
-        gPrint.GlobalPageHeightInches = Over(WindowHeight - 50, PixelsPerInchY);
-        gPrint.GlobalPageBottomLimit = gPrint.GlobalPageHeightInches - BottomMarginInches(false);
-        gPrint.GlobalPrintY = 0;
+        setUpGraphWindowPage(PixelsPerInchX, PixelsPerInchY, WindowWidth, WindowHeight);
         if (Construction != nullptr)
             DrawCondensationGraph(Season, Canvas, -2, *Construction,
                                   AustralianHeatflowInOutTypes::id_ReturnUK);

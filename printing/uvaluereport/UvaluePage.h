@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/sapreport/SapReportTypes.h"
+#include "printing/uvaluereport/CondensationGraph.h"
 
 class PrintDevice;
 struct UvalueReportOptions;
@@ -22,6 +23,14 @@ void DrawUvaluePage(PrintDevice* Canvas, int Page, int PageWidthPx, int PageHeig
                     int PixelsPerInchX, int PixelsPerInchY, int Furniture, KivoProducts ReportKind,
                     int Season, TConstruction* Construction, TUvalueProject* Project,
                     bool CondensationSwitch, int WindowWidth, int WindowHeight);
+
+// The condensation graph of page -2 for a window of WindowWidth by WindowHeight pixels, laid out
+// on Canvas at the two resolutions exactly as DrawUvaluePage draws that page, for a window that
+// shows the graph in its own way; nothing is drawn. The canvas becomes the print canvas.
+CondensationGraphLayout LayOutGraphWindowPage(PrintDevice& Canvas, int PixelsPerInchX,
+                                              int PixelsPerInchY, int Season,
+                                              const TConstruction& Construction, int WindowWidth,
+                                              int WindowHeight);
 
 // The page of the report that carries the U-value result block after the calculation table of
 // the direction (0, or 1 outward and 2 inward for the regions that calculate both); 0 when the

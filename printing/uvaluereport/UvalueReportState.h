@@ -32,6 +32,9 @@ struct UvalueReportState {
     // For a region that calculates both heat-flow directions: 1 when the outward result block
     // does not fit after the outward layer table (ResultBlockOverflow is then the inward one's).
     int OutwardResultBlockOverflow = 0;
+    // The same for the outward result block after the outward condensation layer table: 1 when
+    // it takes a page of its own before the inward condensation pages.
+    int OutwardCondensationBlockOverflow = 0;
     int DetailedResultPages = 0;
     int MoistureTablePage = 0;
     int TaperedPage = 0;

@@ -6,6 +6,7 @@
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/UvalueGlobals.h"
 #include "uvalue/engine/VapourPressure.h"
+#include "uvalue/model/ConstructionGuard.h"
 #include "uvalue/texts/ProjectDateText.h"
 #include "uvalue/texts/UvalueVocabulary.h"
 
@@ -148,8 +149,10 @@ TConstruction::TConstruction(const QString& NewConstructionName, const QString& 
 
 TConstruction::~TConstruction() {
     // The owning lists free the layers, alternatives, tapered areas, elements
-    // and paths; VarLayer points into ConstructionLayers.
+    // and paths; VarLayer points into ConstructionLayers. The windows that show this
+    // construction through a guard show nothing from now on.
     VarLayer = nullptr;
+    ConstructionGuard::ConstructionFreed(this);
 }
 
 void TConstruction::SetDesignVapourPressures() {

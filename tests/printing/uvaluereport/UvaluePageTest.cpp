@@ -155,6 +155,45 @@ TEST_F(UvaluePageTest, AustralianConstructionPrintsEveryLayerPageForBothDirectio
     expectNothingBelowTheLimit(pages);
 }
 
+// With the condensation pages the outward result block closes the outward condensation table
+// too: on its last page, or on a page of its own before the inward pages when long notes leave
+// no room for it there. The inward block closes the calculation section only.
+TEST_F(UvaluePageTest, OutwardResultBlockClosesTheOutwardCondensationPages) {
+    for (const int noteLines : {0, 52}) {
+        SCOPED_TRACE(noteLines);
+        auto roof = AustralianRoof();
+        QStringList notes;
+        for (int i = 0; i < noteLines; ++i)
+            notes << QStringLiteral("Note line %1").arg(i);
+        roof->UvalueReportNotes = notes.join(u'|');
+        gUvalueReport.Options.CondensationRiskAnalysis.Checked = true;
+        const std::vector<DrawnPage> pages = printAll(*roof, true);
+        const bool ownPage = noteLines > 0;
+        EXPECT_EQ(gUvalueReport.OutwardCondensationBlockOverflow, ownPage ? 1 : 0);
+        std::vector<std::size_t> outward;
+        std::vector<std::size_t> condensationTables;
+        int inward = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (onPageStartingWith(pages[p], QStringLiteral("R-value (Out) = ")))
+                outward.push_back(p);
+            if (onPageStartingWith(pages[p], QStringLiteral("R-value (In) = ")))
+                ++inward;
+            if (onPage(pages[p], QStringLiteral("Resistivity")))
+                condensationTables.push_back(p);
+        }
+        ASSERT_EQ(outward.size(), 2U);
+        ASSERT_EQ(condensationTables.size(), 2U); // one outward and one inward page
+        EXPECT_EQ(inward, 1);
+        // After the outward condensation table, before the inward one.
+        EXPECT_EQ(outward[1], condensationTables[0] + (ownPage ? 1 : 0));
+        EXPECT_LT(outward[1], condensationTables[1]);
+        // The winter risk table is still the last page.
+        EXPECT_TRUE(onPageStartingWith(pages.back(), QStringLiteral("Winter Condensation Risk")));
+        expectLayersDrawn(*roof, pages, 4);
+        expectNothingBelowTheLimit(pages);
+    }
+}
+
 TEST_F(UvaluePageTest, ResultHeadingWithAndWithoutTheBlank) {
     const auto wall = ShortWall();
     const QString value = QString::asprintf("%0.2f", wall->getCombinedMethodUvalue());
