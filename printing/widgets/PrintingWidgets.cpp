@@ -1,0 +1,3 @@
+#include "printing/widgets/PrintingWidgets.h"
+
+void RegisterPrintingWidgets() {}

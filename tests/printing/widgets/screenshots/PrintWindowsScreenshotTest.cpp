@@ -1,0 +1,75 @@
+#include "printing/Printing.h"
+#include "printing/sapreport/ReportHooks.h"
+#include "printing/sapreport/SapReportState.h"
+#include "printing/widgets/TSectionsToPrintDlg.h"
+#include "printing/widgets/TzPreviewForm.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/psi/TPsivalueCalculation.h"
+#include "tests/sapmodel/project/FakeBuildings.h"
+#include "tests/support/Screenshot.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The sections dialog as the print command shows it for a SAP 2012 dwelling that fails the
+// requirements: every box, the summary box disabled with its hint.
+TEST(PrintWindowsScreenshot, SectionsToPrintDialog) {
+    ScriptedTreeSelection tree;
+    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    dwelling->OtherFail = true;
+    GlobalProject().Buildings->add(QStringLiteral("House"), std::move(dwelling));
+    tree.selected = 1;
+    SectionsToPrint value;
+    value.checkAll();
+    value.setChecked(SectionBox::EnergyRatingNoticeCB, true);
+    TSectionsToPrintDlg dialog;
+    dialog.loadFrom(value);
+    QStringList controls;
+    for (int b = 0; b < SectionBoxCount; ++b)
+        controls << QString::fromLatin1(SectionBoxTexts(static_cast<SectionBox>(b)).Name);
+    controls << "CheckAllBtn"
+             << "UncheckAllBtn"
+             << "Button1"
+             << "Button2"
+             << "Button3"
+             << "OKBtn"
+             << "CancelBtn";
+    const ScreenshotCheck check =
+        TakeScreenshot(dialog, QStringLiteral("TSectionsToPrintDlg"), controls);
+    EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
+    EXPECT_FALSE(dialog.box(SectionBox::CertificateCB)->isEnabled());
+    EXPECT_TRUE(dialog.box(SectionBox::PartLComplianceCB)->isEnabled());
+}
+
+// The print preview of the psi-value page (a report of one page) at a window size of its own.
+TEST(PrintWindowsScreenshot, PrintPreview) {
+    RegisterPrinting();
+    ScriptedTreeSelection tree;
+    auto psi = std::make_unique<TPsivalueCalculation>(QStringLiteral("Eaves junction"));
+    psi->DescriptionOfElement1 = QStringLiteral("External wall");
+    psi->UvalueOfElement1 = 0.28;
+    psi->Length1 = 1250;
+    psi->DescriptionOfElement2 = QStringLiteral("Roof");
+    psi->UvalueOfElement2 = 0.16;
+    psi->Length2 = 1000;
+    psi->UvalueFactor = 0.3;
+    psi->TotalLengthOf2Dmodel = 2250;
+    GlobalProject().PsiValueCalculationsObjectsList.add(QStringLiteral("Eaves junction"),
+                                                        std::move(psi));
+    tree.selected = 1;
+    gSapReport.PrintPageCount = 1;
+    TzPreviewForm preview;
+    preview.ProductToDraw = KivoProducts::id_PsiValue;
+    preview.resize(700, 800);
+    preview.activate();
+    const ScreenshotCheck check = TakeScreenshot(
+        preview, QStringLiteral("TzPreviewForm"),
+        {"LeftPageSB", "RightPageSB", "PrintBT", "CloseSB", "PageDisplayST", "ScrollBar1"});
+    EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
+    EXPECT_EQ(preview.pageCount(), 1);
+}
+
+} // namespace
