@@ -5,6 +5,9 @@
 #include "core/files/IniFile.h"
 #include "core/print/PrintState.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -50,4 +53,11 @@ PageBitmapSize A4PageBitmapSize(int PixelsPerInch) {
     const int height = static_cast<int>(width * h / w);
     return {QSize(width, height), static_cast<int>(std::lround(width / w)),
             static_cast<int>(std::lround(height / h))};
+}
+
+int ScreenPixelsPerInch(const QWidget& Window) {
+    const QScreen* screen = Window.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
 }

@@ -4,6 +4,7 @@
 #include <QSize>
 
 class IniFile;
+class QWidget;
 
 // The size and place of the print preview window, kept in section "SAP_2" as "PreviewWidth",
 // "PreviewHeight", "PreviewTop" and "PreviewLeft" (pixels). A stored value outside its range, or
@@ -25,3 +26,7 @@ struct PageBitmapSize {
     int PpiY = 0;
 };
 PageBitmapSize A4PageBitmapSize(int PixelsPerInch);
+
+// The pixels per inch of the screen the window is on (the primary screen before it is shown;
+// 96 without a screen), as the preview windows draw their pages.
+int ScreenPixelsPerInch(const QWidget& Window);

@@ -36,13 +36,6 @@ QSize screenSize(const QWidget& window) {
     return screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
 }
 
-int screenPixelsPerInch(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
-}
-
 } // namespace
 
 TzPreviewForm::TzPreviewForm(QWidget* parent)
@@ -108,7 +101,7 @@ int TzPreviewForm::pageCount() const {
 }
 
 void TzPreviewForm::SizePageBitmap() {
-    const PageBitmapSize bitmap = A4PageBitmapSize(screenPixelsPerInch(*this));
+    const PageBitmapSize bitmap = A4PageBitmapSize(ScreenPixelsPerInch(*this));
     PpiX = bitmap.PpiX;
     PpiY = bitmap.PpiY;
     if (PreBits.size() != bitmap.Size)

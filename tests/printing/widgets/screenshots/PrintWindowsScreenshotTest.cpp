@@ -1,7 +1,13 @@
+#include "core/print/PrintCanvas.h"
+#include "core/print/PrintState.h"
+#include "core/print/WorksheetRows.h"
+#include "core/text/NumberFormat.h"
 #include "printing/Printing.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/widgets/TPrintAbort.h"
 #include "printing/widgets/TSectionsToPrintDlg.h"
+#include "printing/widgets/TzCheckPreviewForm.h"
 #include "printing/widgets/TzPreviewForm.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -10,6 +16,9 @@
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +79,54 @@ TEST(PrintWindowsScreenshot, PrintPreview) {
         {"LeftPageSB", "RightPageSB", "PrintBT", "CloseSB", "PageDisplayST", "ScrollBar1"});
     EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
     EXPECT_EQ(preview.pageCount(), 1);
+}
+
+// The print progress dialog during page 2 of 3 of a PDF.
+TEST(PrintWindowsScreenshot, PrintProgress) {
+    TPrintAbort progress;
+    progress.setWindowTitle(QStringLiteral("SAP Worksheet"));
+    progress.PageNumberLB->setText(QStringLiteral("Page 2 of 3"));
+    progress.FileNameLB->setText(QStringLiteral("12 Beacon Rise.pdf"));
+    const ScreenshotCheck check = TakeScreenshot(progress, QStringLiteral("TPrintAbort"),
+                                                 {"PageNumberLB", "FileNameLB", "CancelBtn"});
+    EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
+}
+
+// The section preview beside the main window, on its "DER" tab: a stand-in dispatcher draws a
+// heading and three worksheet rows for each section of the group.
+TEST(PrintWindowsScreenshot, SectionPreview) {
+    RegisterPrinting();
+    ScriptedTreeSelection tree;
+    auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    dwelling->SetSAPVersion(992);
+    GlobalProject().Buildings->add(QStringLiteral("House"), std::move(dwelling));
+    tree.selected = 1;
+    ReportHooks().DrawSAP2012Section = [](SAPPageContext& Context) {
+        gPrint.GlobalWorksheetColumns[0] = 0.5;
+        gPrint.GlobalWorksheetColumns[1] = 3.5;
+        gPrint.GlobalWorksheetColumns[2] = 5.0;
+        gPrint.GlobalWorksheetColumns[3] = 5.5;
+        gPrint.GlobalWorksheetColumns[4] = 6.0;
+        gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
+        PrintWorksheetHeading(QStringLiteral("Section %1").arg(Context.SectionNumber));
+        for (int row = 1; row <= 3; ++row)
+            PrintWorksheetRow(
+                QStringLiteral("Row %1 of section %2").arg(row).arg(Context.SectionNumber), {},
+                FormatFixed(row * 12.5, 2), {}, {},
+                QString::number(Context.SectionNumber * 10 + row), false);
+        return SectionResult::Complete;
+    };
+    TzCheckPreviewForm form;
+    form.ProductToDisplay = KivoProducts::id_CalvixSAPV98;
+    form.setTabs({QStringLiteral("Ratings"), QStringLiteral("TER"), QStringLiteral("DER"),
+                  QStringLiteral("Compliance Checklist"), QStringLiteral("Overheating")});
+    form.setVerticalRange(16000);
+    form.resize(778, 800);
+    form.TabSet->setCurrentIndex(2);
+    const ScreenshotCheck check =
+        TakeScreenshot(form, QStringLiteral("TzCheckPreviewForm"),
+                       {"SpeedButton1", "CopyToExcelCB", "TabSet", "PreviewScrollBox"});
+    EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
 }
 
 } // namespace
