@@ -1,3 +1,8 @@
 #include "printing/widgets/PrintingWidgets.h"
 
-void RegisterPrintingWidgets() {}
+#include "printing/sapreport/ReportHooks.h"
+#include "printing/widgets/PaybackReport.h"
+
+void RegisterPrintingWidgets() {
+    ReportHooks().DrawPVPaybackReport = DrawPVPaybackReport;
+}

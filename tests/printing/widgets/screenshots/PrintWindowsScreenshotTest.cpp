@@ -5,6 +5,7 @@
 #include "printing/Printing.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/widgets/PrintingWidgets.h"
 #include "printing/widgets/TPrintAbort.h"
 #include "printing/widgets/TSectionsToPrintDlg.h"
 #include "printing/widgets/TzCheckPreviewForm.h"
@@ -12,13 +13,17 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
+#include "sapmodel/tables/HeatingTablesReader.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/sapmodel/project/FakeBuildings.h"
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +84,35 @@ TEST(PrintWindowsScreenshot, PrintPreview) {
         {"LeftPageSB", "RightPageSB", "PrintBT", "CloseSB", "PageDisplayST", "ScrollBar1"});
     EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
     EXPECT_EQ(preview.pageCount(), 1);
+}
+
+// The payback variant of the shared SAP 2012 house, run and selected in the project tree.
+void selectPaybackHouse(ScriptedTreeSelection& tree) {
+    LoadHeatingTables(QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../../data")));
+    auto house = MakePaybackHouse2012();
+    house->RecalcV99(false, false, false, false, false, false, 0);
+    GlobalProject().Buildings->add(QStringLiteral("House"), std::move(house));
+    tree.selected = 1;
+}
+
+// The print preview of the payback report on its last page: the payback chart and the summary.
+TEST(PrintWindowsScreenshot, PrintPreviewOfThePaybackReport) {
+    RegisterPrinting();
+    RegisterPrintingWidgets();
+    ScriptedTreeSelection tree;
+    selectPaybackHouse(tree);
+    gSapReport.PrintPageCount = 3;
+    TzPreviewForm preview;
+    preview.ProductToDraw = KivoProducts::id_CalvixSAPV98;
+    preview.resize(700, 900);
+    preview.activate();
+    preview.nextPage();
+    preview.nextPage();
+    const ScreenshotCheck check = TakeScreenshot(preview, QStringLiteral("TzPreviewForm-Payback"),
+                                                 {"PrintBT", "CloseSB", "PageDisplayST"});
+    EXPECT_TRUE(check.ok()) << check.problems.join("; ").toStdString();
+    EXPECT_EQ(preview.page(), 3);
+    EXPECT_TRUE(preview.LeftPageSB->isEnabled());
 }
 
 // The print progress dialog during page 2 of 3 of a PDF.
