@@ -19,6 +19,7 @@
 #include "platformnet/HandOver.h"
 #include "platformnet/HostLookUp.h"
 #include "printing/Printing.h"
+#include "printing/widgets/PrintingWidgets.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
@@ -111,6 +112,7 @@ int RunCalvix(int argc, char* argv[]) {
     RegisterWebDocumentFetch();
     // What the report pages provide to the libraries below them.
     RegisterPrinting();
+    RegisterPrintingWidgets();
 
     // The host's address for the support facts, time-boxed: they are collected while the main
     // window is made.

@@ -131,6 +131,12 @@ function(calvix_library name)
     cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
          "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    # A sub-folder with a CMakeLists.txt of its own is a library of its own.
+    file(GLOB own_lists "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(own IN LISTS own_lists)
+        get_filename_component(own_folder "${own}" DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+    endforeach()
     add_library(calvix_${name} STATIC ${sources})
     target_include_directories(calvix_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(calvix_${name} PUBLIC ${ARG_PUBLIC_LIBS})
@@ -138,6 +144,16 @@ function(calvix_library name)
     calvix_reuse_pch(calvix_${name} LIBRARY)
     calvix_unity(calvix_${name})
 endfunction()
+
+# Sets folder (and ARG_FOLDER) in the calling function: the FOLDER argument, else the library.
+macro(_calvix_test_folder lib)
+    cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
+    if(ARG_FOLDER)
+        set(folder "${ARG_FOLDER}")
+    else()
+        set(folder "${lib}")
+    endif()
+endmacro()
 
 # calvix_test(<lib>) builds tests/<lib>/*.cpp into test_<lib> and registers it
 # with ctest as one test (or, past CALVIX_TEST_FILES_PER_SHARD sources, as
@@ -149,12 +165,7 @@ endfunction()
 # calvix_test(<lib> FOLDER <folder>) tests a library of a sub-folder (calvix_appsettings of
 # app/settings/) from tests/<folder>/; the executable of the parent folder leaves those out.
 function(calvix_test lib)
-    cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
-    if(ARG_FOLDER)
-        set(folder "${ARG_FOLDER}")
-    else()
-        set(folder "${lib}")
-    endif()
+    _calvix_test_folder(${lib} ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
          "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
     # Sub-folders tested by an executable of their own.
@@ -171,7 +182,7 @@ function(calvix_test lib)
         list(FILTER sources EXCLUDE REGEX "/${lib}/support/")
     endif()
     # tests/<lib>/screenshots/ is the screenshot test of <lib> (calvix_screenshot_test).
-    list(FILTER sources EXCLUDE REGEX "/${lib}/screenshots/")
+    list(FILTER sources EXCLUDE REGEX "/${folder}/screenshots/")
     if(NOT sources)
         return()
     endif()
@@ -214,14 +225,16 @@ function(calvix_test lib)
     endforeach()
 endfunction()
 
-# calvix_screenshot_test(<lib>) builds tests/<lib>/screenshots/*.cpp into screenshots_<lib>:
+# calvix_screenshot_test(<lib> [FOLDER <folder>]) builds tests/<lib>/screenshots/*.cpp (or
+# tests/<folder>/screenshots/*.cpp) into screenshots_<lib>:
 # tests that show each window of <lib> on a real X display and write its image to
 # build/.../screenshots/<window>.png for a person to look at (tests/support/Screenshot.h). They
 # carry the ctest label "screenshot": scripts/test.sh runs them under xvfb-run -a, after every
 # other test has run on the offscreen platform; without a display they are skipped.
 function(calvix_screenshot_test lib)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/screenshots/*.cpp"
-         "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/screenshots/*.h")
+    _calvix_test_folder(${lib} ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/screenshots/*.cpp"
+         "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/screenshots/*.h")
     if(NOT sources)
         return()
     endif()

@@ -133,5 +133,23 @@ void PainterPrintDevice::render(const CanvasCall& call) {
         if (call.Brush.Style != BrushStyle::Clear)
             m_painter.fillRect(toQRect(call.Box), call.Brush.Colour);
         break;
+    case CanvasCallKind::Picture: {
+        const QRect source = call.Picture.boundingRect();
+        if (source.isEmpty() || call.Box.width() <= 0 || call.Box.height() <= 0)
+            break;
+        m_painter.save();
+        m_painter.translate(call.Box.Left, call.Box.Top);
+        m_painter.scale(static_cast<double>(call.Box.width()) / source.width(),
+                        static_cast<double>(call.Box.height()) / source.height());
+        // A picture replays scaled from its own resolution to the device's; the rectangle
+        // already gives the scale.
+        if (const QPaintDevice* target = m_painter.device())
+            m_painter.scale(static_cast<double>(call.Picture.logicalDpiX()) / target->logicalDpiX(),
+                            static_cast<double>(call.Picture.logicalDpiY()) /
+                                target->logicalDpiY());
+        m_painter.drawPicture(-source.topLeft(), call.Picture);
+        m_painter.restore();
+        break;
+    }
     }
 }

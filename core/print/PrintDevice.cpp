@@ -228,6 +228,13 @@ void PrintDevice::stretchDraw(const PixelRect& box, const QImage& image) {
     render(call);
 }
 
+void PrintDevice::drawPicture(const PixelRect& box, const QPicture& picture) {
+    CanvasCall call = makeCall(CanvasCallKind::Picture);
+    call.Box = box;
+    call.Picture = picture;
+    render(call);
+}
+
 void PrintDevice::fillRect(const PixelRect& box) {
     CanvasCall call = makeCall(CanvasCallKind::FillRect);
     call.Box = box;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPicture>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -133,6 +134,7 @@ enum class CanvasCallKind : std::uint8_t {
     WrappedText = 5,
     StretchDraw = 6,
     FillRect = 7,
+    Picture = 8,
 };
 
 // One drawing call with the device state it is drawn in.
@@ -144,14 +146,16 @@ struct CanvasCall {
     // corners. Polygon: its points. Arc: the two corners of the ellipse's box,
     // then the points giving the start and end directions.
     QList<QPoint> Points;
-    // WrappedText: its box (bottom from measuring). StretchDraw, FillRect: the
-    // rectangle.
+    // WrappedText: its box (bottom from measuring). StretchDraw, FillRect,
+    // Picture: the rectangle.
     PixelRect Box;
     // WrappedText: the lines as laid out, and whether they are clipped to Box.
     QList<WrappedTextLine> Lines;
     bool Clip = false;
     // StretchDraw: the picture.
     QImage Image;
+    // Picture: the recorded drawing.
+    QPicture Picture = QPicture();
 
     CanvasFont Font;
     CanvasPen Pen;
@@ -231,6 +235,9 @@ public:
     void drawWrappedText(const PixelRect& box, const QString& text, TextFormat format);
     // The picture stretched into the rectangle.
     void stretchDraw(const PixelRect& box, const QImage& image);
+    // A recorded drawing (a chart) with its bounding rectangle stretched into the rectangle;
+    // a painter device replays it, so on a PDF page it stays vector drawing.
+    void drawPicture(const PixelRect& box, const QPicture& picture);
     // The rectangle filled with the brush, without outline.
     void fillRect(const PixelRect& box);
 

@@ -1,5 +1,7 @@
 #include "printing/sapreport/SectionsToPrint.h"
 
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,50 @@ TEST(SectionsToPrintTest, NoDwellingOrAGroupClearsAndDisablesBothComplianceBoxes
         EXPECT_TRUE(sections.PartLComplianceHint);
         EXPECT_TRUE(sections.CertificateHint);
         EXPECT_TRUE(sections.checked(zSAPWorksheetCB));
+    }
+}
+
+// The compliance rules by dwelling: a SAP 2005 (or later) dwelling that fails keeps "Part L
+// compliance" and loses the summary only; a SAP 9.70 dwelling that fails loses both; compliant
+// dwellings keep both. Check All then skips what is disabled.
+TEST(SectionsToPrintTest, ComplianceBoxesFollowTheDwelling) {
+    TSAP_V98_Dwelling compliant(V98SAPTypes::ActualDER_V98SAPTypes);
+    TSAP_V98_Dwelling failing(V98SAPTypes::ActualDER_V98SAPTypes);
+    failing.OtherFail = true;
+    TDwelling compliant970;
+    TDwelling failing970;
+    failing970.OtherFail = true;
+    ASSERT_TRUE(compliant.getOverallCompliance().isEmpty());
+    ASSERT_FALSE(failing.getOverallCompliance().isEmpty());
+    ASSERT_TRUE(compliant970.getOverallCompliance());
+    ASSERT_FALSE(failing970.getOverallCompliance());
+    struct Row {
+        const char* name;
+        const TBuilding* building;
+        bool partL;       // Part L compliance: enabled, ticked after Check All, no hint
+        bool certificate; // the summary: the same
+    };
+    const Row rows[] = {
+        {"SAP 2005, compliant", &compliant, true, true},
+        {"SAP 2005, failing", &failing, true, false},
+        {"SAP 9.70, compliant", &compliant970, true, true},
+        {"SAP 9.70, failing", &failing970, false, false},
+    };
+    for (const Row& row : rows) {
+        SectionsToPrint sections;
+        sections.setChecked(PartLComplianceCB, true);
+        sections.setChecked(CertificateCB, true);
+        sections.adjustToBuilding(row.building);
+        EXPECT_EQ(sections.checked(PartLComplianceCB), row.partL) << row.name;
+        EXPECT_EQ(sections.checked(CertificateCB), row.certificate) << row.name;
+        EXPECT_EQ(sections.box(PartLComplianceCB).Enabled, row.partL) << row.name;
+        EXPECT_EQ(sections.box(CertificateCB).Enabled, row.certificate) << row.name;
+        EXPECT_EQ(sections.PartLComplianceHint, !row.partL) << row.name;
+        EXPECT_EQ(sections.CertificateHint, !row.certificate) << row.name;
+        sections.uncheckAll();
+        sections.checkAll();
+        EXPECT_EQ(sections.checked(PartLComplianceCB), row.partL) << row.name;
+        EXPECT_EQ(sections.checked(CertificateCB), row.certificate) << row.name;
     }
 }
 

@@ -198,3 +198,24 @@ TEST_F(PainterDeviceTest, WrappedTextIsDrawnWhereItWasLaidOut) {
     EXPECT_GT(ink.bottom(), measured.Bottom - device.textHeight(QString()));
     EXPECT_LE(ink.right(), measured.Right);
 }
+
+// A recorded drawing fills the rectangle it is drawn into, whatever the resolution it was
+// recorded at: a picture of 50 by 50 with a black square in its middle quarter, drawn into 400 by
+// 200 pixels of the 600 dpi image, puts the square in the middle quarter of the rectangle.
+TEST_F(PainterDeviceTest, PictureIsStretchedIntoItsRectangle) {
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        recorder.fillRect(QRect(12, 12, 25, 25), Qt::black);
+    }
+    picture.setBoundingRect(QRect(0, 0, 50, 50));
+    device.drawPicture({100, 100, 500, 300}, picture);
+    EXPECT_EQ(inkBounds(image, QRect(0, 0, 800, 500)), QRect(196, 148, 200, 100));
+
+    RecordingPrintDevice recording(600, 600);
+    recording.drawPicture({1, 2, 3, 4}, picture);
+    const auto calls = recording.callsOf(CanvasCallKind::Picture);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().Box, (PixelRect{1, 2, 3, 4}));
+    EXPECT_EQ(calls.front().Picture.boundingRect(), QRect(0, 0, 50, 50));
+}

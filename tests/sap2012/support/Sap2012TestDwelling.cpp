@@ -283,6 +283,26 @@ std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012() {
     return dwelling;
 }
 
+std::unique_ptr<TSAP_V99_Dwelling> MakePaybackHouse2012() {
+    using namespace PaybackHouse2012;
+    auto house = MakeSemiDetachedHouse2012();
+    house->SetAB(BoolValue::PaybackCalculation, true);
+    house->PhotovoltaicsPeakkW = Peak1;
+    house->PVPitch = SolarPannelPitchs::id_30SolarPannelPitch;
+    house->PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
+    house->PVOvershading = 3;
+    house->SetAR(RealValue::PV2PeakPower, Peak2);
+    house->SetAI(IntValue::PV2Pitch, Pitch2);
+    house->SetAI(IntValue::PV2Direction, Direction2);
+    house->SetAI(IntValue::PV2Overshading, Overshading2);
+    house->WindTurbines_NumberOfTurbines = Turbines;
+    house->WindTurbines_m_TurbineRotorDiameter = RotorDiameter;
+    house->WindTurbines_m_TurbineAboveRidge = HubAboveRidge;
+    house->WindTurbineTerrainType = Terrain;
+    house->SetAR(RealValue::PaybackInstalledCost, InstalledCost);
+    return house;
+}
+
 std::unique_ptr<TSAP_V99_Dwelling> MakeEmptyDwellingAtVersion(int Version) {
     auto dwelling = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::Ratings_V98SAPTypes);
     dwelling->SetSAPVersion(Version);

@@ -103,6 +103,24 @@ TGlassElementV98& AddOpening2012(TElement& Element, WindowRooflightDoorElements 
 // A new actual dwelling holding the house, its sub-dwellings made (CreateSubDwellings).
 std::unique_ptr<TSAP_V99_Dwelling> MakeSemiDetachedHouse2012();
 
+// The payback variant of the house: a solar and wind payback calculation with two photovoltaic
+// arrays, one wind turbine and an installed cost.
+namespace PaybackHouse2012 {
+inline constexpr double Peak1 = 2.5;  // kWp, 30 degrees, south, no overshading
+inline constexpr double Peak2 = 1.25; // kWp, 45 degrees, east/west, significant overshading
+inline constexpr int Pitch2 = 3;
+inline constexpr int Direction2 = 3;
+inline constexpr int Overshading2 = 1;
+inline constexpr int Turbines = 1;
+inline constexpr double RotorDiameter = 1.75; // m
+inline constexpr double HubAboveRidge = 2.5;  // m
+inline constexpr int Terrain = 2;             // rural
+inline constexpr double InstalledCost = 6500; // pounds
+} // namespace PaybackHouse2012
+
+// A new actual dwelling holding the payback variant of the house, not yet run.
+std::unique_ptr<TSAP_V99_Dwelling> MakePaybackHouse2012();
+
 // A new empty dwelling of a kind that owns no sub-dwellings, at the version.
 std::unique_ptr<TSAP_V99_Dwelling> MakeEmptyDwellingAtVersion(int Version);
 
