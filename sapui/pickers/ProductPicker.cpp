@@ -6,6 +6,7 @@
 #include "corewidgets/ControlHelpers.h"
 #include "corewidgets/StringGrid.h"
 #include "corewidgets/dialogs/CodedLists.h"
+#include "corewidgets/dialogs/DialogRules.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/products/BoilerMakerRecords.h"
 #include "sapmodel/project/ProjectFinders.h"
@@ -137,6 +138,11 @@ void ProductPicker::BuildCommonControls(const Parts& Names) {
 
 QString ProductPicker::TableKey() const {
     return zTableFormatST->text();
+}
+
+void ProductPicker::ConnectGridClick(std::function<void()> Rule) {
+    ConnectRowClickRule(Grid, this, Rule);
+    connect(Grid, &QTableWidget::cellClicked, this, [Rule = std::move(Rule)] { Rule(); });
 }
 
 QString ProductPicker::ChosenManufacturer() const {

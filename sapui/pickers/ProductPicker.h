@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QGridLayout;
 class QListWidget;
@@ -48,6 +50,9 @@ public:
     QPushButton* CancelBtn = nullptr;
 
 protected:
+    // The grid's click rule: runs when another row becomes current (from code or by the person)
+    // and when the person clicks a row, the current one too.
+    void ConnectGridClick(std::function<void()> Rule);
     // The manufacturer list's text.
     QString ChosenManufacturer() const;
     // A member's names and captions.

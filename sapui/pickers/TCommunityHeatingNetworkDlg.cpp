@@ -65,7 +65,7 @@ TCommunityHeatingNetworkDlg::TCommunityHeatingNetworkDlg(QWidget* parent) : Prod
     NetworkDescriptionMemo->setFixedHeight(70);
     Body()->addWidget(new QLabel(QStringLiteral("Description"), this));
     Body()->addWidget(NetworkDescriptionMemo);
-    ConnectRowClickRule(Grid, this, [this] { NetworkSGClick(); });
+    ConnectGridClick([this] { NetworkSGClick(); });
     ResetGrid(kHeadings);
 }
 

@@ -39,7 +39,7 @@ THeatingControlsDlg::THeatingControlsDlg(QWidget* parent) : ProductPicker(parent
                          "HeatingControlsSG", "Available", "DataBaseVersionNumberST", "OK"});
     SavedSystemST = MakeSavedRecordLabel(QStringLiteral("SavedSystemST"));
     ConnectChoiceRule(ManufacturersList, this, [this] { HeatingControlsManufacturersCBChange(); });
-    ConnectRowClickRule(Grid, this, [this] { HeatingControlsSGClick(); });
+    ConnectGridClick([this] { HeatingControlsSGClick(); });
     ResetGrid(kHeadings);
 }
 

@@ -116,7 +116,7 @@ TMechVentDBDlg::TMechVentDBDlg(QWidget* parent) : TfrmKivoBase<ProductPicker>(pa
     Body()->addLayout(figures);
 
     ConnectChoiceRule(ManufacturersList, this, [this] { MechVentrManufacturersCBChange(); });
-    ConnectRowClickRule(Grid, this, [this] {
+    ConnectGridClick([this] {
         if (!m_showing)
             MechVentSGClick();
     });

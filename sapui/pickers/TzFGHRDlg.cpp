@@ -65,7 +65,7 @@ TzFGHRDlg::TzFGHRDlg(QWidget* parent) : ProductPicker(parent) {
                          "OK"});
     SavedSystemST = MakeSavedRecordLabel(QStringLiteral("SavedSystemST"));
     ConnectChoiceRule(ManufacturersList, this, [this] { FGHRManufacturersCBChange(); });
-    ConnectRowClickRule(Grid, this, [this] { FGHRSGClick(); });
+    ConnectGridClick([this] { FGHRSGClick(); });
     ResetGrid(kHeadings);
 }
 

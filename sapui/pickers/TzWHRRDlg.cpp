@@ -138,7 +138,7 @@ TzWHRRDlg::TzWHRRDlg(QWidget* parent) : ProductPicker(parent) {
     connect(SelectAsStorageSystemBT, &QPushButton::clicked, this, [this] { SelectSystem(0); });
 
     ConnectChoiceRule(ManufacturersList, this, [this] { WWHRManufacturersCBChange(); });
-    ConnectRowClickRule(Grid, this, [this] { WWHRSGClick(); });
+    ConnectGridClick([this] { WWHRSGClick(); });
     // Created with no manufacturers and row 1 current.
     ManufacturersList->clear();
     ResetGrid(kHeadings);

@@ -26,6 +26,7 @@ class QTableWidget;
 class CodedComboBox;
 class TAnomaliesListForm;
 class TSAP_V99_Dwelling;
+class VentilationControls;
 
 // The input dialog of a SAP 2009/2012 dwelling (versions 9.90, 9.91 and 9.92): every worksheet
 // input on nine tabs. It works on the dwelling its caller hands it for its whole life. Showing it
@@ -181,6 +182,8 @@ public:
 
     // ---- Ventilation (the controls the frame and the Dimensions tab use) ----
     QLineEdit* NumberOfStoreysEC;
+    // The tab's other controls, its rules and its look-ups (VentilationTab.h).
+    VentilationControls* Ventilation = nullptr;
 
     // ---- Walls, roofs & floors ----
     QTableWidget* ElementsSG; // two heading rows, then one row per element

@@ -78,11 +78,12 @@ inline QStringList Column(const QTableWidget* Grid, int Col) {
     return cells;
 }
 
-// Makes the row whose reference is Reference current, as a person's click on it.
+// The person clicks the row whose reference is Reference: it becomes current and is clicked.
 inline void ClickReference(QTableWidget* Grid, const QString& Reference) {
     for (int row = 1; row < Grid->rowCount(); ++row)
         if (GridCell(Grid, 0, row) == Reference) {
             Grid->setCurrentCell(row, 0);
+            emit Grid->cellClicked(row, 0);
             return;
         }
     FAIL() << "no row " << Reference.toStdString();
