@@ -30,6 +30,7 @@ class TEditOpaqueElementDlg;
 class TElement;
 class TGlassElementV98;
 class TSAP_V99_Dwelling;
+class VentilationControls;
 
 // The input dialog of a SAP 2009/2012 dwelling (versions 9.90, 9.91 and 9.92): every worksheet
 // input on nine tabs. It works on the dwelling its caller hands it for its whole life. Showing it
@@ -190,6 +191,8 @@ public:
 
     // ---- Ventilation (the controls the frame and the Dimensions tab use) ----
     QLineEdit* NumberOfStoreysEC;
+    // The tab's other controls, its rules and its look-ups (VentilationTab.h).
+    VentilationControls* Ventilation = nullptr;
 
     // ---- Walls, roofs & floors ----
     QTableWidget* ElementsSG; // two heading rows, then one row per element

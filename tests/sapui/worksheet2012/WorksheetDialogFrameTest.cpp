@@ -177,6 +177,9 @@ TEST(Sap2012WorksheetDialog, LastAndNextFollowTheTabIndex) {
 TEST(Sap2012WorksheetDialog, TransferModesAndAnUnchangedRoundTrip) {
     const OpenDialog dialog = HouseDialog();
     auto original = ClosableHouse();
+    // Every store of the Ventilation tab leaves the specific fan power to the defaults.
+    original->SpecificFanPower = 0;
+    original->UseDefaultSFP = true;
     dialog->TransferValues(3); // any other mode does nothing
     EXPECT_EQ(dialog->GroundFloorArea1EC->text(), QString());
     dialog->TransferValues(1);
