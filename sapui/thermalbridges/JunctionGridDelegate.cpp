@@ -2,6 +2,7 @@
 
 #include "corewidgets/StringGrid.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 void JunctionGridDelegate::layOutText(const QStyleOptionViewItem& Item, const QModelIndex& Index,
@@ -16,4 +17,14 @@ void JunctionGridDelegate::layOutText(const QStyleOptionViewItem& Item, const QM
                     : number ? Qt::AlignRight
                              : Qt::AlignLeft);
     Layout.box = Item.rect.adjusted(2, 2, number ? -4 : -2, -2);
+}
+
+QWidget* JunctionGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+    QWidget* editor = ItemTextDelegate::createEditor(parent, option, index);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        auto* self = const_cast<JunctionGridDelegate*>(this);
+        connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+    }
+    return editor;
 }

@@ -115,7 +115,7 @@ TCalculateHtbForm::TCalculateHtbForm(QWidget* parent) : CalvixDialog(parent) {
     }
     layout->addWidget(OkCancelButtons(this));
 
-    // 2. The totals follow every value typed.
+    // 2. The totals follow every key typed into a cell.
     connect(JunctionsSG, &QTableWidget::cellChanged, this, [this] { CalculateTotals(); });
 }
 

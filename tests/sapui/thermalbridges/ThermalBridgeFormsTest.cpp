@@ -10,6 +10,7 @@
 #include "sapui/thermalbridges/TSelectThermalBridgeHeadDetailDlg.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include "tests/support/UserEvents.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -381,6 +382,17 @@ TEST(Sap2005HtbForm, EachRowIsPsiTimesLengthAndTheTotalTheirSum) {
     EXPECT_EQ(sap2005.TheralBridegLength[16], 4);
     EXPECT_EQ(sap2005.LinearThermalTransmittance[1], 0);
     EXPECT_EQ(sap2005.LinearThermalTransmittance[3], 0.5);
+    // Typed into a cell, each key updates the totals before the cell is left.
+    form.show();
+    QTableWidget* grid = form.JunctionsSG;
+    grid->setCurrentCell(2, 2);
+    grid->editItem(grid->item(2, 2));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    grid->item(2, 3)->setText(QStringLiteral("2"));
+    TypeText(editor, QStringLiteral("0.5"));
+    EXPECT_EQ(GridCell(form.TotalsSG, 0, 2), QStringLiteral("1.000"));
+    EXPECT_EQ(form.TotalST->text(), QStringLiteral("7.000"));
     // The junction and its accredited value cannot be typed over.
     EXPECT_FALSE(form.JunctionsSG->item(3, 0)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(form.JunctionsSG->item(3, 2)->flags() & Qt::ItemIsEditable);
