@@ -8,9 +8,12 @@
 #include "printing/sapreport/SapReportState.h"
 #include "tests/printing/PrintingTestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -118,6 +121,12 @@ TEST_F(PreviewFormTest, PagingNeverLeavesTheRange) {
     EXPECT_EQ(preview.page(), count);
     // The page is drawn: S3's rows are on page 3 only.
     preview.LeftPageSB->click();
+    EXPECT_EQ(preview.page(), count - 1);
+    // Resizing scrolls back to the top and keeps the page.
+    preview.ScrollBar1->setValue(300);
+    QResizeEvent resized(preview.size() + QSize(40, 0), preview.size());
+    QCoreApplication::sendEvent(&preview, &resized);
+    EXPECT_EQ(preview.ScrollBar1->value(), 0);
     EXPECT_EQ(preview.page(), count - 1);
     preview.activate();
     EXPECT_EQ(preview.page(), 1);
