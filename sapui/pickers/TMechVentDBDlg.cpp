@@ -193,10 +193,8 @@ void TMechVentDBDlg::MechVentrManufacturersCBChange() {
             },
             [](const TDeCentralMEV_2009& U) { return CommonCells(U, U.ConfigsTested); }, true);
     } else {
-        FillMakerProducts(
-            db.GlobalDeCentralMEV2009List, columns,
-            [](const QString&, const TDeCentralMEV_2009&) { return false; },
-            [](const TDeCentralMEV_2009& U) { return CommonCells(U, U.ConfigsTested); }, true);
+        // A key of no ventilation table lists nothing.
+        ClearProducts(columns);
     }
 }
 
