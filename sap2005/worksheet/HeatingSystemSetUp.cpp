@@ -12,13 +12,11 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/products/Boiler2005Record.h"
 #include "sapmodel/tables/HeatingTablesForVersion.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <cmath>
 
 namespace {
-
-// The controls table version of every SAP 2005 look-up.
-constexpr int kControlsTableVersion = 980;
 
 // Main heating groups and sub-groups of the heating tables.
 constexpr int kRoomHeaterGroup = 4;
@@ -101,18 +99,18 @@ bool Sap2005Worksheet::HeatingControlsAndSystems() {
 void Sap2005Worksheet::LookUpControls() {
     m_mainControlsFound = FindHeatingControlsRecord(
         m_mainControls, static_cast<int>(d.PrimeHeatingGroup), d.PrimeControlsName,
-        kControlsTableVersion, true, d.PrimeTypeName, d.PrimeSubGroupName);
+        SAPVersions::SAP2005, true, d.PrimeTypeName, d.PrimeSubGroupName);
     if (!m_mainControlsFound && !m_options.SuppressMessages)
         ShowInformation(kControlsMessage);
     d.GlobalPrimHeatingControl = m_mainControls;
     m_secondControlsFound = FindHeatingControlsRecord(
         m_secondControls, static_cast<int>(d.SecondHeatingGroup), d.SecondControlsName,
-        kControlsTableVersion, true, d.PrimeTypeName, d.PrimeSubGroupName);
+        SAPVersions::SAP2005, true, d.PrimeTypeName, d.PrimeSubGroupName);
 }
 
 void Sap2005Worksheet::LookUpSystems() {
     HeatingAdjustmentInputsV98 in;
-    in.SapVersion = kControlsTableVersion;
+    in.SapVersion = SAPVersions::SAP2005;
     in.HeatPumpSupplementedByImmersion = d.HeatPumpSupplementedByImmersion;
     in.TankHeater = d.TankHeater;
     in.BoilerInterlock = d.BoilerInterlock;
