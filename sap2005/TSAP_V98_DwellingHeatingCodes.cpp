@@ -98,6 +98,15 @@ HotWaterHeatings TSAP_V98_Dwelling::TankHeaterToUseInCalculation() const {
     return StoreHeaterInCalculation(HotWaterSource, CombiBoilerType, TankHeater);
 }
 
+const QString& TSAP_V98_Dwelling::PrimeFuelNameToUseInCalculation() const {
+    return PrimeFuelNameSetByRun ? *PrimeFuelNameSetByRun : PrimeFuelName;
+}
+
+const QString& TSAP_V98_Dwelling::DHWOnlyComunityHeatFuelzToUseInCalculation() const {
+    return DHWOnlyComunityHeatFuelzSetByRun ? *DHWOnlyComunityHeatFuelzSetByRun
+                                            : DHWOnlyComunityHeatFuelz;
+}
+
 int TSAP_V98_Dwelling::HeatingSystemGroupToXML(HeatingSystemGroups GroupToUse) const {
     switch (GroupToUse) {
     case Group::id_UndefinedHeatingSystemGroup:

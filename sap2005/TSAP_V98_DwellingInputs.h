@@ -23,12 +23,11 @@
 // runs, and the reports read the volume of the last run. A run still writes these inputs: the
 // U-values of elements linked to constructions (refreshed from the project's constructions), the
 // secondary heating fields of an electric CPSU dwelling (SAP 2005: its on-peak share as secondary
-// heating), and, for a community scheme, the naming main fuel (PrimeFuelName, SAP 2009/2012) and
-// the hot-water-only scheme's fuel (DHWOnlyComunityHeatFuelz, SAP 2009/2012). Every other value a
-// run derives, including the working copies of the inputs it varies (DwellingFailedPressureTest,
-// OverheatingBuildingRegionz, the store's insulation and place, the cylinder thermostat, the fan
-// power, ...), lives in TSAP_V98_DwellingState; the store heater it calculates with is worked out
-// from the inputs (TSAP_V98_Dwelling::TankHeaterToUseInCalculation).
+// heating). Every other value a run derives, including the working copies of the inputs it
+// varies (DwellingFailedPressureTest, OverheatingBuildingRegionz, the store's insulation and
+// place, the cylinder thermostat, the fan power, a community scheme's main fuel and
+// hot-water-only fuel, ...), lives in TSAP_V98_DwellingState; the store heater it calculates with
+// is worked out from the inputs (TSAP_V98_Dwelling::TankHeaterToUseInCalculation).
 //
 // Storey arrays are indexed 1 to 7: 1 basement floor, 2 ground floor (1), 3 ground floor (2),
 // 4 exposed floor, 5 first floor, 6 second floor, 7 third and other floors.

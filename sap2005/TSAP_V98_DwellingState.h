@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the SAP 2005 worksheet, the compliance checks and the EPC content code write on a
 // dwelling: every worksheet box, the intermediate values the reports and the checklist print,
 // and the EPC records and page texts, kept so that reports and EPC pages come from the last
@@ -89,6 +91,14 @@ struct TSAP_V98_DwellingState {
     // The specific fan power the run works out from the user-defined or database ventilation data,
     // W/(l/s), before it becomes SpecificFanPowerToUseInCalculation.
     double MechVentUserDefinedSPFToUseInCalculation = 0;
+    // The main fuel's name a run gave in place of the entered one (none: as entered): the SAP
+    // 2009/2012 run names a community scheme's main fuel after its heat sources, and its Scottish
+    // community target names it after each source's fuel package while the notional dwelling
+    // runs. Read through TSAP_V98_Dwelling::PrimeFuelNameToUseInCalculation.
+    std::optional<QString> PrimeFuelNameSetByRun;
+    // The same for the fuel of the hot-water-only community scheme: the SAP 2009/2012 run takes
+    // that of the scheme's heat sources.
+    std::optional<QString> DHWOnlyComunityHeatFuelzSetByRun;
     // The Scottish package (TER fuel factor package) of the heating preparation; a copy leaves the
     // destination's.
     int ScotishPackage = 0;

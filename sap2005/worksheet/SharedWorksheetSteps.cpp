@@ -20,6 +20,8 @@ void StartWorkingCopies(TSAP_V98_Dwelling& d) {
     d.CylinderInHeatedSpaceToUseInCalculation = d.CylinderInHeatedSpace;
     d.PumpInHeatedSpaceToUseInCalculation = d.PumpInHeatedSpace;
     d.OilPumpInHeatedSpaceToUseInCalculation = d.OilPumpInHeatedSpace;
+    d.PrimeFuelNameSetByRun.reset();
+    d.DHWOnlyComunityHeatFuelzSetByRun.reset();
 }
 
 void ClearWorksheetResults(TSAP_V98_Dwelling& d) {

@@ -11,7 +11,8 @@ struct UvalueOptions;
 
 // The working copies of the inputs that the stages of a run may replace start as entered: the
 // store's volume, declared loss factor, insulation and place, the cylinder thermostat, the water
-// timer and the heating and oil pumps' place (the …ToUseInCalculation fields).
+// timer, the heating and oil pumps' place, the main fuel's name and the hot-water-only community
+// scheme's fuel (the …ToUseInCalculation fields).
 void StartWorkingCopies(TSAP_V98_Dwelling& d);
 
 // Clears the results a run starts from: the checklist failures and efficiencies, the range
