@@ -10,6 +10,17 @@
 
 #include <optional>
 
+// A secondary heating system as the heating tables name it: its group, sub-group, type, controls
+// and fuel (the dwelling's Second… inputs).
+struct SecondaryHeatingNames {
+    HeatingSystemGroups Group = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    QString SubGroupName;
+    QString TypeName;
+    QString ControlsName;
+    QString FuelName;
+    bool operator==(const SecondaryHeatingNames&) const = default;
+};
+
 // What the SAP 2005 worksheet, the compliance checks and the EPC content code write on a
 // dwelling: every worksheet box, the intermediate values the reports and the checklist print,
 // and the EPC records and page texts, kept so that reports and EPC pages come from the last
@@ -99,6 +110,12 @@ struct TSAP_V98_DwellingState {
     // The same for the fuel of the hot-water-only community scheme: the SAP 2009/2012 run takes
     // that of the scheme's heat sources.
     std::optional<QString> DHWOnlyComunityHeatFuelzSetByRun;
+    // The secondary heating a SAP 2005 run gave in place of the entered one (none: as entered):
+    // electric panel heaters for an actual Scottish dwelling without secondary heating, for the
+    // run only; for an electric CPSU none, on the on-peak rate of the main tariff, its on-peak
+    // share being the secondary heating, kept after the run for its reports. Read through
+    // TSAP_V98_Dwelling::SecondaryHeatingToUseInCalculation.
+    std::optional<SecondaryHeatingNames> SecondaryHeatingSetByRun;
     // The Scottish package (TER fuel factor package) of the heating preparation; a copy leaves the
     // destination's.
     int ScotishPackage = 0;

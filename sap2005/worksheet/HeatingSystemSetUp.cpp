@@ -103,8 +103,9 @@ void Sap2005Worksheet::LookUpControls() {
     if (!m_mainControlsFound && !m_options.SuppressMessages)
         ShowInformation(kControlsMessage);
     d.GlobalPrimHeatingControl = m_mainControls;
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
     m_secondControlsFound = FindHeatingControlsRecord(
-        m_secondControls, static_cast<int>(d.SecondHeatingGroup), d.SecondControlsName,
+        m_secondControls, static_cast<int>(secondary.Group), secondary.ControlsName,
         SAPVersions::SAP2005, true, d.PrimeTypeName, d.PrimeSubGroupName);
 }
 
@@ -135,13 +136,14 @@ void Sap2005Worksheet::LookUpSystems() {
     HeatingAdjustments main;
     m_mainSystemFound = HeatingSystemAdjustmentsV98(in, main);
 
-    in.Group = d.SecondHeatingGroup;
-    in.SubGroupName = d.SecondSubGroupName;
-    in.TypeName = d.SecondTypeName;
-    in.ControlsName = d.SecondControlsName;
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
+    in.Group = secondary.Group;
+    in.SubGroupName = secondary.SubGroupName;
+    in.TypeName = secondary.TypeName;
+    in.ControlsName = secondary.ControlsName;
     in.Hetas = d.isHETASSecondSolidFuelRoomHeater;
     in.SecondSystem = true;
-    in.SecondFuelName = d.SecondFuelName;
+    in.SecondFuelName = secondary.FuelName;
     HeatingAdjustments second;
     m_secondSystemFound = HeatingSystemAdjustmentsV98(in, second);
 
@@ -166,8 +168,8 @@ void Sap2005Worksheet::LookUpSystems() {
 
 bool Sap2005Worksheet::HeatingRowsAllowRun() {
     const bool hasMain = d.PrimeHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
-    const bool hasSecond =
-        d.SecondHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
+    const bool hasSecond = secondary.Group != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     const int version = d.getSAPVersion();
 
     // A row that was not found has had its message and the run goes on with the empty row, but
@@ -176,7 +178,7 @@ bool Sap2005Worksheet::HeatingRowsAllowRun() {
     HeatingRowsForRating missing;
     missing.MainSystem = {hasMain && !m_mainSystemFound, nullptr, d.PrimeTypeName};
     missing.MainControls = {hasMain && !m_mainControlsFound, nullptr, d.PrimeControlsName};
-    missing.SecondarySystem = {hasSecond && !m_secondSystemFound, nullptr, d.SecondTypeName};
+    missing.SecondarySystem = {hasSecond && !m_secondSystemFound, nullptr, secondary.TypeName};
     for (const QString& refusal : HeatingRowRefusals(missing, version))
         addProblem(refusal);
 
@@ -184,9 +186,9 @@ bool Sap2005Worksheet::HeatingRowsAllowRun() {
     HeatingRowsForRating rows;
     rows.MainSystem = {hasMain && m_mainSystemFound, &m_mainSystem, d.PrimeTypeName};
     rows.MainControls = {hasMain && m_mainControlsFound, &m_mainControls, d.PrimeControlsName};
-    rows.SecondarySystem = {hasSecond && m_secondSystemFound, &m_secondSystem, d.SecondTypeName};
+    rows.SecondarySystem = {hasSecond && m_secondSystemFound, &m_secondSystem, secondary.TypeName};
     rows.SecondaryControls = {hasSecond && m_secondControlsFound, &m_secondControls,
-                              d.SecondControlsName};
+                              secondary.ControlsName};
     const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version);
     if (check.CanRate)
         return true;

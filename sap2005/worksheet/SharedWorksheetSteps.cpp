@@ -22,6 +22,7 @@ void StartWorkingCopies(TSAP_V98_Dwelling& d) {
     d.OilPumpInHeatedSpaceToUseInCalculation = d.OilPumpInHeatedSpace;
     d.PrimeFuelNameSetByRun.reset();
     d.DHWOnlyComunityHeatFuelzSetByRun.reset();
+    d.SecondaryHeatingSetByRun.reset();
 }
 
 void ClearWorksheetResults(TSAP_V98_Dwelling& d) {

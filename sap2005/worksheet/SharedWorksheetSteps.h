@@ -11,8 +11,8 @@ struct UvalueOptions;
 
 // The working copies of the inputs that the stages of a run may replace start as entered: the
 // store's volume, declared loss factor, insulation and place, the cylinder thermostat, the water
-// timer, the heating and oil pumps' place, the main fuel's name and the hot-water-only community
-// scheme's fuel (the …ToUseInCalculation fields).
+// timer, the heating and oil pumps' place (the …ToUseInCalculation fields); the main fuel's name,
+// the hot-water-only community scheme's fuel and the secondary heating as entered (no …SetByRun).
 void StartWorkingCopies(TSAP_V98_Dwelling& d);
 
 // Clears the results a run starts from: the checklist failures and efficiencies, the range
