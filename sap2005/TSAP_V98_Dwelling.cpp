@@ -4,6 +4,7 @@
 #include "core/text/NumberFormat.h"
 #include "sap2005/NewDwellingSettings.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "uvalue/texts/ProjectDateText.h"
 
 namespace {
@@ -78,7 +79,7 @@ TSAP_V98_Dwelling::~TSAP_V98_Dwelling() {
 }
 
 int TSAP_V98_Dwelling::getSAPVersion() const {
-    return SAP_981 ? 981 : 980;
+    return SAP_981 ? SAPVersions::SAP2005Revised : SAPVersions::SAP2005;
 }
 
 QString TSAP_V98_Dwelling::getSAPVersionStr() const {

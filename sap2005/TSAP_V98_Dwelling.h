@@ -90,6 +90,17 @@ public:
     // combination boiler's store is heated as a boiler feeds a cylinder
     // (StoreHeaterInCalculation). TankHeater itself stays as entered.
     HotWaterHeatings TankHeaterToUseInCalculation() const;
+    // The main fuel's name and the hot-water-only scheme's fuel as the run calculates with them
+    // and the last run left them for its reports: the name the run gave (PrimeFuelNameSetByRun,
+    // DHWOnlyComunityHeatFuelzSetByRun), else the entered one, which itself stays as entered.
+    const QString& PrimeFuelNameToUseInCalculation() const;
+    const QString& DHWOnlyComunityHeatFuelzToUseInCalculation() const;
+    // The entered secondary heating, and its five fields set from Names.
+    SecondaryHeatingNames SecondaryHeating() const;
+    void SetSecondaryHeating(const SecondaryHeatingNames& Names);
+    // The secondary heating as the run calculates with it and the last run left it for its
+    // reports: the run's (SecondaryHeatingSetByRun), else the entered one, which stays as entered.
+    SecondaryHeatingNames SecondaryHeatingToUseInCalculation() const;
 
     // ---- Lodgement codes ----
     // Lodgement code of a heating system group; the heat-pump and micro-CHP tests are those of

@@ -372,17 +372,18 @@ bool TSAP_V98_Dwelling::getCheckListSectionLines(int SectionToReturn,
         if (SecondHeatingUseManuSEDBUK)
             rows.item(SecondHeatingBoilerMake + QLatin1Char(' ') + SecondHeatingBoilerModel +
                       QStringLiteral(" BS Test Method ") + testMethodName(SecondHeaterTestMethod));
+        const SecondaryHeatingNames secondary = SecondaryHeatingToUseInCalculation();
         const bool secondDefined =
-            SecondHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+            secondary.Group != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
         if (secondDefined || HotWaterSource == S::id_HotWaterFromMicroCHPOrDBHeatPump ||
             communityHeating)
-            rows.item(TableEntry(HeatingGroupNames, SecondHeatingGroup).toString() +
-                      QStringLiteral(" - ") + SecondSubGroupName);
+            rows.item(TableEntry(HeatingGroupNames, secondary.Group).toString() +
+                      QStringLiteral(" - ") + secondary.SubGroupName);
         else
             rows.add({.C1 = QStringLiteral("Room heaters - electric (assumed)"),
                       .C5 = QStringLiteral("OK")});
         if (secondDefined) {
-            rows.item(SecondTypeName);
+            rows.item(secondary.TypeName);
             rows.add({.C2 = QStringLiteral("Efficiency: ") + CheckFixed2(ChecklistSecondBoilerEff) +
                             QLatin1Char('%')});
             rows.add({.C2 = QStringLiteral("Minimum: ") + CheckFixed2(ChecklistSecondMinBoilerEff) +

@@ -98,6 +98,32 @@ HotWaterHeatings TSAP_V98_Dwelling::TankHeaterToUseInCalculation() const {
     return StoreHeaterInCalculation(HotWaterSource, CombiBoilerType, TankHeater);
 }
 
+const QString& TSAP_V98_Dwelling::PrimeFuelNameToUseInCalculation() const {
+    return PrimeFuelNameSetByRun ? *PrimeFuelNameSetByRun : PrimeFuelName;
+}
+
+SecondaryHeatingNames TSAP_V98_Dwelling::SecondaryHeating() const {
+    return {SecondHeatingGroup, SecondSubGroupName, SecondTypeName, SecondControlsName,
+            SecondFuelName};
+}
+
+void TSAP_V98_Dwelling::SetSecondaryHeating(const SecondaryHeatingNames& Names) {
+    SecondHeatingGroup = Names.Group;
+    SecondSubGroupName = Names.SubGroupName;
+    SecondTypeName = Names.TypeName;
+    SecondControlsName = Names.ControlsName;
+    SecondFuelName = Names.FuelName;
+}
+
+SecondaryHeatingNames TSAP_V98_Dwelling::SecondaryHeatingToUseInCalculation() const {
+    return SecondaryHeatingSetByRun ? *SecondaryHeatingSetByRun : SecondaryHeating();
+}
+
+const QString& TSAP_V98_Dwelling::DHWOnlyComunityHeatFuelzToUseInCalculation() const {
+    return DHWOnlyComunityHeatFuelzSetByRun ? *DHWOnlyComunityHeatFuelzSetByRun
+                                            : DHWOnlyComunityHeatFuelz;
+}
+
 int TSAP_V98_Dwelling::HeatingSystemGroupToXML(HeatingSystemGroups GroupToUse) const {
     switch (GroupToUse) {
     case Group::id_UndefinedHeatingSystemGroup:

@@ -229,17 +229,19 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
         rows.value(QStringLiteral("CHP Fuel : ") + CHPFuelName);
     rows.value(PrimeControlsName);
 
-    // Secondary heating system.
+    // Secondary heating system (an electric CPSU's run calculates with none).
+    const SecondaryHeatingNames secondary = SecondaryHeatingToUseInCalculation();
     rows.blank();
     rows.row(QStringLiteral("Secondary heating system:"),
-             TableText(TableEntry(HeatingGroupNames, SecondHeatingGroup)));
-    rows.value(SecondSubGroupName);
-    rows.value(SecondTypeName);
-    rows.value(SecondFuelName);
-    if (const QString smoke = SmokeStatement(SecondFuelName, IntSmokelessArea); !smoke.isEmpty())
+             TableText(TableEntry(HeatingGroupNames, secondary.Group)));
+    rows.value(secondary.SubGroupName);
+    rows.value(secondary.TypeName);
+    rows.value(secondary.FuelName);
+    if (const QString smoke = SmokeStatement(secondary.FuelName, IntSmokelessArea);
+        !smoke.isEmpty())
         rows.value(smoke);
-    rows.value(SecondControlsName);
-    if (FuelGroupOfName(SecondFuelName) == FuelGroups::id_Solid)
+    rows.value(secondary.ControlsName);
+    if (FuelGroupOfName(secondary.FuelName) == FuelGroups::id_Solid)
         rows.value(QStringLiteral("Solid fuel room heater is HETAS approved: ") +
                    InputYesNo(isHETASSecondSolidFuelRoomHeater));
     if (SecondHeatingUseManuSEDBUK)

@@ -20,15 +20,21 @@
 // and loss factor, taken from the entered values at the start of every run and replaced by a
 // database heat pump's, micro-CHP's or FGHRS store's; a copy leaves the destination's. They stay
 // here because the EPC content saves and restores the inputs as a whole around its improvement
-// runs, and the reports read the volume of the last run. A run still writes these inputs: the
-// U-values of elements linked to constructions (refreshed from the project's constructions), the
-// secondary heating fields of an electric CPSU dwelling (SAP 2005: its on-peak share as secondary
-// heating), and, for a community scheme, the naming main fuel (PrimeFuelName, SAP 2009/2012) and
-// the hot-water-only scheme's fuel (DHWOnlyComunityHeatFuelz, SAP 2009/2012). Every other value a
-// run derives, including the working copies of the inputs it varies (DwellingFailedPressureTest,
-// OverheatingBuildingRegionz, the store's insulation and place, the cylinder thermostat, the fan
-// power, ...), lives in TSAP_V98_DwellingState; the store heater it calculates with is worked out
-// from the inputs (TSAP_V98_Dwelling::TankHeaterToUseInCalculation).
+// runs, and the reports read the volume of the last run.
+//
+// The one stored value a run writes on purpose: the U-value of each element linked to a
+// construction of the open project (RefreshLinkedUvalues, the actual dwelling only). The element
+// keeps the linked construction's figure in the file, so that the dwelling read back without
+// its constructions calculates with the U-value of its last run; the SAP 2005 and later runs
+// store it rounded to two decimals, the SAP 9.70 run unrounded, as each method's procedure
+// prescribes.
+//
+// Every other value a run derives lives in TSAP_V98_DwellingState, including the values it
+// calculates with in place of an input (DwellingFailedPressureTest, OverheatingBuildingRegionz,
+// the store's insulation and place, the cylinder thermostat, the fan power, a community scheme's
+// main fuel and hot-water-only fuel, the secondary heating of an electric CPSU or of a Scottish
+// dwelling without one, ...); the store heater it calculates with is worked out from the inputs
+// (TSAP_V98_Dwelling::TankHeaterToUseInCalculation).
 //
 // Storey arrays are indexed 1 to 7: 1 basement floor, 2 ground floor (1), 3 ground floor (2),
 // 4 exposed floor, 5 first floor, 6 second floor, 7 third and other floors.

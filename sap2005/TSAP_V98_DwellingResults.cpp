@@ -131,8 +131,8 @@ double TSAP_V98_Dwelling::getFuelFactor() const {
          FuelNameIsMainsGas(DHWOnlyComunityHeatFuelz));
 
     double factor = 1;
-    if (!FuelNameIsMainsGas(parent->PrimeFuelName) && !FuelNameIsMainsGas(parent->SecondFuelName) &&
-        !gasWater) {
+    if (!FuelNameIsMainsGas(parent->PrimeFuelName) &&
+        !FuelNameIsMainsGas(parent->SecondaryHeatingToUseInCalculation().FuelName) && !gasWater) {
         const auto type =
             static_cast<std::size_t>(FuelRow(parent->PrimeFuelName).TCERFuelFactorType);
         factor = type < kFuelFactorByType.size() ? kFuelFactorByType[type] : -1;
@@ -182,7 +182,8 @@ QString TSAP_V98_Dwelling::getSmokeyStatement() const {
     if (IntSmokelessArea != 0 && IntSmokelessArea != 2)
         return QString();
     QString text;
-    for (const QString* fuel : {&PrimeFuelName, &PrimSpaceHeating2FuelName, &SecondFuelName})
+    const QString secondFuel = SecondaryHeatingToUseInCalculation().FuelName;
+    for (const QString* fuel : {&PrimeFuelName, &PrimSpaceHeating2FuelName, &secondFuel})
         if (IsSolidFuelName(*fuel))
             text += SmokeControlStatement(*fuel, true, IntSmokelessArea) + QLatin1Char(' ');
     if (IntSmokelessArea == 0 && !text.trimmed().isEmpty())

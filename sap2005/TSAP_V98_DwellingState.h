@@ -8,11 +8,323 @@
 
 #include <QString>
 
+#include <optional>
+
+// A secondary heating system as the heating tables name it: its group, sub-group, type, controls
+// and fuel (the dwelling's Second… inputs).
+struct SecondaryHeatingNames {
+    HeatingSystemGroups Group = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    QString SubGroupName;
+    QString TypeName;
+    QString ControlsName;
+    QString FuelName;
+    bool operator==(const SecondaryHeatingNames&) const = default;
+};
+
+// The results a SAP 2005 or SAP 2009/2012 run starts from: every field here is cleared at the
+// start of each run by one assignment (ClearWorksheetResults), and only the range cooker
+// adjustment (-1: none) and the two "not acceptable" flags (true) start from other values.
+struct Sap2005WorksheetResults {
+    // ---- Micro-CHP and heating-hours temperatures ----
+    // Interpolated heat for space heating, kWh/year.
+    double MicroCHPAnualSpaceHeatingHeat = 0;
+    // Interpolated heat for water heating.
+    double MicroCHPAnualWaterHeatingHeat = 0;
+    // Interpolated auxiliary heat.
+    double MicroCHPAuxHeatRequired = 0;
+    // Interpolated heating-season thermal efficiency.
+    double MicroCHPHeatingSeasonThermEff = 0;
+    // Interpolated summer thermal efficiency.
+    double MicroCHPSummerSeasonThermEff = 0;
+    // Interpolated heating-season electricity.
+    double MicroCHPHeatingSeasonElecConsumed = 0;
+    // Interpolated summer electricity.
+    double MicroCHPSummerSeasonElecConsumed = 0;
+    // Design heat loss.
+    double MicroCHPDesignHeatLoss = 0;
+    // Plant size ratio of the dwelling.
+    double MicroCHPPlantSizeRatio = 0;
+    // Interpolated days of 16 instead of 9 hours.
+    int MicroCHPDays16InsteadOf9 = 0;
+    // Interpolated days of 24 instead of 9 hours.
+    int MicroCHPDays24InsteadOf9 = 0;
+    // Interpolated days of 24 instead of 16 hours.
+    int MicroCHPDays24InsteadOf16 = 0;
+    // Winter emission factor.
+    double microCHPWinterEmmFactor = 0;
+    // Winter emissions.
+    double microCHPWinterEmmisions = 0;
+    // Summer emission factor.
+    double microCHPSummerEmmFactor = 0;
+    // Summer emissions.
+    double microCHPSummerEmmisions = 0;
+    // Winter primary energy factor.
+    double microCHPWinterPrimeFactor = 0;
+    // Winter primary energy.
+    double microCHPWinterPrime = 0;
+    // Summer primary energy factor.
+    double microCHPSummerPrimeFactor = 0;
+    // Summer primary energy.
+    double microCHPSummerPrime = 0;
+
+    // ---- Water heating and efficiency adjustments ----
+    // Electric part of the combi loss.
+    double ElectPartOfCombiLoss = 0;
+    // Unit price of an instantaneous water heater's fuel.
+    double InstantWaterHeatingUnitFuelPrice = 0;
+    // Community water heating requirement.
+    double CommunityHeatingWaterHeatingRequirement = 0;
+    // Heat pump seasonal performance factor used.
+    double HeatPumpSPFT = 0;
+
+    // ---- Range cooker adjustment and summer overheating ----
+    // Range cooker adjustment; -1 when none.
+    double RangeCookerAdj = 0;
+
+    // ---- Dimensions, lighting and other worksheet totals ----
+    // Heat pump water heating efficiency.
+    double HeatPumpWaterEff = 0;
+    // Unit price of lighting electricity.
+    double UnitCostOfLightingElectric = 0;
+    // Total exposed surface area, m².
+    double TotalExposedSurfaceArea = 0;
+    // Fraction of space heat from the secondary system.
+    double SecondFraction = 0;
+
+    // ---- Worksheet boxes and zero-carbon test ----
+    // Worksheet boxes 7 to 409 (box n in Box[n]).
+    IndexedArray<double, 7, 409> Box{};
+    // Solar water heating boxes H1 to H20.
+    IndexedArray<double, 1, 20> HBoxes{};
+    // Zero-carbon test boxes ZC1 to ZC8.
+    IndexedArray<double, 1, 8> ZCBoxes{};
+    // Zero-carbon test: heat loss parameter met.
+    bool IsZeroCarbonDwellingHLPOK = false;
+    // Zero-carbon test: emission rate met.
+    bool IsZeroCarbonDwellingDEROK = false;
+    // Zero-carbon test: net CO2 met.
+    bool IsZeroCarbonDwellingNETCO2OK = false;
+    // The dwelling is zero carbon.
+    bool IsZeroCarbonDwelling = false;
+
+    // ---- Renewables, fuel costs and emission factors ----
+    // Annual solar radiation on the photovoltaic array, kWh/m².
+    double HBoxes5ForPV = 0;
+    // Overshading factor of the photovoltaic array.
+    double HBoxes6ForPV = 0;
+    // Energy saved by the special technology.
+    double AltTechTotalEnergySaved = 0;
+    // Energy used by the special technology.
+    double AltTechTotalEnergyUsed = 0;
+    // Unit price of the energy saved.
+    double AltTechEnergySavedUnitPrice = 0;
+    // Unit price of the energy used.
+    double AltTechEnergyUsedUnitPrice = 0;
+    // Average wind speed at the turbine.
+    double AverageWindSpeed = 0;
+    // Wind turbine power.
+    double Pwind = 0;
+    // Wind turbine electricity, kWh/year.
+    double EWind = 0;
+    // Its value.
+    double EWindCost = 0;
+    // Its emissions.
+    double EWindEmmissions = 0;
+    // Its primary energy factor.
+    double EWindPrimEnergyFactor = 0;
+    // Its primary energy per year.
+    double EWindPrimEnergyFactorPerYear = 0;
+    // Value of the photovoltaic electricity.
+    double PVCostSaved = 0;
+    // On-peak electricity price.
+    double OnPeakElecCost = 0;
+    // Off-peak electricity price.
+    double OffPeakElecCost = 0;
+    // Price of pump and fan electricity.
+    double PumpFanEnergyCost = 0;
+    // Community heating fuel prices (8 reals).
+    IndexedArray<double, 0, 7> CommHeatFuelCosts{};
+    // Factors of the second community boiler (18 reals, as CO2emmFactors).
+    IndexedArray<double, 0, 17> CO2emmFactors_SecondComBoiler{};
+    // Emission factors (entries 0-8) and primary energy factors (9-17) per energy use.
+    IndexedArray<double, 0, 17> CO2emmFactors{};
+    // Delivered energies of the second community boiler (9 reals).
+    IndexedArray<double, 0, 8> CO2Energys_SecondComBoiler{};
+    // Delivered energy per energy use (9 reals).
+    IndexedArray<double, 0, 8> CO2Energys{};
+
+    // ---- Efficiencies, responsiveness and control codes ----
+    // Secondary system control temperature adjustment.
+    double SecondControlTemp = 0;
+    // Secondary system control efficiency adjustment.
+    double SecondControlEff = 0;
+    // Secondary system responsiveness.
+    double SecondResponc = 0;
+    // Main system control temperature adjustment.
+    double PrimeControlTemp = 0;
+    // Main system control efficiency adjustment.
+    double PrimeControlEff = 0;
+    // Main system water heating efficiency.
+    double PrimeWaterEff = 0;
+    // Main system responsiveness.
+    double PrimeResponc = 0;
+    // Control type of the secondary system.
+    int SecondControl = 0;
+    // Number of boilers of the secondary system.
+    int SecondNumberOfBoilers = 0;
+    // Number of pumps of the secondary system.
+    int SecondNumberOfPumps = 0;
+    // Heating type of the secondary system.
+    int SecondTable4HeatingType = 0;
+    // Control type of the main system.
+    int PrimeControl = 0;
+    // Number of pumps of the main system.
+    int PrimeNumberOfPumps = 0;
+    // Heating type of the main system.
+    int PrimTable4HeatingType = 0;
+    // Lodgement code of the main controls.
+    int PrimeControlXMLCode = 0;
+    // Lodgement code of the secondary controls.
+    int SecondControlXMLCode = 0;
+
+    // ---- Compliance check results ----
+    // Main heating efficiency shown on the checklist, %.
+    double ChecklistPrimeBoilerEff = 0;
+    // Its minimum, %.
+    double ChecklistPrimeMinBoilerEff = 0;
+    // Secondary heating efficiency shown on the checklist, %.
+    double ChecklistSecondBoilerEff = 0;
+    // Its minimum, %.
+    double ChecklistSecondMinBoilerEff = 0;
+    // Text of another failure ("Other fail - %s.
+    QString OtherFailStr;
+    // The secondary system is not acceptable.
+    bool SecondUnAcceptable = false;
+    // The main system is not acceptable.
+    bool PrimeUnAcceptable = false;
+    // Another requirement failed (text in OtherFailStr).
+    bool OtherFail = false;
+    // Low-energy lighting requirement failed.
+    bool ChecklistLELFail = false;
+    // Fabric energy efficiency requirement failed.
+    bool ChecklistFEEFail = false;
+    // TER/DER requirement failed.
+    bool ChecklistCIFail = false;
+    // A wall is above the worst-element limit.
+    bool ChecklistWallToHighV98 = false;
+    // A party wall is above its limit.
+    bool ChecklistPartyWallToHighV98 = false;
+    // A basement wall is above its limit.
+    bool ChecklistBasementWallToHighV98 = false;
+    // A floor is above its limit.
+    bool ChecklistFloorToHighV98 = false;
+    // A roof is above its limit.
+    bool ChecklistRoofToHighV98 = false;
+    // An opening is above its limit.
+    bool ChecklistGlassToHighV98 = false;
+    // Area-weighted wall U-value above its limit.
+    bool ChecklistAverageWallToHighV98 = false;
+    // Area-weighted floor U-value above its limit.
+    bool ChecklistAverageFloorToHighV98 = false;
+    // Area-weighted roof U-value above its limit.
+    bool ChecklistAverageRoofToHighV98 = false;
+    // Area-weighted openings U-value above its limit.
+    bool ChecklistAverageGlassToHighV98 = false;
+    // Main heating efficiency below its minimum.
+    bool ChecklistPrimeBoilerFail = false;
+    // Secondary heating efficiency below its minimum.
+    bool ChecklistSecondBoilerFail = false;
+    // Cylinder loss above the permitted loss.
+    bool ChecklistCylinderLossFail = false;
+    // Primary pipework not insulated.
+    bool CheckListInsulatedPrimaryFail = false;
+    // Solar store below its minimum.
+    bool CheckListSolarHotWaterCylinderTooSmallFail = false;
+    // No independent timer for hot water.
+    bool CheckListNoIndTimeerForDHWFail = false;
+    // Main heating controls unsuitable.
+    bool ChecklistPrimeControlsFail = false;
+    // Secondary heating controls unsuitable.
+    bool ChecklistSecondControlsFail = false;
+    // No cylinder thermostat.
+    bool CheckListCylinderStatFail = false;
+    // High risk of summer overheating.
+    bool CheckListSummerOverheatingFail = false;
+    // Pressure test requirement failed.
+    bool CheckListPressureTestFail = false;
+    // Range cooker is not twin burner.
+    bool ChecklistSingleBurinerRangeCookerFail = false;
+    // A fuel is not allowed in a smoke control area.
+    bool ChecklistSmokeyFail = false;
+    // Secondary system is fan assisted.
+    bool SecondFanAssisted = false;
+    // Main system is fan assisted.
+    bool PrimeFanAssisted = false;
+    // Main heating efficiency is more than 4 % above its minimum.
+    bool CheckListBoilerMoreThanFourPercentBetter = false;
+    // Cylinder loss permitted by the compliance guide, kWh/day.
+    double PermittedByDHCGCylinderLoss = 0;
+    // Cylinder loss of the dwelling, kWh/day.
+    double ChecklistCylinderLoss = 0;
+
+    // ---- Element U-value summaries ----
+    // Main space heating efficiency before adjustments.
+    double SpaceHeatingUnadjustedEfficiency = 0;
+    // Highest U-value achieved per element group 1-11.
+    IndexedArray<double, 1, 11> AchievedElementsV1{};
+    // Highest opening U-value.
+    double HighestWindowUvalue = 0;
+    // Area-weighted roof U-value.
+    double RoofsAreaWeightedUvalue = 0;
+    // Area-weighted wall U-value.
+    double WallsAreaWeightedUvalue = 0;
+    // Area-weighted floor U-value.
+    double FloorsAreaWeightedUvalue = 0;
+    // Area-weighted openings U-value.
+    double WindowsAreaWeightedUvalue = 0;
+    // Total roof area.
+    double RoofsTotalArea = 0;
+    // Total wall area.
+    double WallsTotalArea = 0;
+    // Total floor area of floor elements.
+    double FloorsTotalArea = 0;
+    // Total window area.
+    double WindowsTotalArea = 0;
+    // Share of single glazing, %.
+    double WindowsPercentSingleGlazed = 0;
+    // Share of double glazing, %.
+    double WindowsPercentDoubleGlazed = 0;
+    // Share of triple glazing, %.
+    double WindowsPercentTrippleGlazed = 0;
+    // Total curtain wall area.
+    double CurtainWallsTotalArea = 0;
+    // Highest curtain wall U-value.
+    double CurtainWallsWorstUvalue = 0;
+    // Area-weighted curtain wall U-value.
+    double CurtainWallsAreaWeightedUvalue = 0;
+    // Area-weighted U-value of walls and curtain walls together.
+    double WallAndCurtainWallAreaWeightedUvalue = 0;
+    // A curtain wall is above its limit.
+    bool ChecklistCurtainWallToHighV98 = false;
+    // Area-weighted curtain wall U-value above its limit.
+    bool ChecklistAverageCurtainWallToHighV98 = false;
+    // Highest wall U-value.
+    double WallsWorstUvalue = 0;
+    // Highest roof U-value.
+    double RoofsWorstUvalue = 0;
+    // Highest floor U-value.
+    double FloorsWorstUvalue = 0;
+
+    // ---- Targets, totals and Northern Ireland typical new build ----
+    // Community water heating energy from an immersion heater.
+    double ComunityWaterHeatingEnergyImersion = 0;
+};
+
 // What the SAP 2005 worksheet, the compliance checks and the EPC content code write on a
 // dwelling: every worksheet box, the intermediate values the reports and the checklist print,
 // and the EPC records and page texts, kept so that reports and EPC pages come from the last
-// calculation without recalculating. Everything starts at zero, false or empty; the worksheet
-// resets most of it at the start of each run.
+// calculation without recalculating. Everything starts at zero, false or empty; what a run
+// clears at its start is the base Sap2005WorksheetResults.
 //
 // Box[n] is worksheet box n (7 to 409), HBoxes[n] the solar water heating box Hn, ZCBoxes[n] the
 // zero-carbon box ZCn. CO2emmFactors and CO2Energys are indexed by energy use: 0 main space
@@ -23,7 +335,7 @@
 // second community boiler. AchievedElementsV1[g] is the highest U-value of element group g of the
 // compliance check. The Page3Table texts are the three value columns of the 12 rows of the table
 // on page 3 of the EPC.
-struct TSAP_V98_DwellingState {
+struct TSAP_V98_DwellingState : Sap2005WorksheetResults {
     // ---- EPC records ----
     // EPC content refilled from the calculation.
     EPCRecord DynamicEPCRecord;
@@ -89,6 +401,20 @@ struct TSAP_V98_DwellingState {
     // The specific fan power the run works out from the user-defined or database ventilation data,
     // W/(l/s), before it becomes SpecificFanPowerToUseInCalculation.
     double MechVentUserDefinedSPFToUseInCalculation = 0;
+    // The main fuel's name a run gave in place of the entered one (none: as entered): the SAP
+    // 2009/2012 run names a community scheme's main fuel after its heat sources, and its Scottish
+    // community target names it after each source's fuel package while the notional dwelling
+    // runs. Read through TSAP_V98_Dwelling::PrimeFuelNameToUseInCalculation.
+    std::optional<QString> PrimeFuelNameSetByRun;
+    // The same for the fuel of the hot-water-only community scheme: the SAP 2009/2012 run takes
+    // that of the scheme's heat sources.
+    std::optional<QString> DHWOnlyComunityHeatFuelzSetByRun;
+    // The secondary heating a SAP 2005 run gave in place of the entered one (none: as entered):
+    // electric panel heaters for an actual Scottish dwelling without secondary heating, for the
+    // run only; for an electric CPSU none, on the on-peak rate of the main tariff, its on-peak
+    // share being the secondary heating, kept after the run for its reports. Read through
+    // TSAP_V98_Dwelling::SecondaryHeatingToUseInCalculation.
+    std::optional<SecondaryHeatingNames> SecondaryHeatingSetByRun;
     // The Scottish package (TER fuel factor package) of the heating preparation; a copy leaves the
     // destination's.
     int ScotishPackage = 0;
@@ -181,56 +507,8 @@ struct TSAP_V98_DwellingState {
     int Bot_CogenDaysOfExcessHeating24_9hrs = 0;
     // Lower row: days of 24 instead of 16 hours.
     int Bot_CogenDaysOfExcessHeating24_16hrs = 0;
-    // Interpolated heat for space heating, kWh/year.
-    double MicroCHPAnualSpaceHeatingHeat = 0;
-    // Interpolated heat for water heating.
-    double MicroCHPAnualWaterHeatingHeat = 0;
-    // Interpolated auxiliary heat.
-    double MicroCHPAuxHeatRequired = 0;
-    // Interpolated heating-season thermal efficiency.
-    double MicroCHPHeatingSeasonThermEff = 0;
-    // Interpolated summer thermal efficiency.
-    double MicroCHPSummerSeasonThermEff = 0;
-    // Interpolated heating-season electricity.
-    double MicroCHPHeatingSeasonElecConsumed = 0;
-    // Interpolated summer electricity.
-    double MicroCHPSummerSeasonElecConsumed = 0;
-    // Design heat loss.
-    double MicroCHPDesignHeatLoss = 0;
-    // Plant size ratio of the dwelling.
-    double MicroCHPPlantSizeRatio = 0;
-    // Interpolated days of 16 instead of 9 hours.
-    int MicroCHPDays16InsteadOf9 = 0;
-    // Interpolated days of 24 instead of 9 hours.
-    int MicroCHPDays24InsteadOf9 = 0;
-    // Interpolated days of 24 instead of 16 hours.
-    int MicroCHPDays24InsteadOf16 = 0;
-    // Winter emission factor.
-    double microCHPWinterEmmFactor = 0;
-    // Winter emissions.
-    double microCHPWinterEmmisions = 0;
-    // Summer emission factor.
-    double microCHPSummerEmmFactor = 0;
-    // Summer emissions.
-    double microCHPSummerEmmisions = 0;
-    // Winter primary energy factor.
-    double microCHPWinterPrimeFactor = 0;
-    // Winter primary energy.
-    double microCHPWinterPrime = 0;
-    // Summer primary energy factor.
-    double microCHPSummerPrimeFactor = 0;
-    // Summer primary energy.
-    double microCHPSummerPrime = 0;
 
     // ---- Water heating and efficiency adjustments ----
-    // Electric part of the combi loss.
-    double ElectPartOfCombiLoss = 0;
-    // Unit price of an instantaneous water heater's fuel.
-    double InstantWaterHeatingUnitFuelPrice = 0;
-    // Community water heating requirement.
-    double CommunityHeatingWaterHeatingRequirement = 0;
-    // Heat pump seasonal performance factor used.
-    double HeatPumpSPFT = 0;
     // Main system space heating efficiency adjustment, %.
     double PrimSpaceEffPercentAdj = 0;
     // Main system water heating efficiency adjustment, %.
@@ -273,8 +551,6 @@ struct TSAP_V98_DwellingState {
     double SpaceHeatingRequirement = 0;
 
     // ---- Range cooker adjustment and summer overheating ----
-    // Range cooker adjustment; -1 when none.
-    double RangeCookerAdj = 0;
     // Summer solar gains of all openings, W.
     double TotalGSummerSolar = 0;
     // Heat loss coefficient in summer, W/K.
@@ -306,8 +582,6 @@ struct TSAP_V98_DwellingState {
     double TotalRoofArea = 0;
     // Total ground floor area, m².
     double TotalGroundFloorArea = 0;
-    // Heat pump water heating efficiency.
-    double HeatPumpWaterEff = 0;
     // Water heating efficiency used.
     double WaterHeatingEff = 0;
     // Primary energy factor of hydro-electric generation.
@@ -316,8 +590,6 @@ struct TSAP_V98_DwellingState {
     double EmmissionFactorOfHydroElectric = 0;
     // Unit price of hydro-electric generation.
     double UnitCostOfHydroElectric = 0;
-    // Unit price of lighting electricity.
-    double UnitCostOfLightingElectric = 0;
     // Lighting correction factor C1.
     double C1 = 0;
     // Lighting correction factor C2.
@@ -328,210 +600,34 @@ struct TSAP_V98_DwellingState {
     double El = 0;
     // Electricity saved by low-energy lighting.
     double DeltaEl = 0;
-    // Total exposed surface area, m².
-    double TotalExposedSurfaceArea = 0;
-    // Fraction of space heat from the secondary system.
-    double SecondFraction = 0;
-
-    // ---- Worksheet boxes and zero-carbon test ----
-    // Worksheet boxes 7 to 409 (box n in Box[n]).
-    IndexedArray<double, 7, 409> Box{};
-    // Solar water heating boxes H1 to H20.
-    IndexedArray<double, 1, 20> HBoxes{};
-    // Zero-carbon test boxes ZC1 to ZC8.
-    IndexedArray<double, 1, 8> ZCBoxes{};
-    // Zero-carbon test: heat loss parameter met.
-    bool IsZeroCarbonDwellingHLPOK = false;
-    // Zero-carbon test: emission rate met.
-    bool IsZeroCarbonDwellingDEROK = false;
-    // Zero-carbon test: net CO2 met.
-    bool IsZeroCarbonDwellingNETCO2OK = false;
-    // The dwelling is zero carbon.
-    bool IsZeroCarbonDwelling = false;
 
     // ---- Renewables, fuel costs and emission factors ----
-    // Annual solar radiation on the photovoltaic array, kWh/m².
-    double HBoxes5ForPV = 0;
-    // Overshading factor of the photovoltaic array.
-    double HBoxes6ForPV = 0;
-    // Energy saved by the special technology.
-    double AltTechTotalEnergySaved = 0;
-    // Energy used by the special technology.
-    double AltTechTotalEnergyUsed = 0;
-    // Unit price of the energy saved.
-    double AltTechEnergySavedUnitPrice = 0;
-    // Unit price of the energy used.
-    double AltTechEnergyUsedUnitPrice = 0;
-    // Average wind speed at the turbine.
-    double AverageWindSpeed = 0;
-    // Wind turbine power.
-    double Pwind = 0;
-    // Wind turbine electricity, kWh/year.
-    double EWind = 0;
     // Its unit price.
     double EWindPrice = 0;
-    // Its value.
-    double EWindCost = 0;
-    // Its emissions.
-    double EWindEmmissions = 0;
-    // Its primary energy factor.
-    double EWindPrimEnergyFactor = 0;
-    // Its primary energy per year.
-    double EWindPrimEnergyFactorPerYear = 0;
-    // Value of the photovoltaic electricity.
-    double PVCostSaved = 0;
-    // On-peak electricity price.
-    double OnPeakElecCost = 0;
-    // Off-peak electricity price.
-    double OffPeakElecCost = 0;
-    // Price of pump and fan electricity.
-    double PumpFanEnergyCost = 0;
     // Price of mechanical ventilation fan electricity.
     double MechVentFanEnergyCost = 0;
-    // Community heating fuel prices (8 reals).
-    IndexedArray<double, 0, 7> CommHeatFuelCosts{};
-    // Factors of the second community boiler (18 reals, as CO2emmFactors).
-    IndexedArray<double, 0, 17> CO2emmFactors_SecondComBoiler{};
-    // Emission factors (entries 0-8) and primary energy factors (9-17) per energy use.
-    IndexedArray<double, 0, 17> CO2emmFactors{};
-    // Delivered energies of the second community boiler (9 reals).
-    IndexedArray<double, 0, 8> CO2Energys_SecondComBoiler{};
-    // Delivered energy per energy use (9 reals).
-    IndexedArray<double, 0, 8> CO2Energys{};
 
     // ---- Efficiencies, responsiveness and control codes ----
     // Secondary system water heating efficiency.
     double SecondWaterEff = 0;
-    // Secondary system control temperature adjustment.
-    double SecondControlTemp = 0;
-    // Secondary system control efficiency adjustment.
-    double SecondControlEff = 0;
-    // Secondary system responsiveness.
-    double SecondResponc = 0;
-    // Main system control temperature adjustment.
-    double PrimeControlTemp = 0;
-    // Main system control efficiency adjustment.
-    double PrimeControlEff = 0;
-    // Main system water heating efficiency.
-    double PrimeWaterEff = 0;
-    // Main system responsiveness.
-    double PrimeResponc = 0;
-    // Control type of the secondary system.
-    int SecondControl = 0;
-    // Number of boilers of the secondary system.
-    int SecondNumberOfBoilers = 0;
-    // Number of pumps of the secondary system.
-    int SecondNumberOfPumps = 0;
-    // Heating type of the secondary system.
-    int SecondTable4HeatingType = 0;
-    // Control type of the main system.
-    int PrimeControl = 0;
-    // Number of pumps of the main system.
-    int PrimeNumberOfPumps = 0;
-    // Heating type of the main system.
-    int PrimTable4HeatingType = 0;
-    // Lodgement code of the main controls.
-    int PrimeControlXMLCode = 0;
-    // Lodgement code of the secondary controls.
-    int SecondControlXMLCode = 0;
 
     // ---- Compliance check results ----
-    // Main heating efficiency shown on the checklist, %.
-    double ChecklistPrimeBoilerEff = 0;
-    // Its minimum, %.
-    double ChecklistPrimeMinBoilerEff = 0;
-    // Secondary heating efficiency shown on the checklist, %.
-    double ChecklistSecondBoilerEff = 0;
-    // Its minimum, %.
-    double ChecklistSecondMinBoilerEff = 0;
     // Heat pump efficiency of the checklist.
     double ChecklistHPER = 0;
     // Its target.
     double ChecklistTargetHPER = 0;
-    // Text of another failure ("Other fail - %s.
-    QString OtherFailStr;
-    // The secondary system is not acceptable.
-    bool SecondUnAcceptable = false;
-    // The main system is not acceptable.
-    bool PrimeUnAcceptable = false;
-    // Another requirement failed (text in OtherFailStr).
-    bool OtherFail = false;
     // The main system was assessed by the checks.
     bool ChecklistPrimaryHeatingSystemAssessed = false;
     // The secondary system was assessed by the checks.
     bool ChecklistSecondaryHeatingSystemAssessed = false;
-    // Low-energy lighting requirement failed.
-    bool ChecklistLELFail = false;
-    // Fabric energy efficiency requirement failed.
-    bool ChecklistFEEFail = false;
-    // TER/DER requirement failed.
-    bool ChecklistCIFail = false;
-    // A wall is above the worst-element limit.
-    bool ChecklistWallToHighV98 = false;
-    // A party wall is above its limit.
-    bool ChecklistPartyWallToHighV98 = false;
-    // A basement wall is above its limit.
-    bool ChecklistBasementWallToHighV98 = false;
-    // A floor is above its limit.
-    bool ChecklistFloorToHighV98 = false;
-    // A roof is above its limit.
-    bool ChecklistRoofToHighV98 = false;
-    // An opening is above its limit.
-    bool ChecklistGlassToHighV98 = false;
-    // Area-weighted wall U-value above its limit.
-    bool ChecklistAverageWallToHighV98 = false;
     // Area-weighted party wall U-value above its limit.
     bool ChecklistAveragePartyWallToHighV98 = false;
-    // Area-weighted floor U-value above its limit.
-    bool ChecklistAverageFloorToHighV98 = false;
-    // Area-weighted roof U-value above its limit.
-    bool ChecklistAverageRoofToHighV98 = false;
-    // Area-weighted openings U-value above its limit.
-    bool ChecklistAverageGlassToHighV98 = false;
-    // Main heating efficiency below its minimum.
-    bool ChecklistPrimeBoilerFail = false;
-    // Secondary heating efficiency below its minimum.
-    bool ChecklistSecondBoilerFail = false;
-    // Cylinder loss above the permitted loss.
-    bool ChecklistCylinderLossFail = false;
-    // Primary pipework not insulated.
-    bool CheckListInsulatedPrimaryFail = false;
-    // Solar store below its minimum.
-    bool CheckListSolarHotWaterCylinderTooSmallFail = false;
-    // No independent timer for hot water.
-    bool CheckListNoIndTimeerForDHWFail = false;
-    // Main heating controls unsuitable.
-    bool ChecklistPrimeControlsFail = false;
-    // Secondary heating controls unsuitable.
-    bool ChecklistSecondControlsFail = false;
-    // No cylinder thermostat.
-    bool CheckListCylinderStatFail = false;
-    // High risk of summer overheating.
-    bool CheckListSummerOverheatingFail = false;
-    // Pressure test requirement failed.
-    bool CheckListPressureTestFail = false;
-    // Range cooker is not twin burner.
-    bool ChecklistSingleBurinerRangeCookerFail = false;
-    // A fuel is not allowed in a smoke control area.
-    bool ChecklistSmokeyFail = false;
     // Mechanical ventilation specific fan power too high.
     bool ChecklistMechVentFail = false;
     // Minimum solar store volume, litres.
     double CheckListMinSolarHotWaterCylinderSize = 0;
-    // Secondary system is fan assisted.
-    bool SecondFanAssisted = false;
-    // Main system is fan assisted.
-    bool PrimeFanAssisted = false;
-    // Main heating efficiency is more than 4 % above its minimum.
-    bool CheckListBoilerMoreThanFourPercentBetter = false;
-    // Cylinder loss permitted by the compliance guide, kWh/day.
-    double PermittedByDHCGCylinderLoss = 0;
-    // Cylinder loss of the dwelling, kWh/day.
-    double ChecklistCylinderLoss = 0;
 
     // ---- Element U-value summaries ----
-    // Main space heating efficiency before adjustments.
-    double SpaceHeatingUnadjustedEfficiency = 0;
     // Roof area counted for the U-value limits.
     double TotalRoofAreaForMaxUvalue = 0;
     // Wall area counted.
@@ -552,66 +648,22 @@ struct TSAP_V98_DwellingState {
     double TotalFloorUAForMaxUvalue = 0;
     // Openings U x A counted.
     double TotalGlassUAForMaxUvalue = 0;
-    // Highest U-value achieved per element group 1-11.
-    IndexedArray<double, 1, 11> AchievedElementsV1{};
-    // Highest opening U-value.
-    double HighestWindowUvalue = 0;
-    // Area-weighted roof U-value.
-    double RoofsAreaWeightedUvalue = 0;
-    // Area-weighted wall U-value.
-    double WallsAreaWeightedUvalue = 0;
     // Area-weighted party wall U-value.
     double PartyWallsAreaWeightedUvalue = 0;
-    // Area-weighted floor U-value.
-    double FloorsAreaWeightedUvalue = 0;
-    // Area-weighted openings U-value.
-    double WindowsAreaWeightedUvalue = 0;
     // Area-weighted window U-value for the EPC.
     double WindowsAreaWeightedUvalueForEPC = 0;
     // Area-weighted window U-value for the 9.92 checklist.
     double WindowsAreaWeightedUvalueFor992CheckList = 0;
-    // Total roof area.
-    double RoofsTotalArea = 0;
-    // Total wall area.
-    double WallsTotalArea = 0;
     // Total party wall area.
     double PartyWallsTotalArea = 0;
-    // Total floor area of floor elements.
-    double FloorsTotalArea = 0;
-    // Total window area.
-    double WindowsTotalArea = 0;
-    // Share of single glazing, %.
-    double WindowsPercentSingleGlazed = 0;
-    // Share of double glazing, %.
-    double WindowsPercentDoubleGlazed = 0;
-    // Share of triple glazing, %.
-    double WindowsPercentTrippleGlazed = 0;
     // Share of secondary glazing, %.
     double WindowsPercentSecondaryGlazed = 0;
     // Curtain wall area counted.
     double TotalCurtainWallAreaForMaxUvalue = 0;
     // Curtain wall U x A counted.
     double TotalCurtainWallUAForMaxUvalue = 0;
-    // Total curtain wall area.
-    double CurtainWallsTotalArea = 0;
-    // Highest curtain wall U-value.
-    double CurtainWallsWorstUvalue = 0;
-    // Area-weighted curtain wall U-value.
-    double CurtainWallsAreaWeightedUvalue = 0;
-    // Area-weighted U-value of walls and curtain walls together.
-    double WallAndCurtainWallAreaWeightedUvalue = 0;
-    // A curtain wall is above its limit.
-    bool ChecklistCurtainWallToHighV98 = false;
-    // Area-weighted curtain wall U-value above its limit.
-    bool ChecklistAverageCurtainWallToHighV98 = false;
-    // Highest wall U-value.
-    double WallsWorstUvalue = 0;
     // Highest party wall U-value.
     double zPartyWallsWorstUvalue = 0;
-    // Highest roof U-value.
-    double RoofsWorstUvalue = 0;
-    // Highest floor U-value.
-    double FloorsWorstUvalue = 0;
 
     // ---- Targets, totals and Northern Ireland typical new build ----
     // Target emissions for heating and hot water (C_H).
@@ -628,8 +680,6 @@ struct TSAP_V98_DwellingState {
     double Cp_value = 0;
     // Community water heating energy requirement.
     double ComunityWaterHeatingEnergyRequirement = 0;
-    // Community water heating energy from an immersion heater.
-    double ComunityWaterHeatingEnergyImersion = 0;
     // Primary energy, kWh/year.
     double TotalPrimaryEnergy = 0;
     // Primary energy per m² of floor area.

@@ -240,7 +240,8 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
     ObjectToUse = nullptr;
     const TSAP_V99_Dwelling& p = ParentSAP_V99_Dwelling ? *ParentSAP_V99_Dwelling : *this;
     const bool sap2012 = getSAPVersion() >= SAPVersions::SAP2012;
-    if (FuelNameIsMainsGas(p.PrimeFuelName) || FuelNameIsMainsGas(p.SecondFuelName))
+    if (FuelNameIsMainsGas(p.PrimeFuelNameToUseInCalculation()) ||
+        FuelNameIsMainsGas(p.SecondFuelName))
         return 1;
 
     const HotWaterSources water = p.HotWaterSource;
@@ -256,7 +257,7 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
          p.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler &&
          waterOnlyBoilerFuel == V98FuelIDs::id_GasMains_V98FuelID) ||
         (water == HotWaterSources::id_HotWaterCommunityDHWOnly &&
-         FuelNameIsMainsGas(p.DHWOnlyComunityHeatFuelz));
+         FuelNameIsMainsGas(p.DHWOnlyComunityHeatFuelzToUseInCalculation()));
     if (gasWater)
         return 1;
 
@@ -269,12 +270,13 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
     ObjectToUse = &deciding;
 
     const auto type = static_cast<std::size_t>(
-        FuelRecordByFuelID(FuelIDFromName(deciding.PrimeFuelName, true)).TCERFuelFactorType);
+        FuelRecordByFuelID(FuelIDFromName(deciding.PrimeFuelNameToUseInCalculation(), true))
+            .TCERFuelFactorType);
     const auto& factors = sap2012 ? kFuelFactorsSap2012 : kFuelFactorsSap2009;
     double factor = type < factors.size() ? factors[type] : 1;
     if (HeatSourceHasFuelFactorOne(FuelIDFromName(p.CHPFuelName, true)))
         factor = 1;
-    if (twoSystems && second && FuelNameIsMainsGas(second->PrimeFuelName))
+    if (twoSystems && second && FuelNameIsMainsGas(second->PrimeFuelNameToUseInCalculation()))
         factor = 1;
     return factor;
 }
@@ -288,7 +290,7 @@ double TSAP_V99_Dwelling::getEFAH() const {
     const TSAP_V99_Dwelling* deciding = nullptr;
     const double fuelFactor = getFuelFactor(deciding);
     const V98FuelIDs fuel = fuelFactor != 1 && deciding
-                                ? FuelIDFromName(deciding->PrimeFuelName, true)
+                                ? FuelIDFromName(deciding->PrimeFuelNameToUseInCalculation(), true)
                                 : V98FuelIDs::id_GasMains_V98FuelID;
     const V98FuelsRecord row = FuelRecordByFuelID(fuel);
     switch (getSAPVersion()) {

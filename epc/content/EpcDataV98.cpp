@@ -294,7 +294,7 @@ void CopyIntoEPCRecordV98(TSAP_V98_Dwelling& D, int Rows) {
     e.PrimeHeatingGroup = D.PrimeHeatingGroup;
     e.CHPFuelName = D.CHPFuelName;
     e.PrimeFuelName = D.PrimeFuelName;
-    e.SecondFuelName = D.SecondFuelName;
+    e.SecondFuelName = D.SecondaryHeatingToUseInCalculation().FuelName;
     e.GlobalPrimeHeatingSystemGroupCode = D.GlobalPrimeHeatingSystem.GroupCode;
     e.GlobalPrimeHeatingSystemSubGroupCode = D.GlobalPrimeHeatingSystem.SubGroupCode;
     e.GlobalPrimeHeatingSystemSystemCode = D.GlobalPrimeHeatingSystem.SystemCode;

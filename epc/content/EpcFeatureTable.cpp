@@ -267,11 +267,11 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
                 AddLowOrZeroCarbonSource(D, test.Entry);
     } else {
         const QString biomass = QStringLiteral("Biomas main heating^1|Prif wres biomas^1");
-        if (IsBiomassMainFuel(D.PrimeFuelName))
+        if (IsBiomassMainFuel(D.PrimeFuelNameToUseInCalculation()))
             AddLowOrZeroCarbonSource(D, biomass);
         if (D.getAB(BoolValue::TwoMainHeatingSystems)) {
             const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(D);
-            if (second && IsBiomassMainFuel(second->PrimeFuelName))
+            if (second && IsBiomassMainFuel(second->PrimeFuelNameToUseInCalculation()))
                 AddLowOrZeroCarbonSource(D, biomass);
         }
         if (waterOnlyScheme) {

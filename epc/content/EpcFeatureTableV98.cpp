@@ -155,7 +155,7 @@ void LowAndZeroCarbonSources(TSAP_V98_Dwelling& D) {
     if (D.HotWaterSource == Source::id_HotWaterFromMicroCHPOrDBHeatPump ||
         (D.HotWaterSource == Source::id_HotWaterCommunityDHWOnly && D.DHWOnlyComunityHeatIsCHPz))
         add(FeatureTexts::CombinedHeatAndPower);
-    if (IsWoodFuel(fuelOf(D.SecondFuelName)))
+    if (IsWoodFuel(fuelOf(D.SecondaryHeatingToUseInCalculation().FuelName)))
         add(u"Biomass secondary heating^4|Gwres eilaidd biomas^4");
 
     const HeatingSystemGroups group = D.PrimeHeatingGroup;

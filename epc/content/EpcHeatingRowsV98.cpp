@@ -341,9 +341,10 @@ void FillHeatingRowsV98(TSAP_V98_Dwelling& D) {
     D.Page3TableCol2Strs[kControls] = controls.ControlsNameForEPC;
 
     // Row 6: the secondary heating.
+    const SecondaryHeatingNames secondary = D.SecondaryHeatingToUseInCalculation();
     D.Page3TableCol2Strs[kSecondary] =
-        D.SecondHeatingGroup != Group::id_UndefinedHeatingSystemGroup
-            ? FeatureTexts::RoomHeaters.toString() + FuelOf(D.SecondFuelName, false).EWEPCFuelName
+        secondary.Group != Group::id_UndefinedHeatingSystemGroup
+            ? FeatureTexts::RoomHeaters.toString() + FuelOf(secondary.FuelName, false).EWEPCFuelName
             : FeatureTexts::NoSecondaryHeating.toString();
     D.Page3TableCol3Strs[kSecondary] = RatingWord(0);
     D.Page3TableCol4Strs[kSecondary] = RatingWord(0);

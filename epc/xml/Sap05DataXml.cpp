@@ -238,7 +238,7 @@ void Sap05DataWriter::Heating() {
     }
     if (FuelGroupOf(d.PrimeFuelName) == FuelGroups::id_Solid)
         io.text(u"Is-Main-Heating-HETAS-Approved", Flag(d.isHETASPrimSolidFuelRoomHeater));
-    if (FuelGroupOf(d.SecondFuelName) == FuelGroups::id_Solid)
+    if (FuelGroupOf(d.SecondaryHeatingToUseInCalculation().FuelName) == FuelGroups::id_Solid)
         io.text(u"Is-Secondary-Heating-HETAS-Approved", Flag(d.isHETASSecondSolidFuelRoomHeater));
     if (!HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
                               d.TankVolumeRealToUseInCalculation, 0))
@@ -362,14 +362,15 @@ void Sap05DataWriter::WaterFuelType() {
 }
 
 void Sap05DataWriter::SecondaryHeating() {
-    io.integer(u"Secondary-Heating-Category", d.HeatingSystemGroupToXML(d.SecondHeatingGroup));
-    if (d.SecondHeatingGroup == Group::id_UndefinedHeatingSystemGroup)
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
+    io.integer(u"Secondary-Heating-Category", d.HeatingSystemGroupToXML(secondary.Group));
+    if (secondary.Group == Group::id_UndefinedHeatingSystemGroup)
         return;
     const bool declared = d.SecondHeatingUseManuSEDBUK;
     io.integer(u"Secondary-Heating-Data-Source", declared ? 2 : 3);
     if (!declared)
         io.integer(u"Secondary-Heating-Code", d.GlobalSecondSystem.XMLSystemCode);
-    io.integer(u"Secondary-Fuel-Type", FuelCode(FuelOf(d.SecondFuelName)));
+    io.integer(u"Secondary-Fuel-Type", FuelCode(FuelOf(secondary.FuelName)));
     if (declared) {
         io.fixed(u"Secondary-Heating-Efficiency", d.SecondHeatingDeclaredSEDBUK, 2);
         io.text(u"Secondary-Heating-Make-Model",

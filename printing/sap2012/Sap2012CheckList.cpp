@@ -182,7 +182,7 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
         else if (M.SourceOfBoilerEff == Source::id_SourceOfBoilerEffsSEDBUK)
             edition =
                 M.getAI(IntValue::MainBoilerSEDBUKEdition) > 1 ? T::kSedbuk2009 : T::kSedbuk2005;
-        if (FuelIsNotBiodieselOrBioethanol(M.PrimeFuelName) &&
+        if (FuelIsNotBiodieselOrBioethanol(M.PrimeFuelNameToUseInCalculation()) &&
             M.ChecklistPrimaryHeatingSystemAssessed) {
             rows.add({.C2 = Text(T::kMainEfficiency).arg(Fixed(M.ChecklistPrimeBoilerEff, 1)) +
                             edition.toString()});
@@ -236,7 +236,7 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
             feature(Text(T::kFixedCooling));
         const bool community = D.PrimeHeatingGroup == Group::id_zCommunityHeatingscheme;
         if ((community && ListHasRenewableFuel(D.CommunityHeatingHeatSourceCollection)) ||
-            IsRenewableFuelName(D.PrimeFuelName))
+            IsRenewableFuelName(D.PrimeFuelNameToUseInCalculation()))
             feature(Text(T::kRenewableMainFuel));
         if (IsRenewableFuelName(D.SecondFuelName)) {
             feature(Text(T::kRenewableSecondFuel));
@@ -282,7 +282,8 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
     case 1:
         heading(T::kHeadingTerDer);
         rows.label(Text(T::kMainFuel)
-                       .arg(RemoveTariffPeakSuffix(D.PrimeFuelName), Fixed(D.getFuelFactor(), 2)));
+                       .arg(RemoveTariffPeakSuffix(D.PrimeFuelNameToUseInCalculation()),
+                            Fixed(D.getFuelFactor(), 2)));
         rows.add({.C0 = Text(T::kTerLabel), .C3 = Text(T::kTer).arg(D.getTCERAsStr())});
         rows.add({.C0 = Text(T::kDerLabel),
                   .C3 = Text(T::kDer).arg(Fixed(D.getDCER(), 2)),

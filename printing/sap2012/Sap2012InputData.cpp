@@ -194,7 +194,8 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
             if (!emitter.isEmpty())
                 cont(emitter);
             cont(QStringLiteral("Pump in heated space: ") + InputYesNo(H.PumpInHeatedSpace));
-            if (FuelIDFromName(H.PrimeFuelName, false) == V98FuelIDs::id_HeatingOil_V98FuelID)
+            if (FuelIDFromName(H.PrimeFuelNameToUseInCalculation(), false) ==
+                V98FuelIDs::id_HeatingOil_V98FuelID)
                 cont(QStringLiteral("Oil Pump in heated space: ") +
                      InputYesNo(H.OilPumpInHeatedSpace));
             if (IsCondensingName(H.PrimeTypeName) || H.isHeatPump())
@@ -209,11 +210,12 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         if (H.isHeatPump())
             cont(H.getAB(30) ? QStringLiteral("MCS Approved Installer")
                              : QStringLiteral("Not MCS Approved Installer"));
-        if (FuelGroupOfName(H.PrimeFuelName) == FuelGroups::id_Solid)
+        if (FuelGroupOfName(H.PrimeFuelNameToUseInCalculation()) == FuelGroups::id_Solid)
             cont(QStringLiteral("Solid fuel room heater is HETAS approved: ") +
                  InputYesNo(H.isHETASPrimSolidFuelRoomHeater));
-        cont(H.PrimeFuelName);
-        if (const QString smoke = SmokeStatement(H.PrimeFuelName, H.IntSmokelessArea);
+        cont(H.PrimeFuelNameToUseInCalculation());
+        if (const QString smoke =
+                SmokeStatement(H.PrimeFuelNameToUseInCalculation(), H.IntSmokelessArea);
             !smoke.isEmpty())
             cont(smoke);
         label(QStringLiteral("Main heating controls:"), H.PrimeControlsName);

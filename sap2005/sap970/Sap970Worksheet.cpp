@@ -22,6 +22,7 @@
 #include "sapmodel/tables/HeatingTablesForVersion.h"
 #include "sapmodel/tables/SapFuelTables.h"
 #include "sapmodel/tables/SapRequiredUvaluesV97.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "uvalue/engine/UvalueCalculation.h"
 #include "uvalue/model/TConstruction.h"
 
@@ -246,13 +247,13 @@ void Sap970Worksheet::RefreshLinkedUvalues() {
 // and an error box, when a row found is not backed for SAP 9.70.
 bool Sap970Worksheet::SetUpSystems() {
     const bool mainControlsFound = FindHeatingControlsRecord(
-        m_mainControls, static_cast<int>(d.PrimeHeatingGroup), d.PrimeControlsName, 980, false,
-        d.PrimeTypeName, d.PrimeSubGroupName);
+        m_mainControls, static_cast<int>(d.PrimeHeatingGroup), d.PrimeControlsName,
+        SAPVersions::SAP2005, false, d.PrimeTypeName, d.PrimeSubGroupName);
     if (!mainControlsFound && !m_options.SuppressMessages)
         ShowInformation(kNoControlsMessage);
     const bool secondControlsFound = FindHeatingControlsRecord(
-        m_secondControls, static_cast<int>(d.SecondHeatingGroup), d.SecondControlsName, 980, false,
-        d.PrimeTypeName, d.PrimeSubGroupName);
+        m_secondControls, static_cast<int>(d.SecondHeatingGroup), d.SecondControlsName,
+        SAPVersions::SAP2005, false, d.PrimeTypeName, d.PrimeSubGroupName);
 
     HeatingAdjustmentInputsV97 in;
     in.TankHeater = d.TankHeater;
@@ -291,7 +292,7 @@ bool Sap970Worksheet::SetUpSystems() {
     missing.MainSystem = {hasMain && !mainFound, nullptr, d.PrimeTypeName};
     missing.MainControls = {hasMain && !mainControlsFound, nullptr, d.PrimeControlsName};
     missing.SecondarySystem = {hasSecond && !secondFound, nullptr, d.SecondTypeName};
-    for (const QString& refusal : HeatingRowRefusals(missing, 970))
+    for (const QString& refusal : HeatingRowRefusals(missing, SAPVersions::SAP970))
         addProblem(refusal);
 
     // The rows that were found must be backed for SAP 9.70, or the run stops here.
@@ -304,7 +305,7 @@ bool Sap970Worksheet::SetUpSystems() {
     // The fixed heat-pump controls row stands for every version.
     if (d.PrimeSubGroupName == QStringLiteral("Heat pumps"))
         rows.MainControls.Needed = rows.SecondaryControls.Needed = false;
-    const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, 970);
+    const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, SAPVersions::SAP970);
     if (!check.CanRate) {
         addProblem(check.Refusal);
         if (!m_options.SuppressMessages)

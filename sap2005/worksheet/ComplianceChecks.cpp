@@ -271,7 +271,7 @@ void CheckMainEfficiency(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     };
     d.ChecklistSmokeyFail = notPermitted(d.PrimeFuelName) ||
                             notPermitted(d.PrimSpaceHeating2FuelName) ||
-                            notPermitted(d.SecondFuelName);
+                            notPermitted(d.SecondaryHeatingToUseInCalculation().FuelName);
 
     bool singleBurner = false;
     if (const auto minimum = MainMinimumEfficiency(d, Run.MainSystem, singleBurner))
@@ -302,7 +302,8 @@ std::optional<double> SecondMinimumEfficiency(const TSAP_V98_Dwelling& d,
                                               const HeatingSystemRecord& System) {
     switch (System.SubGroupCode) {
     case kGasRoomHeaterSubGroup: {
-        const V98FuelIDs fuel = FuelIDFromName(d.SecondFuelName, false);
+        const V98FuelIDs fuel =
+            FuelIDFromName(d.SecondaryHeatingToUseInCalculation().FuelName, false);
         const bool lpg = fuel == V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID ||
                          fuel == V98FuelIDs::id_BottledGasPropane_V98FuelID;
         for (const GasRoomHeaterMinimum& row : kGasRoomHeaterMinimums)

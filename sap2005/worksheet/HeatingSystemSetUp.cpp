@@ -12,13 +12,11 @@
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/products/Boiler2005Record.h"
 #include "sapmodel/tables/HeatingTablesForVersion.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <cmath>
 
 namespace {
-
-// The controls table version of every SAP 2005 look-up.
-constexpr int kControlsTableVersion = 980;
 
 // Main heating groups and sub-groups of the heating tables.
 constexpr int kRoomHeaterGroup = 4;
@@ -101,18 +99,19 @@ bool Sap2005Worksheet::HeatingControlsAndSystems() {
 void Sap2005Worksheet::LookUpControls() {
     m_mainControlsFound = FindHeatingControlsRecord(
         m_mainControls, static_cast<int>(d.PrimeHeatingGroup), d.PrimeControlsName,
-        kControlsTableVersion, true, d.PrimeTypeName, d.PrimeSubGroupName);
+        SAPVersions::SAP2005, true, d.PrimeTypeName, d.PrimeSubGroupName);
     if (!m_mainControlsFound && !m_options.SuppressMessages)
         ShowInformation(kControlsMessage);
     d.GlobalPrimHeatingControl = m_mainControls;
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
     m_secondControlsFound = FindHeatingControlsRecord(
-        m_secondControls, static_cast<int>(d.SecondHeatingGroup), d.SecondControlsName,
-        kControlsTableVersion, true, d.PrimeTypeName, d.PrimeSubGroupName);
+        m_secondControls, static_cast<int>(secondary.Group), secondary.ControlsName,
+        SAPVersions::SAP2005, true, d.PrimeTypeName, d.PrimeSubGroupName);
 }
 
 void Sap2005Worksheet::LookUpSystems() {
     HeatingAdjustmentInputsV98 in;
-    in.SapVersion = kControlsTableVersion;
+    in.SapVersion = SAPVersions::SAP2005;
     in.HeatPumpSupplementedByImmersion = d.HeatPumpSupplementedByImmersion;
     in.TankHeater = d.TankHeater;
     in.BoilerInterlock = d.BoilerInterlock;
@@ -137,13 +136,14 @@ void Sap2005Worksheet::LookUpSystems() {
     HeatingAdjustments main;
     m_mainSystemFound = HeatingSystemAdjustmentsV98(in, main);
 
-    in.Group = d.SecondHeatingGroup;
-    in.SubGroupName = d.SecondSubGroupName;
-    in.TypeName = d.SecondTypeName;
-    in.ControlsName = d.SecondControlsName;
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
+    in.Group = secondary.Group;
+    in.SubGroupName = secondary.SubGroupName;
+    in.TypeName = secondary.TypeName;
+    in.ControlsName = secondary.ControlsName;
     in.Hetas = d.isHETASSecondSolidFuelRoomHeater;
     in.SecondSystem = true;
-    in.SecondFuelName = d.SecondFuelName;
+    in.SecondFuelName = secondary.FuelName;
     HeatingAdjustments second;
     m_secondSystemFound = HeatingSystemAdjustmentsV98(in, second);
 
@@ -168,8 +168,8 @@ void Sap2005Worksheet::LookUpSystems() {
 
 bool Sap2005Worksheet::HeatingRowsAllowRun() {
     const bool hasMain = d.PrimeHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
-    const bool hasSecond =
-        d.SecondHeatingGroup != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
+    const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
+    const bool hasSecond = secondary.Group != HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     const int version = d.getSAPVersion();
 
     // A row that was not found has had its message and the run goes on with the empty row, but
@@ -178,7 +178,7 @@ bool Sap2005Worksheet::HeatingRowsAllowRun() {
     HeatingRowsForRating missing;
     missing.MainSystem = {hasMain && !m_mainSystemFound, nullptr, d.PrimeTypeName};
     missing.MainControls = {hasMain && !m_mainControlsFound, nullptr, d.PrimeControlsName};
-    missing.SecondarySystem = {hasSecond && !m_secondSystemFound, nullptr, d.SecondTypeName};
+    missing.SecondarySystem = {hasSecond && !m_secondSystemFound, nullptr, secondary.TypeName};
     for (const QString& refusal : HeatingRowRefusals(missing, version))
         addProblem(refusal);
 
@@ -186,9 +186,9 @@ bool Sap2005Worksheet::HeatingRowsAllowRun() {
     HeatingRowsForRating rows;
     rows.MainSystem = {hasMain && m_mainSystemFound, &m_mainSystem, d.PrimeTypeName};
     rows.MainControls = {hasMain && m_mainControlsFound, &m_mainControls, d.PrimeControlsName};
-    rows.SecondarySystem = {hasSecond && m_secondSystemFound, &m_secondSystem, d.SecondTypeName};
+    rows.SecondarySystem = {hasSecond && m_secondSystemFound, &m_secondSystem, secondary.TypeName};
     rows.SecondaryControls = {hasSecond && m_secondControlsFound, &m_secondControls,
-                              d.SecondControlsName};
+                              secondary.ControlsName};
     const HeatingRowsCheck check = CheckHeatingRowsForRating(rows, version);
     if (check.CanRate)
         return true;

@@ -143,7 +143,8 @@ void Sap2005Worksheet::IndividualHeatingEnergyAndCosts() {
 void Sap2005Worksheet::SecondaryFraction() {
     d.SecondFraction = 0;
     const int group = m_mainSystem.Table11Column1Group;
-    if (group > 0 && d.SecondHeatingGroup != Group::id_UndefinedHeatingSystemGroup)
+    if (group > 0 &&
+        d.SecondaryHeatingToUseInCalculation().Group != Group::id_UndefinedHeatingSystemGroup)
         d.SecondFraction = SecondaryHeatingFraction(group);
 }
 
@@ -174,11 +175,9 @@ void Sap2005Worksheet::ElectricCpsu() {
     else if (mainOn == Fuel::id_10HourTarriffOnPeak_V98FuelID ||
              mainOn == Fuel::id_10HourTarriffOffPeak_V98FuelID)
         onPeak = Fuel::id_10HourTarriffOnPeak_V98FuelID;
-    d.SecondHeatingGroup = Group::id_UndefinedHeatingSystemGroup;
-    d.SecondSubGroupName.clear();
-    d.SecondTypeName.clear();
-    d.SecondControlsName.clear();
-    d.SecondFuelName = FuelNameByFuelID(onPeak);
+    SecondaryHeatingNames none;
+    none.FuelName = FuelNameByFuelID(onPeak);
+    d.SecondaryHeatingSetByRun = none;
 
     m_secondSpaceEfficiency = m_mainSpaceEfficiency;
     m_mainPumps = 1;
@@ -361,7 +360,8 @@ void Sap2005Worksheet::SpaceHeatingCosts() {
         box[88] = d.HeatPumpUnitPrice / 100 * box[85];
     }
 
-    box[89] = price(FuelOnOfName(d.SecondFuelName), box[130], d.SecondFuelName) * box[130] / 100;
+    const QString secondFuel = d.SecondaryHeatingToUseInCalculation().FuelName;
+    box[89] = price(FuelOnOfName(secondFuel), box[130], secondFuel) * box[130] / 100;
 }
 
 void Sap2005Worksheet::WaterHeatingCosts() {
@@ -491,8 +491,9 @@ void Sap2005Worksheet::StandingCharges() {
     const double V = d.TankVolumeRealToUseInCalculation;
     const Fuel mainOn = FuelOnOfName(d.PrimeFuelName);
     const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
-    const Fuel secondOn = FuelOnOfName(d.SecondFuelName);
-    const Fuel secondOff = FuelOffOfName(d.SecondFuelName);
+    const QString secondFuel = d.SecondaryHeatingToUseInCalculation().FuelName;
+    const Fuel secondOn = FuelOnOfName(secondFuel);
+    const Fuel secondOff = FuelOffOfName(secondFuel);
     const bool instant = d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse;
     const bool storage = !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
 
@@ -501,7 +502,7 @@ void Sap2005Worksheet::StandingCharges() {
         mainOn != Fuel::id_GasMains_V98FuelID)
         charges += standingCharge(Fuel::id_GasMains_V98FuelID);
     if (secondOff != mainOff)
-        charges += standingCharge(secondOff, d.SecondFuelName);
+        charges += standingCharge(secondOff, secondFuel);
     if (instant) {
         const Fuel heater = InstWaterHeaterFuelID(d.InstWaterHeaterFuel, mainOn, mainOff);
         if (heater != mainOff && heater != secondOn)

@@ -91,7 +91,7 @@ void Sap2005Worksheet::IndividualSystemEmissions() {
     auto& factor = d.CO2emmFactors;
     auto& energy = d.CO2Energys;
     const Fuel mainOff = FuelOffOfName(d.PrimeFuelName);
-    const Fuel secondOn = FuelOnOfName(d.SecondFuelName);
+    const Fuel secondOn = FuelOnOfName(d.SecondaryHeatingToUseInCalculation().FuelName);
     const Source water = d.HotWaterSource;
     const double V = d.TankVolumeRealToUseInCalculation;
 

@@ -11,47 +11,17 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 
-// The secondary heating a Scottish actual dwelling without one is calculated with (electric
-// panel heaters), put in place for the run only: the dwelling's own five fields come back at the
-// run's exit, or when this goes out of scope, whichever is first.
-class ScottishSecondaryHeating {
-public:
-    ScottishSecondaryHeating() = default;
-    ~ScottishSecondaryHeating() { Restore(); }
-    ScottishSecondaryHeating(const ScottishSecondaryHeating&) = delete;
-    ScottishSecondaryHeating& operator=(const ScottishSecondaryHeating&) = delete;
+namespace {
 
-    // Remembers Dwelling's secondary heating and puts the panel heaters in its place.
-    void Substitute(TSAP_V98_Dwelling& Dwelling) {
-        m_dwelling = &Dwelling;
-        m_group = Dwelling.SecondHeatingGroup;
-        m_subGroup = Dwelling.SecondSubGroupName;
-        m_type = Dwelling.SecondTypeName;
-        m_fuel = Dwelling.SecondFuelName;
-        m_controls = Dwelling.SecondControlsName;
-        Dwelling.SecondHeatingGroup = HeatingSystemGroups::id_Room;
-        Dwelling.SecondSubGroupName = QStringLiteral("Electric (direct acting)");
-        Dwelling.SecondTypeName = QStringLiteral("Panel, convector or radiant heaters");
-        Dwelling.SecondFuelName = QStringLiteral("Standard tariff");
-        Dwelling.SecondControlsName.clear();
-    }
-    // Puts the remembered fields back; nothing when none were substituted or they are back.
-    void Restore() {
-        if (!m_dwelling)
-            return;
-        m_dwelling->SecondHeatingGroup = m_group;
-        m_dwelling->SecondSubGroupName = m_subGroup;
-        m_dwelling->SecondTypeName = m_type;
-        m_dwelling->SecondFuelName = m_fuel;
-        m_dwelling->SecondControlsName = m_controls;
-        m_dwelling = nullptr;
-    }
+// The secondary heating a Scottish actual dwelling without one is calculated with: electric
+// panel heaters, for the run only.
+SecondaryHeatingNames ScottishPanelHeaters() {
+    return {HeatingSystemGroups::id_Room, QStringLiteral("Electric (direct acting)"),
+            QStringLiteral("Panel, convector or radiant heaters"), QString(),
+            QStringLiteral("Standard tariff")};
+}
 
-private:
-    TSAP_V98_Dwelling* m_dwelling = nullptr;
-    HeatingSystemGroups m_group = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
-    QString m_subGroup, m_type, m_fuel, m_controls;
-};
+} // namespace
 
 Sap2005Worksheet::Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
                                    const Sap2005RunOptions& Options, RunProblems& Problems)
@@ -75,8 +45,7 @@ void Sap2005Worksheet::addProblem(const QString& What) {
 }
 
 void Sap2005Worksheet::Run() {
-    ScottishSecondaryHeating secondary;
-    ResetAtEntry(secondary);
+    ResetAtEntry();
     // The linked U-values are refreshed before the summaries read them, so that the summaries and
     // the compliance checks see this run's U-values rather than those of the run before.
     const bool goesOn = HeatingSystemCheck();
@@ -85,13 +54,13 @@ void Sap2005Worksheet::Run() {
     ElementSummaries();
     OpeningSummaries();
     if (!goesOn) {
-        Exit(secondary);
+        Exit();
         ReplaceNonFiniteResults();
         return;
     }
 
     if (!HeatingControlsAndSystems()) {
-        Exit(secondary);
+        Exit();
         ReplaceNonFiniteResults();
         return;
     }
@@ -114,7 +83,7 @@ void Sap2005Worksheet::Run() {
         ComplianceChecks();
         TargetAndRatingsRuns();
     }
-    Exit(secondary);
+    Exit();
     // Only a run that went through has calculated the ratings dwelling the test reads; after an
     // early exit the zero carbon boxes and flags stay as the entry reset them.
     if (isActual())
@@ -139,7 +108,7 @@ void Sap2005Worksheet::ReplaceNonFiniteResults() {
         addProblem(results.problemText());
 }
 
-void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
+void Sap2005Worksheet::ResetAtEntry() {
     StartWorkingCopies(d);
     m_limits = AverageUvalueLimitsV98(d.Country);
 
@@ -155,7 +124,7 @@ void Sap2005Worksheet::ResetAtEntry(ScottishSecondaryHeating& Secondary) {
 
     if (isActual() && d.Country == Countries::id_Scotland &&
         d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup) {
-        Secondary.Substitute(d);
+        d.SecondaryHeatingSetByRun = ScottishPanelHeaters();
         m_scottishSecondarySubstituted = true;
     }
 
@@ -195,8 +164,10 @@ void Sap2005Worksheet::RunSubDwelling(TSAP_V98_Dwelling& Sub) {
                                m_problems.end());
 }
 
-void Sap2005Worksheet::Exit(ScottishSecondaryHeating& Secondary) {
-    Secondary.Restore();
+void Sap2005Worksheet::Exit() {
+    // The Scottish panel heaters were the run's only; the reports read the entered secondary.
+    if (m_scottishSecondarySubstituted)
+        d.SecondaryHeatingSetByRun.reset();
     // Every run publishes all four limits, so none is left from the dwelling calculated before.
     gSapModel.GlobalAverageWallUvalueLimit = m_limits.Wall;
     gSapModel.GlobalAverageRoofUvalueLimit = m_limits.Roof;

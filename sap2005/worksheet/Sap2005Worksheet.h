@@ -9,7 +9,6 @@
 
 class TConstruction;
 class TSAP_V98_Dwelling;
-class ScottishSecondaryHeating;
 
 // The caller's flags of one SAP 2005 worksheet run. First: no heating-system message (the
 // sub-dwelling runs pass it). PriceForEPC: SAP 9.81 prices from the product database.
@@ -57,12 +56,12 @@ private:
     void addProblem(const QString& What);
 
     // ---- The frame ----
-    void ResetAtEntry(ScottishSecondaryHeating& Secondary);
+    void ResetAtEntry();
     void ResetResults();
     // False, after the message, when the run must stop for want of a main heating system.
     bool HeatingSystemCheck();
-    // Restores the substituted secondary heating and publishes the run's limiting U-values.
-    void Exit(ScottishSecondaryHeating& Secondary);
+    // Drops the Scottish panel heaters of the run and publishes the run's limiting U-values.
+    void Exit();
     // Inputs no real dwelling has (ImpossibleInputs.h) of the actual dwelling: each a run problem.
     void RecordImpossibleInputs();
     // Every box, the SAP value, DER and environmental impact value that is not a finite number

@@ -20,120 +20,16 @@ void StartWorkingCopies(TSAP_V98_Dwelling& d) {
     d.CylinderInHeatedSpaceToUseInCalculation = d.CylinderInHeatedSpace;
     d.PumpInHeatedSpaceToUseInCalculation = d.PumpInHeatedSpace;
     d.OilPumpInHeatedSpaceToUseInCalculation = d.OilPumpInHeatedSpace;
+    d.PrimeFuelNameSetByRun.reset();
+    d.DHWOnlyComunityHeatFuelzSetByRun.reset();
+    d.SecondaryHeatingSetByRun.reset();
 }
 
 void ClearWorksheetResults(TSAP_V98_Dwelling& d) {
-    // Checklist results (the average party wall flag is left as it is).
-    for (bool* flag : {&d.ChecklistCIFail,
-                       &d.ChecklistPrimeBoilerFail,
-                       &d.ChecklistSecondBoilerFail,
-                       &d.ChecklistCylinderLossFail,
-                       &d.CheckListSummerOverheatingFail,
-                       &d.ChecklistPrimeControlsFail,
-                       &d.ChecklistSecondControlsFail,
-                       &d.CheckListInsulatedPrimaryFail,
-                       &d.CheckListSolarHotWaterCylinderTooSmallFail,
-                       &d.CheckListNoIndTimeerForDHWFail,
-                       &d.CheckListCylinderStatFail,
-                       &d.ChecklistFEEFail,
-                       &d.ChecklistLELFail,
-                       &d.CheckListBoilerMoreThanFourPercentBetter,
-                       &d.OtherFail,
-                       &d.ChecklistWallToHighV98,
-                       &d.ChecklistPartyWallToHighV98,
-                       &d.ChecklistBasementWallToHighV98,
-                       &d.ChecklistFloorToHighV98,
-                       &d.ChecklistRoofToHighV98,
-                       &d.ChecklistGlassToHighV98,
-                       &d.ChecklistAverageWallToHighV98,
-                       &d.ChecklistAverageFloorToHighV98,
-                       &d.ChecklistAverageRoofToHighV98,
-                       &d.ChecklistAverageGlassToHighV98,
-                       &d.ChecklistCurtainWallToHighV98,
-                       &d.ChecklistAverageCurtainWallToHighV98,
-                       &d.CheckListPressureTestFail,
-                       &d.ChecklistSingleBurinerRangeCookerFail,
-                       &d.ChecklistSmokeyFail})
-        *flag = false;
-    d.OtherFailStr.clear();
-    for (double* value : {&d.PermittedByDHCGCylinderLoss, &d.ChecklistCylinderLoss,
-                          &d.ChecklistPrimeBoilerEff, &d.ChecklistPrimeMinBoilerEff,
-                          &d.ChecklistSecondBoilerEff, &d.ChecklistSecondMinBoilerEff})
-        *value = 0;
-
-    // Range cooker and micro-CHP.
+    static_cast<Sap2005WorksheetResults&>(d) = Sap2005WorksheetResults{};
     d.RangeCookerAdj = -1;
-    for (double* value : {&d.MicroCHPAnualSpaceHeatingHeat,
-                          &d.MicroCHPAnualWaterHeatingHeat,
-                          &d.MicroCHPAuxHeatRequired,
-                          &d.MicroCHPHeatingSeasonThermEff,
-                          &d.MicroCHPSummerSeasonThermEff,
-                          &d.MicroCHPHeatingSeasonElecConsumed,
-                          &d.MicroCHPSummerSeasonElecConsumed,
-                          &d.MicroCHPDesignHeatLoss,
-                          &d.MicroCHPPlantSizeRatio,
-                          &d.microCHPWinterEmmFactor,
-                          &d.microCHPWinterEmmisions,
-                          &d.microCHPSummerEmmFactor,
-                          &d.microCHPSummerEmmisions,
-                          &d.microCHPWinterPrimeFactor,
-                          &d.microCHPWinterPrime,
-                          &d.microCHPSummerPrimeFactor,
-                          &d.microCHPSummerPrime,
-                          &d.ElectPartOfCombiLoss,
-                          &d.InstantWaterHeatingUnitFuelPrice,
-                          &d.CommunityHeatingWaterHeatingRequirement,
-                          &d.HeatPumpSPFT,
-                          &d.UnitCostOfLightingElectric})
-        *value = 0;
-    d.MicroCHPDays16InsteadOf9 = d.MicroCHPDays24InsteadOf9 = d.MicroCHPDays24InsteadOf16 = 0;
-
-    // Systems, boxes and totals.
     d.SecondUnAcceptable = true;
     d.PrimeUnAcceptable = true;
-    d.PrimeFanAssisted = false;
-    d.SecondFanAssisted = false;
-    d.SecondFraction = 0;
-    d.Box.fill(0);
-    d.HBoxes.fill(0);
-    d.ZCBoxes.fill(0);
-    d.IsZeroCarbonDwellingHLPOK = d.IsZeroCarbonDwellingDEROK = false;
-    d.IsZeroCarbonDwellingNETCO2OK = d.IsZeroCarbonDwelling = false;
-    for (double* value :
-         {&d.HBoxes5ForPV, &d.HBoxes6ForPV, &d.AltTechTotalEnergySaved, &d.AltTechTotalEnergyUsed,
-          &d.AltTechEnergySavedUnitPrice, &d.AltTechEnergyUsedUnitPrice, &d.OnPeakElecCost,
-          &d.OffPeakElecCost, &d.PumpFanEnergyCost})
-        *value = 0;
-    d.CommHeatFuelCosts.fill(0);
-    d.CO2emmFactors.fill(0);
-    d.CO2Energys.fill(0);
-    d.CO2emmFactors_SecondComBoiler.fill(0);
-    d.CO2Energys_SecondComBoiler.fill(0);
-    for (double* value :
-         {&d.SecondControlTemp, &d.SecondControlEff, &d.SecondResponc, &d.PrimeControlTemp,
-          &d.PrimeControlEff, &d.PrimeWaterEff, &d.PrimeResponc})
-        *value = 0;
-    for (int* value : {&d.SecondControl, &d.SecondNumberOfBoilers, &d.SecondNumberOfPumps,
-                       &d.SecondTable4HeatingType, &d.PrimeControl, &d.PrimeNumberOfPumps,
-                       &d.PrimTable4HeatingType, &d.PrimeControlXMLCode, &d.SecondControlXMLCode})
-        *value = 0;
-    d.SpaceHeatingUnadjustedEfficiency = 0;
-    d.TotalExposedSurfaceArea = 0;
-    d.ComunityWaterHeatingEnergyImersion = 0;
-    d.AchievedElementsV1.fill(0);
-    for (double* value :
-         {&d.RoofsWorstUvalue, &d.WallsWorstUvalue, &d.FloorsWorstUvalue,
-          &d.CurtainWallsWorstUvalue, &d.RoofsAreaWeightedUvalue, &d.WallsAreaWeightedUvalue,
-          &d.FloorsAreaWeightedUvalue, &d.CurtainWallsAreaWeightedUvalue,
-          &d.WallAndCurtainWallAreaWeightedUvalue, &d.RoofsTotalArea, &d.WallsTotalArea,
-          &d.FloorsTotalArea, &d.CurtainWallsTotalArea, &d.HighestWindowUvalue,
-          &d.WindowsAreaWeightedUvalue, &d.WindowsTotalArea, &d.WindowsPercentSingleGlazed,
-          &d.WindowsPercentDoubleGlazed, &d.WindowsPercentTrippleGlazed})
-        *value = 0;
-    for (double* value : {&d.PVCostSaved, &d.Pwind, &d.EWind, &d.EWindCost, &d.EWindEmmissions,
-                          &d.EWindPrimEnergyFactor, &d.EWindPrimEnergyFactorPerYear,
-                          &d.AverageWindSpeed, &d.HeatPumpWaterEff})
-        *value = 0;
 }
 
 void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>* Constructions,

@@ -11,13 +11,14 @@ struct UvalueOptions;
 
 // The working copies of the inputs that the stages of a run may replace start as entered: the
 // store's volume, declared loss factor, insulation and place, the cylinder thermostat, the water
-// timer and the heating and oil pumps' place (the …ToUseInCalculation fields).
+// timer, the heating and oil pumps' place (the …ToUseInCalculation fields); the main fuel's name,
+// the hot-water-only community scheme's fuel and the secondary heating as entered (no …SetByRun).
 void StartWorkingCopies(TSAP_V98_Dwelling& d);
 
-// Clears the results a run starts from: the checklist failures and efficiencies, the range
-// cooker adjustment (-1: none), the micro-CHP results, the heating-system figures, the Box,
-// HBoxes and ZCBoxes arrays, the zero-carbon flags, the renewables, cost and emission totals and
-// the element and glazing summaries.
+// Clears the results a run starts from (Sap2005WorksheetResults, one assignment): the checklist
+// failures and efficiencies, the range cooker adjustment (-1: none), the micro-CHP results, the
+// heating-system figures, the Box, HBoxes and ZCBoxes arrays, the zero-carbon flags, the
+// renewables, cost and emission totals and the element and glazing summaries.
 void ClearWorksheetResults(TSAP_V98_Dwelling& d);
 
 // Gives every element of the dwelling linked to one of Constructions (the U-value constructions

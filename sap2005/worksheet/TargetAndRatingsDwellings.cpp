@@ -229,9 +229,11 @@ void FillRatingsDwelling(const TSAP_V98_Dwelling& Actual, bool ScottishSecondary
     Ratings.CloneReplacingElements(Actual);
     // The ratings dwelling's store is heated as the actual dwelling's run heated it.
     Ratings.TankHeater = Actual.TankHeaterToUseInCalculation();
+    // And its secondary heating is the one the actual dwelling's run calculated with.
+    const SecondaryHeatingNames secondary = Actual.SecondaryHeatingToUseInCalculation();
+    Ratings.SetSecondaryHeating(secondary);
     const bool scotland = Actual.Country == Countries::id_Scotland;
-    if (Actual.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup &&
-        !scotland) {
+    if (secondary.Group == HeatingSystemGroups::id_UndefinedHeatingSystemGroup && !scotland) {
         Ratings.SecondHeatingGroup = HeatingSystemGroups::id_Room;
         Ratings.SecondSubGroupName = QStringLiteral("Electric (direct acting)");
         Ratings.SecondTypeName = QStringLiteral("Panel, convector or radiant heaters");

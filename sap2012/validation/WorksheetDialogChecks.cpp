@@ -2,7 +2,7 @@
 
 CloseCheckMessages WorksheetDialogCloseChecks(const WorksheetDialogCloseFacts& Facts) {
     CloseCheckMessages messages;
-    if (Facts.SAPVersion < 992)
+    if (!IsSap2012OrLater(Facts.SAPVersion))
         return messages;
     if (Facts.EnterYvalueManually && !Facts.ImportedForEPCManualYvalue)
         messages.push_back(

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/seams/CloseCheckMessage.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 // What the close checks of the SAP 2009/2012 worksheet dialog read: the dwelling's version and
 // country and the thermal bridging choices as the dialog's controls hold them.
 struct WorksheetDialogCloseFacts {
-    int SAPVersion = 990;
+    int SAPVersion = SAPVersions::SAP2009;
     bool InScotland = false;
     bool EnterYvalueManually = false;         // "Enter y value manually"
     bool ImportedForEPCManualYvalue = false;  // "Imported SAP 9.81/9.90 for EPC issue only" (y)

@@ -103,7 +103,7 @@ void Sap2012Worksheet::CommunitySchemeFactors() {
             if (first || fraction > largest) {
                 largest = fraction;
                 first = false;
-                d.DHWOnlyComunityHeatFuelz =
+                d.DHWOnlyComunityHeatFuelzSetByRun =
                     FuelRecordByFuelID(static_cast<V98FuelIDs>(HeatSourceFuel(sources.key(i))))
                         .FuelName;
             }
@@ -111,7 +111,7 @@ void Sap2012Worksheet::CommunitySchemeFactors() {
         constexpr auto kGasBoilers = V98FuelIDs::id_HeatFromBoilersGas_V98FuelID;
         for (int i = 0; i < sources.count(); ++i)
             if (HeatSourceFuel(sources.key(i)) == static_cast<int>(kGasBoilers))
-                d.DHWOnlyComunityHeatFuelz = FuelRecordByFuelID(kGasBoilers).FuelName;
+                d.DHWOnlyComunityHeatFuelzSetByRun = FuelRecordByFuelID(kGasBoilers).FuelName;
     }
     // The hot-water-only scheme's own loss has no calculated value.
     d.DHWOnlyComunityHeatDistLoss =

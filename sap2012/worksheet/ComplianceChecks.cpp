@@ -226,7 +226,7 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
         return SmokeControlStatement(FuelName, false, d.IntSmokelessArea) ==
                QLatin1String("Not permitted");
     };
-    d.ChecklistSmokeyFail = notPermitted(d.PrimeFuelName) ||
+    d.ChecklistSmokeyFail = notPermitted(d.PrimeFuelNameToUseInCalculation()) ||
                             notPermitted(d.PrimSpaceHeating2FuelName) ||
                             notPermitted(d.SecondFuelName);
 
@@ -256,7 +256,7 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
         d.CheckListBoilerMoreThanFourPercentBetter = false;
     }
 
-    if (d.isHeatPump() || !FuelIsNotBiodieselOrBioethanol(d.PrimeFuelName))
+    if (d.isHeatPump() || !FuelIsNotBiodieselOrBioethanol(d.PrimeFuelNameToUseInCalculation()))
         d.ChecklistPrimeBoilerFail = false;
     if (IsElectricHeatingCode(row.XMLSystemCode)) {
         d.ChecklistPrimeBoilerFail = false;

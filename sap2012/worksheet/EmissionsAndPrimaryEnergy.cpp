@@ -373,9 +373,9 @@ void Sap2012Worksheet::NameCommunityMainFuel() {
     const int naming = gasBoilers >= 0 ? gasBoilers : largest;
     if (naming < 0)
         return;
-    d.PrimeFuelName =
+    d.PrimeFuelNameSetByRun =
         FuelNameByFuelID(static_cast<V98FuelIDs>(HeatSourceFuel(sources.key(naming))));
-    d.MainFuel = ResolveFuelName(d.PrimeFuelName);
+    d.MainFuel = ResolveFuelName(d.PrimeFuelNameToUseInCalculation());
 }
 
 V98FuelIDs Sap2012Worksheet::ElectricityTariffOfNamedMainFuel() const {

@@ -149,7 +149,7 @@ double Sap2012Worksheet::LightingAndApplianceGains() {
     PumpAndFanGainsInputsV99 pumps;
     pumps.NumberOfPumps = d.MainHeatingSystemRow.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    pumps.MainFuelName = d.PrimeFuelName;
+    pumps.MainFuelName = d.PrimeFuelNameToUseInCalculation();
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpaceToUseInCalculation;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpaceToUseInCalculation;
     pumps.Ventilation = d.VentType;

@@ -107,10 +107,11 @@ void Sap2012Worksheet::PrepareHeatingSystems() {
 }
 
 void Sap2012Worksheet::FuelIds() {
-    d.MainFuel = ResolveFuelName(d.PrimeFuelName);
+    d.MainFuel = ResolveFuelName(d.PrimeFuelNameToUseInCalculation());
     d.SecondaryFuel = ResolveFuelName(d.SecondFuelName);
     const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(d);
-    d.SecondMainFuel = second ? ResolveFuelName(second->PrimeFuelName) : NamedFuel{};
+    d.SecondMainFuel =
+        second ? ResolveFuelName(second->PrimeFuelNameToUseInCalculation()) : NamedFuel{};
     d.WaterOnlyBoilerFuelId = IsSap2012OrLater(version())
                                   ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
                                   : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);

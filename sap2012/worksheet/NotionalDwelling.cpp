@@ -677,7 +677,7 @@ void Sap2012Worksheet::ScottishTwoMainSystemsTarget(TSAP_V99_Dwelling& Notional)
     const int unmodified1 = d.UnModifiedScotishPackage;
     const NotionalPV pv1 = SavePV(Notional);
 
-    const QString fuel2 = second ? second->PrimeFuelName : QString();
+    const QString fuel2 = second ? second->PrimeFuelNameToUseInCalculation() : QString();
     const int unmodified2 = ScottishPackageOfFuel(d.SecondMainFuel.OffPeak);
     const int package2 = unmodified2 == kPackageSolidFuel ? kPackageOil : unmodified2;
     d.UnModifiedScotishPackage = unmodified2;
@@ -693,7 +693,8 @@ void Sap2012Worksheet::ScottishTwoMainSystemsTarget(TSAP_V99_Dwelling& Notional)
                                  qUtf8Printable(ScottishPackageName(Package)), Ter, Fraction,
                                  Ter * Fraction);
     };
-    d.ComunityHeatingScotishTERBox273Lines.add(line(d.PrimeFuelName, package1, ter1, f1));
+    d.ComunityHeatingScotishTERBox273Lines.add(
+        line(d.PrimeFuelNameToUseInCalculation(), package1, ter1, f1));
     d.ComunityHeatingScotishTERBox273Lines.add(line(fuel2, package2, ter2, 1 - f1));
 
     d.ScotishPackage = package1;
@@ -705,7 +706,7 @@ void Sap2012Worksheet::ScottishTwoMainSystemsTarget(TSAP_V99_Dwelling& Notional)
 // each target weighted by the source's share of heat.
 void Sap2012Worksheet::ScottishCommunityTarget(TSAP_V99_Dwelling& Notional) {
     const bool sap2012 = version() >= SAPVersions::SAP2012;
-    const QString actualFuelName = d.PrimeFuelName;
+    const std::optional<QString> actualFuelName = d.PrimeFuelNameSetByRun;
     const bool networkFromDatabase = d.HeatNetwork && d.HeatNetwork->Index > 0;
     d.CommunityTER = 0;
     d.ComunityHeatingScotishTERBox273Lines.clear();
@@ -726,7 +727,7 @@ void Sap2012Worksheet::ScottishCommunityTarget(TSAP_V99_Dwelling& Notional) {
         d.ScotishPackage = package;
         SetScottishPackageInputs(d, Notional, package);
         const auto label = static_cast<std::size_t>(std::clamp(fuelClass, 0, 6));
-        d.PrimeFuelName = QString::fromLatin1(kCommunityFuelLabels[label]);
+        d.PrimeFuelNameSetByRun = QString::fromLatin1(kCommunityFuelLabels[label]);
         NotionalHeating(fuelClass, Notional);
         ScottishNotionalPV(d.UnModifiedScotishPackage);
         RunNotional(Notional, NotionalRunFlags(e));
@@ -752,7 +753,7 @@ void Sap2012Worksheet::ScottishCommunityTarget(TSAP_V99_Dwelling& Notional) {
     d.Target_Ch = 0;
     d.Target_Cp = 0;
     // The labels are no fuel names: later look-ups by name read the fuel the dwelling has.
-    d.PrimeFuelName = actualFuelName;
+    d.PrimeFuelNameSetByRun = actualFuelName;
 }
 
 // The notional dwelling's runs and the targets taken from them.

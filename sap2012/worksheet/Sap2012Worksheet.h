@@ -231,7 +231,8 @@ private:
     // read from the main fuel as it is named now: a community scheme's heat sources may have
     // renamed it since.
     V98FuelIDs ElectricityTariffOfNamedMainFuel() const;
-    // The community section (372) to (376) with PrimeFuelName named after the heat sources;
+    // The community section (372) to (376) with the main fuel (PrimeFuelNameSetByRun)
+    // named after the heat sources;
     // returns the primary energies of (373), (374) and of all the community heating, (376) with
     // a hot-water-only scheme beside the main one.
     struct CommunityPrimaryEnergy {

@@ -344,10 +344,10 @@ struct Sap2012WorksheetState {
     double WinterSeasonalOffset = 0;
     double SummerSeasonalOffset = 0;
     // The fuels of the heating systems, resolved from their names once a run by the heating
-    // preparation and read by every later stage: main system 1's (PrimeFuelName; resolved again
-    // when the emissions stage names it after a community scheme's heat sources), the secondary
-    // system's (SecondFuelName), main system 2's (unidentified without one), the fuel of a
-    // water-heating-only boiler's fuel choice and that of instantaneous water heaters.
+    // preparation and read by every later stage: main system 1's (PrimeFuelNameToUseInCalculation;
+    // resolved again when the emissions stage names it after a community scheme's heat sources),
+    // the secondary system's (SecondFuelName), main system 2's (unidentified without one), the fuel
+    // of a water-heating-only boiler's fuel choice and that of instantaneous water heaters.
     NamedFuel MainFuel;
     NamedFuel SecondaryFuel;
     NamedFuel SecondMainFuel;

@@ -29,6 +29,8 @@ constexpr int kFabricOvershadingCap = 2;
 void CopyForSubDwellingRun(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Sub) {
     Sub.CloneReplacingElements(Actual);
     Sub.TankHeater = Actual.TankHeaterToUseInCalculation();
+    Sub.PrimeFuelName = Actual.PrimeFuelNameToUseInCalculation();
+    Sub.DHWOnlyComunityHeatFuelz = Actual.DHWOnlyComunityHeatFuelzToUseInCalculation();
 }
 
 void ClearSecondaryUnlessInActual(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Copy) {

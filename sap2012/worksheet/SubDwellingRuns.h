@@ -8,8 +8,10 @@ class TSAP_V99_Dwelling;
 // calculates after its compliance checks, and the checks made on their results.
 
 // Empties Sub's elements, then copies Actual into it in full (CloneReplacingElements: Clone with
-// FullClone, the objects of the last copy reused); Sub's store heater is the one Actual's run
-// calculated with (TankHeaterToUseInCalculation), as its stages all read it.
+// FullClone, the objects of the last copy reused); Sub's store heater, main fuel and
+// hot-water-only scheme fuel are those Actual's run calculated with (TankHeaterToUseInCalculation,
+// PrimeFuelNameToUseInCalculation, DHWOnlyComunityHeatFuelzToUseInCalculation), as its stages
+// all read them.
 void CopyForSubDwellingRun(const TSAP_V99_Dwelling& Actual, TSAP_V99_Dwelling& Sub);
 
 // When Actual has no secondary heating group: Copy gets none either, its secondary sub-group,

@@ -6,6 +6,7 @@
 #include "sapmodel/products/BoilerRecord.h"
 #include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/tables/HeatingControlsRecord.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 namespace {
 
@@ -179,8 +180,8 @@ bool HeatingSystemAdjustmentsV98(const HeatingAdjustmentInputsV98& In, HeatingAd
 
     HeatingControlsRecord controls;
     const bool controlsFound =
-        FindHeatingControlsRecord(controls, static_cast<int>(In.Group), In.ControlsName, 980, true,
-                                  In.SubGroupName, In.TypeName);
+        FindHeatingControlsRecord(controls, static_cast<int>(In.Group), In.ControlsName,
+                                  SAPVersions::SAP2005, true, In.SubGroupName, In.TypeName);
 
     if (boilerRulesApply(In, row)) {
         if (isCondensing(In, In.Boiler)) {
@@ -242,8 +243,8 @@ bool HeatingSystemAdjustmentsV97(const HeatingAdjustmentInputsV97& In, HeatingAd
 
     HeatingControlsRecord controls;
     const bool controlsFound =
-        FindHeatingControlsRecord(controls, static_cast<int>(In.Group), In.ControlsName, 970, false,
-                                  In.TypeName, In.SubGroupName);
+        FindHeatingControlsRecord(controls, static_cast<int>(In.Group), In.ControlsName,
+                                  SAPVersions::SAP970, false, In.TypeName, In.SubGroupName);
 
     if (boilerRulesApply(In, row)) {
         if (isCondensing(In, In.Boiler)) {

@@ -2,6 +2,7 @@
 
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QString>
 
@@ -39,7 +40,7 @@ struct HeatingAdjustmentInputsV97 : HeatingAdjustmentInputs {
 
 // The SAP 2005/2009 dwelling's main or second system.
 struct HeatingAdjustmentInputsV98 : HeatingAdjustmentInputs {
-    int SapVersion = 980;
+    int SapVersion = SAPVersions::SAP2005;
     // The second heating system and its fuel name (empty for the main system).
     bool SecondSystem = false;
     QString SecondFuelName;

@@ -14,7 +14,7 @@ namespace {
 int generationOf(int SapVersion) {
     if (!SapVersionSet::isKnown(SapVersion))
         return -1;
-    if (SapVersion == 970)
+    if (SapVersion == SAPVersions::SAP970)
         return 0;
     return IsSap2012(SapVersion) ? 2 : 1;
 }

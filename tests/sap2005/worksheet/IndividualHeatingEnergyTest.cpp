@@ -274,7 +274,8 @@ TEST(Sap2005IndividualHeatingEnergy, WaterHeatingEfficiencyByCase) {
 }
 
 TEST(Sap2005IndividualHeatingEnergy, ElectricCpsuIsItsOwnSecondaryHeating) {
-    // Whatever secondary heating was entered (the gas fire, or none), the run leaves the CPSU's.
+    // Whatever secondary heating was entered (the gas fire, or none), the run calculates with the
+    // CPSU's and leaves it for the reports; the entered one stays.
     const HouseVariant entered[] = {AsElectricCpsu, [](TSAP_V98_Dwelling& d) {
                                         AsElectricCpsu(d);
                                         d.SecondHeatingGroup =
@@ -284,12 +285,16 @@ TEST(Sap2005IndividualHeatingEnergy, ElectricCpsuIsItsOwnSecondaryHeating) {
                                         d.SecondFuelName.clear();
                                     }};
     for (const HouseVariant& change : entered) {
+        auto asEntered = MakeHeatedTwoStoreyHouse();
+        change(*asEntered);
         const auto h = RunHeatedHouse(change);
-        EXPECT_EQ(h->SecondHeatingGroup, HeatingSystemGroups::id_UndefinedHeatingSystemGroup);
-        EXPECT_TRUE(h->SecondSubGroupName.isEmpty());
-        EXPECT_TRUE(h->SecondTypeName.isEmpty());
-        EXPECT_TRUE(h->SecondControlsName.isEmpty());
-        EXPECT_EQ(h->SecondFuelName, QLatin1String(TenHourTariff));
+        EXPECT_EQ(h->SecondaryHeating(), asEntered->SecondaryHeating());
+        const SecondaryHeatingNames used = h->SecondaryHeatingToUseInCalculation();
+        EXPECT_EQ(used.Group, HeatingSystemGroups::id_UndefinedHeatingSystemGroup);
+        EXPECT_TRUE(used.SubGroupName.isEmpty());
+        EXPECT_TRUE(used.TypeName.isEmpty());
+        EXPECT_TRUE(used.ControlsName.isEmpty());
+        EXPECT_EQ(used.FuelName, QLatin1String(TenHourTariff));
 
         const auto& box = h->Box;
         const double storeHeat = 270 * 0.1456 * (85 - 48);

@@ -19,13 +19,13 @@ namespace {
 const QString kNoHeatingMessage =
     QStringLiteral("A SAP cannot be calculated until a heating system has been selected");
 
-// Notes the dwelling's secondary heating group each time a message is shown, then answers as
-// the test's scripted person.
+// Notes the secondary heating group the run calculates with each time a message is shown, then
+// answers as the test's scripted person.
 class SecondaryHeatingWatcher final : public UserInteraction {
 public:
     explicit SecondaryHeatingWatcher(const TSAP_V98_Dwelling& Dwelling) : m_dwelling(Dwelling) {}
     MessageResult showMessage(const MessageRequest& request) override {
-        groups.push_back(m_dwelling.SecondHeatingGroup);
+        groups.push_back(m_dwelling.SecondaryHeatingToUseInCalculation().Group);
         return TestUser().showMessage(request);
     }
     bool promptText(const QString& caption, const QString& prompt, QString& value) override {
@@ -57,6 +57,8 @@ void ExpectOwnSecondaryHeating(const TSAP_V98_Dwelling& d) {
     EXPECT_EQ(d.SecondTypeName, QStringLiteral("own type"));
     EXPECT_EQ(d.SecondFuelName, QStringLiteral("own fuel"));
     EXPECT_EQ(d.SecondControlsName, QStringLiteral("own controls"));
+    // The panel heaters were the run's only: the reports read the dwelling's own.
+    EXPECT_EQ(d.SecondaryHeatingToUseInCalculation(), d.SecondaryHeating());
 }
 
 } // namespace
@@ -141,7 +143,8 @@ TEST(Sap2005WorksheetFrame, ARunWithoutTheRecalculationMarkRunsInFull) {
 }
 
 TEST(Sap2005WorksheetFrame, ScottishSecondaryHeatingStandsInForTheRunOnly) {
-    // The early exit after the message: the panel heaters were in place when it was shown.
+    // The early exit after the message: the run's panel heaters were in place when it was shown;
+    // the entered secondary heating is never written.
     gCore.GlobalMainFormShown = true;
     const auto house = ScottishHouseWithoutSecondaryHeating();
     SecondaryHeatingWatcher watcher(*house);

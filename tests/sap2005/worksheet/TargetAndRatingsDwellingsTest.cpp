@@ -444,6 +444,24 @@ TEST(Sap2005TargetAndRatings, ActualInputsUnchangedAndRunsRepeatable) {
         EXPECT_TRUE(after == InputsAfterARun(before, after));
         EXPECT_GT(house->EWind, 0);
     }
+    // An electric CPSU's on-peak share is its secondary heating, with a gas fire entered or, in
+    // Scotland, with none (the run's panel heaters); the entered secondary heating stays.
+    for (const Countries country : {Countries::id_England, Countries::id_Scotland}) {
+        auto house = MakeNamedVariant(NamedVariant::Heated);
+        AsElectricCpsu(*house);
+        house->Country = country;
+        if (country == Countries::id_Scotland)
+            house->SetSecondaryHeating({});
+        const TSAP_V98_DwellingInputs before = *house;
+        house->RecalcV98(false, false, false);
+        const TSAP_V98_DwellingInputs& after = *house;
+        EXPECT_TRUE(after == InputsAfterARun(before, after)) << int(country);
+        const auto first = house->Box;
+        house->RecalcV98(false, false, false);
+        for (int b = 7; b <= 409; ++b)
+            EXPECT_NEAR(house->Box[b], first[b], 1e-12 * std::abs(first[b]))
+                << int(country) << " box " << b;
+    }
     for (const auto& variant : NamedVariantNames) {
         auto house = MakeNamedVariant(variant.Variant);
         const TSAP_V98_DwellingInputs before = *house;
@@ -540,6 +558,11 @@ TEST(Sap2005TargetAndRatings, EachVariedInputStaysAsEnteredBesideTheRunsValue) {
          [](D& d) { d.OverheatingBuildingRegionz = 20; },
          [](const D& d) { return double(d.OverheatingBuildingRegionz); },
          [](const D& d) { return double(d.OverheatingBuildingRegionzToUseInCalculation); }, 20, 0});
+    rows.push_back({"SecondHeatingGroup of an electric CPSU", AsElectricCpsu,
+                    [](const D& d) { return double(d.SecondHeatingGroup); },
+                    [](const D& d) { return double(d.SecondaryHeatingToUseInCalculation().Group); },
+                    double(HeatingSystemGroups::id_Room),
+                    double(HeatingSystemGroups::id_UndefinedHeatingSystemGroup)});
     ExpectEachVariedInputKeptAsEntered<D>(
         rows, [] { return MakeNamedVariant(NamedVariant::Heated); },
         [](D& d) { d.RecalcV98(true, false, false); },

@@ -426,6 +426,7 @@ TEST(Sap2012CommunityEmissions, AHotWaterOnlySchemeHasEmissionsAndPrimaryEnergy)
     }
 }
 
+// The run calculates with the name; the entered main fuel stays.
 TEST(Sap2012CommunityEmissions, TheMainFuelIsNamedAfterTheLargestSourceOrAGasBoilerSource) {
     const QString oilBoilers = QStringLiteral("0|80|0.5|0|31||||0.5|500|0");
     const QString solidBoilers = QStringLiteral("0|80|0.5|0|33||||0.5|500|0");
@@ -437,20 +438,23 @@ TEST(Sap2012CommunityEmissions, TheMainFuelIsNamedAfterTheLargestSourceOrAGasBoi
     MakeCommunity(*equal, {solidBoilers, oilBoilers});
     const QString first = equal->CommunityHeatingHeatSourceCollection.key(0);
     RunStage(*equal);
-    EXPECT_EQ(equal->PrimeFuelName,
+    EXPECT_EQ(equal->PrimeFuelNameToUseInCalculation(),
               FuelNameByFuelID(static_cast<Fuel>(first.section(QLatin1Char('|'), 4, 4).toInt())));
 
     auto largest = MakeGasDwelling(992);
     MakeCommunity(*largest, {QStringLiteral("0|80|0.2|0|31||||0.2|200|0"), largeSolid});
+    const QString entered = largest->PrimeFuelName;
     RunStage(*largest);
-    EXPECT_EQ(largest->PrimeFuelName,
+    EXPECT_EQ(largest->PrimeFuelName, entered);
+    EXPECT_EQ(largest->PrimeFuelNameToUseInCalculation(),
               FuelNameByFuelID(Fuel::id_HeatFromBoilersSolidFuel_V98FuelID));
 
     // Any gas-boiler source names the fuel, however small its share.
     auto gas = MakeGasDwelling(992);
     MakeCommunity(*gas, {largeSolid, smallGasBoilers});
     RunStage(*gas);
-    EXPECT_EQ(gas->PrimeFuelName, FuelNameByFuelID(Fuel::id_HeatFromBoilersGas_V98FuelID));
+    EXPECT_EQ(gas->PrimeFuelNameToUseInCalculation(),
+              FuelNameByFuelID(Fuel::id_HeatFromBoilersGas_V98FuelID));
 }
 
 // ---- EPC stars ----

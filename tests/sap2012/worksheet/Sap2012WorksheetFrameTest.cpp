@@ -8,6 +8,7 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/sap2005/support/InputsWrittenByRuns.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
@@ -375,6 +376,40 @@ TEST(Sap2012WorksheetFrame, TheProgramWideRegionalClimateSwitchChangesNoBox) {
     EXPECT_NE(d->Monthly.Box83, uk);
 }
 
+namespace {
+
+// A heat-source row of oil boilers giving all the heat at 80 %.
+QString OilBoilersRow() {
+    return QStringLiteral("0|80|1|%1|%2|0|0|")
+        .arg(static_cast<int>(HeatSourceKinds::Boilers))
+        .arg(static_cast<int>(V98FuelIDs::id_HeatFromBoilersOil_V98FuelID));
+}
+
+// A community scheme of oil boilers with mains gas entered as the main fuel: the run names the
+// main fuel after the scheme's boilers.
+void EnterOilCommunityScheme(TSAP_V99_Dwelling& d) {
+    d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    d.PrimeSubGroupName = QStringLiteral("Community heating schemes");
+    d.PrimeTypeName = QStringLiteral("Community boilers");
+    d.PrimeFuelName = QStringLiteral("Gas (mains)");
+    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityHeating;
+    d.SetAS(StringValue::HeatNetworkSources, OilBoilersRow());
+}
+
+// Hot water from a scheme of oil boilers with no fuel entered for it: the run takes the fuel of
+// the scheme's boilers.
+void EnterOilWaterOnlyScheme(TSAP_V99_Dwelling& d) {
+    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+    d.DHWOnlyComunityHeatFuelz.clear();
+    d.SetAS(StringValue::DHWOnlyHeatNetworkSources, OilBoilersRow());
+}
+
+double FuelIdOf(const QString& Name) {
+    return static_cast<double>(FuelIDFromName(Name, false));
+}
+
+} // namespace
+
 // A run leaves what the assessor entered as it was, except the fields InputsAfterARun names that
 // the worksheet still writes into the inputs; a second run gives the same boxes.
 TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
@@ -427,6 +462,8 @@ TEST(Sap2012WorksheetFrame, ActualInputsUnchangedAndRunsRepeatable) {
              d.WindTurbines_m_TurbineAboveRidge = 500;
              d.WindTurbines_m_TurbineRotorDiameter = 2;
          }},
+        {"community scheme named after its heat sources", EnterOilCommunityScheme},
+        {"hot-water-only scheme of oil boilers", EnterOilWaterOnlyScheme},
     };
     for (const auto& variant : variants) {
         auto house = MakeSemiDetachedHouse2012();
@@ -474,6 +511,16 @@ TEST(Sap2012WorksheetFrame, EachVariedInputStaysAsEnteredBesideTheRunsValue) {
                     },
                     [](const D& d) { return d.SpecificFanPower; },
                     [](const D& d) { return d.SpecificFanPowerToUseInCalculation; }, 1.3, 2});
+    constexpr auto kOilBoilers = static_cast<double>(V98FuelIDs::id_HeatFromBoilersOil_V98FuelID);
+    rows.push_back({"PrimeFuelName of a community scheme", EnterOilCommunityScheme,
+                    [](const D& d) { return FuelIdOf(d.PrimeFuelName); },
+                    [](const D& d) { return FuelIdOf(d.PrimeFuelNameToUseInCalculation()); },
+                    static_cast<double>(V98FuelIDs::id_GasMains_V98FuelID), kOilBoilers});
+    rows.push_back(
+        {"DHWOnlyComunityHeatFuelz of a hot-water-only scheme", EnterOilWaterOnlyScheme,
+         [](const D& d) { return FuelIdOf(d.DHWOnlyComunityHeatFuelz); },
+         [](const D& d) { return FuelIdOf(d.DHWOnlyComunityHeatFuelzToUseInCalculation()); },
+         static_cast<double>(V98FuelIDs::id_UnidentifiedV98FuelID), kOilBoilers});
     ExpectEachVariedInputKeptAsEntered<D>(
         rows, [] { return MakeSemiDetachedHouse2012(); }, [](D& d) { Recalc(d, true); },
         [](const D& d) { return d.RattingsSAP_V99_Dwelling.get(); });
