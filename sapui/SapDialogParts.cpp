@@ -3,6 +3,7 @@
 #include "corewidgets/dialogs/CodedLists.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -48,4 +49,11 @@ QSpinBox* NamedSpin(const QString& Name, int Maximum) {
     auto* spin = Named(new QSpinBox, Name);
     spin->setRange(0, Maximum);
     return spin;
+}
+
+QLineEdit* FixedWidthEdit(const QString& Name, QWidget* Parent, int Width) {
+    auto* edit = new QLineEdit(Parent);
+    edit->setObjectName(Name);
+    edit->setFixedWidth(Width);
+    return edit;
 }

@@ -6,9 +6,11 @@
 class CodedComboBox;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QWidget;
 
 // Small builders of named controls that the SAP dialogs share (the edits, labels and button row
 // are uvalueui/material/DialogParts.h).
@@ -21,3 +23,5 @@ QComboBox* NamedList(const QString& Name, const QStringList& Items = {}, bool Ed
 CodedComboBox* NamedCodedList(const QString& Name, const QStringList& Items = {});
 // A spin edit of 0 to Maximum.
 QSpinBox* NamedSpin(const QString& Name, int Maximum);
+// An edit of a fixed width in pixels.
+QLineEdit* FixedWidthEdit(const QString& Name, QWidget* Parent, int Width = 70);

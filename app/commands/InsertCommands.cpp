@@ -215,7 +215,7 @@ std::optional<QString> InsertNewObject(TUvalueAndSAPProject& Project, InsertKind
     const KindRow& row = RowOf(Kind);
     const int count = CountOf(Project, row.List);
     if (row.LimitMessage && count >= MaximumProjectEntries) {
-        InformUser(InsertLimitMessage(Kind));
+        ShowInformation(InsertLimitMessage(Kind));
         return std::nullopt;
     }
     const QString proposal = InsertDefaultName(Kind, Sender, count + 1);
@@ -236,7 +236,7 @@ std::optional<QString> InsertNewObject(TUvalueAndSAPProject& Project, InsertKind
             const QString refusal = RefusalOf(Project, row, name);
             if (refusal.isEmpty())
                 break;
-            InformUser(refusal);
+            ShowInformation(refusal);
         }
     }
     AddObject(Project, Kind, Sender, name);

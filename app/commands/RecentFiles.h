@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/settings/SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
 // The main window's list of recently used project files, newest first.
 
-inline constexpr int MaximumRecentFiles = 10;
+// As many as the settings file keeps.
+inline constexpr int MaximumRecentFiles = RecentFileKeys;
 // Captions longer than this are shortened to their first 25 characters, "..." and their last 26.
 inline constexpr int LongestRecentFileCaption = 53;
 

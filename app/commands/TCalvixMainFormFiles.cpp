@@ -284,7 +284,7 @@ bool TCalvixMainForm::SaveTo(const QString& FileName) {
 
 void TCalvixMainForm::FileSaveClick() {
     if (MulticalcClient()) {
-        InformUser(MulticalcRefusal);
+        ShowInformation(MulticalcRefusal);
         return;
     }
     const QString name = GlobalProject().ProjectFileName;
@@ -299,7 +299,7 @@ void TCalvixMainForm::FileSaveClick() {
 
 void TCalvixMainForm::FileSaveAsClick() {
     if (MulticalcClient()) {
-        InformUser(MulticalcRefusal);
+        ShowInformation(MulticalcRefusal);
         return;
     }
     const QStringList files = CommandServices().ChooseFiles(
@@ -321,7 +321,7 @@ void TCalvixMainForm::FileSaveAsClick() {
 
 void TCalvixMainForm::SaveProjectasTemplate1Click() {
     if (MulticalcClient()) {
-        InformUser(MulticalcRefusal);
+        ShowInformation(MulticalcRefusal);
         return;
     }
     const QString proposal = WithExtension(QFileInfo(GlobalProject().ProjectFileName).fileName(),
@@ -358,16 +358,16 @@ void TCalvixMainForm::Reload1Click() {
     QString file2005, file2009, file2012;
     bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
     LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
-    InformUser(QStringLiteral("Product Characteristics Data File re-loaded"));
+    ShowInformation(QStringLiteral("Product Characteristics Data File re-loaded"));
     // The 2005 database has no date of its own: the 2009 file's date stands for both.
     const QString date2009 = gSapModel.PCDBDate2009.toString(QStringLiteral("dd/MM/yyyy"));
     const QString date2012 = gSapModel.PCDBDate2012.toString(QStringLiteral("dd/MM/yyyy"));
     if (!upToDate2005)
-        InformUser(QStringLiteral("2005 Database out of date : %1").arg(date2009));
+        ShowInformation(QStringLiteral("2005 Database out of date : %1").arg(date2009));
     if (!upToDate2009)
-        InformUser(QStringLiteral("2009 Database out of date : %1").arg(date2009));
+        ShowInformation(QStringLiteral("2009 Database out of date : %1").arg(date2009));
     if (!upToDate2012)
-        InformUser(QStringLiteral("2012 Database out of date : %1").arg(date2012));
+        ShowInformation(QStringLiteral("2012 Database out of date : %1").arg(date2012));
 }
 
 void TCalvixMainForm::FileJournalPathClick() {
@@ -399,7 +399,7 @@ void TCalvixMainForm::Data1Click() {
             return;
         if (folder.isEmpty() || QFileInfo(PathFromSetting(folder)).isDir())
             break;
-        InformUser(QStringLiteral("Directory does not exist"));
+        ShowInformation(QStringLiteral("Directory does not exist"));
     }
     if (folder.isEmpty())
         folder = AppFolder();

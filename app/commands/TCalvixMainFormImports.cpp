@@ -138,13 +138,13 @@ void TCalvixMainForm::ImportXML1Click() {
         ShowInsertedObject(name, true);
         const QString message = CommandServices().ImportSapXml(file, dwelling);
         if (!message.isEmpty())
-            InformUser(message);
+            ShowInformation(message);
         if (dwelling.getAI(IntValue::XMLReportType) != 3) {
             dwelling.Inflate_rdSAP();
             dwelling.SetAB(BoolValue::RdSapCalculation, false);
         }
     }
-    InformUser(QStringLiteral("XML import finished"));
+    ShowInformation(QStringLiteral("XML import finished"));
 }
 
 void TCalvixMainForm::ImportLarkwayMenuClick() {

@@ -27,10 +27,6 @@
 
 namespace {
 
-void Inform(const QString& Text) {
-    ShowMessage({MessageKind::Information, {}, Text, MessageButtons::Ok, MessageResult::Ok});
-}
-
 const QString ProjectNameCaption = QStringLiteral("Project Name");
 const QString ProjectNamePrompt = QStringLiteral("Enter a name for this Project:");
 
@@ -122,7 +118,7 @@ void TCalvixMainForm::ProjectManagerTreeViewDblClick() {
     if (selected)
         OldSelectedItem = ProjectTreeItems->Texts().value(*selected);
     if (std::holds_alternative<std::monostate>(object)) {
-        Inform(QStringLiteral("Please select an item in the list to edit"));
+        ShowInformation(QStringLiteral("Please select an item in the list to edit"));
         return;
     }
     if (std::holds_alternative<TUvalueAndSAPProject*>(object)) {
@@ -165,8 +161,9 @@ void TCalvixMainForm::ShowUvalueCalculation() {
         IsFastenerCorrectionSelected(construction->zMechanicalFastenerCorrectionCBIndex - 1) &&
         construction->ThermalResistanceOffInsulationLayer == 0 &&
         construction->ThicknessOffInsulationLayer == 0)
-        Inform(QStringLiteral("You need to select a \"Layer bridged by mechanical fasteners\" "
-                              "in the Construction Dialogue."));
+        ShowInformation(
+            QStringLiteral("You need to select a \"Layer bridged by mechanical fasteners\" "
+                           "in the Construction Dialogue."));
 }
 
 void TCalvixMainForm::ShowMultipleDwelling() {
@@ -263,7 +260,7 @@ TCalvixMainForm::AskFreeName(const QString& Caption, const QString& Prompt, cons
             return std::nullopt;
         if (!Taken(name))
             return name;
-        Inform(TakenMessage.arg(name));
+        ShowInformation(TakenMessage.arg(name));
     }
 }
 
@@ -271,7 +268,7 @@ void TCalvixMainForm::Renameselecteditem1Click() {
     const std::optional<int> selected = ProjectTreeSelected->selectedAbsoluteIndex();
     const ProjectObject object = selected ? ProjectObjectByTreeIndex(*selected) : ProjectObject{};
     if (std::holds_alternative<std::monostate>(object)) {
-        Inform(QStringLiteral("Please select an item in the list to rename"));
+        ShowInformation(QStringLiteral("Please select an item in the list to rename"));
         return;
     }
     TUvalueAndSAPProject& project = GlobalProject();
@@ -340,11 +337,11 @@ void TCalvixMainForm::DeleteSelectedItemClick() {
     const std::optional<int> selected = ProjectTreeSelected->selectedAbsoluteIndex();
     const ProjectObject current = selected ? ProjectObjectByTreeIndex(*selected) : ProjectObject{};
     if (std::holds_alternative<std::monostate>(current)) {
-        Inform(QStringLiteral("Please select an item in the list to delete"));
+        ShowInformation(QStringLiteral("Please select an item in the list to delete"));
         return;
     }
     if (std::holds_alternative<TUvalueAndSAPProject*>(current)) {
-        Inform(QStringLiteral("You cannot delete the project, only the items within it."));
+        ShowInformation(QStringLiteral("You cannot delete the project, only the items within it."));
         return;
     }
     if (ShowMessage({MessageKind::Information,

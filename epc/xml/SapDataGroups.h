@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Common.h"
 #include "epc/xml/XmlFieldIo.h"
 
 #include <QString>
@@ -119,8 +120,7 @@ template <class Io, class Fields> void TransferSapWall(Io& io, Fields& f) {
         io.integer(u"Wall-Type", f.WallType);
         io.fixed(u"Total-Wall-Area", f.TotalWallArea, 2);
         io.fixed(u"U-Value", f.UValue, 2);
-        io.text(u"Is-Curtain-Walling",
-                f.IsCurtainWalling ? QStringLiteral("true") : QStringLiteral("false"));
+        io.text(u"Is-Curtain-Walling", BoolToLowerText(f.IsCurtainWalling));
         io.fixed(u"Kappa-Value", f.KappaValue, 2);
     });
 }

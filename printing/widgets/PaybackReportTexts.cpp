@@ -1,44 +1,35 @@
 #include "printing/widgets/PaybackReportTexts.h"
 
-#include <array>
+#include "sapmodel/texts/SapSolarWindLists.h"
+
+#include <span>
 
 namespace {
 
-// By code; entry 0 of the first two has no text.
-constexpr std::array<const char*, 6> pitchNames = {"",           "Horizontal", "30 degrees",
-                                                   "45 degrees", "60 degrees", "Vertical"};
-constexpr std::array<const char*, 6> directionNames = {"",          "South", "SE/SW",
-                                                       "East/West", "NE/NW", "North"};
-// By the stored value 0 to 3 (the table of the report counts them from 1).
-constexpr std::array<const char*, 4> overshadingNames = {
-    "Heavy (>80 % sky blocked)", "Significant (>60-80 % sky blocked)",
-    "Modest (20-60 % sky blocked)", "None or very little  (<20 % sky blocked)"};
-constexpr std::array<const char*, 3> terrainNames = {"Dense urban", "Low rise urban / suburan",
-                                                     "Rural"};
-
-template <std::size_t N>
-QString entry(const std::array<const char*, N>& names, int code, const QString& otherwise) {
-    if (code < 0 || code >= static_cast<int>(N))
+QString entry(std::span<const QStringView> names, int code, const QString& otherwise) {
+    if (code < 0 || code >= static_cast<int>(names.size()))
         return otherwise;
-    return QString::fromUtf8(names[static_cast<std::size_t>(code)]);
+    return names[static_cast<std::size_t>(code)].toString();
 }
 
 } // namespace
 
 QString PaybackPitchName(int Pitch) {
-    return entry(pitchNames, Pitch, {});
+    return entry(CollectorTiltNames, Pitch, {});
 }
 
 QString PaybackDirectionName(int Direction) {
-    return entry(directionNames, Direction, {});
+    return entry(CollectorOrientationNames, Direction, {});
 }
 
+// The stored value counts from 0; the collector list's row 0 is empty.
 QString PaybackOvershadingName(int StoredOvershading) {
-    return entry(overshadingNames, StoredOvershading, {});
+    return entry(CollectorOvershadingNames, StoredOvershading + 1, {});
 }
 
+// The three terrain types; any other code is "n/a".
 QString PaybackTerrainName(int Terrain) {
-    return entry(terrainNames, Terrain, QStringLiteral("n/a"));
+    return entry(std::span(TerrainTypeNames).first(3), Terrain, QStringLiteral("n/a"));
 }
 
 QString PaybackPVNote() {

@@ -2,6 +2,7 @@
 
 #include "core/seams/UserInteraction.h"
 #include "corewidgets/ControlHelpers.h"
+#include "sapui/SapDialogParts.h"
 #include "uvalueui/material/DialogParts.h"
 
 #include <QButtonGroup>
@@ -15,17 +16,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* Edit(const QString& Name, QWidget* Parent, int Width = 70) {
-    auto* edit = new QLineEdit(Parent);
-    edit->setObjectName(Name);
-    edit->setFixedWidth(Width);
-    return edit;
-}
-
-} // namespace
-
 TUserDefinedMechVentDetailsForm::TUserDefinedMechVentDetailsForm(QWidget* parent)
     : CalvixDialog(parent) {
     setObjectName(QStringLiteral("TUserDefinedMechVentDetailsForm"));
@@ -34,7 +24,7 @@ TUserDefinedMechVentDetailsForm::TUserDefinedMechVentDetailsForm(QWidget* parent
 
     auto* name = new QFormLayout;
     UserDefinedMechVentBrandModelEC =
-        Edit(QStringLiteral("UserDefinedMechVentBrandModelEC"), this, 320);
+        FixedWidthEdit(QStringLiteral("UserDefinedMechVentBrandModelEC"), this, 320);
     name->addRow(QStringLiteral("Brand / Model"), UserDefinedMechVentBrandModelEC);
     layout->addLayout(name);
 
@@ -62,10 +52,11 @@ TUserDefinedMechVentDetailsForm::TUserDefinedMechVentDetailsForm(QWidget* parent
         QStringLiteral("BalancedOrMechanicalWholeHouseVentilationGB"));
     auto* central = new QFormLayout(BalancedOrMechanicalWholeHouseVentilationGB);
     QWidget* group = BalancedOrMechanicalWholeHouseVentilationGB;
-    MechVentNumberOfWetRoomsEC = Edit(QStringLiteral("MechVentNumberOfWetRoomsEC"), group);
-    MechVentUserDefinedSPFEC = Edit(QStringLiteral("MechVentUserDefinedSPFEC"), group);
+    MechVentNumberOfWetRoomsEC =
+        FixedWidthEdit(QStringLiteral("MechVentNumberOfWetRoomsEC"), group);
+    MechVentUserDefinedSPFEC = FixedWidthEdit(QStringLiteral("MechVentUserDefinedSPFEC"), group);
     MechVentUserDefinedEfficiencyEC =
-        Edit(QStringLiteral("MechVentUserDefinedEfficiencyEC"), group);
+        FixedWidthEdit(QStringLiteral("MechVentUserDefinedEfficiencyEC"), group);
     central->addRow(QStringLiteral("Wet rooms excluding kitchen"), MechVentNumberOfWetRoomsEC);
     central->addRow(QStringLiteral("SFP"), MechVentUserDefinedSPFEC);
     central->addRow(QStringLiteral("Efficiency of heat recovery  (%)"),

@@ -6,6 +6,7 @@
 #include "corewidgets/dialogs/DialogRules.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapui/SapDialogParts.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/WorksheetControls.h"
 #include "uvalueui/material/MaterialEditorRules.h"
@@ -26,13 +27,6 @@ namespace {
 
 // The date the picker shows for a dwelling whose inspection date was never set.
 const QDate kDateNotSet(1900, 1, 1);
-
-QLineEdit* Edit(const QString& Name, QWidget* Parent, int Width = 70) {
-    auto* edit = new QLineEdit(Parent);
-    edit->setObjectName(Name);
-    edit->setFixedWidth(Width);
-    return edit;
-}
 
 QLabel* Label(const QString& Text, QWidget* Parent, const QString& Name = {}) {
     auto* label = new QLabel(Text, Parent);
@@ -80,8 +74,8 @@ void Dlg::BuildDimensionsTab(QWidget* Page) {
         const StoreyRowNames& names = kStoreyRows[static_cast<std::size_t>(row)];
         StoreyRow& controls = StoreyRows[static_cast<std::size_t>(row)];
         controls.label = Label(QString::fromLatin1(names.caption), storeys);
-        controls.area = Edit(QString::fromLatin1(names.area), storeys);
-        controls.height = Edit(QString::fromLatin1(names.height), storeys);
+        controls.area = FixedWidthEdit(QString::fromLatin1(names.area), storeys);
+        controls.height = FixedWidthEdit(QString::fromLatin1(names.height), storeys);
         controls.volume = Label(QStringLiteral("..."), storeys, QString::fromLatin1(names.volume));
         controls.volume->setMinimumWidth(70);
         controls.volume->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -129,7 +123,8 @@ void Dlg::BuildDimensionsTab(QWidget* Page) {
     grid->addWidget(SecondFloorIsPartyCB, 6, 6);
     grid->addWidget(zThirdFloorIsPartyCB, 7, 6);
     grid->addWidget(FourthAndOtherFloorIsPartyCB, 8, 6);
-    FourthAndOtherPartyStoryEC = Edit(QStringLiteral("FourthAndOtherPartyStoryEC"), storeys, 40);
+    FourthAndOtherPartyStoryEC =
+        FixedWidthEdit(QStringLiteral("FourthAndOtherPartyStoryEC"), storeys, 40);
     auto* partyStorey = new QHBoxLayout;
     partyStorey->addWidget(Label(QStringLiteral("Party floor storey"), storeys));
     partyStorey->addWidget(FourthAndOtherPartyStoryEC);
@@ -148,8 +143,8 @@ void Dlg::BuildDimensionsTab(QWidget* Page) {
 
     // Living area, lighting, front, date and the Scottish counts.
     auto* other = new QGridLayout;
-    LivingAreaEC = Edit(QStringLiteral("LivingAreaEC"), Page);
-    LivingAreaFractionEC = Edit(QStringLiteral("LivingAreaFractionEC"), Page);
+    LivingAreaEC = FixedWidthEdit(QStringLiteral("LivingAreaEC"), Page);
+    LivingAreaFractionEC = FixedWidthEdit(QStringLiteral("LivingAreaFractionEC"), Page);
     auto* livingLabel =
         Label(QStringLiteral("Total floor area (m\u00b2) which is 'living area' i.e. "
                              "is accessible from the living room  without opening "
@@ -165,9 +160,10 @@ void Dlg::BuildDimensionsTab(QWidget* Page) {
     SelfContainedFlatCB->setObjectName(QStringLiteral("SelfContainedFlatCB"));
     SelfContainedFlatCB->hide();
 
-    LightingCountEC = Edit(QStringLiteral("LightingCountEC"), Page);
-    LowEnergyLightingCountEC = Edit(QStringLiteral("LowEnergyLightingCountEC"), Page);
-    LowEnergyLightingFractionEC = Edit(QStringLiteral("LowEnergyLightingFractionEC"), Page);
+    LightingCountEC = FixedWidthEdit(QStringLiteral("LightingCountEC"), Page);
+    LowEnergyLightingCountEC = FixedWidthEdit(QStringLiteral("LowEnergyLightingCountEC"), Page);
+    LowEnergyLightingFractionEC =
+        FixedWidthEdit(QStringLiteral("LowEnergyLightingFractionEC"), Page);
     LowEnergyLightingFractionEC->setEnabled(false);
     other->addWidget(Label(QStringLiteral("Total fixed lighting outlets"), Page), 2, 0);
     other->addWidget(LightingCountEC, 2, 1);
@@ -194,10 +190,10 @@ void Dlg::BuildDimensionsTab(QWidget* Page) {
 
     NumberOfDwellingsAboveST = Label(QStringLiteral("Number of dwellings above"), Page,
                                      QStringLiteral("NumberOfDwellingsAboveST"));
-    NumberOfDwellingsAboveEC = Edit(QStringLiteral("NumberOfDwellingsAboveEC"), Page);
+    NumberOfDwellingsAboveEC = FixedWidthEdit(QStringLiteral("NumberOfDwellingsAboveEC"), Page);
     NumberOfDwellingsBelowST = Label(QStringLiteral("Number of dwellings below"), Page,
                                      QStringLiteral("NumberOfDwellingsBelowST"));
-    NumberOfDwellingsBelowEC = Edit(QStringLiteral("NumberOfDwellingsBelowEC"), Page);
+    NumberOfDwellingsBelowEC = FixedWidthEdit(QStringLiteral("NumberOfDwellingsBelowEC"), Page);
     other->addWidget(NumberOfDwellingsAboveST, 7, 0);
     other->addWidget(NumberOfDwellingsAboveEC, 7, 1);
     other->addWidget(NumberOfDwellingsBelowST, 8, 0);

@@ -7,6 +7,7 @@
 #include "corewidgets/dialogs/DialogRules.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapui/SapDialogParts.h"
 #include "sapui/pickers/ProductPicker.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
@@ -43,13 +44,6 @@ const char* const kVentilationTypes[] = {
     "Positive input ventilation from loft",
     "Mechanical whole house extract ventilation",
     "Decentralised mechanical whole house extract ventilation"};
-
-QLineEdit* Edit(const QString& Name, QWidget* Parent, int Width = 70) {
-    auto* edit = new QLineEdit(Parent);
-    edit->setObjectName(Name);
-    edit->setFixedWidth(Width);
-    return edit;
-}
 
 template <class Button>
 Button* Named(const QString& Name, const QString& Caption, QWidget* Parent) {
@@ -145,8 +139,8 @@ void VentilationControls::Build(QWidget* Page) {
     QFormLayout* rows = nullptr;
     auto* exposure = FormGroup(QString(), QString(), Page, rows);
     exposure->setFlat(true);
-    ShelteredSidesEC = Edit(QStringLiteral("ShelteredSidesEC"), exposure);
-    PercentDraughtStrippedEC = Edit(QStringLiteral("PercentDraughtStrippedEC"), exposure);
+    ShelteredSidesEC = FixedWidthEdit(QStringLiteral("ShelteredSidesEC"), exposure);
+    PercentDraughtStrippedEC = FixedWidthEdit(QStringLiteral("PercentDraughtStrippedEC"), exposure);
     rows->addRow(QStringLiteral("Sheltered sides"), ShelteredSidesEC);
     rows->addRow(QStringLiteral("% of windows && doors draught stripped *"),
                  PercentDraughtStrippedEC);
@@ -191,7 +185,7 @@ void VentilationControls::Build(QWidget* Page) {
     PressurisationTestResultGB =
         FormGroup(QStringLiteral(" Pressurisation Test Result "),
                   QStringLiteral("PressurisationTestResultGB"), Page, rows);
-    L50EC = Edit(QStringLiteral("L50EC"), PressurisationTestResultGB);
+    L50EC = FixedWidthEdit(QStringLiteral("L50EC"), PressurisationTestResultGB);
     rows->addRow(QStringLiteral("Design q50 (m³/m².h)"), L50EC);
     AsBuiltAsDesignedGB = new QGroupBox(PressurisationTestResultGB);
     AsBuiltAsDesignedGB->setObjectName(QStringLiteral("AsBuiltAsDesignedGB"));
@@ -220,7 +214,8 @@ void VentilationControls::Build(QWidget* Page) {
     ConstructionGB = new QGroupBox(QStringLiteral(" Construction "), Page);
     ConstructionGB->setObjectName(QStringLiteral("ConstructionGB"));
     auto* construction = new QGridLayout(ConstructionGB);
-    m_dialog.NumberOfStoreysEC = Edit(QStringLiteral("NumberOfStoreysEC"), ConstructionGB);
+    m_dialog.NumberOfStoreysEC =
+        FixedWidthEdit(QStringLiteral("NumberOfStoreysEC"), ConstructionGB);
     construction->addWidget(new QLabel(QStringLiteral("Number of storeys"), ConstructionGB), 0, 0);
     construction->addWidget(m_dialog.NumberOfStoreysEC, 0, 1, Qt::AlignLeft);
     ConstructionTypeRG =
@@ -244,12 +239,13 @@ void VentilationControls::Build(QWidget* Page) {
     BuiltDwellingGB = FormGroup(QStringLiteral("Construction stage"),
                                 QStringLiteral("BuiltDwellingGB"), Page, rows);
     FirstPressureTestQ50ValueEC =
-        Edit(QStringLiteral("FirstPressureTestQ50ValueEC"), BuiltDwellingGB);
-    FirstPressureTestDateEC = Edit(QStringLiteral("FirstPressureTestDateEC"), BuiltDwellingGB, 100);
+        FixedWidthEdit(QStringLiteral("FirstPressureTestQ50ValueEC"), BuiltDwellingGB);
+    FirstPressureTestDateEC =
+        FixedWidthEdit(QStringLiteral("FirstPressureTestDateEC"), BuiltDwellingGB, 100);
     SecondPressureTestQ50ValueEC =
-        Edit(QStringLiteral("SecondPressureTestQ50ValueEC"), BuiltDwellingGB);
+        FixedWidthEdit(QStringLiteral("SecondPressureTestQ50ValueEC"), BuiltDwellingGB);
     SecondPressureTestDateEC =
-        Edit(QStringLiteral("SecondPressureTestDateEC"), BuiltDwellingGB, 100);
+        FixedWidthEdit(QStringLiteral("SecondPressureTestDateEC"), BuiltDwellingGB, 100);
     DwellingFailedPressureTestCB =
         Named<QCheckBox>(QStringLiteral("DwellingFailedPressureTestCB"),
                          QStringLiteral("Dwelling failed first pressure test"), BuiltDwellingGB);

@@ -2,6 +2,7 @@
 
 #include "core/print/WorksheetRows.h"
 #include "printing/sapreport/ReportHooks.h"
+#include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
 #include "tests/printing/PrintingTestSupport.h"
 #include "tests/support/ScriptedUserInteraction.h"
@@ -10,6 +11,7 @@
 #include "core/files/FileOpener.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollArea>

@@ -6,6 +6,7 @@
 #include "tests/printing/uvaluereport/UvaluePageFixtures.h"
 #include "uvalue/model/TUvalueProject.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
