@@ -11,18 +11,6 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/SapModelGlobals.h"
 
-namespace {
-
-// The secondary heating a Scottish actual dwelling without one is calculated with: electric
-// panel heaters, for the run only.
-SecondaryHeatingNames ScottishPanelHeaters() {
-    return {HeatingSystemGroups::id_Room, QStringLiteral("Electric (direct acting)"),
-            QStringLiteral("Panel, convector or radiant heaters"), QString(),
-            QStringLiteral("Standard tariff")};
-}
-
-} // namespace
-
 Sap2005Worksheet::Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
                                    const Sap2005RunOptions& Options, RunProblems& Problems)
     : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems) {}
@@ -124,7 +112,7 @@ void Sap2005Worksheet::ResetAtEntry() {
 
     if (isActual() && d.Country == Countries::id_Scotland &&
         d.SecondHeatingGroup == HeatingSystemGroups::id_UndefinedHeatingSystemGroup) {
-        d.SecondaryHeatingSetByRun = ScottishPanelHeaters();
+        d.SecondaryHeatingSetByRun = ElectricPanelHeaters();
         m_scottishSecondarySubstituted = true;
     }
 

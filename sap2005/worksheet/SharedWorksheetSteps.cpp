@@ -86,3 +86,9 @@ void WorkOutWindTurbines(TSAP_V98_Dwelling& d) {
     d.Pwind = wind.Pwind;
     d.EWind = wind.EWind;
 }
+
+SecondaryHeatingNames ElectricPanelHeaters() {
+    return {HeatingSystemGroups::id_Room, QStringLiteral("Electric (direct acting)"),
+            QStringLiteral("Panel, convector or radiant heaters"), QString(),
+            QStringLiteral("Standard tariff")};
+}

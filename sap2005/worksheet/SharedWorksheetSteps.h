@@ -5,6 +5,7 @@
 
 class TConstruction;
 class TSAP_V98_Dwelling;
+struct SecondaryHeatingNames;
 struct UvalueOptions;
 
 // Steps of a worksheet run that the SAP 2005 and the SAP 2009/2012 worksheets share.
@@ -14,6 +15,11 @@ struct UvalueOptions;
 // timer, the heating and oil pumps' place (the …ToUseInCalculation fields); the main fuel's name,
 // the hot-water-only community scheme's fuel and the secondary heating as entered (no …SetByRun).
 void StartWorkingCopies(TSAP_V98_Dwelling& d);
+
+// Electric panel heaters on the standard tariff: the secondary heating a dwelling without one is
+// calculated with where the method assumes it (a Scottish actual dwelling, the ratings dwelling
+// elsewhere).
+SecondaryHeatingNames ElectricPanelHeaters();
 
 // Clears the results a run starts from (Sap2005WorksheetResults, one assignment): the checklist
 // failures and efficiencies, the range cooker adjustment (-1: none), the micro-CHP results, the

@@ -6,6 +6,7 @@
 #include "sap2005/SimplifiedDwellingSetUp.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/Sap2005Worksheet.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
@@ -233,20 +234,10 @@ void FillRatingsDwelling(const TSAP_V98_Dwelling& Actual, bool ScottishSecondary
     const SecondaryHeatingNames secondary = Actual.SecondaryHeatingToUseInCalculation();
     Ratings.SetSecondaryHeating(secondary);
     const bool scotland = Actual.Country == Countries::id_Scotland;
-    if (secondary.Group == HeatingSystemGroups::id_UndefinedHeatingSystemGroup && !scotland) {
-        Ratings.SecondHeatingGroup = HeatingSystemGroups::id_Room;
-        Ratings.SecondSubGroupName = QStringLiteral("Electric (direct acting)");
-        Ratings.SecondTypeName = QStringLiteral("Panel, convector or radiant heaters");
-        Ratings.SecondControlsName.clear();
-        Ratings.SecondFuelName = QStringLiteral("Standard tariff");
-    }
-    if (ScottishSecondarySubstituted) {
-        Ratings.SecondHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
-        Ratings.SecondSubGroupName.clear();
-        Ratings.SecondTypeName.clear();
-        Ratings.SecondControlsName.clear();
-        Ratings.SecondFuelName.clear();
-    }
+    if (secondary.Group == HeatingSystemGroups::id_UndefinedHeatingSystemGroup && !scotland)
+        Ratings.SetSecondaryHeating(ElectricPanelHeaters());
+    if (ScottishSecondarySubstituted)
+        Ratings.SetSecondaryHeating({});
     if (!scotland)
         Ratings.LowEnergyLightingFraction = 0.3;
 }
