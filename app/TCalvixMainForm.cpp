@@ -295,10 +295,14 @@ void TCalvixMainForm::ViewSupportInformation() {
 void TCalvixMainForm::WMCopyData(const QString& Path) {
     raise();
     activateWindow();
-    ImportHandedOverFile(Path, m_quorvServices ? *m_quorvServices : DefaultQuorvImportServices(),
-                         ProgramDialog<TSelectBuildingToRefreshForm>(),
-                         ProgramDialog<TQuorvImportOptionsDlg>(),
-                         [this] { UpdateProjectManagerTreeView(); });
+    ImportQuorvModel(Path, false);
+}
+
+void TCalvixMainForm::ImportQuorvModel(const QString& Path, bool CheckNetAreas) {
+    ImportHandedOverFile(
+        Path, m_quorvServices ? *m_quorvServices : DefaultQuorvImportServices(),
+        ProgramDialog<TSelectBuildingToRefreshForm>(), ProgramDialog<TQuorvImportOptionsDlg>(),
+        [this] { UpdateProjectManagerTreeView(); }, CheckNetAreas);
 }
 
 void TCalvixMainForm::FileExitClick() {

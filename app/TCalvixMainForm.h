@@ -295,6 +295,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Imports a building-model file into the open project through the window's Quorv services
+    // and the program's dialogs, the tree rebuilt after each new dwelling.
+    void ImportQuorvModel(const QString& Path, bool CheckNetAreas);
     void BuildControls();
     // The menu bars, speed bars, pop-up menu and panels of the modes, with the commands that
     // are in the program connected.

@@ -188,8 +188,5 @@ void TCalvixMainForm::ImportQuorvFileClick() {
     const QString folder = QFileInfo(files.first()).absolutePath();
     gShell.LastStartupFolder = folder;
     gStartup.StartFolder = folder;
-    ImportHandedOverFile(
-        files.first(), m_quorvServices ? *m_quorvServices : DefaultQuorvImportServices(),
-        ProgramDialog<TSelectBuildingToRefreshForm>(), ProgramDialog<TQuorvImportOptionsDlg>(),
-        [this] { UpdateProjectManagerTreeView(); }, true);
+    ImportQuorvModel(files.first(), true);
 }
