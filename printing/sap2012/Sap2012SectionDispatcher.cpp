@@ -188,8 +188,9 @@ SectionResult drawSection(SAPPageContext& Context) {
     return SectionResult::Complete;
 }
 
-// The routines of this library in their places.
-Sap2012SectionRoutines defaultRoutines() {
+} // namespace
+
+Sap2012SectionRoutines DefaultSap2012Sections() {
     Sap2012SectionRoutines routines;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawLowZeroCarbonPage = DrawLowZeroCarbonPage;
@@ -197,14 +198,8 @@ Sap2012SectionRoutines defaultRoutines() {
     return routines;
 }
 
-} // namespace
-
-void Sap2012SectionRoutines::resetToDefaults() {
-    *this = defaultRoutines();
-}
-
 Sap2012SectionRoutines& Sap2012Sections() {
-    return SectionRoutineTable<Sap2012SectionRoutines, defaultRoutines>();
+    return SectionRoutineTable<Sap2012SectionRoutines, DefaultSap2012Sections>();
 }
 
 int WorksheetKindOfSection(int Section) {

@@ -38,11 +38,10 @@ struct Sap2012SectionRoutines {
     Sap2012SectionRoutine DrawEPCPages2012;                   // 69, the certificate pages
     Sap2012SectionRoutine DrawLowZeroCarbonPage;              // 70
     Sap2012SectionRoutine DrawThermalBridgeValuesSection;     // 96
-
-    // The routines this library provides in their places, the others neutral.
-    void resetToDefaults();
 };
 
+// The routines this library provides in their places, the others neutral.
+Sap2012SectionRoutines DefaultSap2012Sections();
 // The routines the dispatcher calls; the program-wide reset puts the defaults back.
 Sap2012SectionRoutines& Sap2012Sections();
 

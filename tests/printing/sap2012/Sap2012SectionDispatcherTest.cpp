@@ -305,7 +305,7 @@ TEST_F(Sap2012SectionDispatcherTest, PreparesTheSectionAndEndsTheFirstSectionSta
 TEST_F(Sap2012SectionDispatcherTest, RoutineNotYetProvidedIsNeutral) {
     dwelling();
     gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
-    Sap2012Sections().resetToDefaults();
+    Sap2012Sections() = DefaultSap2012Sections();
     EXPECT_FALSE(Sap2012Sections().DrawHeatLossSection);
     dispatch(3);
     EXPECT_EQ(lastResult, SectionResult::Complete);
