@@ -102,7 +102,9 @@ std::array<double, 12> PVMonthlyPitchFactors(SolarPannelPitchs Pitch) {
 }
 
 double PaybackDegradationPercentPerYear(double DegradationOver30Years) {
-    return (100 - DegradationOver30Years) / kDegradationYears;
+    // The entry is the share of output lost over 30 years (default 20 %), as the dialog labels
+    // it and the generation chart applies it; the yearly loss is its thirtieth.
+    return DegradationOver30Years / kDegradationYears;
 }
 
 void SetRenewableTotals(TSAP_V99_Dwelling& d) {

@@ -15,7 +15,7 @@ class TSAP_V99_Dwelling;
 std::array<double, 12> PVMonthlyPitchFactors(SolarPannelPitchs Pitch);
 
 // The yearly loss of photovoltaic output in percent from the degradation entered over 30 years
-// (real value 17): (100 - DegradationOver30Years) / 30.
+// (real value 17): DegradationOver30Years / 30.
 double PaybackDegradationPercentPerYear(double DegradationOver30Years);
 
 // TotalSystemOutputPV: the annual output of arrays 1 to 3 (getEnergyProducedOrSavedByDwelling of

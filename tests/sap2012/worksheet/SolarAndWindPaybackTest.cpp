@@ -28,7 +28,7 @@ std::unique_ptr<TSAP_V99_Dwelling> WindPayback(double InstalledCost, double Year
     d->SetAR(RealValue::PaybackAssessmentYears, Years);
     d->SetAR(RealValue::PaybackRPI, 0);
     d->SetAR(RealValue::PaybackEnergyInflation, 0);
-    d->SetAR(RealValue::PaybackPanelDegradation30Years, 100); // no degradation
+    d->SetAR(RealValue::PaybackPanelDegradation30Years, 0); // no degradation
     d->SetAR(RealValue::PaybackLoanInterest, 0);
     d->SetAI(IntValue::PaybackInterestMonthly, 0);
     return d;
@@ -260,14 +260,16 @@ TEST(SolarAndWindPayback, ArraysTwoAndThreeCountWithAPitchAndSpreadByMonthLength
 }
 
 TEST(SolarAndWindPayback, DegradationOfThePanelsEachYear) {
-    // 70 % left after 30 years is read as (100 - 70) / 30 = 1 % a year.
-    EXPECT_DOUBLE_EQ(PaybackDegradationPercentPerYear(70), 1);
-    EXPECT_DOUBLE_EQ(PaybackDegradationPercentPerYear(100), 0);
+    // 30 % lost over 30 years is 1 % a year; the default 20 % is two thirds of 1 % a year (the
+    // chart's reading), not (100 - 20) / 30.
+    EXPECT_DOUBLE_EQ(PaybackDegradationPercentPerYear(30), 1);
+    EXPECT_DOUBLE_EQ(PaybackDegradationPercentPerYear(20), 20.0 / 30);
+    EXPECT_DOUBLE_EQ(PaybackDegradationPercentPerYear(0), 0);
     auto d = WindPayback(1000, 3);
     d->SetSAPVersion(992);
     d->EWind = 1200;
     AddArray1(*d);
-    d->SetAR(RealValue::PaybackPanelDegradation30Years, 70);
+    d->SetAR(RealValue::PaybackPanelDegradation30Years, 30);
     d->SetAR(RealValue::PaybackPercentUsedInDwelling, 100);
     Payback(*d);
     const double january = 1000.0 * 31 / 365;
