@@ -16,6 +16,7 @@
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/SapDialogParts.h"
+#include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditOpaqueElementDlg.h"
 #include "sapui/thermalbridges/TCalculateHtbForm.h"
 #include "sapui/worksheet2005/RadioGroupBox.h"
@@ -245,16 +246,9 @@ void Dlg::StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement
                                          int Position) {
     // 1.
     DirectChangeMade();
-    // 2 to 5: the editor's values; a new type gives the element its sorted place.
-    const ElementTypes formerType = Element.ElementType;
-    Editor.saveTo(Element);
+    // 2 to 5.
+    StoreElementFromEditor(Editor, Element, Position, *m_dwelling.ElementCollection);
     UvalueFilePath = Editor.UvalueFilePath;
-    if (Position >= 0 && Element.ElementType != formerType) {
-        ElementList& elements = *m_dwelling.ElementCollection;
-        elements.setSorted(false);
-        elements.setKey(Position, ElementSortKey(Element.ElementType, Element.GUID));
-        elements.setSorted(true);
-    }
 }
 
 void Dlg::EditElementBTClick() {
@@ -286,9 +280,9 @@ void Dlg::NewElementBTClick() {
     std::unique_ptr<TElement> element = NewBlankElement(m_dwelling.ElementAreasAreGross);
     editor.loadFrom(*element);
     if (RunModal(editor) == QDialog::Accepted) {
-        StoreOpaqueElementEditorValues(editor, *element, -1);
         if (!m_dwelling.ElementCollection)
             m_dwelling.ElementCollection = std::make_unique<ElementList>(true);
+        StoreOpaqueElementEditorValues(editor, *element, -1);
         const QString key = ElementSortKey(element->ElementType, element->GUID);
         m_dwelling.ElementCollection->add(key, std::move(element));
     }

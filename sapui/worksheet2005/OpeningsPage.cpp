@@ -15,6 +15,7 @@
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/ItemTextDelegate.h"
 #include "sapui/SapDialogParts.h"
+#include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditGlassElementV98Dlg.h"
 #include "sapui/worksheet2005/TSAP_V98_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/FabricGrids.h"
@@ -77,31 +78,6 @@ QString NameOf(const auto& Names, int Value) {
     return Value >= 0 && Value < static_cast<int>(Names.size())
                ? Names[static_cast<std::size_t>(Value)].toString()
                : QString();
-}
-
-// The opening a row's "k,m" names; none for an element row or a position outside the lists.
-struct OpeningAt {
-    TElement* element = nullptr;
-    TGlassElementV98* opening = nullptr;
-    int k = -1;
-    int m = -1;
-};
-OpeningAt OpeningOfRow(const QTableWidget* Grid, int Row, const ElementList* Elements) {
-    const QString cell = GridCell(Grid, 0, Row);
-    const int comma = static_cast<int>(cell.indexOf(QLatin1Char(',')));
-    if (cell.isEmpty() || comma < 0 || !Elements)
-        return {};
-    bool readK = false;
-    bool readM = false;
-    const int k = cell.left(comma).toInt(&readK);
-    const int m = cell.mid(comma + 1).toInt(&readM);
-    if (!readK || !readM || k < 0 || k >= Elements->count())
-        return {};
-    TElement* element = Elements->object(k);
-    if (!element->GlassCollection || m < 0 || m >= element->GlassCollection->count())
-        return {};
-    TGlassElementV98* opening = element->GlassCollection->object(m)->v98();
-    return opening ? OpeningAt{element, opening, k, m} : OpeningAt{};
 }
 
 } // namespace
@@ -205,35 +181,14 @@ void Dlg::GlassElementsSGClick() {
 
 void Dlg::StoreOpeningEditorValues(TEditGlassElementV98Dlg& Editor, TGlassElementV98& Opening,
                                    TElement* Owner, int Position, int OwnerPosition) {
-    // 1.
     DirectChangeMade();
-    // 2 to 4, 6: the editor's values.
-    const GlassElementTypesNew formerGlazing = Opening.NewGlassElementType;
-    const WindowRooflightDoorElements formerKind = Opening.WindowRooflightDoorElement;
-    Editor.saveTo(Opening);
-    const QString key =
-        GlassElementSortKey(Opening.NewGlassElementType, Opening.WindowRooflightDoorElement);
-    // 5. A new kind or glazing gives the opening its sorted place in its element.
-    if (Owner && Position >= 0 &&
-        (Opening.NewGlassElementType != formerGlazing ||
-         Opening.WindowRooflightDoorElement != formerKind)) {
-        GlassElementList& openings = *Owner->GlassCollection;
-        openings.setSorted(false);
-        openings.setKey(Position, key);
-        openings.setSorted(true);
-    }
-    // 7. The element chosen under "Opening within" holds it from now on (moved, not copied).
-    const int within = Editor.chosenElementPosition();
-    if (within == OwnerPosition || within < 0 || within >= m_dwelling.ElementCollection->count())
-        return;
-    m_dwelling.ElementCollection->object(within)->AddGlassElement(key, &Opening);
-    if (Owner)
-        Owner->GlassCollection->removeAt(Owner->IndexOfGlassElement(&Opening));
+    StoreOpeningFromEditor(Editor, Opening, Owner, Position, OwnerPosition,
+                           *m_dwelling.ElementCollection);
 }
 
 void Dlg::EditGlassElementBTClick() {
-    const OpeningAt at = OpeningOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                      m_dwelling.ElementCollection.get());
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
     if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to edit."));
         return;
@@ -273,8 +228,8 @@ void Dlg::NewGlassElementBTClick() {
 }
 
 void Dlg::DeleteGlassElementBTClick() {
-    const OpeningAt at = OpeningOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                      m_dwelling.ElementCollection.get());
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
     if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to delete."));
         return;
@@ -291,8 +246,8 @@ void Dlg::DeleteGlassElementBTClick() {
 }
 
 void Dlg::DuplicateGlassElementBTClick() {
-    const OpeningAt at = OpeningOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                      m_dwelling.ElementCollection.get());
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
     if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to duplicate."));
         return;
@@ -321,14 +276,11 @@ void Dlg::ChangeMultipleUvaluesBTClick() {
     }
     const GridRowRange rows = SelectedGridRows(GlassElementsSG);
     for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row) {
-        const OpeningAt at = OpeningOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+        const OpeningOfRow at =
+            OpeningOfGridRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
         if (!at.opening)
             continue;
-        if (at.opening->getSourceOfGlassUvalue() ==
-            SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue)
-            at.opening->SetSourceOfGlassUvalue(
-                SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue);
-        at.opening->SetGlassUvalue(uvalue);
+        SetTypedOpeningUvalue(*at.opening, uvalue);
     }
     // The new U-values are in the dwelling at once, so Cancel could no longer take them back.
     DirectChangeMade();

@@ -17,6 +17,7 @@
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/ItemTextDelegate.h"
+#include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditGlassElementV98Dlg.h"
 #include "sapui/worksheet2012/FabricGrids.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
@@ -92,30 +93,6 @@ QString NameOf(auto Names, int Value) {
     return Value >= 0 && Value < static_cast<int>(Names.size())
                ? Names[static_cast<std::size_t>(Value)].toString()
                : QString();
-}
-
-// The opening an "i,j" address names, or none.
-struct OpeningAddress {
-    TElement* Element = nullptr;
-    TGlassElementV98* Opening = nullptr;
-    int ElementPosition = -1;
-    int Position = -1;
-};
-OpeningAddress AddressOfRow(const QTableWidget* Grid, int Row, const ElementList* Elements) {
-    const QString cell = GridCell(Grid, 0, Row);
-    if (cell.isEmpty() || !Elements)
-        return {};
-    const int i = StrToIntDefault(GetDelimitedField(cell, u",", 1), false);
-    const int j = StrToIntDefault(GetDelimitedField(cell, u",", 2), true);
-    if (i < 0 || i >= Elements->count())
-        return {};
-    TElement* element = Elements->object(i);
-    if (!element->GlassCollection || j < 0 || j >= element->GlassCollection->count())
-        return {};
-    TGlassElementV98* opening = element->GlassCollection->object(j)->v98();
-    if (!opening)
-        return {};
-    return {element, opening, i, j};
 }
 
 // The opening editor as both New and Edit open it.
@@ -237,44 +214,25 @@ void Dlg::GetOpeningFromEditor(TEditGlassElementV98Dlg& Editor, TGlassElementV98
                                TElement* Former, int Position, int FormerPosition) {
     // 1.
     DirectChangeMade();
-    // 2 to 4, 6: the editor's values.
-    const GlassElementTypesNew formerGlazing = Opening.NewGlassElementType;
-    const WindowRooflightDoorElements formerKind = Opening.WindowRooflightDoorElement;
-    Editor.saveTo(Opening);
-    const QString key =
-        GlassElementSortKey(Opening.NewGlassElementType, Opening.WindowRooflightDoorElement);
-    // 5. A new kind or glazing gives the opening its sorted place in its element.
-    if (Former && Position >= 0 &&
-        (Opening.NewGlassElementType != formerGlazing ||
-         Opening.WindowRooflightDoorElement != formerKind)) {
-        GlassElementList& openings = *Former->GlassCollection;
-        openings.setSorted(false);
-        openings.setKey(Position, key);
-        openings.setSorted(true);
-    }
-    // 7. The element chosen under "Opening within" holds it from now on.
-    const int owner = Editor.chosenElementPosition();
-    if (owner == FormerPosition || owner < 0 || owner >= m_dwelling.ElementCollection->count())
-        return;
-    m_dwelling.ElementCollection->object(owner)->AddGlassElement(key, &Opening);
-    if (Former)
-        Former->GlassCollection->removeAt(Former->IndexOfGlassElement(&Opening));
+    // 2 to 7.
+    StoreOpeningFromEditor(Editor, Opening, Former, Position, FormerPosition,
+                           *m_dwelling.ElementCollection);
 }
 
 void Dlg::EditGlassElementBTClick() {
-    const OpeningAddress at = AddressOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                           m_dwelling.ElementCollection.get());
-    if (!at.Opening) {
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
+    if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to edit."));
         return;
     }
     TEditGlassElementV98Dlg editor(this);
     PrepareOpeningEditor(editor, m_dwelling, BuildingFacesCB->currentIndex() + 1,
                          DefaultGlazingOvershading);
-    editor.OwnerElementPosition = at.ElementPosition;
-    editor.loadFrom(*at.Opening);
+    editor.OwnerElementPosition = at.k;
+    editor.loadFrom(*at.opening);
     if (RunModal(editor) == QDialog::Accepted)
-        GetOpeningFromEditor(editor, *at.Opening, at.Element, at.Position, at.ElementPosition);
+        GetOpeningFromEditor(editor, *at.opening, at.element, at.m, at.k);
     // The element's net area follows its openings.
     FillElementGrid();
     FillOpeningGrid();
@@ -297,17 +255,17 @@ void Dlg::NewGlassElementBTClick() {
 }
 
 void Dlg::DuplicateGlassElementBTClick() {
-    const OpeningAddress at = AddressOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                           m_dwelling.ElementCollection.get());
-    if (!at.Opening) {
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
+    if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to duplicate."));
         return;
     }
     // The copy is in the dwelling at once, so Cancel can no longer undo it.
     DirectChangeMade();
-    at.Element->AddGlassElement(GlassElementSortKey(at.Opening->NewGlassElementType,
-                                                    at.Opening->WindowRooflightDoorElement),
-                                new TGlassElementV98(*at.Opening));
+    at.element->AddGlassElement(GlassElementSortKey(at.opening->NewGlassElementType,
+                                                    at.opening->WindowRooflightDoorElement),
+                                new TGlassElementV98(*at.opening));
     FillElementGrid();
     FillOpeningGrid();
 }
@@ -320,10 +278,10 @@ void Dlg::DeleteGlassElementBTClick() {
     m_dwelling.ClearAllGlassElementMarkForDeletionFlags();
     const GridRowRange rows = SelectedGridRows(GlassElementsSG);
     for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row)
-        if (const OpeningAddress at =
-                AddressOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
-            at.Opening)
-            at.Opening->MarkedForDeletion = true;
+        if (const OpeningOfRow at =
+                OpeningOfGridRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+            at.opening)
+            at.opening->MarkedForDeletion = true;
     DirectChangeMade();
     m_dwelling.DeleteAllGlassElementMarkedForDeletion();
     FillElementGrid();
@@ -345,15 +303,11 @@ void Dlg::ChangeMultipleUvaluesBTClick() {
     }
     const GridRowRange rows = SelectedGridRows(GlassElementsSG);
     for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row) {
-        const OpeningAddress at =
-            AddressOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
-        if (!at.Opening)
+        const OpeningOfRow at =
+            OpeningOfGridRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+        if (!at.opening)
             continue;
-        if (at.Opening->getSourceOfGlassUvalue() ==
-            SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue)
-            at.Opening->SetSourceOfGlassUvalue(
-                SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue);
-        at.Opening->SetGlassUvalue(uvalue);
+        SetTypedOpeningUvalue(*at.opening, uvalue);
     }
     // The new U-values are in the dwelling at once, so Cancel can no longer undo them.
     DirectChangeMade();
