@@ -65,7 +65,7 @@ void Dlg::BuildVentilationPage(QWidget* Page) {
     // Openings and draught stripping.
     auto* counts = new QFormLayout;
     PercentDraughtStrippedEC = FixedWidthEdit(QStringLiteral("PercentDraughtStrippedEC"), Page);
-    counts->addRow(QStringLiteral("% of windows & doors draught stripped *"),
+    counts->addRow(QStringLiteral("% of windows && doors draught stripped *"),
                    PercentDraughtStrippedEC);
     ChimneysSE = CountEdit(QStringLiteral("ChimneysSE"), Page);
     counts->addRow(QStringLiteral("Number of chimneys"), ChimneysSE);
