@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/text/NumberFormat.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 
 #include <array>
 
@@ -14,16 +15,6 @@ enum VentItem : int {
     WholeHouseExtract = 6,
     DecentralisedExtract = 7,
 };
-
-constexpr std::array<const char*, VentilationTypeCount> kVentilationTypes = {
-    "Natural ventilation with intermittent extract fans",
-    "Natural ventilation with passive stack ventilators",
-    "Balanced whole house mechanical ventilation without heat recovery",
-    "Balanced whole house mechanical ventilation with heat recovery",
-    "Positive input ventilation from outside",
-    "Positive input ventilation from loft",
-    "Mechanical whole house extract ventilation",
-    "Decentralised mechanical whole house extract ventilation"};
 
 // Summer effective air change rates (ach) by building form (rows) and window opening (columns:
 // trickle vents only, slightly open, fully open, open half the time).
@@ -53,8 +44,9 @@ QString AssumedQ50Text(bool InScotland, bool AccreditedDetails) {
 }
 
 QString VentilationTypeName(int Item) {
+    // The names of the input-data report, by stored value.
     return IsItem(Item, VentilationTypeCount)
-               ? QString::fromLatin1(kVentilationTypes[static_cast<std::size_t>(Item)])
+               ? VentilationSystemNames[static_cast<std::size_t>(Item + 1)].toString()
                : QString();
 }
 
