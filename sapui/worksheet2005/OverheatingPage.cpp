@@ -60,8 +60,14 @@ constexpr std::array<const char*, 12> kGuidance = {
     "all night.",
 };
 
-// The construction rows drawn word-wrapped, without prefix characters, 2 pixels in from the
-// cell's left and top.
+// Where TMP_TypeSG draws the text of a cell, and how: word-wrapped, without prefix characters,
+// inside the cell with its left and top edges moved in by 2 pixels. The row heights are measured
+// in the same box.
+QRect TMP_TypeSGDrawCell(const QRect& Cell, int& Flags) {
+    Flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    return Cell.adjusted(kTextMargin, kTextMargin, 0, 0);
+}
+
 class ThermalMassRowDelegate final : public ItemTextDelegate {
 public:
     using ItemTextDelegate::ItemTextDelegate;
@@ -69,8 +75,7 @@ public:
 protected:
     void layOutText(const QStyleOptionViewItem& Item, const QModelIndex&,
                     TextLayout& Layout) const override {
-        Layout.flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        Layout.box = Item.rect.adjusted(kTextMargin, kTextMargin, 0, 0);
+        Layout.box = TMP_TypeSGDrawCell(Item.rect, Layout.flags);
     }
 };
 
@@ -166,13 +171,15 @@ void Dlg::BuildOverheatingPage(QWidget* Page) {
 
 void Dlg::SetThermalMassRowHeights() {
     const QFontMetrics metrics(TMP_TypeSG->font());
-    const int width = TMP_TypeSG->columnWidth(0);
+    const QRect cell(0, 0, TMP_TypeSG->columnWidth(0), kDefaultRowHeight);
     for (int row = 0; row < kThermalMassRows; ++row) {
+        int flags = 0;
+        const QRect box = TMP_TypeSGDrawCell(cell, flags);
         const int bottom =
-            kTextMargin + metrics
-                              .boundingRect(QRect(kTextMargin, kTextMargin, width - kTextMargin, 0),
-                                            Qt::TextWordWrap, GridCell(TMP_TypeSG, 0, row))
-                              .height();
+            box.top() + metrics
+                            .boundingRect(QRect(box.left(), box.top(), box.width(), 0), flags,
+                                          GridCell(TMP_TypeSG, 0, row))
+                            .height();
         TMP_TypeSG->setRowHeight(row, bottom > kDefaultRowHeight ? bottom + kRowSpare
                                                                  : kDefaultRowHeight);
     }
