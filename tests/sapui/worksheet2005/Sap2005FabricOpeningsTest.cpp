@@ -193,3 +193,25 @@ TEST(Sap2005FabricPages, UntickingAManualYvalueGivesTheDetailingsValue) {
     EXPECT_EQ(dialog.dwelling->AllDetailsAreRobust,
               AllDetailsAreRobustType::id_AllDetailsAreNOTRobust);
 }
+
+TEST(Sap2005OpeningsPage, DeletingAnOpeningAsksByItsGlazingName) {
+    Sap2005Dialog dialog = ShownDialog();
+    const int front = dialog.positionOf(TwoStoreyHouse::FrontWallGuid);
+    const int row = OpeningRow(*dialog, "Front door");
+    dialog->GlassElementsSG->setCurrentCell(row, 0);
+    const int m = GridCell(dialog->GlassElementsSG, 0, row).section(QLatin1Char(','), 1).toInt();
+    const TGlassElementV98& door =
+        *dialog.elements().object(front)->GlassCollection->object(m)->v98();
+    const QString question = QStringLiteral("%1; are you sure you want to delete this element?")
+                                 .arg(door.getzGlassElementName(false, false, Orientations::id_S));
+    TestUser().queueAnswer(MessageResult::No);
+    dialog->DeleteGlassElementBTClick();
+    EXPECT_EQ(OpeningCount(*dialog.elements().object(front)), 3);
+    EXPECT_TRUE(dialog->CancelBtn->isEnabled());
+    TestUser().queueAnswer(MessageResult::Yes);
+    dialog->DeleteGlassElementBTClick();
+    EXPECT_EQ(TestUser().messageTexts(), (QStringList{question, question}));
+    EXPECT_EQ(OpeningCount(*dialog.elements().object(front)), 2);
+    EXPECT_EQ(OpeningRow(*dialog, "Front door"), -1);
+    EXPECT_FALSE(dialog->CancelBtn->isEnabled());
+}
