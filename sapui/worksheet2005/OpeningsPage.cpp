@@ -13,7 +13,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
-#include "sapui/ItemTextDelegate.h"
+#include "sapui/OpeningsGrid.h"
 #include "sapui/SapDialogParts.h"
 #include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditGlassElementV98Dlg.h"
@@ -33,52 +33,9 @@ namespace {
 constexpr int kOpeningColumns = 7;
 constexpr std::array<int, kOpeningColumns> kOpeningColumnWidths = {40, 400, 60, 60, 80, 150, 60};
 constexpr int kHeadingRows = 2;
-constexpr int kRowHeight = 18;
-constexpr int kNameColumn = 1;
-constexpr int kTextMargin = 2;
-constexpr int kRowSpare = 8;
-constexpr int kOpeningIndent = 10;
 
-bool IsOpeningRow(const QTableWidget* Grid, int Row) {
-    return Row >= kHeadingRows && !GridCell(Grid, 0, Row).isEmpty();
-}
-
-// Column 1 as the page draws it: element rows in italics, opening rows indented on aqua, the
-// text word-wrapped inside a 2-pixel margin.
-class OpeningsNameDelegate final : public ItemTextDelegate {
-public:
-    using ItemTextDelegate::ItemTextDelegate;
-
-protected:
-    void prepare(QStyleOptionViewItem& Item, const QModelIndex& Index) const override {
-        const auto* grid = qobject_cast<const QTableWidget*>(Item.widget);
-        if (grid && IsOpeningRow(grid, Index.row()) &&
-            !(Item.state & (QStyle::State_Selected | QStyle::State_HasFocus)))
-            Item.backgroundBrush = QColor(Qt::cyan);
-    }
-    void layOutText(const QStyleOptionViewItem& Item, const QModelIndex& Index,
-                    TextLayout& Layout) const override {
-        const auto* grid = qobject_cast<const QTableWidget*>(Item.widget);
-        const bool opening = grid && IsOpeningRow(grid, Index.row());
-        Layout.font.setItalic(grid && Index.row() >= kHeadingRows && !opening);
-        Layout.flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        Layout.box = Item.rect.adjusted(kTextMargin + (opening ? kOpeningIndent : 0), kTextMargin,
-                                        -kTextMargin, -kTextMargin);
-    }
-};
-
-QString OpeningName(const TGlassElementV98& Opening, Orientations BuildingFaces) {
-    const QString name =
-        Opening.getGlassElementTypeName() + Opening.getzGlassElementName(true, true, BuildingFaces);
-    return Opening.Description.isEmpty() ? name
-                                         : QStringLiteral("%1, %2").arg(name, Opening.Description);
-}
-
-QString NameOf(const auto& Names, int Value) {
-    return Value >= 0 && Value < static_cast<int>(Names.size())
-               ? Names[static_cast<std::size_t>(Value)].toString()
-               : QString();
-}
+// The openings grid as this dialog shows it.
+const OpeningsGridLook kOpeningsLook2005{2, QColor(Qt::cyan), true, 2, 0};
 
 } // namespace
 
@@ -89,10 +46,9 @@ void Dlg::BuildOpeningsPage(QWidget* Page) {
     GlassElementsSG->setColumnCount(kOpeningColumns);
     GlassElementsSG->setRowCount(kHeadingRows + 1);
     SetGridFixedRows(GlassElementsSG, kHeadingRows);
-    MakeFabricGridRows(GlassElementsSG, kRowHeight);
+    MakeFabricGridRows(GlassElementsSG, OpeningsGridRowHeight);
     GlassElementsSG->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    GlassElementsSG->setItemDelegateForColumn(kNameColumn,
-                                              new OpeningsNameDelegate(GlassElementsSG));
+    SetOpeningsNameDelegate(GlassElementsSG, kOpeningsLook2005);
     for (int col = 0; col < kOpeningColumns; ++col)
         GlassElementsSG->setColumnWidth(col, kOpeningColumnWidths[static_cast<std::size_t>(col)]);
     layout->addWidget(GlassElementsSG, 1);
@@ -129,44 +85,8 @@ void Dlg::BuildOpeningsPage(QWidget* Page) {
 
 void Dlg::FillOpeningsGrid() {
     const int kept = ResetFabricGrid(GlassElementsSG, OpeningGridHeadings.data());
-    int row = kHeadingRows;
-    const auto nextRow = [this, &row] {
-        GlassElementsSG->setRowCount(row + 2);
-        return row++;
-    };
-    const ElementList* elements = m_dwelling.ElementCollection.get();
-    for (int k = 0; elements && k < elements->count(); ++k) {
-        const TElement& element = *elements->object(k);
-        SetGridCell(GlassElementsSG, kNameColumn, nextRow(), ElementGridName(element));
-        for (int m = 0; element.GlassCollection && m < element.GlassCollection->count(); ++m) {
-            const TGlassElementV98* opening = element.GlassCollection->object(m)->v98();
-            if (!opening)
-                continue;
-            const int at = nextRow();
-            const std::array<QString, kOpeningColumns> cells = {
-                QStringLiteral("%1,%2").arg(k).arg(m),
-                OpeningName(*opening, m_dwelling.BuildingFaces),
-                FormatFixed(opening->getGlassArea(), 2),
-                FormatFixed(opening->GetGlassUvalue(false), 2),
-                NameOf(BuildingFaceNames, static_cast<int>(opening->FaceOfBuilding)),
-                NameOf(FrameNames, static_cast<int>(opening->Frame)),
-                opening->getAirGapDescription()};
-            for (int col = 0; col < kOpeningColumns; ++col)
-                SetGridCell(GlassElementsSG, col, at, cells[static_cast<std::size_t>(col)]);
-        }
-    }
-    // A name that needs more than a row's height in bold, word-wrapped, makes its row taller.
-    QFont bold = GlassElementsSG->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int width = GlassElementsSG->columnWidth(kNameColumn) - kTextMargin;
-    for (int r = 0; r < GlassElementsSG->rowCount(); ++r) {
-        const int height = metrics
-                               .boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap,
-                                             GridCell(GlassElementsSG, kNameColumn, r))
-                               .height();
-        GlassElementsSG->setRowHeight(r, height > kRowHeight ? height + kRowSpare : kRowHeight);
-    }
+    FillOpeningsGridRows(GlassElementsSG, m_dwelling.ElementCollection.get(),
+                         m_dwelling.BuildingFaces, kOpeningsLook2005);
     RestoreFabricGridRow(GlassElementsSG, kept);
 }
 

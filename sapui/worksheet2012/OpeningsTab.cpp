@@ -16,7 +16,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
-#include "sapui/ItemTextDelegate.h"
+#include "sapui/OpeningsGrid.h"
 #include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditGlassElementV98Dlg.h"
 #include "sapui/worksheet2012/FabricGrids.h"
@@ -37,63 +37,9 @@ namespace {
 
 constexpr std::array<int, 7> kOpeningColumnWidths = {27, 439, 49, 42, 62, 73, 45};
 constexpr int kHeadingRows = 2;
-constexpr int kRowHeight = 18;
-constexpr int kNameColumn = 1;
-// Column 1's text box: 2 pixels in from the top, bottom and left, 12 narrower than the column
-// when measured; an opening's text indented a further 10.
-constexpr int kTextMargin = 2;
-constexpr int kMeasureAllowance = 12;
-constexpr int kRowSpare = 8;
-constexpr int kOpeningIndent = 10;
-// The pale green of the opening rows.
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
-
-// An opening row: its "i,j" address in column 0.
-bool IsOpeningRow(const QTableWidget* Grid, int Row) {
-    return Row >= kHeadingRows && !GridCell(Grid, 0, Row).isEmpty();
-}
-bool IsElementRow(const QTableWidget* Grid, int Row) {
-    return Row >= kHeadingRows && GridCell(Grid, 0, Row).isEmpty() &&
-           !GridCell(Grid, kNameColumn, Row).isEmpty();
-}
-
-// Draws column 1: element rows in italics, opening rows indented on pale green; word-wrapped.
-class OpeningNameDelegate final : public ItemTextDelegate {
-public:
-    using ItemTextDelegate::ItemTextDelegate;
-
-protected:
-    void prepare(QStyleOptionViewItem& Item, const QModelIndex& Index) const override {
-        const auto* grid = qobject_cast<const QTableWidget*>(Item.widget);
-        if (grid && IsOpeningRow(grid, Index.row()) &&
-            !(Item.state & (QStyle::State_Selected | QStyle::State_HasFocus)))
-            Item.backgroundBrush = kMoneyGreen;
-    }
-    void layOutText(const QStyleOptionViewItem& Item, const QModelIndex& Index,
-                    TextLayout& Layout) const override {
-        const auto* grid = qobject_cast<const QTableWidget*>(Item.widget);
-        const bool opening = grid && IsOpeningRow(grid, Index.row());
-        Layout.font.setItalic(grid && IsElementRow(grid, Index.row()));
-        Layout.flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        const int indent = kTextMargin + (opening ? kOpeningIndent : 0);
-        Layout.box = Item.rect.adjusted(indent, kTextMargin, 0, -kTextMargin);
-    }
-};
-
-// The grid text of an opening: kind and glazing with the compass point, then its description.
-QString OpeningRowName(const TGlassElementV98& Opening, Orientations BuildingFaces) {
-    QString name = QStringLiteral("%1%2").arg(
-        Opening.getGlassElementTypeName(), Opening.getzGlassElementName(true, true, BuildingFaces));
-    if (!Opening.Description.trimmed().isEmpty())
-        name = QStringLiteral("%1, %2").arg(name, Opening.Description);
-    return name;
-}
-
-QString NameOf(auto Names, int Value) {
-    return Value >= 0 && Value < static_cast<int>(Names.size())
-               ? Names[static_cast<std::size_t>(Value)].toString()
-               : QString();
-}
+// The openings grid as this dialog shows it: areas in three decimals, openings on pale green,
+// the names measured 12 pixels narrower than their column and 2 pixels down.
+const OpeningsGridLook kOpeningsLook{3, QColor(0xC0, 0xDC, 0xC0), false, 12, 2};
 
 // The opening editor as both New and Edit open it.
 void PrepareOpeningEditor(TEditGlassElementV98Dlg& Editor, TSAP_V99_Dwelling& Dwelling,
@@ -113,10 +59,9 @@ void Dlg::BuildOpeningsTab(QWidget* Page) {
     GlassElementsSG->setColumnCount(static_cast<int>(OpeningGridHeadings.size()));
     GlassElementsSG->setRowCount(kHeadingRows + 1);
     SetGridFixedRows(GlassElementsSG, kHeadingRows);
-    MakeFabricGridRows(GlassElementsSG, kRowHeight);
+    MakeFabricGridRows(GlassElementsSG, OpeningsGridRowHeight);
     GlassElementsSG->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    GlassElementsSG->setItemDelegateForColumn(kNameColumn,
-                                              new OpeningNameDelegate(GlassElementsSG));
+    SetOpeningsNameDelegate(GlassElementsSG, kOpeningsLook);
     for (int col = 0; col < GlassElementsSG->columnCount(); ++col)
         GlassElementsSG->setColumnWidth(col, kOpeningColumnWidths[static_cast<std::size_t>(col)]);
     layout->addWidget(GlassElementsSG, 1);
@@ -160,44 +105,9 @@ void Dlg::BuildOpeningsTab(QWidget* Page) {
 void Dlg::FillOpeningGrid() {
     // 1.
     const int kept = ResetFabricGrid(GlassElementsSG, OpeningGridHeadings.data());
-    // 2.
-    int row = kHeadingRows;
-    const auto nextRow = [this, &row] {
-        GlassElementsSG->setRowCount(row + 2);
-        return row++;
-    };
-    const ElementList* elements = m_dwelling.ElementCollection.get();
-    for (int i = 0; elements && i < elements->count(); ++i) {
-        const TElement& element = *elements->object(i);
-        SetGridCell(GlassElementsSG, kNameColumn, nextRow(), ElementGridName(element));
-        for (int j = 0; element.GlassCollection && j < element.GlassCollection->count(); ++j) {
-            const TGlassElementV98* opening = element.GlassCollection->object(j)->v98();
-            if (!opening)
-                continue;
-            const int at = nextRow();
-            const QString cells[] = {
-                QStringLiteral("%1,%2").arg(i).arg(j),
-                OpeningRowName(*opening, m_dwelling.BuildingFaces),
-                FormatFixed(opening->getGlassArea(), 3),
-                FormatFixed(opening->GetGlassUvalue(false), 2),
-                NameOf(BuildingFaceNames, static_cast<int>(opening->FaceOfBuilding)),
-                NameOf(FrameNames, static_cast<int>(opening->Frame)),
-                opening->getAirGapDescription()};
-            for (int col = 0; col < GlassElementsSG->columnCount(); ++col)
-                SetGridCell(GlassElementsSG, col, at, cells[col]);
-        }
-    }
-    // 3. A row whose name needs more than one line grows to fit it.
-    const QFontMetrics metrics(GlassElementsSG->font());
-    const int textWidth = GlassElementsSG->columnWidth(kNameColumn) - kMeasureAllowance;
-    for (int r = 0; r < GlassElementsSG->rowCount(); ++r) {
-        const int bottom =
-            kTextMargin + metrics
-                              .boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap,
-                                            GridCell(GlassElementsSG, kNameColumn, r))
-                              .height();
-        GlassElementsSG->setRowHeight(r, bottom > kRowHeight ? bottom + kRowSpare : kRowHeight);
-    }
+    // 2, 3. A row whose name needs more than one line grows to fit it.
+    FillOpeningsGridRows(GlassElementsSG, m_dwelling.ElementCollection.get(),
+                         m_dwelling.BuildingFaces, kOpeningsLook);
     // 4.
     RestoreFabricGridRow(GlassElementsSG, kept);
 }
