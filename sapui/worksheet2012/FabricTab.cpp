@@ -20,6 +20,7 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
+#include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditOpaqueElementDlg.h"
 #include "sapui/thermalbridges/TCalculateHtb99Form.h"
 #include "sapui/worksheet2012/FabricGrids.h"
@@ -340,15 +341,8 @@ void Dlg::GetElementFromEditor(TEditOpaqueElementDlg& Editor, TElement& Element,
     // 1.
     DirectChangeMade();
     // 2 to 7: the editor's values; a new type gives the element its sorted place.
-    const ElementTypes formerType = Element.ElementType;
-    Editor.saveTo(Element);
+    StoreElementFromEditor(Editor, Element, Position, *m_dwelling.ElementCollection);
     UvalueFilePath = Editor.UvalueFilePath;
-    if (Position >= 0 && Element.ElementType != formerType) {
-        ElementList& elements = *m_dwelling.ElementCollection;
-        elements.setSorted(false);
-        elements.setKey(Position, ElementSortKey(Element.ElementType, Element.GUID));
-        elements.setSorted(true);
-    }
 }
 
 void Dlg::EditElementBTClick() {
@@ -389,9 +383,9 @@ void Dlg::NewElementBTClick() {
     editor.loadFrom(*element);
     // 2.
     if (RunModal(editor) == QDialog::Accepted) {
-        GetElementFromEditor(editor, *element, -1);
         if (!m_dwelling.ElementCollection)
             m_dwelling.ElementCollection = std::make_unique<ElementList>(true);
+        GetElementFromEditor(editor, *element, -1);
         const QString key = ElementSortKey(element->ElementType, element->GUID);
         m_dwelling.ElementCollection->add(key, std::move(element));
     }

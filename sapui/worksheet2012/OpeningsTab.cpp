@@ -16,7 +16,8 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
-#include "sapui/ItemTextDelegate.h"
+#include "sapui/OpeningsGrid.h"
+#include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditGlassElementV98Dlg.h"
 #include "sapui/worksheet2012/FabricGrids.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
@@ -36,87 +37,9 @@ namespace {
 
 constexpr std::array<int, 7> kOpeningColumnWidths = {27, 439, 49, 42, 62, 73, 45};
 constexpr int kHeadingRows = 2;
-constexpr int kRowHeight = 18;
-constexpr int kNameColumn = 1;
-// Column 1's text box: 2 pixels in from the top, bottom and left, 12 narrower than the column
-// when measured; an opening's text indented a further 10.
-constexpr int kTextMargin = 2;
-constexpr int kMeasureAllowance = 12;
-constexpr int kRowSpare = 8;
-constexpr int kOpeningIndent = 10;
-// The pale green of the opening rows.
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
-
-// An opening row: its "i,j" address in column 0.
-bool IsOpeningRow(const QTableWidget* Grid, int Row) {
-    return Row >= kHeadingRows && !GridCell(Grid, 0, Row).isEmpty();
-}
-bool IsElementRow(const QTableWidget* Grid, int Row) {
-    return Row >= kHeadingRows && GridCell(Grid, 0, Row).isEmpty() &&
-           !GridCell(Grid, kNameColumn, Row).isEmpty();
-}
-
-// Draws column 1: element rows in italics, opening rows indented on pale green; word-wrapped.
-class OpeningNameDelegate final : public ItemTextDelegate {
-public:
-    using ItemTextDelegate::ItemTextDelegate;
-
-protected:
-    void prepare(QStyleOptionViewItem& Item, const QModelIndex& Index) const override {
-        const auto* grid = qobject_cast<const QTableWidget*>(Item.widget);
-        if (grid && IsOpeningRow(grid, Index.row()) &&
-            !(Item.state & (QStyle::State_Selected | QStyle::State_HasFocus)))
-            Item.backgroundBrush = kMoneyGreen;
-    }
-    void layOutText(const QStyleOptionViewItem& Item, const QModelIndex& Index,
-                    TextLayout& Layout) const override {
-        const auto* grid = qobject_cast<const QTableWidget*>(Item.widget);
-        const bool opening = grid && IsOpeningRow(grid, Index.row());
-        Layout.font.setItalic(grid && IsElementRow(grid, Index.row()));
-        Layout.flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        const int indent = kTextMargin + (opening ? kOpeningIndent : 0);
-        Layout.box = Item.rect.adjusted(indent, kTextMargin, 0, -kTextMargin);
-    }
-};
-
-// The grid text of an opening: kind and glazing with the compass point, then its description.
-QString OpeningRowName(const TGlassElementV98& Opening, Orientations BuildingFaces) {
-    QString name = QStringLiteral("%1%2").arg(
-        Opening.getGlassElementTypeName(), Opening.getzGlassElementName(true, true, BuildingFaces));
-    if (!Opening.Description.trimmed().isEmpty())
-        name = QStringLiteral("%1, %2").arg(name, Opening.Description);
-    return name;
-}
-
-QString NameOf(auto Names, int Value) {
-    return Value >= 0 && Value < static_cast<int>(Names.size())
-               ? Names[static_cast<std::size_t>(Value)].toString()
-               : QString();
-}
-
-// The opening an "i,j" address names, or none.
-struct OpeningAddress {
-    TElement* Element = nullptr;
-    TGlassElementV98* Opening = nullptr;
-    int ElementPosition = -1;
-    int Position = -1;
-};
-OpeningAddress AddressOfRow(const QTableWidget* Grid, int Row, const ElementList* Elements) {
-    const QString cell = GridCell(Grid, 0, Row);
-    if (cell.isEmpty() || !Elements)
-        return {};
-    const int i = StrToIntDefault(GetDelimitedField(cell, u",", 1), false);
-    const int j = StrToIntDefault(GetDelimitedField(cell, u",", 2), true);
-    if (i < 0 || i >= Elements->count())
-        return {};
-    TElement* element = Elements->object(i);
-    if (!element->GlassCollection || j < 0 || j >= element->GlassCollection->count())
-        return {};
-    TGlassElementV98* opening = element->GlassCollection->object(j)->v98();
-    if (!opening)
-        return {};
-    return {element, opening, i, j};
-}
+// The openings grid as this dialog shows it: areas in three decimals, openings on pale green,
+// the names measured 12 pixels narrower than their column and 2 pixels down.
+const OpeningsGridLook kOpeningsLook{3, QColor(0xC0, 0xDC, 0xC0), false, 12, 2};
 
 // The opening editor as both New and Edit open it.
 void PrepareOpeningEditor(TEditGlassElementV98Dlg& Editor, TSAP_V99_Dwelling& Dwelling,
@@ -136,10 +59,9 @@ void Dlg::BuildOpeningsTab(QWidget* Page) {
     GlassElementsSG->setColumnCount(static_cast<int>(OpeningGridHeadings.size()));
     GlassElementsSG->setRowCount(kHeadingRows + 1);
     SetGridFixedRows(GlassElementsSG, kHeadingRows);
-    MakeFabricGridRows(GlassElementsSG, kRowHeight);
+    MakeFabricGridRows(GlassElementsSG, OpeningsGridRowHeight);
     GlassElementsSG->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    GlassElementsSG->setItemDelegateForColumn(kNameColumn,
-                                              new OpeningNameDelegate(GlassElementsSG));
+    SetOpeningsNameDelegate(GlassElementsSG, kOpeningsLook);
     for (int col = 0; col < GlassElementsSG->columnCount(); ++col)
         GlassElementsSG->setColumnWidth(col, kOpeningColumnWidths[static_cast<std::size_t>(col)]);
     layout->addWidget(GlassElementsSG, 1);
@@ -183,44 +105,9 @@ void Dlg::BuildOpeningsTab(QWidget* Page) {
 void Dlg::FillOpeningGrid() {
     // 1.
     const int kept = ResetFabricGrid(GlassElementsSG, OpeningGridHeadings.data());
-    // 2.
-    int row = kHeadingRows;
-    const auto nextRow = [this, &row] {
-        GlassElementsSG->setRowCount(row + 2);
-        return row++;
-    };
-    const ElementList* elements = m_dwelling.ElementCollection.get();
-    for (int i = 0; elements && i < elements->count(); ++i) {
-        const TElement& element = *elements->object(i);
-        SetGridCell(GlassElementsSG, kNameColumn, nextRow(), ElementGridName(element));
-        for (int j = 0; element.GlassCollection && j < element.GlassCollection->count(); ++j) {
-            const TGlassElementV98* opening = element.GlassCollection->object(j)->v98();
-            if (!opening)
-                continue;
-            const int at = nextRow();
-            const QString cells[] = {
-                QStringLiteral("%1,%2").arg(i).arg(j),
-                OpeningRowName(*opening, m_dwelling.BuildingFaces),
-                FormatFixed(opening->getGlassArea(), 3),
-                FormatFixed(opening->GetGlassUvalue(false), 2),
-                NameOf(BuildingFaceNames, static_cast<int>(opening->FaceOfBuilding)),
-                NameOf(FrameNames, static_cast<int>(opening->Frame)),
-                opening->getAirGapDescription()};
-            for (int col = 0; col < GlassElementsSG->columnCount(); ++col)
-                SetGridCell(GlassElementsSG, col, at, cells[col]);
-        }
-    }
-    // 3. A row whose name needs more than one line grows to fit it.
-    const QFontMetrics metrics(GlassElementsSG->font());
-    const int textWidth = GlassElementsSG->columnWidth(kNameColumn) - kMeasureAllowance;
-    for (int r = 0; r < GlassElementsSG->rowCount(); ++r) {
-        const int bottom =
-            kTextMargin + metrics
-                              .boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap,
-                                            GridCell(GlassElementsSG, kNameColumn, r))
-                              .height();
-        GlassElementsSG->setRowHeight(r, bottom > kRowHeight ? bottom + kRowSpare : kRowHeight);
-    }
+    // 2, 3. A row whose name needs more than one line grows to fit it.
+    FillOpeningsGridRows(GlassElementsSG, m_dwelling.ElementCollection.get(),
+                         m_dwelling.BuildingFaces, kOpeningsLook);
     // 4.
     RestoreFabricGridRow(GlassElementsSG, kept);
 }
@@ -237,44 +124,25 @@ void Dlg::GetOpeningFromEditor(TEditGlassElementV98Dlg& Editor, TGlassElementV98
                                TElement* Former, int Position, int FormerPosition) {
     // 1.
     DirectChangeMade();
-    // 2 to 4, 6: the editor's values.
-    const GlassElementTypesNew formerGlazing = Opening.NewGlassElementType;
-    const WindowRooflightDoorElements formerKind = Opening.WindowRooflightDoorElement;
-    Editor.saveTo(Opening);
-    const QString key =
-        GlassElementSortKey(Opening.NewGlassElementType, Opening.WindowRooflightDoorElement);
-    // 5. A new kind or glazing gives the opening its sorted place in its element.
-    if (Former && Position >= 0 &&
-        (Opening.NewGlassElementType != formerGlazing ||
-         Opening.WindowRooflightDoorElement != formerKind)) {
-        GlassElementList& openings = *Former->GlassCollection;
-        openings.setSorted(false);
-        openings.setKey(Position, key);
-        openings.setSorted(true);
-    }
-    // 7. The element chosen under "Opening within" holds it from now on.
-    const int owner = Editor.chosenElementPosition();
-    if (owner == FormerPosition || owner < 0 || owner >= m_dwelling.ElementCollection->count())
-        return;
-    m_dwelling.ElementCollection->object(owner)->AddGlassElement(key, &Opening);
-    if (Former)
-        Former->GlassCollection->removeAt(Former->IndexOfGlassElement(&Opening));
+    // 2 to 7.
+    StoreOpeningFromEditor(Editor, Opening, Former, Position, FormerPosition,
+                           *m_dwelling.ElementCollection);
 }
 
 void Dlg::EditGlassElementBTClick() {
-    const OpeningAddress at = AddressOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                           m_dwelling.ElementCollection.get());
-    if (!at.Opening) {
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
+    if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to edit."));
         return;
     }
     TEditGlassElementV98Dlg editor(this);
     PrepareOpeningEditor(editor, m_dwelling, BuildingFacesCB->currentIndex() + 1,
                          DefaultGlazingOvershading);
-    editor.OwnerElementPosition = at.ElementPosition;
-    editor.loadFrom(*at.Opening);
+    editor.OwnerElementPosition = at.k;
+    editor.loadFrom(*at.opening);
     if (RunModal(editor) == QDialog::Accepted)
-        GetOpeningFromEditor(editor, *at.Opening, at.Element, at.Position, at.ElementPosition);
+        GetOpeningFromEditor(editor, *at.opening, at.element, at.m, at.k);
     // The element's net area follows its openings.
     FillElementGrid();
     FillOpeningGrid();
@@ -297,17 +165,17 @@ void Dlg::NewGlassElementBTClick() {
 }
 
 void Dlg::DuplicateGlassElementBTClick() {
-    const OpeningAddress at = AddressOfRow(GlassElementsSG, GlassElementsSG->currentRow(),
-                                           m_dwelling.ElementCollection.get());
-    if (!at.Opening) {
+    const OpeningOfRow at = OpeningOfGridRow(GlassElementsSG, GlassElementsSG->currentRow(),
+                                             m_dwelling.ElementCollection.get());
+    if (!at.opening) {
         ShowInformation(QStringLiteral("Select an element to duplicate."));
         return;
     }
     // The copy is in the dwelling at once, so Cancel can no longer undo it.
     DirectChangeMade();
-    at.Element->AddGlassElement(GlassElementSortKey(at.Opening->NewGlassElementType,
-                                                    at.Opening->WindowRooflightDoorElement),
-                                new TGlassElementV98(*at.Opening));
+    at.element->AddGlassElement(GlassElementSortKey(at.opening->NewGlassElementType,
+                                                    at.opening->WindowRooflightDoorElement),
+                                new TGlassElementV98(*at.opening));
     FillElementGrid();
     FillOpeningGrid();
 }
@@ -320,10 +188,10 @@ void Dlg::DeleteGlassElementBTClick() {
     m_dwelling.ClearAllGlassElementMarkForDeletionFlags();
     const GridRowRange rows = SelectedGridRows(GlassElementsSG);
     for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row)
-        if (const OpeningAddress at =
-                AddressOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
-            at.Opening)
-            at.Opening->MarkedForDeletion = true;
+        if (const OpeningOfRow at =
+                OpeningOfGridRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+            at.opening)
+            at.opening->MarkedForDeletion = true;
     DirectChangeMade();
     m_dwelling.DeleteAllGlassElementMarkedForDeletion();
     FillElementGrid();
@@ -345,15 +213,11 @@ void Dlg::ChangeMultipleUvaluesBTClick() {
     }
     const GridRowRange rows = SelectedGridRows(GlassElementsSG);
     for (int row = rows.Top; row >= 0 && row <= rows.Bottom; ++row) {
-        const OpeningAddress at =
-            AddressOfRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
-        if (!at.Opening)
+        const OpeningOfRow at =
+            OpeningOfGridRow(GlassElementsSG, row, m_dwelling.ElementCollection.get());
+        if (!at.opening)
             continue;
-        if (at.Opening->getSourceOfGlassUvalue() ==
-            SourcesOfGlassUvalue::id_Table6e_SourceOfGlassUvalue)
-            at.Opening->SetSourceOfGlassUvalue(
-                SourcesOfGlassUvalue::id_ManufactureDeclaired_SourceOfGlassUvalue);
-        at.Opening->SetGlassUvalue(uvalue);
+        SetTypedOpeningUvalue(*at.opening, uvalue);
     }
     // The new U-values are in the dwelling at once, so Cancel can no longer undo them.
     DirectChangeMade();

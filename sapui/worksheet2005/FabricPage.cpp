@@ -1,0 +1,337 @@
+// The "Walls, roofs & floors" page of the SAP 2005 worksheet dialog: the opaque elements, edited
+// through the opaque element editor and put into the dwelling at once, and the thermal bridging
+// inputs (a manual Htb with the junction form, the detailing and a manual y-value), which go
+// through the transfer.
+
+#include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
+#include "corewidgets/StringGrid.h"
+#include "corewidgets/dialogs/DialogRules.h"
+#include "corewidgets/dialogs/ModalRunner.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
+#include "sapmodel/fabric/TElement.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/project/BlankElements.h"
+#include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
+#include "sapmodel/texts/SapFabricLists.h"
+#include "sapui/SapDialogParts.h"
+#include "sapui/elements/FabricListChanges.h"
+#include "sapui/elements/TEditOpaqueElementDlg.h"
+#include "sapui/thermalbridges/TCalculateHtbForm.h"
+#include "sapui/worksheet2005/RadioGroupBox.h"
+#include "sapui/worksheet2005/Sap2005DialogRules.h"
+#include "sapui/worksheet2005/TSAP_V98_EditWorksheetValuesDlg.h"
+#include "sapui/worksheet2012/FabricGrids.h"
+#include "sapui/worksheet2012/WorksheetControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using Dlg = TSAP_V98_EditWorksheetValuesDlg;
+
+namespace {
+
+constexpr int kElementColumns = 6;
+constexpr std::array<int, kElementColumns> kElementColumnWidths = {37, 420, 80, 80, 80, 90};
+constexpr int kHeadingRows = 2;
+constexpr int kRowHeight = 18;
+
+// The y-value of each detailing item.
+constexpr std::array<const char*, 2> kDetailingYvalues = {"0.08", "0.15"};
+
+// The element on the grid's current row, or -1 after the message given, for a heading or the
+// empty last row.
+int ChosenElement(const QTableWidget* Grid, const ElementList* Elements, const QString& Message) {
+    const int position = Grid->currentRow() - kHeadingRows;
+    if (Elements && position >= 0 && position < Elements->count())
+        return position;
+    ShowInformation(Message);
+    return -1;
+}
+
+int OpeningsOf(const TElement& Element) {
+    return Element.GlassCollection ? Element.GlassCollection->count() : 0;
+}
+
+// A new element with the values of Source and a GUID of its own, its areas gross or net as the
+// dwelling enters them; with Openings, copies of its openings too.
+std::unique_ptr<TElement> CopyOfElement(const TElement& Source, bool AreasAreGross, bool Openings) {
+    auto copy = std::make_unique<TElement>(
+        Source.ElementType, Source.getUvalue(), Source.getUserEnteredArea(),
+        Source.getThermalResOfUnheatedSpace(), Source.getPerimeter(), Source.Description,
+        Source.CostPer, Source.UvalueFileName, Source.zDateStamp, 0, -1, AreasAreGross,
+        Source.CurtainWall, Source.ElementHeatCapConstruction, Source.HeatCap,
+        Source.PartyWallTypeID, Source.RelativeStory, QString(), Source.LinkedGUID);
+    for (int g = 0; Openings && g < OpeningsOf(Source); ++g)
+        if (const TGlassElementV98* opening = Source.GlassCollection->object(g)->v98())
+            copy->AddGlassElement(GlassElementSortKey(opening->NewGlassElementType,
+                                                      opening->WindowRooflightDoorElement),
+                                  new TGlassElementV98(*opening));
+    return copy;
+}
+
+} // namespace
+
+void Dlg::BuildWallsRoofsFloorsPage(QWidget* Page) {
+    auto* layout = new QVBoxLayout(Page);
+    RoofWallFloorSG = new QTableWidget(Page);
+    RoofWallFloorSG->setObjectName(QStringLiteral("RoofWallFloorSG"));
+    RoofWallFloorSG->setColumnCount(kElementColumns);
+    RoofWallFloorSG->setRowCount(kHeadingRows + 1);
+    SetGridFixedRows(RoofWallFloorSG, kHeadingRows);
+    MakeFabricGridRows(RoofWallFloorSG, kRowHeight);
+    RoofWallFloorSG->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int col = 0; col < kElementColumns; ++col)
+        RoofWallFloorSG->setColumnWidth(col, kElementColumnWidths[static_cast<std::size_t>(col)]);
+    layout->addWidget(RoofWallFloorSG, 1);
+
+    auto* buttons = new QHBoxLayout;
+    NewElementBT = NamedButton(QStringLiteral("New..."), QStringLiteral("NewElementBT"));
+    EditElementBT = NamedButton(QStringLiteral("Edit..."), QStringLiteral("EditElementBT"));
+    DuplicateElementBT =
+        NamedButton(QStringLiteral("Duplicate"), QStringLiteral("DuplicateElementBT"));
+    DeleteElementBT = NamedButton(QStringLiteral("Delete..."), QStringLiteral("DeleteElementBT"));
+    for (QPushButton* button : {NewElementBT, EditElementBT, DuplicateElementBT, DeleteElementBT})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    auto* bridging = new QHBoxLayout;
+    auto* htb = new QGroupBox(QStringLiteral("Thermal bridging"), Page);
+    auto* htbRows = new QGridLayout(htb);
+    EnterHTBCB =
+        NamedCheck(QStringLiteral("Enter Htb value manually"), QStringLiteral("EnterHTBCB"));
+    HTBEC = FixedWidthEdit(QStringLiteral("HTBEC"), htb);
+    CalculateHtbBT =
+        NamedButton(QStringLiteral("Calculate it..."), QStringLiteral("CalculateHtbBT"));
+    EnterThermalBridgingYvalueCB = NamedCheck(QStringLiteral("Enter y value manually"),
+                                              QStringLiteral("EnterThermalBridgingYvalueCB"));
+    ThermalBridgingYvalueEC = FixedWidthEdit(QStringLiteral("ThermalBridgingYvalueEC"), htb);
+    UserDefinedYCalcRefEC = FixedWidthEdit(QStringLiteral("UserDefinedYCalcRefEC"), htb, 200);
+    htbRows->addWidget(EnterHTBCB, 0, 0);
+    htbRows->addWidget(new QLabel(QStringLiteral("Htb"), htb), 0, 1, Qt::AlignRight);
+    htbRows->addWidget(HTBEC, 0, 2);
+    htbRows->addWidget(CalculateHtbBT, 0, 3, 1, 2, Qt::AlignLeft);
+    htbRows->addWidget(EnterThermalBridgingYvalueCB, 1, 0);
+    htbRows->addWidget(new QLabel(QStringLiteral("y"), htb), 1, 1, Qt::AlignRight);
+    htbRows->addWidget(ThermalBridgingYvalueEC, 1, 2);
+    htbRows->addWidget(new QLabel(QStringLiteral("Calc Ref"), htb), 1, 3, Qt::AlignRight);
+    htbRows->addWidget(UserDefinedYCalcRefEC, 1, 4);
+    bridging->addWidget(htb);
+    DetailingRG = new RadioGroupBox(
+        QStringLiteral("DetailingRG"), QStringLiteral("Detailing"),
+        {QStringLiteral("New dwelling, details are Accredited Construction Details"),
+         QStringLiteral("Details are NOT Accredited Construction Details")},
+        Page);
+    bridging->addWidget(DetailingRG);
+    bridging->addStretch(1);
+    layout->addLayout(bridging);
+
+    connect(NewElementBT, &QPushButton::clicked, this, [this] { NewElementBTClick(); });
+    connect(EditElementBT, &QPushButton::clicked, this, [this] { EditElementBTClick(); });
+    connect(DuplicateElementBT, &QPushButton::clicked, this, [this] { DuplicateElementBTClick(); });
+    connect(DeleteElementBT, &QPushButton::clicked, this, [this] { DeleteElementBTClick(); });
+    connect(RoofWallFloorSG, &QTableWidget::cellDoubleClicked, this,
+            [this] { EditElementBTClick(); });
+    connect(CalculateHtbBT, &QPushButton::clicked, this, [this] { CalculateHtbBTClick(); });
+    ConnectClickRule(EnterHTBCB, this, [this] { EnterHTBCBClick(); });
+    ConnectClickRule(EnterThermalBridgingYvalueCB, this,
+                     [this] { EnterThermalBridgingYvalueCBClick(); });
+    DetailingRG->onClick(this, [this] { DetailingRGClick(); });
+}
+
+// ---- Transfer ----
+
+void Dlg::LoadFabricGrids(const TSAP_V98_Dwelling&) {
+    FillElementsGrid();
+    FillOpeningsGrid();
+}
+
+// The element lists are changed by the page's handlers at once, never by the transfer.
+void Dlg::SaveFabricGrids(TSAP_V98_Dwelling&) const {}
+
+void Dlg::LoadControlsAndThermalBridging(const TSAP_V98_Dwelling& D) {
+    LoadHeatingPart(8, D);
+    ConstructionTypeRG->setValue(static_cast<int>(D.ConstructionType));
+    EnterThermalBridgingYvalueCB->setChecked(D.EnterThermalBridgingYvalue);
+    SetEditReal(ThermalBridgingYvalueEC, D.ThermalBridgingYvalue, 4);
+    UserDefinedYCalcRefEC->setText(D.UserDefinedYCalcRef);
+    SetEditReal(HTBEC, D.UserSpecifiedHtbValue, 4);
+    EnterHTBCB->setChecked(D.UserSpecifiedHtb);
+    switch (D.AllDetailsAreRobust) {
+    case AllDetailsAreRobustType::id_AllDetailsAreRobust:
+        DetailingRG->setItemIndex(0);
+        break;
+    case AllDetailsAreRobustType::id_AllDetailsAreNOTRobust:
+        DetailingRG->setItemIndex(1);
+        break;
+    default:
+        DetailingRG->setItemIndex(-1);
+    }
+    EnterHTBCBClick();
+    EnterThermalBridgingYvalueCBClick();
+}
+
+void Dlg::SaveControlsAndThermalBridging(TSAP_V98_Dwelling& D) const {
+    SaveHeatingPart(8, D);
+    D.UserSpecifiedHtbValue = EditReal(HTBEC);
+    D.UserSpecifiedHtb = EnterHTBCB->isChecked();
+    D.AllDetailsAreRobust = static_cast<AllDetailsAreRobustType>(DetailingRG->value());
+    D.EnterThermalBridgingYvalue = EnterThermalBridgingYvalueCB->isChecked();
+    D.ThermalBridgingYvalue = EditReal(ThermalBridgingYvalueEC);
+    D.UserDefinedYCalcRef = UserDefinedYCalcRefEC->text();
+}
+
+// ---- Thermal bridging rules ----
+
+void Dlg::EnterHTBCBClick() {}
+
+void Dlg::EnterThermalBridgingYvalueCBClick() {
+    ThermalBridgingYvalueEC->setEnabled(EnterThermalBridgingYvalueCB->isChecked());
+    if (!EnterThermalBridgingYvalueCB->isChecked())
+        DetailingRGClick();
+}
+
+void Dlg::DetailingRGClick() {
+    const int item = DetailingRG->itemIndex();
+    if (AssumedSourceOfQ50RB->isChecked() && m_dwelling.Country == Countries::id_Scotland)
+        L50EC->setText(AssumedQ50Text(true, item == 0));
+    if (!EnterThermalBridgingYvalueCB->isChecked() && item >= 0)
+        ThermalBridgingYvalueEC->setText(
+            QLatin1String(kDetailingYvalues[static_cast<std::size_t>(item)]));
+}
+
+void Dlg::CalculateHtbBTClick() {
+    TCalculateHtbForm form(this);
+    form.loadFrom(m_dwelling);
+    if (RunModal(form) != QDialog::Accepted)
+        return;
+    form.saveTo(m_dwelling);
+    HTBEC->setText(form.TotalST->text());
+    GlobalProject().SetDirtyBit(true);
+}
+
+// ---- The element grid and its handlers ----
+
+void Dlg::FillElementsGrid() {
+    const int kept = ResetFabricGrid(RoofWallFloorSG, ElementGridHeadings.data());
+    const ElementList* elements = m_dwelling.ElementCollection.get();
+    for (int k = 0; elements && k < elements->count(); ++k) {
+        const TElement& element = *elements->object(k);
+        const int row = k + kHeadingRows;
+        RoofWallFloorSG->setRowCount(row + 2);
+        const std::array<QString, kElementColumns> cells = {
+            QString::number(k),
+            ElementGridName(element),
+            FormatFixed(element.getNetArea(), 3),
+            FormatFixed(element.getUvalue(), 3),
+            FormatFixed(element.getUA(), 3),
+            FormatFixed(element.getFactoredUA(), 3)};
+        for (int col = 0; col < kElementColumns; ++col)
+            SetGridCell(RoofWallFloorSG, col, row, cells[static_cast<std::size_t>(col)]);
+    }
+    RestoreFabricGridRow(RoofWallFloorSG, kept);
+}
+
+void Dlg::StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement& Element,
+                                         int Position) {
+    // 1.
+    DirectChangeMade();
+    // 2 to 5.
+    StoreElementFromEditor(Editor, Element, Position, *m_dwelling.ElementCollection);
+    UvalueFilePath = Editor.UvalueFilePath;
+}
+
+void Dlg::EditElementBTClick() {
+    ElementList* elements = m_dwelling.ElementCollection.get();
+    const int k =
+        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to edit."));
+    if (k < 0)
+        return;
+    TElement& element = *elements->object(k);
+    TEditOpaqueElementDlg editor(this);
+    editor.setWindowTitle(QStringLiteral("Edit Element"));
+    editor.Building = &m_dwelling;
+    editor.Project = &GlobalProject();
+    editor.UvalueFilePath = UvalueFilePath;
+    editor.loadFrom(element);
+    if (RunModal(editor) == QDialog::Accepted)
+        StoreOpaqueElementEditorValues(editor, element, k);
+    FillElementsGrid();
+    FillOpeningsGrid();
+}
+
+void Dlg::NewElementBTClick() {
+    TEditOpaqueElementDlg editor(this);
+    editor.setWindowTitle(QStringLiteral("New Element"));
+    editor.DropElemetList = true;
+    editor.Building = &m_dwelling;
+    editor.Project = &GlobalProject();
+    editor.UvalueFilePath = UvalueFilePath;
+    std::unique_ptr<TElement> element = NewBlankElement(m_dwelling.ElementAreasAreGross);
+    editor.loadFrom(*element);
+    if (RunModal(editor) == QDialog::Accepted) {
+        if (!m_dwelling.ElementCollection)
+            m_dwelling.ElementCollection = std::make_unique<ElementList>(true);
+        StoreOpaqueElementEditorValues(editor, *element, -1);
+        const QString key = ElementSortKey(element->ElementType, element->GUID);
+        m_dwelling.ElementCollection->add(key, std::move(element));
+    }
+    FillElementsGrid();
+    FillOpeningsGrid();
+}
+
+void Dlg::DeleteElementBTClick() {
+    ElementList* elements = m_dwelling.ElementCollection.get();
+    const int k =
+        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to delete."));
+    if (k < 0)
+        return;
+    TElement& element = *elements->object(k);
+    const int openings = OpeningsOf(element);
+    const QString start =
+        openings > 0 ? QStringLiteral("This element contains %1 doors, windows or rooflights that "
+                                      "will also be deleted if you delete this element. ")
+                           .arg(openings)
+                     : QString();
+    if (AskConfirmation(
+            QStringLiteral("%1Are you sure you want to delete this element?").arg(start)) !=
+        MessageResult::Yes)
+        return;
+    DirectChangeMade();
+    for (int g = 0; g < openings; ++g)
+        element.GlassCollection->object(g)->DeleteOpening();
+    elements->removeAt(k);
+    FillElementsGrid();
+    FillOpeningsGrid();
+}
+
+void Dlg::DuplicateElementBTClick() {
+    ElementList* elements = m_dwelling.ElementCollection.get();
+    const int k =
+        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to duplicate."));
+    if (k < 0)
+        return;
+    const TElement& element = *elements->object(k);
+    const bool withOpenings =
+        OpeningsOf(element) > 0 &&
+        AskConfirmation(QStringLiteral("Do you want to duplicate the windows, doors and/or roof "
+                                       "lights for this element too?")) == MessageResult::Yes;
+    std::unique_ptr<TElement> copy =
+        CopyOfElement(element, m_dwelling.ElementAreasAreGross, withOpenings);
+    // The copy is in the dwelling at once, so Cancel could no longer take it back.
+    DirectChangeMade();
+    const QString key = ElementSortKey(copy->ElementType, copy->GUID);
+    elements->add(key, std::move(copy));
+    FillElementsGrid();
+    FillOpeningsGrid();
+}
