@@ -6,6 +6,7 @@
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2005/worksheet/ImpossibleInputs.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/GlazingFormulas.h"
@@ -256,27 +257,14 @@ bool Sap970Worksheet::SetUpSystems() {
         SAPVersions::SAP2005, false, d.PrimeTypeName, d.PrimeSubGroupName);
 
     HeatingAdjustmentInputsV97 in;
-    in.TankHeater = d.TankHeater;
-    in.BoilerInterlock = d.BoilerInterlock;
-    in.CylinderStat = d.zCylinderStat;
-    in.Compensator = d.CombiWithCompensatro;
-    in.SEDBUKFannedFlue = d.SEDBUKFannedFlue;
-    in.ThermalStoreType = d.ThermalStoreType;
-    in.HotWaterSource = d.HotWaterSource;
-    in.DeclaredSEDBUK = d.DeclaredSEDBUK;
-    in.SourceOfBoilerEff = d.SourceOfBoilerEff;
-    in.WetHeatingEmitter = d.WetHeatingEmitter;
+    SetDwellingAdjustmentInputs(d, d.zCylinderStat, d.CombiWithCompensatro, in);
     in.Boiler = d.Boiler.get();
-    in.Group = d.PrimeHeatingGroup;
-    in.SubGroupName = d.PrimeSubGroupName;
-    in.TypeName = d.PrimeTypeName;
-    in.ControlsName = d.PrimeControlsName;
+    SetAdjustedSystem(in, d.PrimeHeatingGroup, d.PrimeSubGroupName, d.PrimeTypeName,
+                      d.PrimeControlsName);
     HeatingAdjustments main;
     const bool mainFound = HeatingSystemAdjustmentsV97(in, main);
-    in.Group = d.SecondHeatingGroup;
-    in.SubGroupName = d.SecondSubGroupName;
-    in.TypeName = d.SecondTypeName;
-    in.ControlsName = d.SecondControlsName;
+    SetAdjustedSystem(in, d.SecondHeatingGroup, d.SecondSubGroupName, d.SecondTypeName,
+                      d.SecondControlsName);
     HeatingAdjustments second;
     const bool secondFound = HeatingSystemAdjustmentsV97(in, second);
     if ((!mainFound || !secondFound) && !m_options.SuppressMessages)
@@ -467,16 +455,8 @@ void Sap970Worksheet::WaterHeating() {
     if (ireland) {
         B[42] = CylinderLossSouthernIreland(d.InsulationType, A, d.InsulationThickness);
     } else {
-        CylinderInsulationInputs cylinder;
-        cylinder.InsulationType = d.InsulationType;
-        cylinder.CombiBoilerType = d.CombiBoilerType;
-        cylinder.ThermalStoreType = d.ThermalStoreType;
-        cylinder.MainFuelName = d.PrimeFuelName;
-        cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-        cylinder.OffPeakImmersion = d.OffPeakElecImmers;
-        cylinder.HotWaterSource = d.HotWaterSource;
-        cylinder.Thickness = d.InsulationThickness;
-        B[42] = CylinderLossFactor(cylinder);
+        B[42] = CylinderLossFactor(
+            CylinderInsulationInputsOf(d, d.InsulationType, d.InsulationThickness));
     }
 
     B[44] = d.SolarPannelArea;
@@ -663,16 +643,7 @@ void Sap970Worksheet::IrishHeatEnergyRating() {
 void Sap970Worksheet::TemperaturesAndSpaceHeating() {
     auto& B = d.Box;
     B[70] = LivingAreaTemperature(m_main.Table4HeatingType, B[38]);
-    B[71] = m_temperatureAdjustment;
-    B[72] = (Over(B[69], B[37]) - 4) * 0.2 * m_main.Responsiveness;
-    B[73] = B[70] + B[71] + B[72];
-    B[74] = TemperatureDifferenceBetweenZones(m_mainControls.ControlCode, B[38]);
-    B[75] = Over(d.LivingArea, d.TotalFloorArea);
-    B[76] = 1 - B[75];
-    B[77] = B[73] - B[74] * B[76];
-    B[78] = Over(B[69], B[37]);
-    B[79] = B[77] - B[78];
-    B[80] = DegreeDays(d.Country, B[79]);
+    MeanInternalTemperatureBoxes(d, m_temperatureAdjustment, m_main.Responsiveness);
     B[81] = B[80] * 0.0000864 * B[37];
 }
 

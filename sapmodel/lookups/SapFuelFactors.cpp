@@ -74,8 +74,11 @@ double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes K
 }
 
 bool FuelNameIsMainsGas(const QString& FuelName) {
-    return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).TCERFuelFactorType ==
-           TCERFuelFactorTypes::id_MainsGas_TCERFuelFactorType;
+    return FuelIsMainsGas(FuelIDFromName(FuelName, true));
+}
+
+bool FuelIsMainsGas(V98FuelIDs FuelId) {
+    return rowOf(FuelId).TCERFuelFactorType == TCERFuelFactorTypes::id_MainsGas_TCERFuelFactorType;
 }
 
 bool HeatSourceHasFuelFactorOne(V98FuelIDs HeatSource) {
