@@ -587,7 +587,7 @@ void Sap970Worksheet::InternalGains() {
     PumpAndFanGainsInputs pumps;
     pumps.NumberOfPumps = m_main.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    pumps.MainFuelName = d.PrimeFuelName;
+    pumps.MainFuelIsOil = m_mainFuel == HeatingOilFuelCodeV97;
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpace;
     B[140] = PumpAndFanGains(pumps, d.VentType);
@@ -701,7 +701,7 @@ void Sap970Worksheet::PumpsAndFans() {
     B[145] = (m_main.NumberOfPumps + m_second.NumberOfPumps) * 0.47;
     if (d.PrimeControlsName == kNoThermostatControls)
         B[145] *= 1.3;
-    if (m_mainFuel == 4)
+    if (m_mainFuel == HeatingOilFuelCodeV97)
         B[145] += 0.35;
     B[121] = (d.PrimeFanAssisted ? 0.16 * m_main.NumberOfBoilers : 0) +
              (m_second.FanAssisted ? 0.16 * m_second.NumberOfBoilers : 0);

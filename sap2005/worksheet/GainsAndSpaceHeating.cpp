@@ -12,6 +12,7 @@
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
@@ -78,7 +79,8 @@ void Sap2005Worksheet::GainsTemperaturesAndSpaceHeating() {
     PumpAndFanGainsInputsV98 pumps;
     pumps.NumberOfPumps = m_mainSystem.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    pumps.MainFuelName = d.PrimeFuelName;
+    const V98FuelsRecord* mainFuel = FindFuelRowByID(FuelIDFromName(d.PrimeFuelName, false));
+    pumps.MainFuelIsOil = mainFuel && mainFuel->FuelGroup == FuelGroups::id_Oil;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpace;
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;
     pumps.Ventilation = d.VentType;

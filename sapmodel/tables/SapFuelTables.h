@@ -22,6 +22,8 @@ const std::array<V98FuelsRecord, V98FuelsRowCount>& V98FuelsTable();
 // 0 belongs to no fuel.
 inline constexpr int FuelNamesV97Count = 26;
 inline constexpr int FuelCodesV97Count = FuelNamesV97Count + 1;
+// The SAP 9.70 fuel code of heating oil.
+inline constexpr int HeatingOilFuelCodeV97 = 4;
 extern const std::array<QStringView, FuelNamesV97Count> FuelNamesV97;
 // Unit prices in pounds per GJ and standing charges in pounds a year, for the UK and for
 // Jersey (which has no prices for the codes 13 to 26).
