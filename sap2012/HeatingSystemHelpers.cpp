@@ -109,7 +109,11 @@ bool TypeNameIsCombi(const QString& TypeName) {
 }
 
 bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName) {
-    switch (FuelIDFromName(FuelName, true)) {
+    return FuelIsNotBiodieselOrBioethanol(FuelIDFromName(FuelName, true));
+}
+
+bool FuelIsNotBiodieselOrBioethanol(V98FuelIDs FuelId) {
+    switch (FuelId) {
     case V98FuelIDs::id_BiodieselFromBiomass_V98FuelID:
     case V98FuelIDs::id_BiodieselCookingOil_V98FuelID:
     case V98FuelIDs::id_RapeseedOil_V98FuelID:

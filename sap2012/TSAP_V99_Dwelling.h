@@ -246,6 +246,11 @@ public:
     bool SecondaryHeatingIsFixed(int XMLSystemCode) const;
     // Not a heat pump, a wet or warm-air main system, and a main fuel of the gas or oil group.
     bool isGasOrOilerBoiler() const;
+    // The fuels of main system 1 (PrimeFuelNameToUseInCalculation) and of the secondary heating
+    // (SecondFuelName) as the last run resolved them (MainFuel, SecondaryFuel); resolved now when
+    // the dwelling has not been run with the names it holds (never run, or named again since).
+    NamedFuel MainFuelOfRun() const;
+    NamedFuel SecondaryFuelOfRun() const;
     // Boolean value 6 (WWHRS) and either system stores (instantaneous-or-storage code 2).
     bool isStorageWWHRS() const;
     // isStorageWWHRS and not both systems of storage type "1".

@@ -70,8 +70,16 @@ bool TSAP_V99_Dwelling::isGasOrOilerBoiler() const {
         return false;
     if (PrimeHeatingGroup != Group::id_Wet && PrimeHeatingGroup != Group::id_WarmAir)
         return false;
-    const V98FuelsRecord* fuel = FindFuelRowByID(FuelIDFromName(PrimeFuelName, false));
+    const V98FuelsRecord* fuel = FindFuelRowByID(ResolvedFuel(MainFuel, PrimeFuelName).AsNamed);
     return fuel && (fuel->FuelGroup == FuelGroups::id_Gas || fuel->FuelGroup == FuelGroups::id_Oil);
+}
+
+NamedFuel TSAP_V99_Dwelling::MainFuelOfRun() const {
+    return ResolvedFuel(MainFuel, PrimeFuelNameToUseInCalculation());
+}
+
+NamedFuel TSAP_V99_Dwelling::SecondaryFuelOfRun() const {
+    return ResolvedFuel(SecondaryFuel, SecondFuelName);
 }
 
 bool TSAP_V99_Dwelling::isStorageWWHRS() const {

@@ -240,8 +240,7 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
     ObjectToUse = nullptr;
     const TSAP_V99_Dwelling& p = ParentSAP_V99_Dwelling ? *ParentSAP_V99_Dwelling : *this;
     const bool sap2012 = getSAPVersion() >= SAPVersions::SAP2012;
-    if (FuelNameIsMainsGas(p.PrimeFuelNameToUseInCalculation()) ||
-        FuelNameIsMainsGas(p.SecondFuelName))
+    if (FuelIsMainsGas(p.MainFuelOfRun().OffPeak) || FuelIsMainsGas(p.SecondaryFuelOfRun().OffPeak))
         return 1;
 
     const HotWaterSources water = p.HotWaterSource;
@@ -269,14 +268,12 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
         twoSystems && p.getAR(RealValue::MainSystem1Fraction) < 0.5 && second ? *second : p;
     ObjectToUse = &deciding;
 
-    const auto type = static_cast<std::size_t>(
-        FuelRecordByFuelID(FuelIDFromName(deciding.PrimeFuelNameToUseInCalculation(), true))
-            .TCERFuelFactorType);
+    const auto type = static_cast<std::size_t>(deciding.MainFuelOfRun().row().TCERFuelFactorType);
     const auto& factors = sap2012 ? kFuelFactorsSap2012 : kFuelFactorsSap2009;
     double factor = type < factors.size() ? factors[type] : 1;
     if (HeatSourceHasFuelFactorOne(FuelIDFromName(p.CHPFuelName, true)))
         factor = 1;
-    if (twoSystems && second && FuelNameIsMainsGas(second->PrimeFuelNameToUseInCalculation()))
+    if (twoSystems && second && FuelIsMainsGas(second->MainFuelOfRun().OffPeak))
         factor = 1;
     return factor;
 }
@@ -289,10 +286,10 @@ double TSAP_V99_Dwelling::getFuelFactor() const {
 double TSAP_V99_Dwelling::getEFAH() const {
     const TSAP_V99_Dwelling* deciding = nullptr;
     const double fuelFactor = getFuelFactor(deciding);
-    const V98FuelIDs fuel = fuelFactor != 1 && deciding
-                                ? FuelIDFromName(deciding->PrimeFuelNameToUseInCalculation(), true)
-                                : V98FuelIDs::id_GasMains_V98FuelID;
-    const V98FuelsRecord row = FuelRecordByFuelID(fuel);
+    const NamedFuel mainsGas{V98FuelIDs::id_GasMains_V98FuelID, V98FuelIDs::id_GasMains_V98FuelID,
+                             QString()};
+    const V98FuelsRecord& row =
+        (fuelFactor != 1 && deciding ? deciding->MainFuelOfRun() : mainsGas).row();
     switch (getSAPVersion()) {
     case SAPVersions::SAP2009:
     case SAPVersions::SAP2009Revised:

@@ -6,6 +6,7 @@
 #include "sap2005/sap970/Sap970Rules.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2005/worksheet/ImpossibleInputs.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/GlazingFormulas.h"
@@ -32,11 +33,12 @@
 
 namespace {
 
+namespace Code = FuelCodeV97;
+
 const QString kNoHeatingMessage =
     QStringLiteral("A SAP cannot be calculated until a heating system has been selected");
 const QString kNoControlsMessage = QStringLiteral("Error finding heating controls.");
 const QString kNoSystemMessage = QStringLiteral("Error finding heating system.");
-const QString kCpsuSecondaryFuel = QStringLiteral("Electricity 10 hour tariff (on-peak)");
 const QString kNoThermostatControls = QStringLiteral("No thermostatic control of room temperature");
 
 constexpr Countries kIreland = Countries::id_SoutherIreland;
@@ -256,27 +258,14 @@ bool Sap970Worksheet::SetUpSystems() {
         SAPVersions::SAP2005, false, d.PrimeTypeName, d.PrimeSubGroupName);
 
     HeatingAdjustmentInputsV97 in;
-    in.TankHeater = d.TankHeater;
-    in.BoilerInterlock = d.BoilerInterlock;
-    in.CylinderStat = d.zCylinderStat;
-    in.Compensator = d.CombiWithCompensatro;
-    in.SEDBUKFannedFlue = d.SEDBUKFannedFlue;
-    in.ThermalStoreType = d.ThermalStoreType;
-    in.HotWaterSource = d.HotWaterSource;
-    in.DeclaredSEDBUK = d.DeclaredSEDBUK;
-    in.SourceOfBoilerEff = d.SourceOfBoilerEff;
-    in.WetHeatingEmitter = d.WetHeatingEmitter;
+    SetDwellingAdjustmentInputs(d, d.zCylinderStat, d.CombiWithCompensatro, in);
     in.Boiler = d.Boiler.get();
-    in.Group = d.PrimeHeatingGroup;
-    in.SubGroupName = d.PrimeSubGroupName;
-    in.TypeName = d.PrimeTypeName;
-    in.ControlsName = d.PrimeControlsName;
+    SetAdjustedSystem(in, d.PrimeHeatingGroup, d.PrimeSubGroupName, d.PrimeTypeName,
+                      d.PrimeControlsName);
     HeatingAdjustments main;
     const bool mainFound = HeatingSystemAdjustmentsV97(in, main);
-    in.Group = d.SecondHeatingGroup;
-    in.SubGroupName = d.SecondSubGroupName;
-    in.TypeName = d.SecondTypeName;
-    in.ControlsName = d.SecondControlsName;
+    SetAdjustedSystem(in, d.SecondHeatingGroup, d.SecondSubGroupName, d.SecondTypeName,
+                      d.SecondControlsName);
     HeatingAdjustments second;
     const bool secondFound = HeatingSystemAdjustmentsV97(in, second);
     if ((!mainFound || !secondFound) && !m_options.SuppressMessages)
@@ -467,16 +456,8 @@ void Sap970Worksheet::WaterHeating() {
     if (ireland) {
         B[42] = CylinderLossSouthernIreland(d.InsulationType, A, d.InsulationThickness);
     } else {
-        CylinderInsulationInputs cylinder;
-        cylinder.InsulationType = d.InsulationType;
-        cylinder.CombiBoilerType = d.CombiBoilerType;
-        cylinder.ThermalStoreType = d.ThermalStoreType;
-        cylinder.MainFuelName = d.PrimeFuelName;
-        cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-        cylinder.OffPeakImmersion = d.OffPeakElecImmers;
-        cylinder.HotWaterSource = d.HotWaterSource;
-        cylinder.Thickness = d.InsulationThickness;
-        B[42] = CylinderLossFactor(cylinder);
+        B[42] = CylinderLossFactor(
+            CylinderInsulationInputsOf(d, d.InsulationType, d.InsulationThickness));
     }
 
     B[44] = d.SolarPannelArea;
@@ -607,7 +588,7 @@ void Sap970Worksheet::InternalGains() {
     PumpAndFanGainsInputs pumps;
     pumps.NumberOfPumps = m_main.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    pumps.MainFuelName = d.PrimeFuelName;
+    pumps.MainFuelIsOil = m_mainFuel == Code::HeatingOil;
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpace;
     B[140] = PumpAndFanGains(pumps, d.VentType);
@@ -663,16 +644,7 @@ void Sap970Worksheet::IrishHeatEnergyRating() {
 void Sap970Worksheet::TemperaturesAndSpaceHeating() {
     auto& B = d.Box;
     B[70] = LivingAreaTemperature(m_main.Table4HeatingType, B[38]);
-    B[71] = m_temperatureAdjustment;
-    B[72] = (Over(B[69], B[37]) - 4) * 0.2 * m_main.Responsiveness;
-    B[73] = B[70] + B[71] + B[72];
-    B[74] = TemperatureDifferenceBetweenZones(m_mainControls.ControlCode, B[38]);
-    B[75] = Over(d.LivingArea, d.TotalFloorArea);
-    B[76] = 1 - B[75];
-    B[77] = B[73] - B[74] * B[76];
-    B[78] = Over(B[69], B[37]);
-    B[79] = B[77] - B[78];
-    B[80] = DegreeDays(d.Country, B[79]);
+    MeanInternalTemperatureBoxes(d, m_temperatureAdjustment, m_main.Responsiveness);
     B[81] = B[80] * 0.0000864 * B[37];
 }
 
@@ -714,7 +686,7 @@ void Sap970Worksheet::ElectricCpsu() {
     const double f = Over(B[37] * 0.0000864 * dd, B[81] + B[39]);
     d.SecondFraction = f;
     B[90] = 100 * f;
-    m_secondFuel = FuelCodeFromNameV97(kCpsuSecondaryFuel, false);
+    m_secondFuel = Code::TenHourOnPeak;
     m_secondGroup = false;
     m_second = HeatingSystemRecord{};
     m_secondControls = HeatingControlsRecord{};
@@ -730,7 +702,7 @@ void Sap970Worksheet::PumpsAndFans() {
     B[145] = (m_main.NumberOfPumps + m_second.NumberOfPumps) * 0.47;
     if (d.PrimeControlsName == kNoThermostatControls)
         B[145] *= 1.3;
-    if (m_mainFuel == 4)
+    if (m_mainFuel == Code::HeatingOil)
         B[145] += 0.35;
     B[121] = (d.PrimeFanAssisted ? 0.16 * m_main.NumberOfBoilers : 0) +
              (m_second.FanAssisted ? 0.16 * m_second.NumberOfBoilers : 0);
@@ -766,7 +738,8 @@ void Sap970Worksheet::WaterHeatingCost() {
     // Every heat pump prices its water on its tariff: a heat pump water heater 17 % on-peak,
     // any other heat pump all on-peak.
     const bool heatPump = isHeatPump();
-    const bool offPeakMain = m_mainFuel == 11 || m_mainFuel == 14;
+    const bool offPeakMain =
+        m_mainFuel == Code::OffPeakElectricity || m_mainFuel == Code::TenHourOffPeak;
     if (IsInstantHotWaterAtPointOfUse(d.HotWaterSource)) {
         const int code = InstWaterHeaterFuelCodeV97(d.InstWaterHeaterFuel);
         B[94] = B[51] * (code > 0 ? price(code) : 0);
@@ -781,19 +754,21 @@ void Sap970Worksheet::WaterHeatingCost() {
         if (heatPump)
             B[90] = m_main.SystemCode >= 1 && m_main.SystemCode <= 3 ? 17 : 100;
         B[91] = 100 - B[90];
-        d.OnPeakElecCost = price(m_electricCpsu ? 13 : 10);
-        d.OffPeakElecCost = price(m_electricCpsu ? 14 : 11);
+        d.OnPeakElecCost = price(m_electricCpsu ? Code::TenHourOnPeak : Code::OnPeakElectricity);
+        d.OffPeakElecCost = price(m_electricCpsu ? Code::TenHourOffPeak : Code::OffPeakElectricity);
         if (heatPump) {
-            const bool tenHourRate = m_mainFuel == 24 || m_mainFuel == 22;
-            d.OnPeakElecCost = price(tenHourRate ? 10 : 25);
-            d.OffPeakElecCost = price(tenHourRate ? 10 : 26);
+            const bool tenHourRate = m_mainFuel == Code::SevenHourHeatPumpTariff ||
+                                     m_mainFuel == Code::AirSourceHeatPumpTariff;
+            d.OnPeakElecCost = price(tenHourRate ? Code::OnPeakElectricity : Code::HeatPumpOnPeak);
+            d.OffPeakElecCost =
+                price(tenHourRate ? Code::OnPeakElectricity : Code::HeatPumpOffPeak);
         }
         B[92] = B[90] / 100 * B[51] * d.OnPeakElecCost;
         B[93] = B[51] * B[91] / 100 * d.OffPeakElecCost;
-    } else if (m_mainFuel == 15) {
-        B[94] = B[51] * price(15);
+    } else if (m_mainFuel == Code::TwentyFourHourTariff) {
+        B[94] = B[51] * price(Code::TwentyFourHourTariff);
     } else {
-        B[94] = B[51] * price(12);
+        B[94] = B[51] * price(Code::StandardTariff);
     }
 }
 
@@ -809,10 +784,12 @@ void Sap970Worksheet::StandingCharges() {
         if (code != m_mainFuel && code != m_secondFuel)
             B[96] += charge(code);
     }
-    const auto offPeak = [](int code) { return code == 11 || code == 14; };
+    const auto offPeak = [](int code) {
+        return code == Code::OffPeakElectricity || code == Code::TenHourOffPeak;
+    };
     if (!offPeak(m_mainFuel) && !offPeak(m_secondFuel) && !instant && hasHotWaterStore() &&
         d.OffPeakElecImmers && tankHeater() != HotWaterHeatings::id_BoilerFeedz)
-        B[96] += charge(11);
+        B[96] += charge(Code::OffPeakElectricity);
 }
 
 // Community heating: boxes (82) to (97) of the scheme.
@@ -836,27 +813,27 @@ void Sap970Worksheet::CommunityHeating() {
     B[91] = B[51] * B[83] * 3.17 * B[85];
     B[92] = B[85] * B[51] * B[84] * 4.55;
     B[93] = B[141] = B[142] = 0;
-    prices[7] = price(12);
+    prices[7] = price(Code::StandardTariff);
     B[96] = 0;
     if (d.HotWaterSource == HotWaterSources::id_HotWaterTank) {
         if (d.OffPeakElecImmers) {
-            B[96] = charge(11);
-            prices[5] = price(10);
-            prices[6] = price(11);
-            prices[7] = price(10);
+            B[96] = charge(Code::OffPeakElectricity);
+            prices[5] = price(Code::OnPeakElectricity);
+            prices[6] = price(Code::OffPeakElectricity);
+            prices[7] = price(Code::OnPeakElectricity);
             B[93] = ImmersionOnPeakPercentage(d.TankHeater, d.PrimeFuelName, d.TankVolumeReal,
                                               d.TotalFloorArea);
             B[141] = 100 - B[93];
             B[94] = B[93] / 100 * B[51] * prices[5];
             B[142] = B[51] * B[141] / 100 * prices[6];
         } else {
-            prices[5] = price(12);
-            B[94] = B[51] * price(12);
+            prices[5] = price(Code::StandardTariff);
+            B[94] = B[51] * price(Code::StandardTariff);
         }
         prices[7] = prices[5];
     }
     B[95] = B[88] * prices[7];
-    B[96] += charge(17);
+    B[96] += charge(Code::CommunityBoilers);
     if (IsInstantHotWaterAtPointOfUse(d.HotWaterSource))
         B[96] += charge(InstWaterHeaterFuelCodeV97(d.InstWaterHeaterFuel));
     B[97] = B[89] + B[90] + B[91] + B[92] + B[94] + B[95] + B[96] + B[142];
@@ -887,11 +864,11 @@ void Sap970Worksheet::CommunityCarbonDioxideWithChp() {
     auto& f = d.CO2emmFactors;
     const int chpFuel = FuelCodeFromNameV97(d.CHPFuelName, true);
     double h = 5.0; // waste heat from power stations
-    if (chpFuel != 21) {
+    if (chpFuel != Code::WasteHeatFromPowerStations) {
         B[101] = d.ElecEffOfCHP;
         B[102] = d.HeatEffOfCHP;
         B[103] = factor(chpFuel);
-        B[104] = factor(12);
+        B[104] = factor(Code::StandardTariff);
         B[105] = Over(B[103], B[101]);
         B[106] = Over(B[102], B[101]);
         h = std::max(0.0, Over(B[105] - B[104], B[106]));
@@ -900,14 +877,14 @@ void Sap970Worksheet::CommunityCarbonDioxideWithChp() {
     B[108] = B[51] * B[83] * B[85] * h;
     f[1] = factor(m_mainFuel);
     B[109] = B[51] * B[84] * B[85] * f[1] / 0.8;
-    f[2] = factor(12);
+    f[2] = factor(Code::StandardTariff);
     if (d.TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
         d.TankHeater == HotWaterHeatings::id_DualElecImmersion)
         B[110] = B[51] * f[2];
     B[111] = B[86] * h;
     f[3] = factor(m_mainFuel);
     B[112] = f[3] * B[87] / 0.8;
-    f[4] = factor(12);
+    f[4] = factor(Code::StandardTariff);
     B[113] = f[4] * B[88];
     B[114] = B[108] + B[109] + B[110] + B[111] + B[112] + B[113];
     if (B[114] < 0)
@@ -926,11 +903,11 @@ void Sap970Worksheet::CarbonDioxideOfSystems() {
     } else if (!hasHotWaterStore() || tankHeater() == HotWaterHeatings::id_BoilerFeedz) {
         f[1] = factor(m_mainFuel);
     } else {
-        f[1] = factor(10);
+        f[1] = factor(Code::OnPeakElectricity);
     }
     f[2] = factor(m_mainFuel);
     f[3] = factor(m_secondFuel);
-    f[4] = factor(10);
+    f[4] = factor(Code::OnPeakElectricity);
     double e = 0;
     if (isCommunity()) {
         B[101] = f[1] * B[51] * B[85] / 0.75;
@@ -1062,8 +1039,9 @@ void Sap970Worksheet::BoilerAgainstFabric() {
     d.NewUseBoilerEffAgainstFabric = (wet && sub >= 1 && sub <= 5) || (warmAir && sub == 5) ||
                                      (isCommunity() && d.FractionHeatFromCHP != 0);
     bool unsuitable = d.Country != Countries::id_Jersey;
-    if (wet && ((sub >= 1 && sub <= 5 && !(minimum > m_main.SpaceEfficiency)) ||
-                (sub == 6 && (m_mainFuel == 19 || m_mainFuel == 20)) || sub == 8))
+    if (wet &&
+        ((sub >= 1 && sub <= 5 && !(minimum > m_main.SpaceEfficiency)) ||
+         (sub == 6 && (m_mainFuel == Code::Biomass || m_mainFuel == Code::Biogas)) || sub == 8))
         unsuitable = false;
     if (warmAir && ((sub >= 1 && sub <= 3) || sub == 5))
         unsuitable = false;

@@ -8,9 +8,11 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005Lighting.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/formulas/GainsFormulas.h"
 #include "sapmodel/formulas/UtilisationFormulas.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 
@@ -77,7 +79,8 @@ void Sap2005Worksheet::GainsTemperaturesAndSpaceHeating() {
     PumpAndFanGainsInputsV98 pumps;
     pumps.NumberOfPumps = m_mainSystem.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    pumps.MainFuelName = d.PrimeFuelName;
+    const V98FuelsRecord* mainFuel = FindFuelRowByID(FuelIDFromName(d.PrimeFuelName, false));
+    pumps.MainFuelIsOil = mainFuel && mainFuel->FuelGroup == FuelGroups::id_Oil;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpace;
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;
     pumps.Ventilation = d.VentType;
@@ -150,18 +153,7 @@ void Sap2005Worksheet::MeanInternalTemperature() {
     } else {
         box[70] = LivingAreaTemperature(m_mainSystem.Table4HeatingType, box[38]);
     }
-    box[71] = m_controlTemperatureAdjustment;
-    box[72] = (Over(box[69], box[37]) - 4) * 0.2 * m_mainSystem.Responsiveness;
-    box[73] = box[70] + box[71] + box[72];
-
-    box[74] = TemperatureDifferenceBetweenZones(d.PrimeControl, box[38]);
-    box[75] = Over(d.LivingArea, d.TotalFloorArea);
-    box[76] = 1 - box[75];
-    box[77] = box[73] - box[74] * box[76];
-
-    box[78] = Over(box[69], box[37]);
-    box[79] = box[77] - box[78];
-    box[80] = DegreeDays(d.Country, box[79]);
+    MeanInternalTemperatureBoxes(d, m_controlTemperatureAdjustment, m_mainSystem.Responsiveness);
 }
 
 // SpaceHeatingRequirement, the range cooker adjustment and box 81, and the fields the energy

@@ -7,6 +7,7 @@
 #include "core/Common.h"
 #include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/worksheet/SharedWorksheetSteps.h"
 #include "sapmodel/formulas/ClimateFormulas.h"
 #include "sapmodel/lookups/SapHeatingAdjustments.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
@@ -113,34 +114,22 @@ void Sap2005Worksheet::LookUpSystems() {
     HeatingAdjustmentInputsV98 in;
     in.SapVersion = SAPVersions::SAP2005;
     in.HeatPumpSupplementedByImmersion = d.HeatPumpSupplementedByImmersion;
-    in.TankHeater = d.TankHeater;
-    in.BoilerInterlock = d.BoilerInterlock;
-    in.CylinderStat = d.zCylinderStatToUseInCalculation;
-    in.Compensator = d.CombiWithLoadCompensator || d.CombiWithWeatherCompensator;
-    in.SEDBUKFannedFlue = d.SEDBUKFannedFlue;
-    in.ThermalStoreType = d.ThermalStoreType;
-    in.HotWaterSource = d.HotWaterSource;
-    in.DeclaredSEDBUK = d.DeclaredSEDBUK;
-    in.SourceOfBoilerEff = d.SourceOfBoilerEff;
-    in.WetHeatingEmitter = d.WetHeatingEmitter;
+    SetDwellingAdjustmentInputs(d, d.zCylinderStatToUseInCalculation,
+                                d.CombiWithLoadCompensator || d.CombiWithWeatherCompensator, in);
     in.TotalFloorArea = StoreyFloorArea(d);
     in.LivingArea = d.LivingArea;
     in.Storeys = d.NumberOfStoreys;
     in.Boiler = d.Boiler.get();
 
-    in.Group = d.PrimeHeatingGroup;
-    in.SubGroupName = d.PrimeSubGroupName;
-    in.TypeName = d.PrimeTypeName;
-    in.ControlsName = d.PrimeControlsName;
+    SetAdjustedSystem(in, d.PrimeHeatingGroup, d.PrimeSubGroupName, d.PrimeTypeName,
+                      d.PrimeControlsName);
     in.Hetas = d.isHETASPrimSolidFuelRoomHeater;
     HeatingAdjustments main;
     m_mainSystemFound = HeatingSystemAdjustmentsV98(in, main);
 
     const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
-    in.Group = secondary.Group;
-    in.SubGroupName = secondary.SubGroupName;
-    in.TypeName = secondary.TypeName;
-    in.ControlsName = secondary.ControlsName;
+    SetAdjustedSystem(in, secondary.Group, secondary.SubGroupName, secondary.TypeName,
+                      secondary.ControlsName);
     in.Hetas = d.isHETASSecondSolidFuelRoomHeater;
     in.SecondSystem = true;
     in.SecondFuelName = secondary.FuelName;

@@ -51,16 +51,8 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>*
 }
 
 CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d) {
-    CylinderInsulationInputs cylinder;
-    cylinder.InsulationType = d.HotWaterTankInsulationTypeToUseInCalculation;
-    cylinder.CombiBoilerType = d.CombiBoilerType;
-    cylinder.ThermalStoreType = d.ThermalStoreType;
-    cylinder.MainFuelName = d.PrimeFuelName;
-    cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
-    cylinder.OffPeakImmersion = d.OffPeakElecImmers;
-    cylinder.HotWaterSource = d.HotWaterSource;
-    cylinder.Thickness = d.HotWaterTankInsulationThicknessToUseInCalculation;
-    return cylinder;
+    return CylinderInsulationInputsOf(d, d.HotWaterTankInsulationTypeToUseInCalculation,
+                                      d.HotWaterTankInsulationThicknessToUseInCalculation);
 }
 
 StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d) {

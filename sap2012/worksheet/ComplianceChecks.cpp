@@ -222,13 +222,13 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
     else
         d.ChecklistPrimeBoilerEff = row.SpaceEfficiency;
 
-    const auto notPermitted = [&d](const QString& FuelName) {
-        return SmokeControlStatement(FuelName, false, d.IntSmokelessArea) ==
+    const auto notPermitted = [&d](V98FuelIDs Fuel) {
+        return FuelSmokeControlStatement(Fuel, d.IntSmokelessArea) ==
                QLatin1String("Not permitted");
     };
-    d.ChecklistSmokeyFail = notPermitted(d.PrimeFuelNameToUseInCalculation()) ||
-                            notPermitted(d.PrimSpaceHeating2FuelName) ||
-                            notPermitted(d.SecondFuelName);
+    d.ChecklistSmokeyFail = notPermitted(d.MainFuel.AsNamed) ||
+                            notPermitted(FuelIDFromName(d.PrimSpaceHeating2FuelName, false)) ||
+                            notPermitted(d.SecondaryFuel.AsNamed);
 
     d.ChecklistPrimeMinBoilerEff = MainHeatingMinimumEfficiencyV99(d, d.Box[206]);
     if (row.FuelGroup == FuelGroups::id_Gas && CodeIsOneOf(row, {"1|9|1", "1|9|2"}))
@@ -256,7 +256,7 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
         d.CheckListBoilerMoreThanFourPercentBetter = false;
     }
 
-    if (d.isHeatPump() || !FuelIsNotBiodieselOrBioethanol(d.PrimeFuelNameToUseInCalculation()))
+    if (d.isHeatPump() || !FuelIsNotBiodieselOrBioethanol(d.MainFuel.OffPeak))
         d.ChecklistPrimeBoilerFail = false;
     if (IsElectricHeatingCode(row.XMLSystemCode)) {
         d.ChecklistPrimeBoilerFail = false;

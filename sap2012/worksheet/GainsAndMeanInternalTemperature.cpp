@@ -17,6 +17,7 @@
 #include "sapmodel/formulas/UtilisationFormulas.h"
 #include "sapmodel/lookups/SapClimateLookups.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingPeriods.h"
 #include "sapmodel/openings/OpeningFluxes.h"
 #include "sapmodel/openings/TGlassElementV98.h"
@@ -149,7 +150,8 @@ double Sap2012Worksheet::LightingAndApplianceGains() {
     PumpAndFanGainsInputsV99 pumps;
     pumps.NumberOfPumps = d.MainHeatingSystemRow.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    pumps.MainFuelName = d.PrimeFuelNameToUseInCalculation();
+    const V98FuelsRecord* mainFuel = FindFuelRowByID(d.MainFuel.AsNamed);
+    pumps.MainFuelIsOil = mainFuel && mainFuel->FuelGroup == FuelGroups::id_Oil;
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpaceToUseInCalculation;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpaceToUseInCalculation;
     pumps.Ventilation = d.VentType;

@@ -1,17 +1,12 @@
 #include "sapmodel/formulas/GainsFormulas.h"
 
 #include "sapmodel/formulas/HotWaterFormulas.h"
-#include "sapmodel/lookups/SapFuelLookups.h"
-#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/SapTableLookup.h"
 #include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 
 namespace {
-
-// The SAP 9.70 fuel code of heating oil.
-constexpr int kHeatingOilFuelCodeV97 = 4;
 
 bool IsCommunityScheme(const PumpAndFanGainsInputs& In) {
     return In.MainHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme;
@@ -21,11 +16,9 @@ bool IsWarmAir(const PumpAndFanGainsInputs& In) {
     return In.MainHeatingGroup == HeatingSystemGroups::id_WarmAir;
 }
 
-// An oil pump in heated space of a SAP 2005 and later main fuel whose row is in the oil group.
-bool HasOilPumpInHeatedSpaceV98(const PumpAndFanGainsInputs& In) {
-    return In.OilPumpInHeatedSpace &&
-           FuelRecordByFuelID(FuelIDFromName(In.MainFuelName, false)).FuelGroup ==
-               FuelGroups::id_Oil;
+// An oil pump in heated space of an oil main fuel.
+bool HasOilPumpInHeatedSpace(const PumpAndFanGainsInputs& In) {
+    return In.OilPumpInHeatedSpace && In.MainFuelIsOil;
 }
 
 bool IsBalanced(BuildingVentilationsV98 Ventilation) {
@@ -66,8 +59,7 @@ double PumpAndFanGains(const PumpAndFanGainsInputs& Inputs, BuildingVentilations
             gains += 10 * Inputs.NumberOfPumps;
         if (IsWarmAir(Inputs) && !mechanical)
             gains += 10;
-        if (FuelCodeFromNameV97(Inputs.MainFuelName, true) == kHeatingOilFuelCodeV97 &&
-            Inputs.OilPumpInHeatedSpace)
+        if (HasOilPumpInHeatedSpace(Inputs))
             gains += 25;
     }
     if (mechanical)
@@ -87,7 +79,7 @@ double PumpAndFanGainsV98(const PumpAndFanGainsInputsV98& Inputs, bool SAP_981, 
             gains += 0.06 * vol;
             warmAirAdded = true;
         }
-        if (HasOilPumpInHeatedSpaceV98(Inputs))
+        if (HasOilPumpInHeatedSpace(Inputs))
             gains += 10;
     }
     const bool fanGains =
@@ -117,7 +109,7 @@ PumpAndFanGainsV99Result PumpAndFanGainsV99(const PumpAndFanGainsInputsV99& Inpu
         if (IsWarmAir(Inputs) && !IsBalanced(Inputs.Ventilation))
             out.FanGains += 0.06 * vol;
         // The oil pump of a wet system, as its electricity (230d).
-        if (HasOilPumpInHeatedSpaceV98(Inputs) &&
+        if (HasOilPumpInHeatedSpace(Inputs) &&
             Inputs.MainHeatingGroup == HeatingSystemGroups::id_Wet)
             out.OilPumpGains = 10;
     }

@@ -18,7 +18,9 @@ double InternalGains(Countries Country, double A);
 struct PumpAndFanGainsInputs {
     int NumberOfPumps = 0;
     HeatingSystemGroups MainHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
-    QString MainFuelName;
+    // The main fuel is an oil, as the run resolved its name: SAP 9.70 heating oil (its fuel code,
+    // an on-peak tariff read as off-peak), SAP 2005 and later a fuel of the oil group.
+    bool MainFuelIsOil = false;
     bool PumpInHeatedSpace = false;
     bool OilPumpInHeatedSpace = false;
 };

@@ -18,11 +18,6 @@ constexpr std::array<V98FuelIDs, 5> kFactorOneHeatSources{
     V98FuelIDs::id_GeothermalHeatSource_V98FuelID,
 };
 
-const V98FuelsRecord& rowOf(V98FuelIDs FuelId) {
-    const V98FuelsRecord* row = FindFuelRowByID(FuelId);
-    return row != nullptr ? *row : V98FuelsTable()[0];
-}
-
 // The factor of one version: SAP 2009 for 990 and 991, SAP 2012 for 992 (the special fuel's
 // own factor there), 0 otherwise.
 double factorByVersion(V98FuelIDs FuelId, int Version, double SpecialFactor, double SAP2009,
@@ -42,12 +37,12 @@ double factorByVersion(V98FuelIDs FuelId, int Version, double SpecialFactor, dou
 } // namespace
 
 double FuelEmissionFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor) {
-    const V98FuelsRecord& row = rowOf(FuelId);
+    const V98FuelsRecord& row = FuelRecordByFuelID(FuelId);
     return factorByVersion(FuelId, Version, SpecialFactor, row.zEmissionsV99, row.EmissionsV992);
 }
 
 double FuelPrimaryEnergyFactorV99(V98FuelIDs FuelId, int Version, double SpecialFactor) {
-    const V98FuelsRecord& row = rowOf(FuelId);
+    const V98FuelsRecord& row = FuelRecordByFuelID(FuelId);
     return factorByVersion(FuelId, Version, SpecialFactor, row.zPrimaryEnergyFactorV99,
                            row.PrimaryEnergyFactorV992);
 }
@@ -65,7 +60,7 @@ double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes K
                              double SpecialFactor, int Version) {
     if (Kind == V98SAPTypes::TargetTER_V98_SAPTypes && Country != Countries::id_Scotland &&
         !IsSap2012OrLater(Version))
-        return rowOf(FuelId).Emissions;
+        return FuelRecordByFuelID(FuelId).Emissions;
     if (Kind == V98SAPTypes::ActualDER_V98SAPTypes && Country == Countries::id_Scotland &&
         IsSap2012OrLater(Version) &&
         FuelId == V98FuelIDs::id_DualFuelApplianceAnthraciteAndWood_V98FuelID)
@@ -74,7 +69,11 @@ double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes K
 }
 
 bool FuelNameIsMainsGas(const QString& FuelName) {
-    return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).TCERFuelFactorType ==
+    return FuelIsMainsGas(FuelIDFromName(FuelName, true));
+}
+
+bool FuelIsMainsGas(V98FuelIDs FuelId) {
+    return FuelRecordByFuelID(FuelId).TCERFuelFactorType ==
            TCERFuelFactorTypes::id_MainsGas_TCERFuelFactorType;
 }
 

@@ -28,6 +28,8 @@ double CalcEmissionFactorV99(V98FuelIDs FuelId, Countries Country, V98SAPTypes K
 // The target emission rate's fuel factor type of a fuel name (on-peak tariffs read as off-peak)
 // is mains gas.
 bool FuelNameIsMainsGas(const QString& FuelName);
+// The same of the row of a fuel identity (that of the name with on-peak read as off-peak).
+bool FuelIsMainsGas(V98FuelIDs FuelId);
 // Community heat sources whose target emission rate fuel factor is 1: heat from boilers burning
 // waste, biomass or biogas, waste heat from power stations and geothermal heat.
 bool HeatSourceHasFuelFactorOne(V98FuelIDs HeatSource);

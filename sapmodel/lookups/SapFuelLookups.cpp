@@ -67,17 +67,17 @@ constexpr int kHeatingOilGroup = 3;
 
 } // namespace
 
-V98FuelsRecord FuelRecordByXMLCodeV99(int Code) {
+const V98FuelsRecord& FuelRecordByXMLCodeV99(int Code) {
     const V98FuelsRecord* row = FindFuelRowByXMLCodeV99(Code);
     return row != nullptr ? *row : V98FuelsTable()[0];
 }
 
-V98FuelsRecord FuelRecordByFuelID(V98FuelIDs FuelId) {
+const V98FuelsRecord& FuelRecordByFuelID(V98FuelIDs FuelId) {
     const V98FuelsRecord* row = FindFuelRowByID(FuelId);
     return row != nullptr ? *row : V98FuelsTable()[0];
 }
 
-V98FuelsRecord FuelRecordAtPosition(V98FuelIDs Position) {
+const V98FuelsRecord& FuelRecordAtPosition(V98FuelIDs Position) {
     const auto index = static_cast<std::size_t>(Position);
     const auto& table = V98FuelsTable();
     return index < table.size() ? table[index] : table[0];

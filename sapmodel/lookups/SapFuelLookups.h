@@ -7,17 +7,19 @@
 
 // Fuel rows and codes of the dwellings' fuel names, and the small maps between the fuel lists of
 // the SAP generations. The searches of the fuel table itself (FuelIDFromName, FindFuelRowByID)
-// are in sapmodel/lookups/SapFuelSearches.h. Rows are handed back as copies.
+// are in sapmodel/lookups/SapFuelSearches.h. Rows are handed back as rows of the constant fuel
+// table; a caller that changes one takes a copy.
 
-// A copy of the first fuel row 1 to 52 with that SAP 2009/2012 lodgement fuel code; the empty row
-// 0 when none has it.
-V98FuelsRecord FuelRecordByXMLCodeV99(int Code);
-// A copy of the first fuel row 1 to 52 with that fuel identity; the empty row 0 when none has it.
-V98FuelsRecord FuelRecordByFuelID(V98FuelIDs FuelId);
-// A copy of the fuel table row at the position of the fuel identity's ordinal, as the Appendix Q
+// The first fuel row 1 to 52 with that SAP 2009/2012 lodgement fuel code; the empty row 0 when
+// none has it.
+const V98FuelsRecord& FuelRecordByXMLCodeV99(int Code);
+// The first fuel row 1 to 52 with that fuel identity (one look-up); the empty row 0 when none has
+// it.
+const V98FuelsRecord& FuelRecordByFuelID(V98FuelIDs FuelId);
+// The fuel table row at the position of the fuel identity's ordinal, as the Appendix Q
 // technologies name their fuels (the position equals the identity for identities 1 to 25 only);
 // the empty row 0 past the table.
-V98FuelsRecord FuelRecordAtPosition(V98FuelIDs Position);
+const V98FuelsRecord& FuelRecordAtPosition(V98FuelIDs Position);
 // The FuelName of the first fuel row 1 to 52 with that identity; empty when none has it.
 QString FuelNameByFuelID(V98FuelIDs FuelId);
 

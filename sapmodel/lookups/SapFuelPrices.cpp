@@ -158,27 +158,29 @@ double BlendedFuelPriceV99(int Fuel, bool UseDatabase, int Version) {
                             Version);
 }
 
-QString SmokeControlStatement(const QString& FuelName, bool WithName, int SmokelessArea) {
+QString FuelSmokeControlStatement(V98FuelIDs FuelId, int SmokelessArea) {
     if (SmokelessArea != 0 && SmokelessArea != 2)
         return {};
-    QString statement;
-    switch (FuelIDFromName(FuelName, false)) {
+    switch (FuelId) {
     case V98FuelIDs::id_HouseCoal_V98FuelID:
     case V98FuelIDs::id_DualFuelApplianceAnthraciteAndWood_V98FuelID:
-        statement = QStringLiteral("Not permitted");
-        break;
+        return QStringLiteral("Not permitted");
     case V98FuelIDs::id_ManufacturedSmokelessFuel_V98FuelID:
-        statement = QStringLiteral("Authorised smokeless fuel only");
-        break;
+        return QStringLiteral("Authorised smokeless fuel only");
     case V98FuelIDs::id_WoodChipAnthraciteBriquette_V98FuelID:
     case V98FuelIDs::id_WoodPelletsInBags_V98FuelID:
     case V98FuelIDs::id_BulkWoodPellets_V98FuelID:
     case V98FuelIDs::id_WoodChips_V98FuelID:
-        statement = QStringLiteral("Exempted appliances only");
-        break;
+        return QStringLiteral("Exempted appliances only");
     default:
-        break;
+        return {};
     }
+}
+
+QString SmokeControlStatement(const QString& FuelName, bool WithName, int SmokelessArea) {
+    if (SmokelessArea != 0 && SmokelessArea != 2)
+        return {};
+    QString statement = FuelSmokeControlStatement(FuelIDFromName(FuelName, false), SmokelessArea);
     if (WithName && !statement.isEmpty())
         statement = FuelName + QStringLiteral(" - ") + statement;
     return statement;

@@ -55,6 +55,8 @@ double BlendedFuelPriceV99(int Fuel, bool UseDatabase, int Version);
 // "Authorised smokeless fuel only", the wood fuels "Exempted appliances only", other fuels none;
 // WithName puts FuelName and " - " before a statement. Empty for any other setting.
 QString SmokeControlStatement(const QString& FuelName, bool WithName, int SmokelessArea);
+// The statement alone of the fuel of that identity (the name's as named).
+QString FuelSmokeControlStatement(V98FuelIDs FuelId, int SmokelessArea);
 // The fuel of the name is a solid fuel (fuel identities 13 to 20).
 bool IsSolidFuelName(const QString& Name);
 // Text in upper case is "SOLID FUEL BOILERS".

@@ -78,7 +78,11 @@ const V98FuelsRecord& NamedFuel::row() const {
 }
 
 NamedFuel ResolveFuelName(const QString& Name) {
-    return {FuelIDFromName(Name, false), FuelIDFromName(Name, true)};
+    return {FuelIDFromName(Name, false), FuelIDFromName(Name, true), Name};
+}
+
+NamedFuel ResolvedFuel(const NamedFuel& Known, const QString& Name) {
+    return Known.Name == Name ? Known : ResolveFuelName(Name);
 }
 
 bool GetFuelRecordByTable191Fuel(int Code, V98FuelsRecord& Row) {

@@ -26,15 +26,20 @@ V98FuelIDs FuelIDFromName(const QString& Name, bool OnPeakAsOffPeak);
 
 // A fuel or tariff name resolved once: its identity as named and its identity with the first
 // "on-peak" read as "off-peak" (FuelIDFromName without and with OnPeakAsOffPeak), with the fuel
-// table row of the second.
+// table row of the second, and the name they were resolved from. The empty value is the empty
+// name resolved.
 struct NamedFuel {
     V98FuelIDs AsNamed = V98FuelIDs::id_UnidentifiedV98FuelID;
     V98FuelIDs OffPeak = V98FuelIDs::id_UnidentifiedV98FuelID;
+    QString Name;
     // The first of rows 1 to 52 with the identity OffPeak; the empty row 0 when none has it.
     const V98FuelsRecord& row() const;
     bool operator==(const NamedFuel&) const = default;
 };
 NamedFuel ResolveFuelName(const QString& Name);
+// Known when it was resolved from Name, else Name resolved now: a reader of a fuel that a run
+// resolved gets the fuel of the name it holds now, whether the run has been made or not.
+NamedFuel ResolvedFuel(const NamedFuel& Known, const QString& Name);
 
 // Copies into Row the first of the 53 rows whose Table191Fuel is Code and returns true; Row is
 // left as it was, and the result false, when none has it. Code 73 finds row 9.

@@ -22,6 +22,25 @@ const std::array<V98FuelsRecord, V98FuelsRowCount>& V98FuelsTable();
 // 0 belongs to no fuel.
 inline constexpr int FuelNamesV97Count = 26;
 inline constexpr int FuelCodesV97Count = FuelNamesV97Count + 1;
+// The SAP 9.70 fuel codes that the worksheet names, each a position in FuelNamesV97.
+namespace FuelCodeV97 {
+inline constexpr int GasMains = 1;                    // "Gas (mains)"
+inline constexpr int HeatingOil = 4;                  // "Heating oil"
+inline constexpr int OnPeakElectricity = 10;          // "Electricity (on-peak)"
+inline constexpr int OffPeakElectricity = 11;         // "Electricity (off-peak)"
+inline constexpr int StandardTariff = 12;             // "Electricity (standard tariff)"
+inline constexpr int TenHourOnPeak = 13;              // "Electricity 10 hour tariff (on-peak)"
+inline constexpr int TenHourOffPeak = 14;             // "Electricity 10 hour tariff (off-peak)"
+inline constexpr int TwentyFourHourTariff = 15;       // "Electricity (24-hr heating tariff)"
+inline constexpr int CommunityBoilers = 17;           // "Community scheme, Heat from boilers"
+inline constexpr int Biomass = 19;                    // "Biomass"
+inline constexpr int Biogas = 20;                     // "Biogas (landfill)"
+inline constexpr int WasteHeatFromPowerStations = 21; // "Waste heat from power stations"
+inline constexpr int AirSourceHeatPumpTariff = 22;    // "Standard tariff (air-source heat pump)"
+inline constexpr int SevenHourHeatPumpTariff = 24;    // "7-hour off-peak tariff (ground or ..."
+inline constexpr int HeatPumpOnPeak = 25;             // "Heat pump tariff (on-peak)"
+inline constexpr int HeatPumpOffPeak = 26;            // "Heat pump tariff (off-peak)"
+} // namespace FuelCodeV97
 extern const std::array<QStringView, FuelNamesV97Count> FuelNamesV97;
 // Unit prices in pounds per GJ and standing charges in pounds a year, for the UK and for
 // Jersey (which has no prices for the codes 13 to 26).

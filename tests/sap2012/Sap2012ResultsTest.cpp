@@ -233,6 +233,25 @@ TEST(Sap2012Results, MainSystemTwoDecidesTheFuelFactorWhenItHeatsMost) {
     EXPECT_DOUBLE_EQ(d->getFuelFactor(deciding), 1);
 }
 
+TEST(Sap2012Results, TheFuelFactorReadsTheRunsFuelsOnlyWhileTheirNamesStand) {
+    auto d = MakeRatedDwelling();
+    d->PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
+    d->PrimeFuelName = QStringLiteral("Heating oil");
+    d->MainFuel = ResolveFuelName(d->PrimeFuelName); // as the run resolved it
+    EXPECT_DOUBLE_EQ(d->getFuelFactor(), 1.17);
+    EXPECT_TRUE(d->isGasOrOilerBoiler());
+    // Named again after the run: the factor is that of the fuel named now, not the run's.
+    d->PrimeFuelName = QStringLiteral("Gas (mains)");
+    EXPECT_DOUBLE_EQ(d->getFuelFactor(), 1);
+    d->PrimeFuelName = QStringLiteral("Standard tariff");
+    EXPECT_DOUBLE_EQ(d->getFuelFactor(), 1.55);
+    EXPECT_FALSE(d->isGasOrOilerBoiler());
+    // The secondary heating's fuel likewise.
+    d->SecondFuelName = QStringLiteral("Gas (mains)");
+    d->SecondaryFuel = ResolveFuelName(QStringLiteral("House coal"));
+    EXPECT_DOUBLE_EQ(d->getFuelFactor(), 1);
+}
+
 TEST(Sap2012Results, EnvironmentalImpactRatingAndTheRestoredCommunityEmissions) {
     struct Case {
         double Value;

@@ -45,9 +45,9 @@ int AddToProject(std::unique_ptr<TBuilding> Dwelling, const QString& Name) {
 class EpcContentRun : public testing::Test {
 protected:
     void SetUp() override {
-        if (!LoadHeatingTables(kDataFolder).ok())
-            GTEST_SKIP() << "the shipped heating tables are not all present in "
-                         << kDataFolder.toStdString();
+        // The tables are tracked in data/: one missing or unreadable is a fault, not a skip.
+        ASSERT_TRUE(LoadHeatingTables(kDataFolder).ok())
+            << "the shipped heating tables do not all load from " << kDataFolder.toStdString();
         RegisterEpcContent();
     }
 };

@@ -20,9 +20,9 @@ protected:
 
     void SetUp() override {
         const QString data = QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
-        if (!LoadHeatingTables(data).ok())
-            GTEST_SKIP() << "the shipped heating tables are not all present in "
-                         << data.toStdString();
+        // The tables are tracked in data/: one missing or unreadable is a fault, not a skip.
+        ASSERT_TRUE(LoadHeatingTables(data).ok())
+            << "the shipped heating tables do not all load from " << data.toStdString();
         RegisterEpcContent();
         AddEpcFuelPriceTable();
         // The EPC data of a SAP 2009 dwelling reads the first table, the recommendations of the

@@ -33,7 +33,7 @@ PumpAndFanGainsInputs PumpHeating(G Group, const char* Fuel, int Pumps, bool Pum
                                   bool OilPumpHeated) {
     PumpAndFanGainsInputs in;
     in.MainHeatingGroup = Group;
-    in.MainFuelName = QString::fromLatin1(Fuel);
+    in.MainFuelIsOil = QLatin1String(Fuel) == QLatin1String("Heating oil");
     in.NumberOfPumps = Pumps;
     in.PumpInHeatedSpace = PumpHeated;
     in.OilPumpInHeatedSpace = OilPumpHeated;

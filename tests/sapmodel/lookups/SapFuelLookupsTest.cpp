@@ -112,6 +112,20 @@ TEST(FuelIdFromName, ResolvedOnceAsNamedAndOffPeak) {
     }
 }
 
+TEST(FuelIdFromName, AFuelResolvedEarlierServesOnlyTheNameItWasResolvedFrom) {
+    const NamedFuel oil = ResolveFuelName(QStringLiteral("Heating oil"));
+    EXPECT_EQ(oil.Name, QStringLiteral("Heating oil"));
+    // The value held is taken as it is for its own name, with no look-up ...
+    const NamedFuel held{F::id_GasMains_V98FuelID, F::id_GasMains_V98FuelID, oil.Name};
+    EXPECT_EQ(ResolvedFuel(held, QStringLiteral("Heating oil")), held);
+    // ... and a name it was not resolved from (named again, or never resolved) is resolved now.
+    EXPECT_EQ(ResolvedFuel(held, QStringLiteral("Gas (mains)")),
+              ResolveFuelName(QStringLiteral("Gas (mains)")));
+    EXPECT_EQ(ResolvedFuel(NamedFuel{}, QStringLiteral("Heating oil")), oil);
+    // The empty value is the empty name resolved.
+    EXPECT_EQ(ResolvedFuel(NamedFuel{}, QString()), ResolveFuelName(QString()));
+}
+
 TEST(FuelCodeFromNameV97, PositionInTheSapV97ListWithOnPeakReadAsOffPeak) {
     struct Case {
         const char* name;

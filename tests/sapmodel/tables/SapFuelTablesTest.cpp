@@ -209,6 +209,36 @@ TEST(SapFuelTables, Sap970FuelsByCode) {
     EXPECT_EQ(FuelGroupCodesV97[0], -1);
 }
 
+TEST(SapFuelTables, TheNamedSap970FuelCodesAreThePositionsOfTheirNames) {
+    namespace Code = FuelCodeV97;
+    struct Case {
+        int code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Code::GasMains, "Gas (mains)"},
+        {Code::HeatingOil, "Heating oil"},
+        {Code::OnPeakElectricity, "Electricity (on-peak)"},
+        {Code::OffPeakElectricity, "Electricity (off-peak)"},
+        {Code::StandardTariff, "Electricity (standard tariff)"},
+        {Code::TenHourOnPeak, "Electricity 10 hour tariff (on-peak)"},
+        {Code::TenHourOffPeak, "Electricity 10 hour tariff (off-peak)"},
+        {Code::TwentyFourHourTariff, "Electricity (24-hr heating tariff)"},
+        {Code::CommunityBoilers, "Community scheme, Heat from boilers"},
+        {Code::Biomass, "Biomass"},
+        {Code::Biogas, "Biogas (landfill)"},
+        {Code::WasteHeatFromPowerStations, "Waste heat from power stations"},
+        {Code::AirSourceHeatPumpTariff, "Standard tariff (air-source heat pump)"},
+        {Code::SevenHourHeatPumpTariff,
+         "7-hour off-peak tariff (ground or water-source heat pump)"},
+        {Code::HeatPumpOnPeak, "Heat pump tariff (on-peak)"},
+        {Code::HeatPumpOffPeak, "Heat pump tariff (off-peak)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FuelNamesV97[static_cast<std::size_t>(c.code - 1)], QString::fromUtf8(c.name))
+            << c.code;
+}
+
 TEST(SapFuelTables, ScottishFuelPackageNamesFollowThePackages) {
     EXPECT_EQ(ScottishFuelPackageNames.front(), u"Gas (mains)");
     EXPECT_EQ(
