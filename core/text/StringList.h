@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -25,6 +27,11 @@
 //   destroyed.
 // - revision() changes with every change of the entries, so that an index
 //   kept beside a list knows when to rebuild.
+// - An owning list may be loaded with deferred entries (addAll with a maker):
+//   an entry's object is made by the maker when it is first asked for, so
+//   that a list filled from a large file makes only the objects a run looks
+//   at. Asking for an object may therefore make it: a list is used from one
+//   thread at a time.
 
 enum class StringListDuplicates { Accept, Ignore, Error };
 enum class StringListOwnership { Owns, DoesNotOwn };
@@ -57,6 +64,8 @@ public:
             clear();
             m_entries = std::move(other.m_entries);
             other.m_entries.clear();
+            m_makers = std::move(other.m_makers);
+            other.m_makers.clear();
             ++other.m_revision;
             m_sorted = other.m_sorted;
             m_duplicates = other.m_duplicates;
@@ -88,7 +97,19 @@ public:
     const QString& key(int index) const {
         return m_entries.at(static_cast<std::size_t>(index)).key;
     }
-    T* object(int index) const { return m_entries.at(static_cast<std::size_t>(index)).object; }
+    // The object of the entry; a deferred entry's is made now.
+    T* object(int index) const {
+        const Entry& entry = m_entries.at(static_cast<std::size_t>(index));
+        return entry.object != nullptr || entry.maker == 0 ? entry.object : make(entry);
+    }
+    // The entry was added deferred and its object is not made yet.
+    bool deferred(int index) const {
+        const Entry& entry = m_entries.at(static_cast<std::size_t>(index));
+        return entry.object == nullptr && entry.maker != 0;
+    }
+    // The number the entry was loaded with (BulkEntry::tag), for reading
+    // without making a deferred entry's object.
+    int tag(int index) const { return m_entries.at(static_cast<std::size_t>(index)).tag; }
     QStringList keys() const {
         QStringList list;
         list.reserve(count());
@@ -105,10 +126,24 @@ public:
     // For lists that do not own their objects.
     AddResult addReference(const QString& key, T* object) { return addEntry(key, object); }
 
-    // One entry of a bulk load.
+    // Makes the object of a deferred entry from the number it was loaded
+    // with (BulkEntry::made).
+    using Maker = std::function<std::unique_ptr<T>(std::uint64_t made)>;
+    // Registers a maker for deferred entries (an owning list only); the
+    // number that names it in BulkEntry::maker.
+    std::uint32_t addMaker(Maker maker) {
+        m_makers.push_back(std::move(maker));
+        return static_cast<std::uint32_t>(m_makers.size());
+    }
+
+    // One entry of a bulk load: with its object, or deferred, without one and
+    // with the maker (from addMaker) and the number it is made from.
     struct BulkEntry {
         QString key;
         std::unique_ptr<T> object;
+        std::uint32_t maker = 0;
+        std::uint64_t made = 0;
+        int tag = 0; // kept with the entry, see tag()
     };
     // An entry of a bulk load that the duplicates rule refused.
     struct BulkRefusal {
@@ -158,13 +193,14 @@ public:
                 if (!keep[i])
                     result.refused.push_back(BulkRefusal{static_cast<int>(i), refusal,
                                                          std::move(entries[i].key),
-                                                         std::move(entries[i].object)});
+                                                         takeBulkObject(entries[i])});
         }
         std::vector<Entry> loaded;
         loaded.reserve(n - result.refused.size());
         for (std::size_t i = 0; i < n; ++i)
             if (keep[i])
-                loaded.push_back(Entry{std::move(entries[i].key), entries[i].object.release()});
+                loaded.push_back(Entry{std::move(entries[i].key), entries[i].object.release(),
+                                       entries[i].made, entries[i].maker, entries[i].tag});
         result.added = static_cast<int>(loaded.size());
         ++m_revision;
         if (!m_sorted) {
@@ -173,17 +209,49 @@ public:
                 m_entries.push_back(std::move(entry));
             return result;
         }
-        // One-by-one insertion puts a later equal key first: reverse, then a
-        // stable sort keeps that order; merging puts the load before existing
-        // equal keys.
-        std::reverse(loaded.begin(), loaded.end());
-        const auto less = [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; };
-        std::stable_sort(loaded.begin(), loaded.end(), less);
+        // One-by-one insertion puts a later equal key first: the load is
+        // ordered by key and, among equal keys, latest first (positions are
+        // sorted, not the entries, which are moved once), then merged before
+        // the existing equal keys.
+        const FoldedKeys folded(loaded);
+        // Sorted with the first folded bytes beside the position, which
+        // order most pairs without a look at the rest.
+        struct Sorted {
+            std::uint64_t prefix;
+            std::uint32_t at;
+            bool ascii;
+            // The key is plain ASCII of at most eight letters, which its
+            // prefix holds whole, and its size.
+            bool whole;
+            std::uint16_t size;
+        };
+        std::vector<Sorted> sorted(loaded.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            const bool whole = folded.ascii(i) && folded.size(i) <= 8;
+            sorted[i] = Sorted{folded.prefix(i), static_cast<std::uint32_t>(i), folded.ascii(i),
+                               whole, static_cast<std::uint16_t>(whole ? folded.size(i) : 0)};
+        }
+        std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
+            if (a.ascii && b.ascii && a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            if (a.whole && b.whole)
+                return a.size != b.size ? a.size < b.size : a.at > b.at;
+            const int c = folded.compare(a.at, b.at, loaded[a.at].key, loaded[b.at].key);
+            return c < 0 || (c == 0 && a.at > b.at);
+        });
+        std::vector<std::uint32_t> order(sorted.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            order[i] = sorted[i].at;
         std::vector<Entry> merged;
         merged.reserve(m_entries.size() + loaded.size());
-        std::merge(std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()),
-                   std::make_move_iterator(m_entries.begin()),
-                   std::make_move_iterator(m_entries.end()), std::back_inserter(merged), less);
+        auto existing = m_entries.begin();
+        for (const std::uint32_t at : order) {
+            while (existing != m_entries.end() && compare(existing->key, loaded[at].key) < 0)
+                merged.push_back(std::move(*existing++));
+            merged.push_back(std::move(loaded[at]));
+        }
+        for (; existing != m_entries.end(); ++existing)
+            merged.push_back(std::move(*existing));
         m_entries = std::move(merged);
         return result;
     }
@@ -263,8 +331,8 @@ public:
     }
     // Removes an entry and hands its object to the caller.
     std::unique_ptr<T> takeAt(int index) {
+        std::unique_ptr<T> object(this->object(index));
         auto it = m_entries.begin() + index;
-        std::unique_ptr<T> object(it->object);
         m_entries.erase(it);
         ++m_revision;
         return object;
@@ -293,6 +361,7 @@ public:
             for (auto& entry : m_entries)
                 delete entry.object;
         m_entries.clear();
+        m_makers.clear();
         ++m_revision;
     }
 
@@ -322,8 +391,95 @@ public:
 private:
     struct Entry {
         QString key;
-        T* object = nullptr;
+        // Made on first ask for a deferred entry (maker > 0).
+        mutable T* object = nullptr;
+        std::uint64_t made = 0;
+        std::uint32_t maker = 0;
+        int tag = 0;
     };
+
+    // The keys of a bulk load with the case of their letters folded once,
+    // so that sorting them compares bytes: a key of plain ASCII folds to its
+    // bytes with A to Z lowered, and such keys compare as compare() compares
+    // them; any other key is compared by compare().
+    class FoldedKeys {
+    public:
+        explicit FoldedKeys(const std::vector<Entry>& entries) : m_keys(entries.size()) {
+            std::size_t total = 0;
+            for (const Entry& entry : entries)
+                total += static_cast<std::size_t>(entry.key.size());
+            m_bytes.resize(total);
+            std::size_t used = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const QString& key = entries[i].key;
+                Folded& folded = m_keys[i];
+                folded.offset = static_cast<std::uint32_t>(used);
+                unsigned char* const out = m_bytes.data() + used;
+                const QChar* const in = key.constData();
+                const auto size = static_cast<std::size_t>(key.size());
+                for (std::size_t k = 0; k < size; ++k) {
+                    char16_t unit = in[k].unicode();
+                    if (unit >= 0x80) {
+                        folded.ascii = false;
+                        break;
+                    }
+                    if (unit >= u'A' && unit <= u'Z')
+                        unit += u'a' - u'A';
+                    out[k] = static_cast<unsigned char>(unit);
+                }
+                if (!folded.ascii)
+                    continue;
+                folded.size = static_cast<std::uint32_t>(size);
+                used += size;
+                // The first eight bytes, the first in the highest place: their order is
+                // the bytes' order.
+                for (std::size_t k = 0; k < 8; ++k)
+                    folded.prefix = (folded.prefix << 8) | (k < size ? out[k] : 0u);
+            }
+        }
+        // The first eight folded bytes of key i, the first in the highest
+        // place (0 past the key's end; 0 for a key that is not plain ASCII).
+        std::uint64_t prefix(std::size_t i) const { return m_keys[i].prefix; }
+        // Key i is plain ASCII: keys of that kind whose prefixes differ are in
+        // the order of their prefixes.
+        bool ascii(std::size_t i) const { return m_keys[i].ascii; }
+        // The size of key i when it is plain ASCII.
+        std::uint32_t size(std::size_t i) const { return m_keys[i].size; }
+        // The order of keys a and b (given as their positions and texts).
+        int compare(std::size_t a, std::size_t b, const QString& keyA, const QString& keyB) const {
+            const Folded& x = m_keys[a];
+            const Folded& y = m_keys[b];
+            if (!x.ascii || !y.ascii)
+                return StringList::compare(keyA, keyB);
+            if (x.prefix != y.prefix)
+                return x.prefix < y.prefix ? -1 : 1;
+            const std::uint32_t n = std::min(x.size, y.size);
+            const int c = n == 0 ? 0 : std::memcmp(&m_bytes[x.offset], &m_bytes[y.offset], n);
+            if (c != 0)
+                return c;
+            return x.size == y.size ? 0 : (x.size < y.size ? -1 : 1);
+        }
+
+    private:
+        struct Folded {
+            std::uint64_t prefix = 0;
+            std::uint32_t offset = 0;
+            std::uint32_t size = 0;
+            bool ascii = true;
+        };
+        std::vector<Folded> m_keys;
+        std::vector<unsigned char> m_bytes;
+    };
+
+    T* make(const Entry& entry) const {
+        entry.object = m_makers[entry.maker - 1](entry.made).release();
+        return entry.object;
+    }
+    std::unique_ptr<T> takeBulkObject(BulkEntry& entry) const {
+        if (entry.object == nullptr && entry.maker != 0)
+            return m_makers[entry.maker - 1](entry.made);
+        return std::move(entry.object);
+    }
 
     AddResult addEntry(const QString& key, T* object, bool force = false) {
         int index = 0;
@@ -359,6 +515,7 @@ private:
     }
 
     std::vector<Entry> m_entries;
+    std::vector<Maker> m_makers; // of the deferred entries, numbered from 1
     bool m_sorted = false;
     StringListDuplicates m_duplicates = StringListDuplicates::Accept;
     bool m_owns = true;

@@ -88,6 +88,10 @@ public:
     // efficiencies, in per cent.
     double getEfficiencyz() const;
 
+    // The field (counted from 1) of a line of the table that holds Model: a
+    // list files a record by it before the record is made.
+    static int ModelField(const QString& Table);
+
     QString TableStr;
     ProductLine OriginalStr;
 

@@ -28,7 +28,24 @@ bool isOneOf(const QString& table, std::initializer_list<QLatin1String> keys) {
                        [&table](QLatin1String key) { return isKey(table, key); });
 }
 
+// The tables whose lines carry Boiler2009Status after ManuRef, and those that
+// carry AMPVersionNumber after Updated.
+bool hasStatusField(const QString& table) {
+    using namespace PcdbTable;
+    return isOneOf(table, {T105_210, T122_224, T131_233, T381_481, T143_243, T391_491});
+}
+bool hasAMPVersionField(const QString& table) {
+    using namespace PcdbTable;
+    return isOneOf(table, {T142_242, T143_243});
+}
+
 } // namespace
+
+int TBoiler2009::ModelField(const QString& Table) {
+    // Index, ManuRef, [Boiler2009Status], Updated, [AMPVersionNumber], Manu,
+    // Brand, Model
+    return 6 + (hasStatusField(Table) ? 1 : 0) + (hasAMPVersionField(Table) ? 1 : 0);
+}
 
 TBoiler2009::TBoiler2009(const QString& Table, ProductLine Line) {
     using namespace PcdbTable;
@@ -36,10 +53,10 @@ TBoiler2009::TBoiler2009(const QString& Table, ProductLine Line) {
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
-    if (isOneOf(Table, {T105_210, T122_224, T131_233, T381_481, T143_243, T391_491}))
+    if (hasStatusField(Table))
         Boiler2009Status = r.integer();
     Updated = r.text();
-    if (isOneOf(Table, {T142_242, T143_243}))
+    if (hasAMPVersionField(Table))
         AMPVersionNumber = r.text();
     Manu = r.text();
     Brand = r.text();

@@ -48,6 +48,9 @@ public:
     // The same in the loaded database (GlobalFGHRList).
     std::unique_ptr<TFGHR> getIntegralFGHRInDatabase() const;
 
+    // The field (counted from 1) of a line of the table that holds Model.
+    static int ModelField(const QString& Table);
+
     int Boiler2009Status = 0;
     // Hexadecimal bit set.
     LineText ControlCapabilities;

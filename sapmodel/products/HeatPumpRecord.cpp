@@ -6,8 +6,20 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace {
+// The SAP 2012 format carries Status after ManuRef and ControlCapabilities.
+bool isFormat2012(const QString& Table) {
+    return Table == PcdbTable::T362_464;
+}
+} // namespace
+
+int THeatPump2009::ModelField(const QString& Table) {
+    // Index, ManuRef, [Status], Updated, APMVersionNumber, Manu, Brand, Model
+    return isFormat2012(Table) ? 8 : 7;
+}
+
 THeatPump2009::THeatPump2009(const QString& Table, ProductLine Line) : TableStr(Table) {
-    const bool format2012 = Table == PcdbTable::T362_464;
+    const bool format2012 = isFormat2012(Table);
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();

@@ -16,6 +16,9 @@ public:
         : THeatPump2009(Table, ProductLine(Line)) {}
     THeatPump2009(const QString& Table, ProductLine Line);
 
+    // The field (counted from 1) of a line of the table that holds Model.
+    static int ModelField(const QString& Table);
+
     QString TableStr;
     ProductLine OriginalStr;
 

@@ -66,6 +66,19 @@ public:
     int readTableLines(QStringView table, QStringView format, Read read, OnRecordLine&& onRecord,
                        const IdentityVisitor& onIdentity = {},
                        const TableVisitor& onTable = {}) const {
+        return readTableLineRanges(
+            table, format, read,
+            [this, &onRecord](qsizetype begin, qsizetype size) {
+                onRecord(ProductLine(m_shared, begin, size));
+            },
+            onIdentity, onTable);
+    }
+    // The same, each record line handed to onRecord as where it starts in
+    // bytes() and its size (called as onRecord(qsizetype, qsizetype)).
+    template <class OnRecordRange>
+    int readTableLineRanges(QStringView table, QStringView format, Read read,
+                            OnRecordRange&& onRecord, const IdentityVisitor& onIdentity = {},
+                            const TableVisitor& onTable = {}) const {
         int found = 0;
         std::size_t h = 0;
         qsizetype first = 0;
@@ -79,7 +92,7 @@ public:
                 qsizetype lineSize = -1;
                 at = nextRecordLine(at, end, lineStart, lineSize);
                 if (lineSize >= 0)
-                    onRecord(ProductLine(m_shared, lineStart, lineSize));
+                    onRecord(lineStart, lineSize);
             }
             if (read == Read::Once)
                 break;
@@ -94,6 +107,10 @@ public:
 
     // The first "$001" line of the file, if any.
     bool firstIdentity(Identity& identity) const;
+
+    // The file's bytes, which the records read from it share (none for a
+    // file that could not be read).
+    const QExplicitlySharedDataPointer<ProductLineBytes>& bytes() const { return m_shared; }
 
 private:
     struct Header {

@@ -9,6 +9,7 @@
 #include "sapmodel/products/PcdbFile.h"
 #include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/products/ProductLineReader.h"
 #include "uvalue/products/UvalueDatabase.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
@@ -87,6 +89,30 @@ const auto byName = [](const TBoilerMaker& maker) { return maker.Name; };
 const auto byIndex = [](const TBoilerMaker2005& maker) { return QString::number(maker.Index); };
 const auto unfiled = [](const auto&) { return QString(); };
 
+// The records filed by the field that their Model is read from.
+template <class Record> constexpr bool kFiledByModelField = requires(const QString& table) {
+    Record::ModelField(table);
+};
+// The records of the large tables, which a list takes deferred (StringList): each is made from
+// its line when it is first asked for, since a run looks at a few of their thousands of lines.
+// The entry is filed under its line's Model field (or the empty key of an unfiled list) as
+// byModel files the record, and tagged with its product index, the line's first field read as
+// the record reads it.
+template <class Record>
+constexpr bool kDeferred =
+    kFiledByModelField<Record> || std::is_same_v<Record, TTable171PostcodeRegion> ||
+    std::is_same_v<Record, TTable171PostcodeRegion2012>;
+
+// Where a deferred record's line lies in its file's bytes, as one number.
+std::uint64_t lineRange(qsizetype begin, qsizetype size) {
+    return (static_cast<std::uint64_t>(begin) << 32) | static_cast<std::uint32_t>(size);
+}
+ProductLine lineOf(const QExplicitlySharedDataPointer<ProductLineBytes>& bytes,
+                   std::uint64_t range) {
+    return ProductLine(bytes, static_cast<qsizetype>(range >> 32),
+                       static_cast<qsizetype>(range & 0xFFFFFFFFu));
+}
+
 // A refused duplicate is logged and kept as a report of a handled problem
 // with its file and line for the first two of a table, a third time without
 // them, and then only counted.
@@ -138,6 +164,9 @@ public:
 
     void add(QString key, std::unique_ptr<Record> record) {
         m_entries.push_back({std::move(key), std::move(record)});
+    }
+    void add(typename StringList<Record>::BulkEntry entry) {
+        m_entries.push_back(std::move(entry));
     }
     void clear() override { m_entries.clear(); }
     void file() override { m_list.addAll(std::exchange(m_entries, {})); }
@@ -244,6 +273,14 @@ private:
               KeyOf keyOf, const char* message, const PcdbFile::IdentityVisitor& onIdentity = {},
               Known known = Known::ToList, const std::function<void()>& onTable = {});
 
+    // Reads the table(s) with the key into the records gathered for the list
+    // as deferred entries (kDeferred); the number of tables found.
+    template <class Record, class OnHeader>
+    int readDeferred(const PcdbFile& file, QStringView table, QStringView format, Read mode,
+                     StringList<Record>& list, PendingRecords<Record>& pending,
+                     PcdbTableLoad& stats, const PcdbFile::IdentityVisitor& onIdentity,
+                     const OnHeader& onHeader);
+
     // The records gathered for a list that accepts duplicates.
     template <class Record> PendingRecords<Record>& pendingFor(StringList<Record>& list) {
         for (auto& [owner, pending] : m_pending)
@@ -309,6 +346,27 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
         }
     };
 
+    const auto onHeader = [&] {
+        fileBatch();
+        duplicatesInTable = 0;
+        if (onTable)
+            onTable();
+    };
+    if constexpr (kDeferred<Record>) {
+        // A deferred entry is filed as these filing keys file its record.
+        static_assert(std::is_same_v<KeyOf, std::conditional_t<kFiledByModelField<Record>,
+                                                               std::decay_t<decltype(byModel)>,
+                                                               std::decay_t<decltype(unfiled)>>>);
+        if (pending != nullptr) {
+            stats.TablesFound = readDeferred(file, table, format, mode, list, *pending, stats,
+                                             onIdentity, onHeader);
+            fileBatch();
+            reportTable(file, message);
+            m_asked.push_back({stats.Table, stats.TablesFound});
+            result.Tables.append(stats);
+            return;
+        }
+    }
     stats.TablesFound = file.readTableLines(
         table, format, mode,
         [&](ProductLine&& line) {
@@ -329,17 +387,44 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
             }
             batch.push_back({std::move(filingKey), std::move(record)});
         },
-        onIdentity,
-        [&] {
-            fileBatch();
-            duplicatesInTable = 0;
-            if (onTable)
-                onTable();
-        });
+        onIdentity, onHeader);
     fileBatch();
     reportTable(file, message);
     m_asked.push_back({stats.Table, stats.TablesFound});
     result.Tables.append(stats);
+}
+
+template <class Record, class OnHeader>
+int Loader::readDeferred(const PcdbFile& file, QStringView table, QStringView format, Read mode,
+                         StringList<Record>& list, PendingRecords<Record>& pending,
+                         PcdbTableLoad& stats, const PcdbFile::IdentityVisitor& onIdentity,
+                         const OnHeader& onHeader) {
+    const QExplicitlySharedDataPointer<ProductLineBytes>& shared = file.bytes();
+    int modelField = 0;
+    if constexpr (kFiledByModelField<Record>)
+        modelField = Record::ModelField(stats.Table);
+    // The maker is registered at the first line, after any header's clearing of the list.
+    std::uint32_t maker = 0;
+    return file.readTableLineRanges(
+        table, format, mode,
+        [&](qsizetype begin, qsizetype size) {
+            ++stats.Lines;
+            ++stats.Added;
+            if (maker == 0)
+                maker = list.addMaker([shared, key = stats.Table](std::uint64_t range) {
+                    return makeRecord<Record>(key, lineOf(shared, range));
+                });
+            const LineText line(QByteArrayView(shared->bytes).sliced(begin, size), shared->utf8);
+            typename StringList<Record>::BulkEntry entry;
+            if (modelField > 0) {
+                entry.key = LineField(line, modelField).toString();
+                entry.tag = ProductLineReader(line).integer();
+            }
+            entry.maker = maker;
+            entry.made = lineRange(begin, size);
+            pending.add(std::move(entry));
+        },
+        onIdentity, onHeader);
 }
 
 void Loader::checkTables(const PcdbFile& file) {

@@ -49,9 +49,14 @@ public:
             return;
         m_slots.clear();
         m_slots.reserve(static_cast<std::size_t>(this->count()));
-        for (int i = 0; i < this->count(); ++i)
-            if (const T* record = this->object(i))
+        // A deferred record was loaded with its product index as its tag, so
+        // that indexing makes none of them.
+        for (int i = 0; i < this->count(); ++i) {
+            if (this->deferred(i))
+                m_slots.push_back(Slot{this->tag(i), i});
+            else if (const T* record = this->object(i))
                 m_slots.push_back(Slot{record->Index, i});
+        }
         // Stable: the records of one index stay in list order.
         std::stable_sort(m_slots.begin(), m_slots.end(),
                          [](const Slot& a, const Slot& b) { return a.index < b.index; });

@@ -175,6 +175,17 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
         {"unsorted ignore", false, D::Ignore, {"x"}, {"b", "X", "a", "B"}},
         {"unsorted error", false, D::Error, {}, {"q", "p", "Q", "q"}},
         {"empty load", true, D::Error, {"a"}, {}},
+        {"sorted accept, keys alike past their first eight letters",
+         true,
+         D::Accept,
+         {"Combi 24 HE"},
+         {"combi 24 he plus", "COMBI 24 HE", "Combi 24", "combi 24 he", "Combi 2", "Combi",
+          "Combi 24 HE", "combi 24 hf"}},
+        {"sorted accept, letters outside ASCII",
+         true,
+         D::Accept,
+         {"cafe"},
+         {"Caf\xe9", "CAF\xc9", "Cafe", "caf", "Caf\xe9 24", "\xe9", "[z", "_Z", "@", ""}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -253,4 +264,42 @@ TEST(StringList, KeysCompareAsQStringIgnoringCase) {
             ASSERT_EQ(sign(ItemList::compare(a, b)),
                       sign(QString::compare(a, b, Qt::CaseInsensitive)))
                 << a.toStdString() << " / " << b.toStdString();
+}
+
+// Entries loaded deferred are filed by their keys and make their objects when
+// first asked for, once; one taken or refused is handed over made, and the
+// made ones are freed with the list.
+TEST(StringList, DeferredEntriesAreMadeWhenFirstAskedFor) {
+    int made = 0;
+    int deletions = 0;
+    {
+        ItemList list(true, StringListDuplicates::Error);
+        const std::uint32_t maker = list.addMaker([&](std::uint64_t value) {
+            ++made;
+            return std::make_unique<Item>(static_cast<int>(value), &deletions);
+        });
+        std::vector<ItemList::BulkEntry> entries;
+        entries.push_back({QStringLiteral("c"), {}, maker, 3, 30});
+        entries.push_back({QStringLiteral("a"), {}, maker, 1, 10});
+        entries.push_back({QStringLiteral("b"), std::make_unique<Item>(2, &deletions)});
+        entries.push_back({QStringLiteral("A"), {}, maker, 4, 40});
+        auto result = list.addAll(std::move(entries));
+        ASSERT_EQ(result.refused.size(), 1U);
+        EXPECT_EQ(result.refused[0].object->value, 4); // handed back made
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(list.keys(),
+                  QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        EXPECT_TRUE(list.deferred(0));
+        EXPECT_FALSE(list.deferred(1));
+        EXPECT_EQ(list.tag(2), 30);
+        EXPECT_EQ(list.object(2)->value, 3);
+        EXPECT_EQ(list.object(2)->value, 3);
+        EXPECT_EQ(made, 2);
+        EXPECT_FALSE(list.deferred(2));
+        auto taken = list.takeAt(0);
+        EXPECT_EQ(taken->value, 1);
+        EXPECT_EQ(made, 3);
+    }
+    // The refused one, the taken one and the two left in the list.
+    EXPECT_EQ(deletions, 4);
 }

@@ -4,6 +4,7 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/products/PcdbFile.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
+#include "tests/sapmodel/products/RealPcdbFiles.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/products/UvalueDatabase.h"
@@ -182,6 +183,14 @@ TEST_F(ProductDatabaseLoad, ReadsEveryTableOfTheFourFilesIntoItsList) {
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->TableStr, QStringLiteral("$313,413"));
     EXPECT_EQ(device->Quaifier, QStringLiteral("GS-2"));
+}
+
+// The large tables' records are made when first asked for; their entries are
+// filed and indexed as the records would be.
+TEST_F(ProductDatabaseLoad, DeferredListsAreFiledAndIndexedAsTheirRecords) {
+    copyFixtures();
+    load();
+    ExpectDeferredListsAsTheirRecords(6, 5 + 7, 2, 2, 1);
 }
 
 TEST_F(ProductDatabaseLoad, EqualKeysStandInTheReverseOfTheOrderRead) {

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
 
 // The real public product characteristics files beside the checkout (see the
 // README of that folder). Tests that read them skip when they are absent.
@@ -70,4 +71,40 @@ inline bool LooksLikeDatabaseTimeStamp(const QString& text) {
     static const QRegularExpression form(
         QStringLiteral("^\\d{4}/[A-Z][a-z]{2}/\\d{2} \\d{2}:\\d{2}$"));
     return form.match(text).hasMatch();
+}
+
+// Every entry of a list the loader fills deferred is filed under the Model
+// of its record (an unfiled list's under the empty key) and tagged with its
+// product index before its record is made; count is how many it holds (-1:
+// not checked).
+template <class Record>
+void ExpectDeferredAsTheirRecords(const StringList<Record>& list, int count, const char* name) {
+    SCOPED_TRACE(name);
+    if (count >= 0) {
+        EXPECT_EQ(list.count(), count);
+    }
+    for (int i = 0; i < list.count(); ++i) {
+        ASSERT_TRUE(list.deferred(i)) << i;
+        const QString key = list.key(i);
+        const int tag = list.tag(i);
+        const Record& record = *list.object(i);
+        if constexpr (requires { record.Model; }) {
+            EXPECT_EQ(key, QString(record.Model)) << record.OriginalStr.toString().toStdString();
+            EXPECT_EQ(tag, record.Index) << record.OriginalStr.toString().toStdString();
+        } else {
+            EXPECT_TRUE(key.isEmpty());
+        }
+    }
+}
+
+// The lists of the loaded database that the loader fills deferred, each with
+// its count (-1: not checked).
+inline void ExpectDeferredListsAsTheirRecords(int boilers2005, int boilers2009, int heatPumps,
+                                              int postcodes2009, int postcodes2012) {
+    const ProductDatabaseLists& db = gProductDatabase;
+    ExpectDeferredAsTheirRecords(db.GlobalBoiler2005List, boilers2005, "2005 boilers");
+    ExpectDeferredAsTheirRecords(db.GlobalBoiler2009List, boilers2009, "2009 boilers");
+    ExpectDeferredAsTheirRecords(db.GlobalHeatPump2009List, heatPumps, "heat pumps");
+    ExpectDeferredAsTheirRecords(db.GlobalPostcodeRegionList, postcodes2009, "2009 postcodes");
+    ExpectDeferredAsTheirRecords(db.GlobalPostcodeRegion2012List, postcodes2012, "2012 postcodes");
 }

@@ -324,6 +324,15 @@ TEST(RealProductDatabase, LoadGivesTheRecordedTablesListsAndRecords) {
     FreeGlobalLists();
 }
 
+TEST(RealProductDatabase, DeferredListsAreFiledAndIndexedAsTheirRecords) {
+    if (!RealPcdbFilesPresent())
+        GTEST_SKIP() << "real product characteristics files not found in "
+                     << RealPcdbFolder().toStdString();
+    LoadRealDatabase();
+    ExpectDeferredListsAsTheirRecords(-1, -1, -1, -1, -1);
+    FreeGlobalLists();
+}
+
 // pcdf2009.dat carries its solid fuel boilers as $121,223 with the fields of
 // $121,227: all 137 load, and each reads as the same product of pcdf2012.dat
 // ($122,224, whose lines add a status field) does.
