@@ -1,4 +1,6 @@
 #include "app/TCalvixMainForm.h"
+#include "app/mainwindow/ModePanelRefresh.h"
+#include "app/mainwindow/SapResultPanels.h"
 
 #include "app/TfrmSystemInformation.h"
 #include "app/dialogs/TemplateCatalogue.h"
@@ -116,6 +118,8 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     gCore.GlobalMainFormShown = false;
     InstallHintStyle();
     BuildControls();
+    SetModePanelRefresher(
+        [](TCalvixMainForm& Window, PanelRefreshes Refresh) { Window.RefreshPanel(Refresh); });
     // Step 2: the two clipboard entries belong to the modes; rounding to nearest; flags.
     SapToClipboard->setVisible(false);
     DERtoclipboard1->setVisible(false);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/commands/InsertCommands.h"
+#include "app/commands/ProjectInfoRequest.h"
 #include "app/mainwindow/MainWindowMenus.h"
+#include "app/mainwindow/PanelContents.h"
 #include "core/CommonTypes.h"
 #include "core/TSingleton.h"
 #include "core/support/TKivoSingle.h"
@@ -13,6 +15,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -31,6 +34,8 @@ class ProjectTreeModel;
 class ProjectTreeSelectionModel;
 class ProjectCommandServices;
 class QuorvImportServices;
+class Sap970ResultPanel;
+class SapV98ResultPanel;
 class TBuilding;
 class TConstruction;
 enum class PanelRefreshes;
@@ -148,6 +153,35 @@ public:
     // (from 1) is "&%d %s" of n and the path (over 53 characters: its first 25, "..." and its
     // last 26), tagged n, and opens the file.
     void RebuildRecentFilesMenu();
+
+    // ---- Project information (app/commands/TCalvixMainFormProjectInfo.cpp) ----
+    // "&Project address...": the project's information, the dialog captioned "Project Address";
+    // the project is marked changed after OK and Cancel alike.
+    void EditMainProjectInfoClick();
+    // The U-value "&Project information... ": the selected construction's; marked changed, the
+    // U-value panel refreshed. Nothing without a construction.
+    void EditUvalueProjectInfo();
+    // The SAP "&Project information...": the selected building's, as the sender shows it; then
+    // marked changed and, messages suppressed, its panel refreshed (which recalculates it). A
+    // change of country to Jersey shows the Jersey note.
+    void EditSAPProjectInfoClick(ProjectInfoSender Sender);
+    void SolarPaybackProjectinformationClick();
+    void EditrdSAPProjectInformationMenuClick();
+    // "Energ&y Assessor accreditation details...": the related-party definitions, then the
+    // dialog.
+    void EnergyAssessoraccreditationdetails1Click();
+
+    // ---- Result panels (app/mainwindow/TCalvixMainFormPanels.cpp) ----
+    // Each recalculates the selected object of its kind and shows its figures; nothing without
+    // one. The panel's controls are made by its first refresh.
+    void UpdateSAP_V98_Display(PanelSender Sender);
+    void UpdateSAP_V99_Display(PanelSender Sender);
+    void UpdateSAPDisplay(PanelSender Sender);
+    // The refresh of a mode's panel (what RefreshModePanel runs).
+    void RefreshPanel(PanelRefreshes Refresh);
+    // The SAP panels' controls; none before their first refresh.
+    SapV98ResultPanel* SapV98Panel() const { return m_sapV98Panel.get(); }
+    Sap970ResultPanel* Sap970Panel() const { return m_sap970Panel.get(); }
 
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
@@ -371,4 +405,9 @@ private:
     std::array<QWidget*, PanelCount> m_panels{};
     // FileExitClick has asked already.
     bool m_closeAsked = false;
+    // The SAP 2005 and 2009/2012 panel's controls, made when first asked for.
+    SapV98ResultPanel& SapV98Controls();
+    // The result panels' controls (children of their panels), made by their first refresh.
+    std::unique_ptr<SapV98ResultPanel> m_sapV98Panel;
+    std::unique_ptr<Sap970ResultPanel> m_sap970Panel;
 };
