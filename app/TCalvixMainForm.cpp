@@ -1,6 +1,7 @@
 #include "app/TCalvixMainForm.h"
 #include "app/mainwindow/ModePanelRefresh.h"
 #include "app/mainwindow/SapResultPanels.h"
+#include "app/mainwindow/UvalueResultPanel.h"
 
 #include "app/TfrmSystemInformation.h"
 #include "app/dialogs/TemplateCatalogue.h"
@@ -371,6 +372,8 @@ void TCalvixMainForm::FormResize() {
 bool TCalvixMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ManagerPanel && event->type() == QEvent::Resize)
         PlaceProjectManager();
+    if (watched == UvaluePanel && event->type() == QEvent::Resize)
+        UvaluePanelResize();
     // The tree's hint stays for the hint hide pause.
     if (watched == ProjectManagerTreeView->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);

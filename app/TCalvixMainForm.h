@@ -36,6 +36,7 @@ class ProjectCommandServices;
 class QuorvImportServices;
 class Sap970ResultPanel;
 class SapV98ResultPanel;
+class UvalueResultPanel;
 class TBuilding;
 class TConstruction;
 enum class PanelRefreshes;
@@ -177,6 +178,16 @@ public:
     void UpdateSAP_V98_Display(PanelSender Sender);
     void UpdateSAP_V99_Display(PanelSender Sender);
     void UpdateSAPDisplay(PanelSender Sender);
+    // The selected construction calculated and shown; from a resize without the limit-ratio
+    // message.
+    void UpdateUvalueDisplay(PanelSender Sender);
+    // The U-value panel's layout; then, unless the window is being shown for the first time, its
+    // refresh as from a resize. Nothing without a construction or in a panel too small.
+    void UvaluePanelResize();
+    // "The calculation contains one or more negative values, please check the data." for a
+    // selected construction with such a layer, except in the automation mode.
+    void CheckUvalueForNegValues();
+    UvalueResultPanel* UvaluePanelControls() const { return m_uvaluePanel.get(); }
     // The refresh of a mode's panel (what RefreshModePanel runs).
     void RefreshPanel(PanelRefreshes Refresh);
     // The SAP panels' controls; none before their first refresh.
@@ -270,11 +281,6 @@ public:
     bool ShowSectionTitle = true;
     // The recent project files menu's lines.
     QStringList RecentFilesList;
-
-    // The U-value grids' column widths in logical pixels (Qt scales them to the screen); the
-    // U-value mode applies them.
-    static constexpr std::array<int, 10> UvalueSGColWidths{20, 0, 60, 70, 75, 70, 70, 35, 100, 30};
-    static constexpr std::array<int, 8> UvalueVarLayerSGColWidths{20, 0, 55, 65, 75, 55, 55, 45};
 
     // Controls the creation sets up.
     QStackedWidget* MainPages = nullptr;
@@ -410,4 +416,5 @@ private:
     // The result panels' controls (children of their panels), made by their first refresh.
     std::unique_ptr<SapV98ResultPanel> m_sapV98Panel;
     std::unique_ptr<Sap970ResultPanel> m_sap970Panel;
+    std::unique_ptr<UvalueResultPanel> m_uvaluePanel;
 };

@@ -4,7 +4,6 @@
 #include "app/TCalvixMainForm.h"
 #include "app/commands/CommandServices.h"
 #include "app/commands/ProjectInfoRequest.h"
-#include "app/mainwindow/ModePanelRefresh.h"
 #include "core/CoreGlobals.h"
 #include "epc/lodgement/ExternalDefinitions.h"
 #include "sapmodel/project/ProjectFinders.h"
@@ -28,7 +27,7 @@ void TCalvixMainForm::EditUvalueProjectInfo() {
     if (CommandServices().RunProjectInformation(request, answer))
         StoreConstructionInfo(answer, *construction);
     GlobalProject().SetDirtyBit(true);
-    RefreshPanel(PanelRefreshes::UpdateUvalueDisplay);
+    UpdateUvalueDisplay(PanelSender::Other);
 }
 
 void TCalvixMainForm::EditSAPProjectInfoClick(ProjectInfoSender Sender) {

@@ -4,11 +4,17 @@
 #include "app/TCalvixMainForm.h"
 #include "app/mainwindow/ModePanelRefresh.h"
 #include "app/mainwindow/SapResultPanels.h"
+#include "app/mainwindow/UvalueResultPanel.h"
+#include "app/settings/ShellGlobals.h"
+#include "core/CoreGlobals.h"
+#include "core/seams/UserInteraction.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/ProjectFinders.h"
+#include "uvalue/model/TConstruction.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLoggingCategory>
 
@@ -24,6 +30,9 @@ void TCalvixMainForm::RefreshPanel(PanelRefreshes Refresh) {
         return;
     case PanelRefreshes::UpdateSAP_V99_Display:
         UpdateSAP_V99_Display(PanelSender::Other);
+        return;
+    case PanelRefreshes::UpdateUvalueDisplay:
+        UpdateUvalueDisplay(PanelSender::Other);
         return;
     default:
         qCInfo(lcMainWindow) << "no panel refresh in the program yet:" << static_cast<int>(Refresh);
@@ -64,4 +73,41 @@ void TCalvixMainForm::UpdateSAPDisplay(PanelSender Sender) {
     if (!m_sap970Panel)
         m_sap970Panel = std::make_unique<Sap970ResultPanel>(*ElementalPanel, *SAPPanel);
     m_sap970Panel->Apply(Sap970PanelFor(*dwelling, Sender));
+}
+
+void TCalvixMainForm::UpdateUvalueDisplay(PanelSender Sender) {
+    TConstruction* construction = SelectedConstruction();
+    if (!construction)
+        return;
+    if (!m_uvaluePanel) {
+        m_uvaluePanel = std::make_unique<UvalueResultPanel>(*UvaluePanel, *UvalueSG,
+                                                            *UvalueVarLayerSG, *CondensationRiskCB);
+        UvaluePanel->installEventFilter(this);
+        connect(m_uvaluePanel->WrapTextCB, &QCheckBox::toggled, this,
+                [this] { UpdateUvalueDisplay(PanelSender::Resize); });
+    }
+    const UvaluePanelContents contents = UvaluePanelFor(
+        *construction, CondensationRiskCB->isChecked(), Sender, gShell.DontShowProportionalUvalue);
+    m_uvaluePanel->Apply(contents);
+    if (!contents.LimitRatioMessage.isEmpty())
+        ShowInformation(contents.LimitRatioMessage);
+}
+
+void TCalvixMainForm::UvaluePanelResize() {
+    if (!m_uvaluePanel || !SelectedConstruction())
+        return;
+    m_uvaluePanel->ShowInsulationRounded(false);
+    if (!m_uvaluePanel->Layout())
+        return;
+    if (FormShowing)
+        return;
+    UpdateUvalueDisplay(PanelSender::Resize);
+    m_uvaluePanel->ShowInsulationRounded(true);
+}
+
+void TCalvixMainForm::CheckUvalueForNegValues() {
+    const TConstruction* construction = SelectedConstruction();
+    if (construction && HasNegativeLayerValues(*construction) &&
+        gCore.GlobalRunningAsMode != RunningAsModes::id_ComObject)
+        ShowInformation(NegativeValuesMessage());
 }
