@@ -66,11 +66,12 @@ void SetLight(QFrame& Light, const QColor& Colour) {
     SetBackground(Light, Colour);
 }
 
-QLabel* MakeLed(QToolBar& Bar, int Tag, QAction*& Item) {
+// The LEDs go first on the bar, so that they stay in sight however narrow the window.
+QLabel* MakeLed(QToolBar& Bar, int Tag, QAction* Before, QAction*& Item) {
     auto* led = Named(new QLabel, QStringLiteral("LED%1").arg(Tag));
     led->setProperty("tag", Tag);
     led->setFixedSize(14, 14);
-    Item = Bar.addWidget(led);
+    Item = Bar.insertWidget(Before, led);
     return led;
 }
 
@@ -182,12 +183,16 @@ SapV98ResultPanel::SapV98ResultPanel(QWidget& Frame, QWidget& Panel, QToolBar& S
     ComplianceV98LB->setFont(bold);
 
     // Along the bottom: the emissions line and the EI and HLP figures.
-    CO2V98LB = MakeLabel(Frame, QStringLiteral("CO2V98LB"), {}, {8, 380, 744, 18});
-    EI_HLP_LB = MakeLabel(Frame, QStringLiteral("EI_HLP_LB"), {}, {8, 404, 744, 18});
+    // A dwelling without a rating explains why: two lines for it.
+    CO2V98LB = MakeLabel(Frame, QStringLiteral("CO2V98LB"), {}, {8, 374, 744, 36});
+    CO2V98LB->setWordWrap(true);
+    CO2V98LB->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EI_HLP_LB = MakeLabel(Frame, QStringLiteral("EI_HLP_LB"), {}, {8, 412, 744, 18});
 
+    QAction* first = SpeedBar.actions().value(0);
     for (int tag = 1; tag <= SapLedCount; ++tag) {
         const auto at = static_cast<std::size_t>(tag - 1);
-        Leds[at] = MakeLed(SpeedBar, tag, LedItems[at]);
+        Leds[at] = MakeLed(SpeedBar, tag, first, LedItems[at]);
     }
 }
 
@@ -297,7 +302,9 @@ Sap970ResultPanel::Sap970ResultPanel(QWidget& Frame, QWidget& Panel) {
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     ComplianceLB->setFont(bold);
-    CO2LB = MakeLabel(Frame, QStringLiteral("CO2LB"), {}, {8, 350, 744, 18});
+    CO2LB = MakeLabel(Frame, QStringLiteral("CO2LB"), {}, {8, 350, 744, 36});
+    CO2LB->setWordWrap(true);
+    CO2LB->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Sap970ResultPanel::Apply(const Sap970PanelContents& C) {

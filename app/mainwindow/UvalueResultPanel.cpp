@@ -4,6 +4,7 @@
 #include "corewidgets/UvalueGridDelegate.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -70,29 +71,48 @@ void UvalueResultPanel::fillGrid(QTableWidget& Grid, const UvaluePanelGrid& Cont
     for (std::size_t r = 0; r < Contents.Rows.size(); ++r)
         for (int c = 0; c < Columns; ++c)
             SetGridCell(&Grid, c, static_cast<int>(r) + 1, Contents.Rows[r].value(c));
-    // Column 1 takes what the others leave.
-    int others = 0;
+    // A column is at least as wide as the longest word of its heading, so headings wrap
+    // between words only.
+    const QFontMetrics words(Grid.font());
     for (int c = 0; c < Columns; ++c) {
         Grid.setColumnHidden(c, false);
-        if (c != 1) {
-            Grid.setColumnWidth(c, Widths[c]);
-            others += Widths[c] + kColumnLines;
-        }
+        if (c == 1)
+            continue;
+        int width = Widths[c];
+        for (const QString& word : QString(Contents.Headers.value(c))
+                                       .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, words.horizontalAdvance(word) + 8);
+        Grid.setColumnWidth(c, width);
     }
-    for (int hidden : Contents.HiddenColumns) {
+    for (int hidden : Contents.HiddenColumns)
         Grid.setColumnHidden(hidden, true);
-        others -= Widths[hidden] + kColumnLines;
-    }
-    Grid.setColumnWidth(1, std::max(60, Grid.width() - others - 10));
+    fitLayerColumn(Grid, Widths, Columns);
     FitGridRowHeights(&Grid, 1, 18, wrap);
-    // The headings' line breaks need the heading row's height.
-    Grid.resizeRowToContents(0);
-    Grid.setRowHeight(0, Contents.HeaderHeight > 0 ? Contents.HeaderHeight
-                                                   : std::max(Grid.rowHeight(0), 44));
+    // The heading row as high as its tallest heading needs (at least the region's height).
+    const QFontMetrics metrics(Grid.font());
+    int heading = std::max(18, Contents.HeaderHeight);
+    for (int c = 0; c < Columns; ++c)
+        if (!Grid.isColumnHidden(c))
+            heading =
+                std::max(heading, metrics.boundingRect(QRect(0, 0, Grid.columnWidth(c) - 4, 400),
+                                                       Qt::TextWordWrap, Contents.Headers.value(c))
+                                          .height() +
+                                      6);
+    Grid.setRowHeight(0, heading);
     const bool keep = previousRow >= 1 && previousRow < Grid.rowCount() && previousColumn >= 0 &&
                       previousColumn < Columns;
     Grid.setCurrentCell(keep ? previousRow : std::min(1, Grid.rowCount() - 1),
                         keep ? previousColumn : 1);
+}
+
+void UvalueResultPanel::fitLayerColumn(QTableWidget& Grid, const int* Widths, int Columns) {
+    // Column 1 takes what the others leave.
+    int others = 0;
+    for (int c = 0; c < Columns; ++c)
+        if (c != 1 && !Grid.isColumnHidden(c))
+            others += std::max(Widths[c], Grid.columnWidth(c)) + kColumnLines;
+    Grid.setColumnWidth(1, std::max(60, Grid.width() - others - 10));
 }
 
 void UvalueResultPanel::Apply(const UvaluePanelContents& C) {
@@ -142,5 +162,10 @@ bool UvalueResultPanel::Layout() {
     const int footer = gridTop + room + 4;
     CombinedUvalueST->setGeometry(kMargin, footer, width, kLineHeight);
     AddmitanceStringST->setGeometry(kMargin, footer + kLineHeight, width, kLineHeight);
+    if (m_layers.columnCount() == static_cast<int>(LayerWidths.size()))
+        fitLayerColumn(m_layers, LayerWidths.data(), m_layers.columnCount());
+    if (m_variableLayers.columnCount() == static_cast<int>(VariableLayerWidths.size()))
+        fitLayerColumn(m_variableLayers, VariableLayerWidths.data(),
+                       m_variableLayers.columnCount());
     return true;
 }

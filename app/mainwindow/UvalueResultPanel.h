@@ -38,6 +38,7 @@ public:
 private:
     void fillGrid(QTableWidget& Grid, const UvaluePanelGrid& Contents, const int* Widths,
                   int Columns);
+    static void fitLayerColumn(QTableWidget& Grid, const int* Widths, int Columns);
     QWidget& m_panel;
     QTableWidget& m_layers;
     QTableWidget& m_variableLayers;

@@ -7,6 +7,7 @@
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
 #include "sapmodel/project/SharedResultTexts.h"
+#include "tests/app/PanelFixtures.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/support/Sap970TestDwelling.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
@@ -42,7 +43,11 @@ QString Pair(double Worst, double Average) {
 class SapPanelContentsTest : public ::testing::Test {
 protected:
     // The refreshes run as after the window's first showing unless a test says otherwise.
-    void SetUp() override { gCore.GlobalMainFormShown = true; }
+    void SetUp() override {
+        gCore.GlobalMainFormShown = true;
+        if (!LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")))
+            GTEST_SKIP() << "the shipped heating tables are not all present";
+    }
 };
 
 } // namespace
@@ -89,10 +94,13 @@ TEST_F(SapPanelContentsTest, ComplianceTextBecomesLabelColourAndHint) {
 
 // The shared SAP 2012 house and its variants: the figures come from the dwelling's own results.
 TEST_F(SapPanelContentsTest, Sap2012PanelShowsTheHousesResults) {
-    auto house = MakeSemiDetachedHouse2012();
+    auto house = MakeCheckedHouse2012();
     const SapV98PanelContents panel = SapV99PanelFor(*house, PanelSender::Other);
     TSAP_V99_Dwelling& ratings = *house->RattingsSAP_V99_Dwelling;
     EXPECT_FALSE(house->NeedsRecalc);
+    // The checked house has figures, not "n/a".
+    EXPECT_TRUE(gSapLookups.GlobalAnomalyList.isEmpty());
+    EXPECT_EQ(panel.Der.Text, QString::asprintf("%0.2f", house->getDCER()));
     EXPECT_EQ(panel.Title, QStringLiteral("Conservation of Fuel & Power in Dwellings - SAP 9.92"));
     EXPECT_EQ(panel.Der.Text, house->getDCERAsStr());
     EXPECT_EQ(panel.Der.Hint, QString::asprintf("SAP value = %0.2f\rCI value = %0.3f",
@@ -214,7 +222,7 @@ TEST_F(SapPanelContentsTest, Sap2012PanelVariants) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto house = MakeSemiDetachedHouse2012();
+        auto house = MakeCheckedHouse2012();
         row.change(*house);
         const SapV98PanelContents panel = SapV99PanelFor(*house, PanelSender::Other);
         row.check(panel, *house);
