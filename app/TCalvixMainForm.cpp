@@ -1,5 +1,6 @@
 #include "app/TCalvixMainForm.h"
 #include "app/mainwindow/ModePanelRefresh.h"
+#include "app/mainwindow/OtherResultPanels.h"
 #include "app/mainwindow/SapResultPanels.h"
 #include "app/mainwindow/UvalueResultPanel.h"
 

@@ -37,6 +37,10 @@ class QuorvImportServices;
 class Sap970ResultPanel;
 class SapV98ResultPanel;
 class UvalueResultPanel;
+class PaybackResultPanel;
+class PsiResultPanel;
+class WaterResultPanel;
+class MultipleDwellingsResultPanel;
 class TBuilding;
 class TConstruction;
 enum class PanelRefreshes;
@@ -193,6 +197,32 @@ public:
     // The SAP panels' controls; none before their first refresh.
     SapV98ResultPanel* SapV98Panel() const { return m_sapV98Panel.get(); }
     Sap970ResultPanel* Sap970Panel() const { return m_sap970Panel.get(); }
+    // The selected SAP 2009/2012 payback calculation shown: the slider's range and position (kept
+    // when the slider asked), the totals, the slider year's figures and both charts.
+    void UpdateSolarPaybackDisplay(PanelSender Sender);
+    // The slider's hint and year label "Year n", then the payback refresh from the slider.
+    void PaybackYearTBChange();
+    // The selected psi-value calculation shown; its edits do not write back meanwhile.
+    void UpdatePsivalueDisplay();
+    // Every edit and box of the psi panel: the panel's values stored into the selected
+    // calculation and its new psi value shown ("Error" without a calculation).
+    void PsivalueValuesChange();
+    // A construction box of the psi panel (Element 1 or 2): the named construction's combined
+    // U-value to 3 decimals into the element's U-value edit; the empty entry shows "Error".
+    void PsiUvalueCalculationCBChange(int Element);
+    // The selected water calculation recalculated and shown, with its installations grid.
+    void UpdateWaterDisplay();
+    void FillPlumbingTable();
+    // Deletes the installation of the grid's current row after asking.
+    void DeleteInstallationBTClick();
+    // The selected multiple-dwelling building's dwellings and the project's other SAP dwellings.
+    void UpdateMultipleDwellingsDisplay();
+    PaybackResultPanel* PaybackPanel() const { return m_paybackPanel.get(); }
+    PsiResultPanel* PsiPanelControls() const { return m_psiPanel.get(); }
+    WaterResultPanel* WaterPanelControls() const { return m_waterPanel.get(); }
+    MultipleDwellingsResultPanel* MultipleDwellingsPanel() const {
+        return m_multipleDwellingsPanel.get();
+    }
 
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
@@ -417,4 +447,10 @@ private:
     std::unique_ptr<SapV98ResultPanel> m_sapV98Panel;
     std::unique_ptr<Sap970ResultPanel> m_sap970Panel;
     std::unique_ptr<UvalueResultPanel> m_uvaluePanel;
+    std::unique_ptr<PaybackResultPanel> m_paybackPanel;
+    std::unique_ptr<PsiResultPanel> m_psiPanel;
+    std::unique_ptr<WaterResultPanel> m_waterPanel;
+    std::unique_ptr<MultipleDwellingsResultPanel> m_multipleDwellingsPanel;
+    // Set while the psi panel is filled: its edits then write nothing back.
+    bool DontGetPsiValueData = false;
 };

@@ -3,7 +3,10 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/psi/TPsivalueCalculation.h"
+#include "sapmodel/water/TWaterCalculation.h"
 #include "tests/app/PanelFixtures.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2005/support/Sap970TestDwelling.h"
@@ -35,6 +38,30 @@ void ShowBuilding(const std::function<std::unique_ptr<TBuilding>()>& Make, const
     form.ProjectManagerTreeViewDblClick();
     ExpectScreenshotDrawn(form, Name, Controls);
     form.hide();
+}
+
+// Opens the project's object named Name (already added) in its mode and checks the screenshot.
+void ShowObject(TCalvixMainForm& Form, const QString& Name, const QString& Shot,
+                const QStringList& Controls) {
+    Form.UpdateProjectManagerTreeView();
+    const int row = static_cast<int>(Form.ProjectTreeItems->Texts().indexOf(Name));
+    ASSERT_GE(row, 0);
+    Form.ProjectTreeSelected->SelectAbsolute(row);
+    Form.ProjectManagerTreeViewDblClick();
+    ExpectScreenshotDrawn(Form, Shot, Controls);
+    Form.hide();
+}
+
+std::unique_ptr<TPlumbingItem> Fitting(PlumbingTypes Type, const char* Room, double Usage,
+                                       int Quantity, const char* Make) {
+    auto item = std::make_unique<TPlumbingItem>();
+    item->PlumbingType = Type;
+    item->PlumbingRoom = QLatin1String(Room);
+    item->PlumbingMake = QLatin1String(Make);
+    item->PlumbingModel = QStringLiteral("Eco");
+    item->PlumbingWaterUsage = Usage;
+    item->PlumbingWaterQuatity = Quantity;
+    return item;
 }
 
 TLayer& AddLayer(TConstruction& C, TLayerCreationArgs Args) {
@@ -118,4 +145,68 @@ TEST(ResultPanelsScreenshot, UvaluePanelWithVariableLayers) {
                           {"UvalueSG", "UvalueVarLayerSG", "UvalueDetailsST", "CombinedUvalueST",
                            "VariableLayersST"});
     form.hide();
+}
+
+TEST(ResultPanelsScreenshot, PaybackPanel) {
+    ShowBuilding([] { return MakePaybackHouse2012(); },
+                 QStringLiteral("TCalvixMainForm-PaybackPanel"),
+                 {"SystemOutputST", "PaybackPeriodST", "Year1TotalBenefitST", "PaybackYearTB",
+                  "GenerationChart", "PaybackChart"},
+                 true);
+}
+
+TEST(ResultPanelsScreenshot, PsiPanel) {
+    TCalvixMainForm form;
+    auto psi = std::make_unique<TPsivalueCalculation>(QStringLiteral("Corner junction"));
+    psi->DescriptionOfElement1 = QStringLiteral("Front wall");
+    psi->DescriptionOfElement2 = QStringLiteral("Side wall");
+    psi->UvalueOfElement1 = 0.28;
+    psi->UvalueOfElement2 = 0.28;
+    psi->Length1 = 1150;
+    psi->Length2 = 1150;
+    psi->UvalueFactor = 0.3512;
+    psi->TotalLengthOf2Dmodel = 2300;
+    GlobalProject().PsiValueCalculationsObjectsList.add(QStringLiteral("Corner junction"),
+                                                        std::move(psi));
+    ShowObject(form, QStringLiteral("Corner junction"), QStringLiteral("TCalvixMainForm-PsiPanel"),
+               {"PsiValueCalcNameST", "Element1UvalueEC", "Element2LengthEC", "PsivalueST"});
+    GlobalProject().PsiValueCalculationsObjectsList.clear();
+}
+
+TEST(ResultPanelsScreenshot, WaterPanel) {
+    TCalvixMainForm form;
+    auto water = std::make_unique<TWaterCalculation>(QStringLiteral("Water use"), QString());
+    water->AddPlumbingItem(
+        Fitting(PlumbingTypes::id_WCDual_PlumbingType, "Bathroom", 4.5, 1, "Ceramica"));
+    water->AddPlumbingItem(
+        Fitting(PlumbingTypes::id_Tap_PlumbingType, "Bathroom", 5, 1, "Flowline"));
+    water->AddPlumbingItem(
+        Fitting(PlumbingTypes::id_Shower_PlumbingType, "Bathroom", 8, 1, "Rainhead"));
+    water->AddPlumbingItem(
+        Fitting(PlumbingTypes::id_KitchenTap_PlumbingType, "Kitchen", 6, 1, "Flowline"));
+    GlobalProject().WaterCalculationsObjectsList.add(QStringLiteral("Water use"), std::move(water));
+    ShowObject(form, QStringLiteral("Water use"), QStringLiteral("TCalvixMainForm-WaterPanel"),
+               {"ThisDwelling1ST", "ThisDwellingBar", "PlumbingSG", "DeleteInstallationBT"});
+    GlobalProject().WaterCalculationsObjectsList.clear();
+}
+
+TEST(ResultPanelsScreenshot, MultipleDwellingsPanel) {
+    TCalvixMainForm form;
+    TUvalueAndSAPProject& project = GlobalProject();
+    std::vector<TBuilding*> flats;
+    for (const char* name : {"Flat 1", "Flat 2", "Flat 3"}) {
+        auto flat = MakeHeatedTwoStoreyHouse();
+        flat->BuildingDescription = QLatin1String(name);
+        flats.push_back(flat.get());
+        project.Buildings->add(QLatin1String(name), std::move(flat));
+    }
+    auto block = std::make_unique<TMultipleDwelling>();
+    block->BuildingDescription = QStringLiteral("Block A");
+    block->DwellingsCollection.addReference(QString(), flats[0]);
+    block->DwellingsCollection.addReference(QString(), flats[2]);
+    project.Buildings->add(QStringLiteral("Block A"), std::move(block));
+    ShowObject(form, QStringLiteral("Block A"),
+               QStringLiteral("TCalvixMainForm-MultipleDwellingsPanel"),
+               {"DwellingsInLB", "AvailableDwellingsLB"});
+    project.ClearBuildings();
 }
