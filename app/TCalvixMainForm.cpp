@@ -1,4 +1,8 @@
 #include "app/TCalvixMainForm.h"
+#include "app/mainwindow/ModePanelRefresh.h"
+#include "app/mainwindow/OtherResultPanels.h"
+#include "app/mainwindow/SapResultPanels.h"
+#include "app/mainwindow/UvalueResultPanel.h"
 
 #include "app/TfrmSystemInformation.h"
 #include "app/dialogs/TemplateCatalogue.h"
@@ -116,6 +120,8 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     gCore.GlobalMainFormShown = false;
     InstallHintStyle();
     BuildControls();
+    SetModePanelRefresher(
+        [](TCalvixMainForm& Window, PanelRefreshes Refresh) { Window.RefreshPanel(Refresh); });
     // Step 2: the two clipboard entries belong to the modes; rounding to nearest; flags.
     SapToClipboard->setVisible(false);
     DERtoclipboard1->setVisible(false);
@@ -367,6 +373,8 @@ void TCalvixMainForm::FormResize() {
 bool TCalvixMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ManagerPanel && event->type() == QEvent::Resize)
         PlaceProjectManager();
+    if (watched == UvaluePanel && event->type() == QEvent::Resize)
+        UvaluePanelResize();
     // The tree's hint stays for the hint hide pause.
     if (watched == ProjectManagerTreeView->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/commands/InsertCommands.h"
+#include "app/commands/ProjectInfoRequest.h"
 #include "app/mainwindow/MainWindowMenus.h"
+#include "app/mainwindow/PanelContents.h"
 #include "core/CommonTypes.h"
 #include "core/TSingleton.h"
 #include "core/support/TKivoSingle.h"
@@ -13,6 +15,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -31,6 +34,13 @@ class ProjectTreeModel;
 class ProjectTreeSelectionModel;
 class ProjectCommandServices;
 class QuorvImportServices;
+class Sap970ResultPanel;
+class SapV98ResultPanel;
+class UvalueResultPanel;
+class PaybackResultPanel;
+class PsiResultPanel;
+class WaterResultPanel;
+class MultipleDwellingsResultPanel;
 class TBuilding;
 class TConstruction;
 enum class PanelRefreshes;
@@ -149,6 +159,71 @@ public:
     // last 26), tagged n, and opens the file.
     void RebuildRecentFilesMenu();
 
+    // ---- Project information (app/commands/TCalvixMainFormProjectInfo.cpp) ----
+    // "&Project address...": the project's information, the dialog captioned "Project Address";
+    // the project is marked changed after OK and Cancel alike.
+    void EditMainProjectInfoClick();
+    // The U-value "&Project information... ": the selected construction's; marked changed, the
+    // U-value panel refreshed. Nothing without a construction.
+    void EditUvalueProjectInfo();
+    // The SAP "&Project information...": the selected building's, as the sender shows it; then
+    // marked changed and, messages suppressed, its panel refreshed (which recalculates it). A
+    // change of country to Jersey shows the Jersey note.
+    void EditSAPProjectInfoClick(ProjectInfoSender Sender);
+    void SolarPaybackProjectinformationClick();
+    void EditrdSAPProjectInformationMenuClick();
+    // "Energ&y Assessor accreditation details...": the related-party definitions, then the
+    // dialog.
+    void EnergyAssessoraccreditationdetails1Click();
+
+    // ---- Result panels (app/mainwindow/TCalvixMainFormPanels.cpp) ----
+    // Each recalculates the selected object of its kind and shows its figures; nothing without
+    // one. The panel's controls are made by its first refresh.
+    void UpdateSAP_V98_Display(PanelSender Sender);
+    void UpdateSAP_V99_Display(PanelSender Sender);
+    void UpdateSAPDisplay(PanelSender Sender);
+    // The selected construction calculated and shown; from a resize without the limit-ratio
+    // message.
+    void UpdateUvalueDisplay(PanelSender Sender);
+    // The U-value panel's layout; then, unless the window is being shown for the first time, its
+    // refresh as from a resize. Nothing without a construction or in a panel too small.
+    void UvaluePanelResize();
+    // "The calculation contains one or more negative values, please check the data." for a
+    // selected construction with such a layer, except in the automation mode.
+    void CheckUvalueForNegValues();
+    UvalueResultPanel* UvaluePanelControls() const { return m_uvaluePanel.get(); }
+    // The refresh of a mode's panel (what RefreshModePanel runs).
+    void RefreshPanel(PanelRefreshes Refresh);
+    // The SAP panels' controls; none before their first refresh.
+    SapV98ResultPanel* SapV98Panel() const { return m_sapV98Panel.get(); }
+    Sap970ResultPanel* Sap970Panel() const { return m_sap970Panel.get(); }
+    // The selected SAP 2009/2012 payback calculation shown: the slider's range and position (kept
+    // when the slider asked), the totals, the slider year's figures and both charts.
+    void UpdateSolarPaybackDisplay(PanelSender Sender);
+    // The slider's hint and year label "Year n", then the payback refresh from the slider.
+    void PaybackYearTBChange();
+    // The selected psi-value calculation shown; its edits do not write back meanwhile.
+    void UpdatePsivalueDisplay();
+    // Every edit and box of the psi panel: the panel's values stored into the selected
+    // calculation and its new psi value shown ("Error" without a calculation).
+    void PsivalueValuesChange();
+    // A construction box of the psi panel (Element 1 or 2): the named construction's combined
+    // U-value to 3 decimals into the element's U-value edit; the empty entry shows "Error".
+    void PsiUvalueCalculationCBChange(int Element);
+    // The selected water calculation recalculated and shown, with its installations grid.
+    void UpdateWaterDisplay();
+    void FillPlumbingTable();
+    // Deletes the installation of the grid's current row after asking.
+    void DeleteInstallationBTClick();
+    // The selected multiple-dwelling building's dwellings and the project's other SAP dwellings.
+    void UpdateMultipleDwellingsDisplay();
+    PaybackResultPanel* PaybackPanel() const { return m_paybackPanel.get(); }
+    PsiResultPanel* PsiPanelControls() const { return m_psiPanel.get(); }
+    WaterResultPanel* WaterPanelControls() const { return m_waterPanel.get(); }
+    MultipleDwellingsResultPanel* MultipleDwellingsPanel() const {
+        return m_multipleDwellingsPanel.get();
+    }
+
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
     // the resize rule. UvalueMulti counts only with id_Kivo_Uvalue.
@@ -236,11 +311,6 @@ public:
     bool ShowSectionTitle = true;
     // The recent project files menu's lines.
     QStringList RecentFilesList;
-
-    // The U-value grids' column widths in logical pixels (Qt scales them to the screen); the
-    // U-value mode applies them.
-    static constexpr std::array<int, 10> UvalueSGColWidths{20, 0, 60, 70, 75, 70, 70, 35, 100, 30};
-    static constexpr std::array<int, 8> UvalueVarLayerSGColWidths{20, 0, 55, 65, 75, 55, 55, 45};
 
     // Controls the creation sets up.
     QStackedWidget* MainPages = nullptr;
@@ -371,4 +441,16 @@ private:
     std::array<QWidget*, PanelCount> m_panels{};
     // FileExitClick has asked already.
     bool m_closeAsked = false;
+    // The SAP 2005 and 2009/2012 panel's controls, made when first asked for.
+    SapV98ResultPanel& SapV98Controls();
+    // The result panels' controls (children of their panels), made by their first refresh.
+    std::unique_ptr<SapV98ResultPanel> m_sapV98Panel;
+    std::unique_ptr<Sap970ResultPanel> m_sap970Panel;
+    std::unique_ptr<UvalueResultPanel> m_uvaluePanel;
+    std::unique_ptr<PaybackResultPanel> m_paybackPanel;
+    std::unique_ptr<PsiResultPanel> m_psiPanel;
+    std::unique_ptr<WaterResultPanel> m_waterPanel;
+    std::unique_ptr<MultipleDwellingsResultPanel> m_multipleDwellingsPanel;
+    // Set while the psi panel is filled: its edits then write nothing back.
+    bool DontGetPsiValueData = false;
 };

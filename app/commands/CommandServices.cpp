@@ -1,11 +1,14 @@
 #include "app/commands/CommandServices.h"
 
+#include "app/commands/ProjectInfoDialog.h"
+
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "epc/import/SapXmlImport.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/imports/LarkwayDwellingImport.h"
+#include "sapui/lodgement/TEnergyAssessoraccreditationdetailsDlg.h"
 #include "sapui/sap2005/TShortFallWizard_1.h"
 
 #include <QFileDialog>
@@ -16,8 +19,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcMainWindow)
 
 namespace {
 
-std::array<MainWindowCommandHook, 4>& Hooks() {
-    static std::array<MainWindowCommandHook, 4> hooks;
+std::array<MainWindowCommandHook, 2>& Hooks() {
+    static std::array<MainWindowCommandHook, 2> hooks;
     return hooks;
 }
 const ProgramState::ResetRegistrar hooksRegistrar([] {
@@ -58,6 +61,16 @@ bool ProjectCommandServices::RunShortFallWizard(TSAP_V98_Dwelling& Dwelling) {
         return false;
     wizard.ShortFallFormToDwelling(Dwelling);
     return true;
+}
+
+bool ProjectCommandServices::RunProjectInformation(const ProjectInfoRequest& Request,
+                                                   ProjectInfoValues& Answer) {
+    return RunProjectInfoDialog(Request, Answer);
+}
+
+void ProjectCommandServices::RunAccreditationDetails() {
+    TEnergyAssessoraccreditationdetailsDlg dialog;
+    RunAccreditationDetailsDialog(dialog);
 }
 
 ProjectCommandServices& DefaultProjectCommandServices() {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+struct ProjectInfoRequest;
+struct ProjectInfoValues;
 class TCalvixMainForm;
 class TSAP_V98_Dwelling;
 class TSAP_V99_Dwelling;
@@ -27,19 +29,22 @@ public:
     // The short-fall wizard ("Short Fall SAP") filled from the dwelling and shown modally; on OK
     // its values go back into the dwelling. True on OK.
     virtual bool RunShortFallWizard(TSAP_V98_Dwelling& Dwelling);
+    // "Project Information & Options" made for the request, shown modally and read back into
+    // Answer on OK (app/commands/ProjectInfoDialog.h). True on OK.
+    virtual bool RunProjectInformation(const ProjectInfoRequest& Request,
+                                       ProjectInfoValues& Answer);
+    // The assessor accreditation dialog, modal; it stores its own settings.
+    virtual void RunAccreditationDetails();
 };
 // The program's services.
 ProjectCommandServices& DefaultProjectCommandServices();
 
-// Commands of the main window that other parts of the program carry out (the project
-// information dialogs, the worksheet editor, a new construction from a template). A file or
-// insert command that ends in one of them runs its hook, which does nothing (but log) until the
-// command is in the program.
+// Commands of the main window that other parts of the program carry out (the worksheet editor,
+// a new construction from a template). A file or insert command that ends in one of them runs
+// its hook, which does nothing (but log) until the command is in the program.
 enum class MainWindowCommand {
-    ProjectInformation,    // the main project information command
-    SAPProjectInformation, // the SAP project information command
-    WorksheetEditor,       // the SAP worksheet editor
-    UvalueFromTemplate,    // a new U-value calculation from the template boxes' choice
+    WorksheetEditor,    // the SAP worksheet editor
+    UvalueFromTemplate, // a new U-value calculation from the template boxes' choice
 };
 using MainWindowCommandHook = std::function<void(TCalvixMainForm&)>;
 // Registers the hook; an empty one removes it. The program-wide reset removes them all.

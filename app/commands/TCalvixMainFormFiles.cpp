@@ -146,7 +146,7 @@ void TCalvixMainForm::FileNewClick() {
             return;
         ProjectManagerBTClick();
         ReplaceWithNewProject();
-        RunMainWindowCommand(*this, MainWindowCommand::ProjectInformation);
+        EditMainProjectInfoClick();
         return;
     case NewWhatChoice::NewUvalue:
         if (value.CategoryIndex < 0) {
@@ -181,7 +181,7 @@ void TCalvixMainForm::NewSAPProjectClick() {
         return; // the name question was cancelled
     ProjectTreeSelected->SelectAbsolute(1);
     ShowSAP_V98_Dwelling();
-    RunMainWindowCommand(*this, MainWindowCommand::SAPProjectInformation);
+    EditSAPProjectInfoClick(ProjectInfoSender::Sap);
     RunMainWindowCommand(*this, MainWindowCommand::WorksheetEditor);
 }
 

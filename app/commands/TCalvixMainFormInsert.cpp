@@ -102,7 +102,7 @@ void TCalvixMainForm::StartShortFall(const QString& Name) {
     ProjectManagerTreeViewDblClick();
     // The quick calculator follows in a program that has one; this one goes on to the project
     // information.
-    RunMainWindowCommand(*this, MainWindowCommand::SAPProjectInformation);
+    EditSAPProjectInfoClick(ProjectInfoSender::Sap);
 }
 
 void TCalvixMainForm::InsertNewUvalueCalculation() {

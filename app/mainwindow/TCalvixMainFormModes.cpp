@@ -197,6 +197,29 @@ void TCalvixMainForm::ConnectCommands() {
     Connect(MenuBarItems(MenuBars::rdSAPMenu).action("ViewSupportInformation1"),
             &F::ViewSupportInformation);
     Connect(m_popupItems.action("Rename1"), &F::Renameselecteditem1Click);
+    // The project information commands, by bar.
+    Connect(main.action("ProjectAddress1"), &F::EditMainProjectInfoClick);
+    Connect(main.action("AssessorDetails1"), &F::EnergyAssessoraccreditationdetails1Click);
+    Connect(MenuBarItems(MenuBars::UvalueMainMenu).action("ProjectInformation1"),
+            &F::EditUvalueProjectInfo);
+    Connect(MenuBarItems(MenuBars::SolarPaybackMenu).action("ProjectInformation1"),
+            &F::SolarPaybackProjectinformationClick);
+    static constexpr std::pair<SpeedBars, void (F::*)()> informationButtons[] = {
+        {SpeedBars::DesignerSpeedBar, &F::EditMainProjectInfoClick},
+        {SpeedBars::UvalueSpeedBar, &F::EditUvalueProjectInfo},
+        {SpeedBars::rdSAPSpeedBar, &F::EditrdSAPProjectInformationMenuClick},
+        {SpeedBars::PaybackSpeedBar, &F::SolarPaybackProjectinformationClick},
+    };
+    for (const auto& [bar, command] : informationButtons)
+        Connect(SpeedBarItems(bar).action("ProjectInformationBT"), command);
+    for (QAction* item : {MenuBarItems(MenuBars::SAPMainMenu).action("ProjectInformation1"),
+                          SpeedBarItems(SpeedBars::SAPSpeedBar).action("ProjectInformationBT")}) {
+        connect(item, &QAction::triggered, this,
+                [this] { EditSAPProjectInfoClick(ProjectInfoSender::Sap); });
+        item->setEnabled(true);
+    }
+    Connect(MenuBarItems(MenuBars::rdSAPMenu).action("ProjectInformation1"),
+            &F::EditrdSAPProjectInformationMenuClick);
 
     const MenuItems& designer = SpeedBarItems(SpeedBars::DesignerSpeedBar);
     Connect(designer.action("ExitProgrammeBT"), &F::FileExitClick);

@@ -156,6 +156,7 @@ void TCalvixMainForm::ShowUvalueCalculation() {
     SetupMenus(Products::id_Kivo_Uvalue, false);
     GlobalStoredWindowState = windowState();
     RefreshModePanel(*this, PanelRefreshes::UpdateUvalueDisplay);
+    CheckUvalueForNegValues();
     const TConstruction* construction = SelectedConstruction();
     if (construction &&
         IsFastenerCorrectionSelected(construction->zMechanicalFastenerCorrectionCBIndex - 1) &&

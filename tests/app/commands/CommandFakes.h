@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/commands/CommandServices.h"
+#include "app/commands/ProjectInfoRequest.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // The commands' services for tests: file choosers answered from a queue (none queued: cancelled)
@@ -42,4 +44,21 @@ public:
         larkwayFiles << FileName;
         return larkwayResult;
     }
+    // The project information dialog: each request recorded; answered by the queued change of
+    // the request's values (OK), none queued: Cancel.
+    using InfoAnswer = std::function<void(ProjectInfoValues&)>;
+    std::vector<ProjectInfoRequest> infoRequests;
+    std::deque<InfoAnswer> infoAnswers;
+    int accreditationDialogs = 0;
+    bool RunProjectInformation(const ProjectInfoRequest& Request,
+                               ProjectInfoValues& Answer) override {
+        infoRequests.push_back(Request);
+        if (infoAnswers.empty())
+            return false;
+        Answer = Request.Values;
+        infoAnswers.front()(Answer);
+        infoAnswers.pop_front();
+        return true;
+    }
+    void RunAccreditationDetails() override { ++accreditationDialogs; }
 };

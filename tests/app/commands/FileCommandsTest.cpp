@@ -301,9 +301,6 @@ TEST_F(FileCommandsTest, SavesAreRefusedInTheMulticalcClientMode) {
 
 // File > New over the "New" dialog's choice; switched off, a new project at once.
 TEST_F(FileCommandsTest, NewGoesByTheDialogsChoice) {
-    int informations = 0;
-    SetMainWindowCommandHook(MainWindowCommand::ProjectInformation,
-                             [&informations](TCalvixMainForm&) { ++informations; });
     ScriptedModalRunner runner;
     runner.queue([](QDialog& Dialog) {
         static_cast<TNewWhatForm&>(Dialog).NewSAPV992RB->setChecked(true);
@@ -322,9 +319,11 @@ TEST_F(FileCommandsTest, NewGoesByTheDialogsChoice) {
     form.FileNewClick();
     EXPECT_EQ(GlobalProject().Buildings->count(), 0);
     EXPECT_TRUE(GlobalProject().IsNewFile);
-    EXPECT_FALSE(GlobalProject().getDirtyBit());
+    // The new project's information was asked for (and cancelled): the project is changed.
+    ASSERT_EQ(services.infoRequests.size(), 1U);
+    EXPECT_EQ(services.infoRequests[0].Layout.Caption, QStringLiteral("Project Address"));
+    EXPECT_TRUE(GlobalProject().getDirtyBit());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Calvix "));
-    EXPECT_EQ(informations, 1);
     EXPECT_EQ(runner.opened().size(), 2);
     EXPECT_FALSE(gShell.ShowStartupDialogue2014);
 }

@@ -1,5 +1,6 @@
 #include "app/TCalvixMainForm.h"
 #include "app/commands/CommandServices.h"
+#include "app/commands/ProjectInfoRequest.h"
 #include "app/commands/ShortFallDwellingTypes.h"
 #include "app/dialogs/TKelvaneSelectBuildingTemplate.h"
 #include "app/mainwindow/ProjectTreeModel.h"
@@ -339,15 +340,18 @@ TEST_F(InsertCommandsTest, ShortFallStartFromTheDwellingType) {
     struct Wizard final : ProjectCommandServices {
         bool accept = false;
         int runs = 0;
+        int informations = 0;
         bool RunShortFallWizard(TSAP_V98_Dwelling&) override {
             ++runs;
             return accept;
         }
+        bool RunProjectInformation(const ProjectInfoRequest&, ProjectInfoValues&) override {
+            ++informations;
+            return false;
+        }
     } wizard;
     form.SetCommandServices(&wizard);
-    int informations = 0;
-    SetMainWindowCommandHook(MainWindowCommand::SAPProjectInformation,
-                             [&informations](TCalvixMainForm&) { ++informations; });
+    const int& informations = wizard.informations;
     ScriptedModalRunner runner;
     const auto choose = [&runner](int Position) {
         runner.queue([Position](QDialog& Dialog) {
