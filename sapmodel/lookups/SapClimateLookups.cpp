@@ -64,13 +64,14 @@ bool LocationClimateData(const QString& Code, const QString& Name, MonthlyClimat
     EnvironmentalPresetRecord preset;
     if (!FindEnvironmentalPreset(gUvalueDatabase.EnvironmentalConditionsList, Code, Name, preset))
         return false;
-    const auto whole = [](const QString& Text) { return StrToIntDefault(Text.trimmed(), false); };
+    // The values as reals: the pre-set editor writes decimals ("20.5").
+    const auto value = [](const QString& Text) { return StrToReal(Text.trimmed()); };
     for (int month = 0; month < kMonths; ++month) {
-        Values[static_cast<std::size_t>(month)] = whole(preset.temperatureText(month));
-        Values[static_cast<std::size_t>(kMonths + month)] = whole(preset.humidityText(month));
+        Values[static_cast<std::size_t>(month)] = value(preset.temperatureText(month));
+        Values[static_cast<std::size_t>(kMonths + month)] = value(preset.humidityText(month));
     }
-    Region = whole(preset.region);
-    Climate = whole(preset.climate);
+    Region = StrToIntDefault(preset.region.trimmed(), false);
+    Climate = StrToIntDefault(preset.climate.trimmed(), false);
     const RiskShift shift = TableEntry(kRiskShifts, Class);
     for (int month = 0; month < kMonths; ++month) {
         Values[static_cast<std::size_t>(month)] += shift.Temperature;
