@@ -156,7 +156,8 @@ void TzEditConstructionDlg::BuildElementTab() {
     RoofConstructionCB = CodedCombo(QStringLiteral("RoofConstructionCB"));
     RoofConstructionCB->setDrawnText(&CodedRowShownText);
     RoofConstructionCB->addItems(RoofConstructionRows());
-    RoofConstructionCB->view()->setMinimumWidth(400);
+    // The list drops wider than the box: its rows are long.
+    RoofConstructionCB->view()->setMinimumWidth(620);
     RoofConstructionCB->setMinimumWidth(300);
     InvertedFlatRoofCB =
         NamedCheck(QStringLiteral("Inverted"), QStringLiteral("InvertedFlatRoofCB"));
@@ -406,7 +407,7 @@ void TzEditConstructionDlg::BuildElementTab() {
                                           QStringLiteral("isInsulationCompressedCB"));
     rails->addWidget(new QLabel(QStringLiteral("Rail spacing (mm)")), 0, 0);
     rails->addWidget(P312_mm_RailSpacing_sEC, 0, 1);
-    rails->addWidget(new QLabel(QStringLiteral("Rail width && depth (mm)")), 1, 0);
+    rails->addWidget(new QLabel(QStringLiteral("Rail width & depth (mm)")), 1, 0);
     auto* widthDepth = new QHBoxLayout;
     widthDepth->addWidget(P312_mm_RailWidth_wEC);
     widthDepth->addWidget(P312_mm_RailDepth_dEC);
@@ -458,6 +459,7 @@ void TzEditConstructionDlg::BuildUnheatedTab() {
         {QStringLiteral("k"), QStringLiteral("Ae,k"), QStringLiteral("Ue,k")});
     ExternalElementsSG->verticalHeader()->setVisible(false);
     ExternalElementsSG->setMinimumWidth(260);
+    ExternalElementsSG->setMaximumWidth(360);
     for (int k = 0; k < kExternalElementRows; ++k) {
         auto* number = new QTableWidgetItem(QString::number(k));
         number->setFlags(Qt::ItemIsEnabled);
@@ -752,6 +754,7 @@ void TzEditConstructionDlg::FormShow() {
     fillSurfaces();
     FrameRule();
     GroupCaptionRule();
+    adjustSize();
 }
 
 void TzEditConstructionDlg::FillBox(QLineEdit* Edit, double Value, int Decimals) {

@@ -98,6 +98,7 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     internal->addWidget(IntSummerRHEC, 3, 1);
     internal->addWidget(new QLabel(QStringLiteral("Winter relative humidity  (%)")), 4, 0);
     internal->addWidget(IntWinterRHEC, 4, 1);
+    internal->setRowStretch(5, 1);
     ExternalConditionsTwoSeasonGB = NamedGroup(QStringLiteral(" External conditions "),
                                                QStringLiteral("ExternalConditionsTwoSeasonGB"));
     auto* external = new QGridLayout(ExternalConditionsTwoSeasonGB);
@@ -118,6 +119,7 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     external->addWidget(new QLabel(QStringLiteral("Build-up period (days)")), 4, 0);
     external->addWidget(BuildUpPeriodEC, 4, 1);
     external->addWidget(DefaultBT, 5, 1);
+    external->setRowStretch(6, 1);
     auto* twoSeason = new QHBoxLayout;
     twoSeason->addWidget(InternalConditionsTwoSeasonGB);
     twoSeason->addWidget(ExternalConditionsTwoSeasonGB);
@@ -140,7 +142,7 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     NewBuildingUseCB = NamedCombo(QStringLiteral("NewBuildingUseCB"));
     NewBuildingUseCB->addItems(HumidityClassItems());
     NewBuildingUseCB->setMinimumWidth(300);
-    NewBuildingUseCB->setMaximumWidth(380);
+    NewBuildingUseCB->setMaximumWidth(420);
     ISOInternalTemperatureST = NamedLabel(QStringLiteral("Internal temperature (\u00b0C)"),
                                           QStringLiteral("ISOInternalTemperatureST"));
     ISOInternalTemperatureEC = NumberEdit(QStringLiteral("ISOInternalTemperatureEC"));
@@ -297,16 +299,21 @@ void TzEnvironmentalDlg::FormShow() {
     InternalConditionsCB->setEditText(c.InternalConditionsStr);
     VisibilityRule();
     FromTheBack = false;
+    adjustSize();
 }
 
 // ---- Rules ----
 
 void TzEnvironmentalDlg::VisibilityRule() {
     const bool monthly = Use2003CondensationMethodCB->isChecked();
+    const bool faceChanged = InternalConditionsGB->isHidden() == monthly;
     InternalConditionsGB->setVisible(monthly);
     ExternalConditionsGB->setVisible(monthly);
     InternalConditionsTwoSeasonGB->setVisible(!monthly);
     ExternalConditionsTwoSeasonGB->setVisible(!monthly);
+    // The dialog takes the size of the face shown.
+    if (faceChanged && !FromTheBack)
+        adjustSize();
     const auto showClassAndTemperature = [this](bool Shown) {
         for (QWidget* w :
              {static_cast<QWidget*>(NewBuildingUseST), static_cast<QWidget*>(NewBuildingUseCB),
