@@ -266,12 +266,14 @@ void TzEnvironmentalDlg::FormShow() {
     if (m_shown)
         return;
     m_shown = true;
+    FromTheBack = true;
     BuildingUseCB->clear();
     BuildingUseCB->addItems(BuildingUseNames());
-    if (Construction == nullptr)
+    if (Construction == nullptr) {
+        FromTheBack = false;
         return;
+    }
     const TConstruction& c = *Construction;
-    FromTheBack = true;
     IntSummerTempEC->setText(Fixed1(c.InternalSumTemp));
     IntWinterTempEC->setText(Fixed1(c.InternalWntTemp));
     IntSummerRHEC->setText(Fixed1(c.InternalSumRH));
@@ -480,6 +482,9 @@ void TzEnvironmentalDlg::ReadGrid() {
 }
 
 void TzEnvironmentalDlg::BuildingUseChosen() {
+    // A use set from code (while the dialog is filled) keeps the stored values.
+    if (FromTheBack)
+        return;
     const std::optional<int> use = BuildingUseIndex(BuildingUseCB->currentText());
     if (!use)
         return;

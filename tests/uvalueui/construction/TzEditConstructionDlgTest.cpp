@@ -1,14 +1,17 @@
 #include "uvalueui/construction/TzEditConstructionDlg.h"
 
+#include "core/Common.h"
 #include "core/TSingleton.h"
 #include "corewidgets/StringGrid.h"
 #include "corewidgets/dialogs/CodedLists.h"
+#include "corewidgets/dialogs/ModalRunner.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/TUvalueSingle.h"
 #include "uvalue/engine/UvalueCalculation.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/products/UvalueDatabase.h"
 #include "uvalueui/construction/ConstructionDialogRules.h"
+#include "uvalueui/material/TEditCorrectionsForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -577,4 +580,37 @@ TEST_F(ConstructionDialogTest, ShownResistancesAreTheEngines) {
     CalculateUvalue(*twin, false);
     EXPECT_GT(c->getCombinedMethodUvalue(), 0);
     EXPECT_DOUBLE_EQ(c->getCombinedMethodUvalue(), twin->getCombinedMethodUvalue());
+}
+
+// The construction's fastener row is kept by its index; choosing a row fills
+// the boxes, "Edit..." keeps the row where it stands.
+TEST_F(ConstructionDialogTest, FastenerRowsByIndex) {
+    StringList<>& list = *gUvalueShared.MechFastCorrList;
+    list.clear();
+    list.add(QStringLiteral("Ties|0.8|17|4|12.5|0|"));
+    list.add(QStringLiteral("Brackets|0.8|0.05|2|1|0|on"));
+    c->zMechanicalFastenerCorrectionCBIndex = 5; // above the rows: none
+    Open(*c);
+    EXPECT_EQ(dlg->MechanicalFastenerCorrectionCB->currentIndex(), -1);
+    EXPECT_EQ(dlg->MechanicalFastenerCorrectionCB->itemText(0), QStringLiteral("~None"));
+    dlg->MechanicalFastenerCorrectionCB->setCurrentIndex(2);
+    dlg->FastenerChosen();
+    EXPECT_EQ(dlg->FastenerTCEC->text(), QStringLiteral("0.05"));
+    EXPECT_TRUE(dlg->UsePointThermalTransmittanceCB->isChecked());
+    EXPECT_EQ(dlg->FastenerTCST->text(), QStringLiteral("Point thermal transmittance"));
+
+    ScriptedModalRunner runner;
+    runner.queue([](QDialog& Dialog) {
+        static_cast<TEditCorrectionsForm&>(Dialog).DescriptionEC->setText(QStringLiteral("Clips"));
+        return int(QDialog::Accepted);
+    });
+    dlg->EditFastener();
+    EXPECT_EQ(GetDelimitedField(list.key(1), u"|", 1), QStringLiteral("Clips"));
+    EXPECT_EQ(dlg->MechanicalFastenerCorrectionCB->currentIndex(), 2);
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(c->zMechanicalFastenerCorrectionCBIndex, 2);
+    EXPECT_DOUBLE_EQ(c->FastenerTC, 0.05);
+    EXPECT_DOUBLE_EQ(c->Fastenerpm, 2);
+    EXPECT_TRUE(c->UsePointThermalTransmittance);
+    EXPECT_EQ(c->getConstructionMechanicalFastenerCorrectionStr(), QStringLiteral("Clips"));
 }

@@ -195,7 +195,12 @@ TEST_F(EnvironmentalDialogTest, CancelLeavesTheConstructionAndHandsBackShowAllZo
 
 TEST_F(EnvironmentalDialogTest, TwoSeasonMethodWritesValuesAndPressures) {
     c->Use2003CondensationMethod = false;
+    // The stored values are shown, not those of the stored use.
+    c->BuildingUseStr = QStringLiteral("Offices");
+    c->InternalSumTemp = 18;
     Open();
+    EXPECT_EQ(dlg->BuildingUseCB->currentText(), QStringLiteral("Offices"));
+    EXPECT_EQ(dlg->IntSummerTempEC->text(), QStringLiteral("18.0"));
     EXPECT_TRUE(dlg->InternalConditionsGB->isHidden());
     EXPECT_FALSE(dlg->ExternalConditionsTwoSeasonGB->isHidden());
     dlg->BuildingUseCB->setEditText(QStringLiteral("Swimming pool hall"));
