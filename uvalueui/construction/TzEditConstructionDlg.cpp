@@ -137,12 +137,12 @@ void TzEditConstructionDlg::BuildElementTab() {
     columns->addLayout(right);
 
     // Element type and what follows from it.
-    ElementTypeGB = NamedGroup(QStringLiteral("Element Type"), QStringLiteral("ElementTypeGB"));
+    ElementTypeGB = NamedGroupBox(QStringLiteral("Element Type"), QStringLiteral("ElementTypeGB"));
     auto* type = new QGridLayout(ElementTypeGB);
     ElementTypeCB = CodedCombo(QStringLiteral("ElementTypeCB"));
     ElementTypeCB->setDrawnText(&CodedRowShownText);
     ElementTypeCB->addItems(ElementTypeRows());
-    ConstructionDescriptionCB = NamedCombo(QStringLiteral("ConstructionDescriptionCB"), true);
+    ConstructionDescriptionCB = NamedComboBox(QStringLiteral("ConstructionDescriptionCB"), true);
     ConstructionDescriptionCB->setMinimumWidth(300);
     RoofPitchST = NamedLabel(QStringLiteral("Roof pitch (\u00ba)"), QStringLiteral("RoofPitchST"));
     RoofPitchEC = NumberEdit(QStringLiteral("RoofPitchEC"));
@@ -160,11 +160,11 @@ void TzEditConstructionDlg::BuildElementTab() {
     RoofConstructionCB->view()->setMinimumWidth(620);
     RoofConstructionCB->setMinimumWidth(300);
     InvertedFlatRoofCB =
-        NamedCheck(QStringLiteral("Inverted"), QStringLiteral("InvertedFlatRoofCB"));
+        NamedCheckBox(QStringLiteral("Inverted"), QStringLiteral("InvertedFlatRoofCB"));
     RainscreenCladdingCB =
-        NamedCheck(QStringLiteral("Bracket systems"), QStringLiteral("RainscreenCladdingCB"));
-    WindpostsCB = NamedCheck(QStringLiteral("Windposts penetrate an insulation layer"),
-                             QStringLiteral("WindpostsCB"));
+        NamedCheckBox(QStringLiteral("Bracket systems"), QStringLiteral("RainscreenCladdingCB"));
+    WindpostsCB = NamedCheckBox(QStringLiteral("Windposts penetrate an insulation layer"),
+                                QStringLiteral("WindpostsCB"));
     int row = 0;
     type->addWidget(ElementTypeCB, row++, 0, 1, 2);
     type->addWidget(new QLabel(QStringLiteral("Element description")), row++, 0, 1, 2);
@@ -185,7 +185,7 @@ void TzEditConstructionDlg::BuildElementTab() {
     for (const char* name : {"zFlatRoofOrCeilingRB", "zPitchedRoofRB", "zFloorRB",
                              "zSolidGroundFloorRB", "zSuspendedGroundFloorRB", "zBasementFloorRB",
                              "zBasementWallRB", "zCatherdralRB", "zWallRB"}) {
-        QRadioButton* button = NamedRadio({}, QString::fromLatin1(name));
+        QRadioButton* button = NamedRadioButton({}, QString::fromLatin1(name));
         button->setVisible(false);
         type->addWidget(button, row, 0);
         ConnectClickRule(button, this, [this] { ElementRule(); });
@@ -193,7 +193,7 @@ void TzEditConstructionDlg::BuildElementTab() {
     left->addWidget(ElementTypeGB);
 
     InvertedRoofDetailsGB =
-        NamedGroup(QStringLiteral("Inverted roof"), QStringLiteral("InvertedRoofDetailsGB"));
+        NamedGroupBox(QStringLiteral("Inverted roof"), QStringLiteral("InvertedRoofDetailsGB"));
     auto* inverted = new QGridLayout(InvertedRoofDetailsGB);
     InvertedRoof_fxEC = NumberEdit(QStringLiteral("InvertedRoof_fxEC"));
     InvertedRoof_pEC = NumberEdit(QStringLiteral("InvertedRoof_pEC"));
@@ -220,7 +220,7 @@ void TzEditConstructionDlg::BuildElementTab() {
     left->addWidget(InvertedRoofDetailsGB);
 
     RainscreenCladdingGB =
-        NamedGroup(QStringLiteral("Bracket systems"), QStringLiteral("RainscreenCladdingGB"));
+        NamedGroupBox(QStringLiteral("Bracket systems"), QStringLiteral("RainscreenCladdingGB"));
     auto* rain = new QGridLayout(RainscreenCladdingGB);
     QComboBox** systems[2] = {&RainAndBrackectSystem1CB, &RainAndBrackectSystem2CB};
     QLineEdit** descriptions[2] = {&RainAndBrackectDescription1EC, &RainAndBrackectDescription2EC};
@@ -229,7 +229,7 @@ void TzEditConstructionDlg::BuildElementTab() {
     QLineEdit** psi[2] = {&RainscreenCladding_Psi_1EC, &RainscreenCladding_Psi_2EC};
     for (int s = 0; s < 2; ++s) {
         const QString n = QString::number(s + 1);
-        *systems[s] = NamedCombo(QStringLiteral("RainAndBrackectSystem%1CB").arg(n));
+        *systems[s] = NamedComboBox(QStringLiteral("RainAndBrackectSystem%1CB").arg(n));
         (*systems[s])
             ->addItems({QStringLiteral("None"), QStringLiteral("Bracket"), QStringLiteral("Rail")});
         *descriptions[s] = NamedEdit(QStringLiteral("RainAndBrackectDescription%1EC").arg(n));
@@ -266,7 +266,7 @@ void TzEditConstructionDlg::BuildElementTab() {
     left->addWidget(RainscreenCladdingGB);
 
     WindpostDetailsGB =
-        NamedGroup(QStringLiteral("Windposts"), QStringLiteral("WindpostDetailsGB"));
+        NamedGroupBox(QStringLiteral("Windposts"), QStringLiteral("WindpostDetailsGB"));
     auto* windposts = new QGridLayout(WindpostDetailsGB);
     WindpostLengthEC = NumberEdit(QStringLiteral("WindpostLengthEC"));
     WindpostAreaEC = NumberEdit(QStringLiteral("WindpostAreaEC"));
@@ -284,12 +284,12 @@ void TzEditConstructionDlg::BuildElementTab() {
     const auto surface = [this](const QString& Caption, const QString& Name, QRadioButton*& High,
                                 QRadioButton*& Low, QLineEdit*& Outward, QLineEdit*& Inward,
                                 QLabel*& InwardLabel) {
-        QGroupBox* group = NamedGroup(Caption, Name);
+        QGroupBox* group = NamedGroupBox(Caption, Name);
         auto* grid = new QGridLayout(group);
         const QString side =
             Name.startsWith(u'I') ? QStringLiteral("Internal") : QStringLiteral("External");
-        High = NamedRadio(QStringLiteral("High"), side + QStringLiteral("HighEmissivityRB"));
-        Low = NamedRadio(QStringLiteral("Low"), side + QStringLiteral("LowEmissivityRB"));
+        High = NamedRadioButton(QStringLiteral("High"), side + QStringLiteral("HighEmissivityRB"));
+        Low = NamedRadioButton(QStringLiteral("Low"), side + QStringLiteral("LowEmissivityRB"));
         Outward = NumberEdit(side + QStringLiteral("SurfaceResistanceEC"));
         Inward =
             NumberEdit(QStringLiteral("Inward") + side + QStringLiteral("SurfaceResistanceEC"));
@@ -317,14 +317,15 @@ void TzEditConstructionDlg::BuildElementTab() {
     middle->addWidget(InternalSurfaceGB);
 
     // Construction-wide fasteners.
-    MechanicalFastenersGB =
-        NamedGroup(QStringLiteral("Mechanical fasteners"), QStringLiteral("MechanicalFastenersGB"));
+    MechanicalFastenersGB = NamedGroupBox(QStringLiteral("Mechanical fasteners"),
+                                          QStringLiteral("MechanicalFastenersGB"));
     auto* fasteners = new QGridLayout(MechanicalFastenersGB);
-    MechanicalFastenerCorrectionCB = NamedCombo(QStringLiteral("MechanicalFastenerCorrectionCB"));
+    MechanicalFastenerCorrectionCB =
+        NamedComboBox(QStringLiteral("MechanicalFastenerCorrectionCB"));
     MechanicalFastenerCorrectionCB->setMinimumWidth(220);
-    NewMechCorrBT = NamedButton(QStringLiteral("New..."), QStringLiteral("NewMechCorrBT"));
-    EditDatabaseEC = NamedButton(QStringLiteral("Edit..."), QStringLiteral("EditDatabaseEC"));
-    BitBtn2 = NamedButton(QStringLiteral("Help"), QStringLiteral("BitBtn2"));
+    NewMechCorrBT = NamedPushButton(QStringLiteral("New..."), QStringLiteral("NewMechCorrBT"));
+    EditDatabaseEC = NamedPushButton(QStringLiteral("Edit..."), QStringLiteral("EditDatabaseEC"));
+    BitBtn2 = NamedPushButton(QStringLiteral("Help"), QStringLiteral("BitBtn2"));
     LightSteelFrameST = NamedLabel(QStringLiteral("Layer bridged by mechanical fasteners"),
                                    QStringLiteral("LightSteelFrameST"));
     LightSteelFrameCB = CodedCombo(QStringLiteral("LightSteelFrameCB"));
@@ -354,25 +355,28 @@ void TzEditConstructionDlg::BuildElementTab() {
 
     // Light steel frame.
     SteelFrameGB =
-        NamedGroup(QStringLiteral("Light steel-frame Construction Type (BRE Digest 465)"),
-                   QStringLiteral("SteelFrameGB"));
+        NamedGroupBox(QStringLiteral("Light steel-frame Construction Type (BRE Digest 465)"),
+                      QStringLiteral("SteelFrameGB"));
     auto* frame = new QGridLayout(SteelFrameGB);
-    NotSteelFrameConstructionRB = NamedRadio(QStringLiteral("Not a light steel-frame Construction"),
-                                             QStringLiteral("NotSteelFrameConstructionRB"));
-    WarmSteelFrameConstructionRB =
-        NamedRadio(QStringLiteral("Warm Frame"), QStringLiteral("WarmSteelFrameConstructionRB"));
+    NotSteelFrameConstructionRB =
+        NamedRadioButton(QStringLiteral("Not a light steel-frame Construction"),
+                         QStringLiteral("NotSteelFrameConstructionRB"));
+    WarmSteelFrameConstructionRB = NamedRadioButton(QStringLiteral("Warm Frame"),
+                                                    QStringLiteral("WarmSteelFrameConstructionRB"));
     SetHint(WarmSteelFrameConstructionRB,
             QStringLiteral("All of the insulation is outside the steel frame."));
-    ColdHybridSteelFrameConstructionRB = NamedRadio(
+    ColdHybridSteelFrameConstructionRB = NamedRadioButton(
         QStringLiteral("Cold/Hybrid"), QStringLiteral("ColdHybridSteelFrameConstructionRB"));
     SetHint(ColdHybridSteelFrameConstructionRB,
             QStringLiteral("Some or all of the insulation is between the studs."));
     StudDepthEC = NumberEdit(QStringLiteral("StudDepthEC"));
     StudSpacingEC = NumberEdit(QStringLiteral("StudSpacingEC"));
-    FlangeWidthGB = NamedGroup(QStringLiteral("Flange width"), QStringLiteral("FlangeWidthGB"));
+    FlangeWidthGB = NamedGroupBox(QStringLiteral("Flange width"), QStringLiteral("FlangeWidthGB"));
     auto* flange = new QVBoxLayout(FlangeWidthGB);
-    Flange50mm = NamedRadio(QStringLiteral("not exceeding 50mm"), QStringLiteral("Flange50mm"));
-    Flange80mm = NamedRadio(QStringLiteral("not exceeding 80mm"), QStringLiteral("Flange80mm"));
+    Flange50mm =
+        NamedRadioButton(QStringLiteral("not exceeding 50mm"), QStringLiteral("Flange50mm"));
+    Flange80mm =
+        NamedRadioButton(QStringLiteral("not exceeding 80mm"), QStringLiteral("Flange80mm"));
     flange->addWidget(Flange50mm);
     flange->addWidget(Flange80mm);
     auto* studDepthLabel = new QLabel(QStringLiteral("Stud depth, d (mm)"));
@@ -390,21 +394,21 @@ void TzEditConstructionDlg::BuildElementTab() {
     right->addWidget(SteelFrameGB);
 
     // Built-up metal cladding on rails and brackets.
-    SCI_P312GB = NamedGroup(
+    SCI_P312GB = NamedGroupBox(
         QStringLiteral("Built-up metal roof/wall cladding using rail && bracket spacer (SCI P312)"),
         QStringLiteral("SCI_P312GB"));
     auto* p312 = new QVBoxLayout(SCI_P312GB);
     isSCI_P312CB =
-        NamedCheck(QStringLiteral("Built-up metal roof/wall"), QStringLiteral("isSCI_P312CB"));
-    CompositeCladdingGB = NamedGroup({}, QStringLiteral("CompositeCladdingGB"));
+        NamedCheckBox(QStringLiteral("Built-up metal roof/wall"), QStringLiteral("isSCI_P312CB"));
+    CompositeCladdingGB = NamedGroupBox({}, QStringLiteral("CompositeCladdingGB"));
     auto* rails = new QGridLayout(CompositeCladdingGB);
     P312_mm_RailSpacing_sEC = NumberEdit(QStringLiteral("P312_mm_RailSpacing_sEC"));
     P312_mm_RailWidth_wEC = NumberEdit(QStringLiteral("P312_mm_RailWidth_wEC"));
     P312_mm_RailDepth_dEC = NumberEdit(QStringLiteral("P312_mm_RailDepth_dEC"));
     LayerBridgedByRailCB = CodedCombo(QStringLiteral("LayerBridgedByRailCB"));
-    isInsulationCompressedCB = NamedCheck(QStringLiteral("Insulation is compressed by inner or "
-                                                         "outer sheet"),
-                                          QStringLiteral("isInsulationCompressedCB"));
+    isInsulationCompressedCB = NamedCheckBox(QStringLiteral("Insulation is compressed by inner or "
+                                                            "outer sheet"),
+                                             QStringLiteral("isInsulationCompressedCB"));
     rails->addWidget(new QLabel(QStringLiteral("Rail spacing (mm)")), 0, 0);
     rails->addWidget(P312_mm_RailSpacing_sEC, 0, 1);
     rails->addWidget(new QLabel(QStringLiteral("Rail width & depth (mm)")), 1, 0);
@@ -415,7 +419,7 @@ void TzEditConstructionDlg::BuildElementTab() {
     rails->addWidget(new QLabel(QStringLiteral("Layer bridged by rail")), 2, 0, 1, 2);
     rails->addWidget(LayerBridgedByRailCB, 3, 0, 1, 2);
     rails->addWidget(isInsulationCompressedCB, 4, 0, 1, 2);
-    CompressedInsulationGB = NamedGroup({}, QStringLiteral("CompressedInsulationGB"));
+    CompressedInsulationGB = NamedGroupBox({}, QStringLiteral("CompressedInsulationGB"));
     auto* compressed = new QGridLayout(CompressedInsulationGB);
     P312_mm_Dp_WidthOfProfileEC = NumberEdit(QStringLiteral("P312_mm_Dp_WidthOfProfileEC"));
     P312_mm_Dp_DepthOfProfileEC = NumberEdit(QStringLiteral("P312_mm_Dp_DepthOfProfileEC"));
@@ -443,15 +447,16 @@ void TzEditConstructionDlg::BuildElementTab() {
 void TzEditConstructionDlg::BuildUnheatedTab() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
-    QGroupBox* group = NamedGroup(QStringLiteral(" Elements separating heated and small unheated "
-                                                 "spaces (see ISO 6946 sec. 5.4) "));
+    QGroupBox* group =
+        NamedGroupBox(QStringLiteral(" Elements separating heated and small unheated "
+                                     "spaces (see ISO 6946 sec. 5.4) "));
     outer->addWidget(group);
     auto* grid = new QGridLayout(group);
     AiECz = NumberEdit(QStringLiteral("AiECz"));
     VentilationRateEC = NumberEdit(QStringLiteral("VentilationRateEC"));
     VolumeOfUnheatedSpaceEC = NumberEdit(QStringLiteral("VolumeOfUnheatedSpaceEC"));
-    Use6946Pre2007CB = NamedCheck(QStringLiteral("Use BS6946 Pre 2007 method"),
-                                  QStringLiteral("Use6946Pre2007CB"));
+    Use6946Pre2007CB = NamedCheckBox(QStringLiteral("Use BS6946 Pre 2007 method"),
+                                     QStringLiteral("Use6946Pre2007CB"));
     AeEC = NumberEdit(QStringLiteral("AeEC"));
     ExternalElementsSG = new QTableWidget(kExternalElementRows, 3);
     ExternalElementsSG->setObjectName(QStringLiteral("ExternalElementsSG"));
@@ -517,9 +522,10 @@ void TzEditConstructionDlg::BuildNotesTab() {
     auto* layout = new QVBoxLayout(page);
     UvalueReportNotesMemo = new QPlainTextEdit;
     UvalueReportNotesMemo->setObjectName(QStringLiteral("UvalueReportNotesMemo"));
-    StandardUvaluePhrasesCB = NamedCombo(QStringLiteral("StandardUvaluePhrasesCB"));
-    EditUvalueNoteBT = NamedButton(QStringLiteral("Edit..."), QStringLiteral("EditUvalueNoteBT"));
-    NewUvalueNoteBT = NamedButton(QStringLiteral("New..."), QStringLiteral("NewUvalueNoteBT"));
+    StandardUvaluePhrasesCB = NamedComboBox(QStringLiteral("StandardUvaluePhrasesCB"));
+    EditUvalueNoteBT =
+        NamedPushButton(QStringLiteral("Edit..."), QStringLiteral("EditUvalueNoteBT"));
+    NewUvalueNoteBT = NamedPushButton(QStringLiteral("New..."), QStringLiteral("NewUvalueNoteBT"));
     layout->addWidget(UvalueReportNotesMemo);
     auto* phrases = new QHBoxLayout;
     phrases->addWidget(new QLabel(QStringLiteral("Standard phrases")));

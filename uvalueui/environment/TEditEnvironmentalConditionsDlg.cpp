@@ -48,17 +48,18 @@ TEditEnvironmentalConditionDlg::TEditEnvironmentalConditionDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Edit pre-set"));
     NameEC = NamedEdit(QStringLiteral("NameEC"));
     NameEC->setMinimumWidth(240);
-    QGroupBox* condition = NamedGroup(QStringLiteral("Condition"), QStringLiteral("ConditionGB"));
+    QGroupBox* condition =
+        NamedGroupBox(QStringLiteral("Condition"), QStringLiteral("ConditionGB"));
     auto* kinds = new QVBoxLayout(condition);
-    InternalRB = NamedRadio(QStringLiteral("Internal"), QStringLiteral("InternalRB"));
-    ExternalRB = NamedRadio(QStringLiteral("External"), QStringLiteral("ExternalRB"));
+    InternalRB = NamedRadioButton(QStringLiteral("Internal"), QStringLiteral("InternalRB"));
+    ExternalRB = NamedRadioButton(QStringLiteral("External"), QStringLiteral("ExternalRB"));
     kinds->addWidget(InternalRB);
     kinds->addWidget(ExternalRB);
-    QGroupBox* climate = NamedGroup(QStringLiteral("Climate"), QStringLiteral("ClimateGB"));
+    QGroupBox* climate = NamedGroupBox(QStringLiteral("Climate"), QStringLiteral("ClimateGB"));
     auto* climates = new QVBoxLayout(climate);
-    MaritimeRB = NamedRadio(QStringLiteral("Maritime"), QStringLiteral("MaritimeRB"));
-    ContinentalRB =
-        NamedRadio(QStringLiteral("'Continental' or tropical"), QStringLiteral("ContinentalRB"));
+    MaritimeRB = NamedRadioButton(QStringLiteral("Maritime"), QStringLiteral("MaritimeRB"));
+    ContinentalRB = NamedRadioButton(QStringLiteral("'Continental' or tropical"),
+                                     QStringLiteral("ContinentalRB"));
     climates->addWidget(MaritimeRB);
     climates->addWidget(ContinentalRB);
     RegionCB = new CodedComboBox;
@@ -153,9 +154,9 @@ TEditEnvironmentalConditionsDlg::TEditEnvironmentalConditionsDlg(QWidget* parent
     ConditionsLB = new QListWidget;
     ConditionsLB->setObjectName(QStringLiteral("ConditionsLB"));
     ConditionsLB->setMinimumSize(320, 300);
-    NewBT = NamedButton(QStringLiteral("New..."), QStringLiteral("NewBT"));
-    EditBT = NamedButton(QStringLiteral("Edit..."), QStringLiteral("EditBT"));
-    DeleteBT = NamedButton(QStringLiteral("Delete"), QStringLiteral("DeleteBT"));
+    NewBT = NamedPushButton(QStringLiteral("New..."), QStringLiteral("NewBT"));
+    EditBT = NamedPushButton(QStringLiteral("Edit..."), QStringLiteral("EditBT"));
+    DeleteBT = NamedPushButton(QStringLiteral("Delete"), QStringLiteral("DeleteBT"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(NewBT);
     buttons->addWidget(EditBT);

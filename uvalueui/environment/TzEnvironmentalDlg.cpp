@@ -74,19 +74,19 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     setObjectName(QStringLiteral("TzEnvironmentalDlg"));
     setWindowTitle(QStringLiteral("Environmental Conditions"));
     auto* layout = new QVBoxLayout(this);
-    Use2003CondensationMethodCB = NamedCheck(QStringLiteral("Use 2003 Condensation Method"),
-                                             QStringLiteral("Use2003CondensationMethodCB"));
+    Use2003CondensationMethodCB = NamedCheckBox(QStringLiteral("Use 2003 Condensation Method"),
+                                                QStringLiteral("Use2003CondensationMethodCB"));
     layout->addWidget(Use2003CondensationMethodCB);
 
     // The two-season method.
-    InternalConditionsTwoSeasonGB = NamedGroup(QStringLiteral(" Internal conditions "),
-                                               QStringLiteral("InternalConditionsTwoSeasonGB"));
+    InternalConditionsTwoSeasonGB = NamedGroupBox(QStringLiteral(" Internal conditions "),
+                                                  QStringLiteral("InternalConditionsTwoSeasonGB"));
     auto* internal = new QGridLayout(InternalConditionsTwoSeasonGB);
     IntSummerTempEC = NumberEdit(QStringLiteral("IntSummerTempEC"));
     IntWinterTempEC = NumberEdit(QStringLiteral("IntWinterTempEC"));
     IntSummerRHEC = NumberEdit(QStringLiteral("IntSummerRHEC"));
     IntWinterRHEC = NumberEdit(QStringLiteral("IntWinterRHEC"));
-    BuildingUseCB = NamedCombo(QStringLiteral("BuildingUseCB"), true);
+    BuildingUseCB = NamedComboBox(QStringLiteral("BuildingUseCB"), true);
     BuildingUseCB->setMinimumWidth(260);
     internal->addWidget(new QLabel(QStringLiteral("Building use")), 0, 0);
     internal->addWidget(BuildingUseCB, 0, 1);
@@ -99,15 +99,15 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     internal->addWidget(new QLabel(QStringLiteral("Winter relative humidity  (%)")), 4, 0);
     internal->addWidget(IntWinterRHEC, 4, 1);
     internal->setRowStretch(5, 1);
-    ExternalConditionsTwoSeasonGB = NamedGroup(QStringLiteral(" External conditions "),
-                                               QStringLiteral("ExternalConditionsTwoSeasonGB"));
+    ExternalConditionsTwoSeasonGB = NamedGroupBox(QStringLiteral(" External conditions "),
+                                                  QStringLiteral("ExternalConditionsTwoSeasonGB"));
     auto* external = new QGridLayout(ExternalConditionsTwoSeasonGB);
     ExtSummerTempEC = NumberEdit(QStringLiteral("ExtSummerTempEC"));
     ExtWinterTempEC = NumberEdit(QStringLiteral("ExtWinterTempEC"));
     ExtSummerRHEC = NumberEdit(QStringLiteral("ExtSummerRHEC"));
     ExtWinterRHEC = NumberEdit(QStringLiteral("ExtWinterRHEC"));
     BuildUpPeriodEC = NumberEdit(QStringLiteral("BuildUpPeriodEC"));
-    DefaultBT = NamedButton(QStringLiteral("Default"), QStringLiteral("DefaultBT"));
+    DefaultBT = NamedPushButton(QStringLiteral("Default"), QStringLiteral("DefaultBT"));
     external->addWidget(new QLabel(QStringLiteral("Summer temperature (\u00b0C)")), 0, 0);
     external->addWidget(ExtSummerTempEC, 0, 1);
     external->addWidget(new QLabel(QStringLiteral("Winter temperature (\u00b0C)")), 1, 0);
@@ -126,8 +126,8 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     layout->addLayout(twoSeason);
 
     // The monthly method.
-    InternalConditionsGB =
-        NamedGroup(QStringLiteral("Internal Conditions"), QStringLiteral("InternalConditionsGB"));
+    InternalConditionsGB = NamedGroupBox(QStringLiteral("Internal Conditions"),
+                                         QStringLiteral("InternalConditionsGB"));
     auto* monthly = new QGridLayout(InternalConditionsGB);
     ConditionsSG = new QTableWidget(kMonths, 4);
     ConditionsSG->setObjectName(QStringLiteral("ConditionsSG"));
@@ -139,39 +139,41 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     ConditionsSG->setMinimumSize(310, 310);
     NewBuildingUseST =
         NamedLabel(QStringLiteral("Internal humidity class"), QStringLiteral("NewBuildingUseST"));
-    NewBuildingUseCB = NamedCombo(QStringLiteral("NewBuildingUseCB"));
+    NewBuildingUseCB = NamedComboBox(QStringLiteral("NewBuildingUseCB"));
     NewBuildingUseCB->addItems(HumidityClassItems());
     NewBuildingUseCB->setMinimumWidth(300);
     NewBuildingUseCB->setMaximumWidth(420);
     ISOInternalTemperatureST = NamedLabel(QStringLiteral("Internal temperature (\u00b0C)"),
                                           QStringLiteral("ISOInternalTemperatureST"));
     ISOInternalTemperatureEC = NumberEdit(QStringLiteral("ISOInternalTemperatureEC"));
-    ClimateGB = NamedGroup(QStringLiteral("Climate"), QStringLiteral("ClimateGB"));
+    ClimateGB = NamedGroupBox(QStringLiteral("Climate"), QStringLiteral("ClimateGB"));
     auto* climate = new QVBoxLayout(ClimateGB);
-    MaritimeRB = NamedRadio(QStringLiteral("Maritime"), QStringLiteral("MaritimeRB"));
-    ContinentalRB =
-        NamedRadio(QStringLiteral("'Continental' or tropical"), QStringLiteral("ContinentalRB"));
+    MaritimeRB = NamedRadioButton(QStringLiteral("Maritime"), QStringLiteral("MaritimeRB"));
+    ContinentalRB = NamedRadioButton(QStringLiteral("'Continental' or tropical"),
+                                     QStringLiteral("ContinentalRB"));
     climate->addWidget(MaritimeRB);
     climate->addWidget(ContinentalRB);
-    OccupancyGB = NamedGroup(QStringLiteral("Occupancy"), QStringLiteral("OccupancyGB"));
+    OccupancyGB = NamedGroupBox(QStringLiteral("Occupancy"), QStringLiteral("OccupancyGB"));
     auto* occupancy = new QVBoxLayout(OccupancyGB);
-    OccupancyNormalRB = NamedRadio(QStringLiteral("Normal"), QStringLiteral("OccupancyNormalRB"));
-    OccupancyHighRB = NamedRadio(QStringLiteral("High"), QStringLiteral("OccupancyHighRB"));
+    OccupancyNormalRB =
+        NamedRadioButton(QStringLiteral("Normal"), QStringLiteral("OccupancyNormalRB"));
+    OccupancyHighRB = NamedRadioButton(QStringLiteral("High"), QStringLiteral("OccupancyHighRB"));
     occupancy->addWidget(OccupancyNormalRB);
     occupancy->addWidget(OccupancyHighRB);
     SourceGB =
-        NamedGroup(QStringLiteral("Source of internal conditions"), QStringLiteral("SourceGB"));
+        NamedGroupBox(QStringLiteral("Source of internal conditions"), QStringLiteral("SourceGB"));
     auto* source = new QVBoxLayout(SourceGB);
-    UseInternalDesignDataRB =
-        NamedRadio(QStringLiteral("Use design data "), QStringLiteral("UseInternalDesignDataRB"));
-    CalcIntBasedOnExtRB = NamedRadio(QStringLiteral("Calculate from external conditions "),
-                                     QStringLiteral("CalcIntBasedOnExtRB"));
+    UseInternalDesignDataRB = NamedRadioButton(QStringLiteral("Use design data "),
+                                               QStringLiteral("UseInternalDesignDataRB"));
+    CalcIntBasedOnExtRB = NamedRadioButton(QStringLiteral("Calculate from external conditions "),
+                                           QStringLiteral("CalcIntBasedOnExtRB"));
     // The two are set from the construction each on its own; choosing one
     // clears the other (SourceChosen).
     UseInternalDesignDataRB->setAutoExclusive(false);
     CalcIntBasedOnExtRB->setAutoExclusive(false);
-    InternalConditionsCB = NamedCombo(QStringLiteral("InternalConditionsCB"), true);
-    ShowAllZonesCB = NamedCheck(QStringLiteral("Show all zones"), QStringLiteral("ShowAllZonesCB"));
+    InternalConditionsCB = NamedComboBox(QStringLiteral("InternalConditionsCB"), true);
+    ShowAllZonesCB =
+        NamedCheckBox(QStringLiteral("Show all zones"), QStringLiteral("ShowAllZonesCB"));
     source->addWidget(UseInternalDesignDataRB);
     source->addWidget(InternalConditionsCB);
     source->addWidget(ShowAllZonesCB);
@@ -194,12 +196,12 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     monthly->addLayout(side, 0, 1);
     layout->addWidget(InternalConditionsGB);
 
-    ExternalConditionsGB =
-        NamedGroup(QStringLiteral("External Conditions"), QStringLiteral("ExternalConditionsGB"));
+    ExternalConditionsGB = NamedGroupBox(QStringLiteral("External Conditions"),
+                                         QStringLiteral("ExternalConditionsGB"));
     auto* location = new QGridLayout(ExternalConditionsGB);
-    NewBuildingLocationCB = NamedCombo(QStringLiteral("NewBuildingLocationCB"), true);
+    NewBuildingLocationCB = NamedComboBox(QStringLiteral("NewBuildingLocationCB"), true);
     NewBuildingLocationCB->setMinimumWidth(260);
-    RiskLevelCB = NamedCombo(QStringLiteral("RiskLevelCB"));
+    RiskLevelCB = NamedComboBox(QStringLiteral("RiskLevelCB"));
     GoogleMapsLB = NamedLabel(QStringLiteral("<a href=\"map\">View locations on Google Maps</a>"),
                               QStringLiteral("GoogleMapsLB"));
     GoogleMapsLB->setCursor(Qt::PointingHandCursor);
@@ -213,8 +215,8 @@ TzEnvironmentalDlg::TzEnvironmentalDlg(QWidget* parent) : TfrmKivoBase<CalvixDia
     location->addWidget(GoogleMapsCreditST, 1, 2, 1, 2);
     layout->addWidget(ExternalConditionsGB);
 
-    ManagePresetsBT = NamedButton(QStringLiteral("Manage environmental pre-sets..."),
-                                  QStringLiteral("ManagePresetsBT"));
+    ManagePresetsBT = NamedPushButton(QStringLiteral("Manage environmental pre-sets..."),
+                                      QStringLiteral("ManagePresetsBT"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ManagePresetsBT);
     bottom->addStretch();

@@ -33,25 +33,25 @@ template <class Control> Control* Named(Control* Made, const QString& Name) {
 
 } // namespace
 
-QCheckBox* NamedCheck(const QString& Caption, const QString& Name) {
+QCheckBox* NamedCheckBox(const QString& Caption, const QString& Name) {
     return Named(new QCheckBox(Caption), Name);
 }
 
-QRadioButton* NamedRadio(const QString& Caption, const QString& Name) {
+QRadioButton* NamedRadioButton(const QString& Caption, const QString& Name) {
     return Named(new QRadioButton(Caption), Name);
 }
 
-QPushButton* NamedButton(const QString& Caption, const QString& Name) {
+QPushButton* NamedPushButton(const QString& Caption, const QString& Name) {
     return Named(new QPushButton(Caption), Name);
 }
 
-QComboBox* NamedCombo(const QString& Name, bool Editable) {
+QComboBox* NamedComboBox(const QString& Name, bool Editable) {
     auto* combo = Named(new QComboBox, Name);
     combo->setEditable(Editable);
     return combo;
 }
 
-QGroupBox* NamedGroup(const QString& Caption, const QString& Name) {
+QGroupBox* NamedGroupBox(const QString& Caption, const QString& Name) {
     return Named(new QGroupBox(Caption), Name);
 }
 

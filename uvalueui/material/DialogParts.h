@@ -21,11 +21,11 @@ QLineEdit* NamedEdit(const QString& Name, QWidget* Parent = nullptr);
 QLabel* NamedLabel(const QString& Text, const QString& Name = {}, QWidget* Parent = nullptr);
 // Check box, radio button, push button, combo box and group box with the
 // caption and object name given (an empty name: none).
-QCheckBox* NamedCheck(const QString& Caption, const QString& Name);
-QRadioButton* NamedRadio(const QString& Caption, const QString& Name);
-QPushButton* NamedButton(const QString& Caption, const QString& Name);
-QComboBox* NamedCombo(const QString& Name, bool Editable = false);
-QGroupBox* NamedGroup(const QString& Caption, const QString& Name = {});
+QCheckBox* NamedCheckBox(const QString& Caption, const QString& Name);
+QRadioButton* NamedRadioButton(const QString& Caption, const QString& Name);
+QPushButton* NamedPushButton(const QString& Caption, const QString& Name);
+QComboBox* NamedComboBox(const QString& Name, bool Editable = false);
+QGroupBox* NamedGroupBox(const QString& Caption, const QString& Name = {});
 // The OK button ("OKBtn") and, when asked, the Cancel button ("CancelBtn"),
 // wired to accept and reject of Dialog.
 QDialogButtonBox* OkCancelButtons(QDialog* Dialog, bool WithCancel = true);
