@@ -9,7 +9,8 @@
 // last record is cut short (no line end, too few fields), or that is not
 // valid UTF-16 after a UTF-16 mark, must count as not read whole and never be
 // saved over; such an input is also run with a line end appended, so that
-// its records are read whole as well.
+// its records are read whole as well. Every environmental condition read
+// must parse as a pre-set record whose written text parses to the same record.
 
 #include "core/Common.h"
 #include "core/CoreGlobals.h"
@@ -17,6 +18,7 @@
 #include "core/text/TextCodec1252.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "uvalue/TUvalueSingle.h"
+#include "uvalue/products/EnvironmentalPresetRecord.h"
 #include "uvalue/products/TUvalueCategory.h"
 #include "uvalue/products/TUvalueProduct.h"
 #include "uvalue/products/UvalueDatabase.h"
@@ -75,6 +77,18 @@ void checkCategoryList() {
     const UvalueCategoryStringList& list = *gUvalueShared.UvalueCategoryList;
     for (int i = 0; i < list.count(); ++i)
         FUZZ_CHECK(list.key(i) == CategoryKey(*list.object(i)));
+}
+
+// The pre-set records of the conditions list: parsed, written and parsed
+// again they are the same, with 29 fields.
+void checkPresetRecords() {
+    const StringList<>& conditions = gUvalueDatabase.EnvironmentalConditionsList;
+    for (int i = 0; i < conditions.count(); ++i) {
+        const auto record = EnvironmentalPresetRecord::Parse(conditions.key(i));
+        const QString text = record.Text();
+        FUZZ_CHECK(text.count(u'|') == EnvironmentalPresetRecord::kFields - 1);
+        FUZZ_CHECK(EnvironmentalPresetRecord::Parse(text) == record);
+    }
 }
 
 void loadAll() {
@@ -201,6 +215,7 @@ void checkReadWhole(QByteArrayView bytes) {
                !gUvalueDatabase.SystemProductsReadFailed);
     checkProductList();
     checkCategoryList();
+    checkPresetRecords();
     const int lines = static_cast<int>(bytes.count('\n') + bytes.count('\r')) + 1;
     FUZZ_CHECK(gUvalueShared.UvalueProductList->count() <= 2 * lines);
     FUZZ_CHECK(gUvalueShared.UvalueCategoryList->count() <= 2 * lines);

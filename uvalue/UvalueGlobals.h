@@ -27,6 +27,9 @@ struct UvalueGlobals {
     // Prefix of the technical adviser's name in new project information
     // (setting "AdvisorPrefix").
     QString AdvisorPrefix;
+    // The web map of the environmental conditions' locations, opened from the
+    // environmental conditions dialog (setting "EnvironmentalLocationsMapAddress").
+    QString LocationsMapAddress = QStringLiteral("https://www.openstreetmap.org/#map=6/54.5/-4.0");
 
     void resetToDefaults() { *this = UvalueGlobals{}; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "uvalue/products/EnvironmentalPresetRecord.h"
 #include "uvalue/products/UvalueDatabase.h"
 
 namespace {
@@ -41,13 +42,7 @@ struct RiskShift {
 // Shifts of the monthly values by risk level 0 to 4.
 constexpr std::array<RiskShift, 5> kRiskShifts{{{0, 0}, {-1, 2}, {-1, 4}, {-2, 4}, {-4, 6}}};
 
-constexpr QStringView kSeparator = u"|";
-constexpr int kFirstValueField = 4;
-constexpr int kMonths = 12;
-
-QString nameWithoutMark(const QString& Name) {
-    return Name.startsWith(u'~') ? Name.mid(1) : Name;
-}
+constexpr int kMonths = EnvironmentalPresetRecord::kMonths;
 
 } // namespace
 
@@ -66,31 +61,21 @@ int ClimateRegionToLocation(int Region) {
 
 bool LocationClimateData(const QString& Code, const QString& Name, MonthlyClimateValues& Values,
                          int& Region, int& Climate, int Class) {
-    const StringList<>& presets = gUvalueDatabase.EnvironmentalConditionsList;
-    for (int i = 0; i < presets.count(); ++i) {
-        const QString& preset = presets.key(i);
-        const QString storedName = GetDelimitedField(preset, kSeparator, 3);
-        if (nameWithoutMark(storedName) != Code || GetDelimitedField(preset, kSeparator, 1) != Name)
-            continue;
-        const bool blockOrder = storedName.startsWith(u'~');
-        const auto value = [&](int n) {
-            return StrToIntDefault(
-                GetDelimitedField(preset, kSeparator, kFirstValueField + n).trimmed(), false);
-        };
-        for (int month = 0; month < kMonths; ++month) {
-            const int temperature = blockOrder ? value(month) : value(2 * month);
-            const int humidity = blockOrder ? value(kMonths + month) : value(2 * month + 1);
-            Values[static_cast<std::size_t>(month)] = temperature;
-            Values[static_cast<std::size_t>(kMonths + month)] = humidity;
-        }
-        Region = StrToIntDefault(GetDelimitedField(preset, kSeparator, 28).trimmed(), false);
-        Climate = StrToIntDefault(GetDelimitedField(preset, kSeparator, 29).trimmed(), false);
-        const RiskShift shift = TableEntry(kRiskShifts, Class);
-        for (int month = 0; month < kMonths; ++month) {
-            Values[static_cast<std::size_t>(month)] += shift.Temperature;
-            Values[static_cast<std::size_t>(kMonths + month)] += shift.Humidity;
-        }
-        return true;
+    EnvironmentalPresetRecord preset;
+    if (!FindEnvironmentalPreset(gUvalueDatabase.EnvironmentalConditionsList, Code, Name, preset))
+        return false;
+    // The values as reals: the pre-set editor writes decimals ("20.5").
+    const auto value = [](const QString& Text) { return StrToReal(Text.trimmed()); };
+    for (int month = 0; month < kMonths; ++month) {
+        Values[static_cast<std::size_t>(month)] = value(preset.temperatureText(month));
+        Values[static_cast<std::size_t>(kMonths + month)] = value(preset.humidityText(month));
     }
-    return false;
+    Region = StrToIntDefault(preset.region.trimmed(), false);
+    Climate = StrToIntDefault(preset.climate.trimmed(), false);
+    const RiskShift shift = TableEntry(kRiskShifts, Class);
+    for (int month = 0; month < kMonths; ++month) {
+        Values[static_cast<std::size_t>(month)] += shift.Temperature;
+        Values[static_cast<std::size_t>(kMonths + month)] += shift.Humidity;
+    }
+    return true;
 }

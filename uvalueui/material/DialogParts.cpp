@@ -1,10 +1,14 @@
 #include "uvalueui/material/DialogParts.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 QLineEdit* NamedEdit(const QString& Name, QWidget* Parent) {
     auto* edit = new QLineEdit(Parent);
@@ -17,6 +21,38 @@ QLabel* NamedLabel(const QString& Text, const QString& Name, QWidget* Parent) {
     if (!Name.isEmpty())
         label->setObjectName(Name);
     return label;
+}
+
+namespace {
+
+template <class Control> Control* Named(Control* Made, const QString& Name) {
+    if (!Name.isEmpty())
+        Made->setObjectName(Name);
+    return Made;
+}
+
+} // namespace
+
+QCheckBox* NamedCheckBox(const QString& Caption, const QString& Name) {
+    return Named(new QCheckBox(Caption), Name);
+}
+
+QRadioButton* NamedRadioButton(const QString& Caption, const QString& Name) {
+    return Named(new QRadioButton(Caption), Name);
+}
+
+QPushButton* NamedPushButton(const QString& Caption, const QString& Name) {
+    return Named(new QPushButton(Caption), Name);
+}
+
+QComboBox* NamedComboBox(const QString& Name, bool Editable) {
+    auto* combo = Named(new QComboBox, Name);
+    combo->setEditable(Editable);
+    return combo;
+}
+
+QGroupBox* NamedGroupBox(const QString& Caption, const QString& Name) {
+    return Named(new QGroupBox(Caption), Name);
 }
 
 QDialogButtonBox* OkCancelButtons(QDialog* Dialog, bool WithCancel) {

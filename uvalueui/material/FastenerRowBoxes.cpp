@@ -11,8 +11,10 @@ FastenerRowBoxes FastenerRowBoxes::Build(QGridLayout* Grid, int FirstRow, const 
                                          const QString& DescriptionName) {
     FastenerRowBoxes boxes;
     boxes.lambdaUnit = Texts.conductivityUnit;
-    boxes.description = NamedEdit(DescriptionName);
-    boxes.description->setMinimumWidth(360);
+    if (!DescriptionName.isEmpty()) {
+        boxes.description = NamedEdit(DescriptionName);
+        boxes.description->setMinimumWidth(360);
+    }
     boxes.alpha = NamedEdit(QStringLiteral("AlphaEC"));
     boxes.conductivity = NamedEdit(QStringLiteral("FastenerTCEC"));
     boxes.perSquareMetre = NamedEdit(QStringLiteral("FastenerpmEC"));
@@ -24,8 +26,10 @@ FastenerRowBoxes FastenerRowBoxes::Build(QGridLayout* Grid, int FirstRow, const 
     boxes.pointTransmittance->setObjectName(QStringLiteral("UsePointThermalTransmittanceCB"));
 
     int row = FirstRow;
-    Grid->addWidget(new QLabel(QStringLiteral("Description")), row, 0);
-    Grid->addWidget(boxes.description, row++, 1, 1, 3);
+    if (boxes.description != nullptr) {
+        Grid->addWidget(new QLabel(QStringLiteral("Description")), row, 0);
+        Grid->addWidget(boxes.description, row++, 1, 1, 3);
+    }
     const struct {
         QLabel* label;
         QLineEdit* edit;
@@ -53,7 +57,8 @@ FastenerRowBoxes FastenerRowBoxes::Build(QGridLayout* Grid, int FirstRow, const 
 }
 
 void FastenerRowBoxes::load(const FastenerCorrectionRow& Row) const {
-    description->setText(Row.description);
+    if (description != nullptr)
+        description->setText(Row.description);
     alpha->setText(Row.alpha);
     conductivity->setText(Row.conductivity);
     perSquareMetre->setText(Row.perSquareMetre);
@@ -63,7 +68,8 @@ void FastenerRowBoxes::load(const FastenerCorrectionRow& Row) const {
 }
 
 void FastenerRowBoxes::save(FastenerCorrectionRow& Row) const {
-    Row.description = description->text();
+    if (description != nullptr)
+        Row.description = description->text();
     Row.alpha = alpha->text();
     Row.conductivity = conductivity->text();
     Row.perSquareMetre = perSquareMetre->text();

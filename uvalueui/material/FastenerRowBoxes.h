@@ -33,8 +33,9 @@ struct FastenerRowBoxes {
     QCheckBox* pointTransmittance = nullptr;
     QString lambdaUnit;
 
-    // Creates the controls (object names DescriptionEC or DescriptionName,
-    // AlphaEC, FastenerTCEC, ...) and puts them in Grid from row FirstRow.
+    // Creates the controls (object names DescriptionName, AlphaEC,
+    // FastenerTCEC, ...) and puts them in Grid from row FirstRow; an empty
+    // DescriptionName makes no description box (description stays null).
     static FastenerRowBoxes Build(QGridLayout* Grid, int FirstRow, const Captions& Texts,
                                   const QString& DescriptionName);
 

@@ -1,7 +1,10 @@
 #include "uvalueui/material/TEditCorrectionsForm.h"
 
+#include "core/seams/UserInteraction.h"
 #include "corewidgets/dialogs/CloseCheckWalker.h"
 #include "corewidgets/dialogs/DialogRules.h"
+#include "corewidgets/dialogs/ModalRunner.h"
+#include "uvalue/TUvalueSingle.h"
 #include "uvalueui/material/DialogParts.h"
 
 #include <QCheckBox>
@@ -51,4 +54,34 @@ bool TEditCorrectionsForm::canClose(int) {
     FastenerCorrectionRow row;
     saveTo(row);
     return WalkCloseChecks(*this, nullptr, CorrectionRowCloseChecks(row));
+}
+
+bool AddFastenerCorrectionRow(TEditCorrectionsForm& Form) {
+    QString description;
+    if (!PromptText(QStringLiteral("New Mechanical Fastener Correction"),
+                    QStringLiteral("Enter a description:"), description) ||
+        description.trimmed().isEmpty() || !gUvalueShared.MechFastCorrList)
+        return false;
+    Form.loadFrom(FastenerCorrectionRow::New(description));
+    Form.PointTransmittanceRule();
+    if (RunModal(Form) != QDialog::Accepted)
+        return false;
+    FastenerCorrectionRow row;
+    Form.saveTo(row);
+    gUvalueShared.MechFastCorrList->add(row.Text());
+    return true;
+}
+
+bool EditFastenerCorrectionRow(TEditCorrectionsForm& Form, int Index) {
+    StringList<>* list = gUvalueShared.MechFastCorrList.get();
+    if (!list || Index < 0 || Index >= list->count())
+        return false;
+    Form.loadFrom(FastenerCorrectionRow::FromText(list->key(Index)));
+    Form.PointTransmittanceRule();
+    if (RunModal(Form) != QDialog::Accepted)
+        return false;
+    FastenerCorrectionRow row;
+    Form.saveTo(row);
+    ReplaceFastenerCorrectionRow(*list, Index, row.Text());
+    return true;
 }

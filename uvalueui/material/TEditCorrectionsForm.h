@@ -38,3 +38,12 @@ protected:
 private:
     FastenerRowBoxes m_boxes;
 };
+
+// "New..." of a fastener correction list: asks for a description (a blank
+// answer ends here), runs Form on a new row of it and, on OK, appends the row
+// to the shared fastener correction list. True when a row was added.
+bool AddFastenerCorrectionRow(TEditCorrectionsForm& Form);
+// "Edit...": runs Form on row Index of the shared list and, on OK, puts the
+// edited row in its place (constructions name their row by its position).
+// True when the row was edited.
+bool EditFastenerCorrectionRow(TEditCorrectionsForm& Form, int Index);

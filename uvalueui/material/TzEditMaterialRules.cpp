@@ -440,18 +440,8 @@ void TzEditMaterial::PointTransmittanceRule() {
 }
 
 void TzEditMaterial::NewFastener() {
-    QString description;
-    if (!PromptText(QStringLiteral("New Mechanical Fastener Correction"),
-                    QStringLiteral("Enter a description:"), description) ||
-        description.trimmed().isEmpty())
+    if (!AddFastenerCorrectionRow(*CorrectionsForm))
         return;
-    CorrectionsForm->loadFrom(FastenerCorrectionRow::New(description));
-    CorrectionsForm->PointTransmittanceRule();
-    if (RunModal(*CorrectionsForm) != QDialog::Accepted)
-        return;
-    FastenerCorrectionRow row;
-    CorrectionsForm->saveTo(row);
-    gUvalueShared.MechFastCorrList->add(row.Text());
     const int current = MechanicalFastenerCorrectionCB->currentIndex();
     FillFastenerCombo();
     MechanicalFastenerCorrectionCB->setCurrentIndex(current);
@@ -463,14 +453,8 @@ void TzEditMaterial::EditFastener() {
         ShowInformation(QStringLiteral("Select a type to edit."));
         return;
     }
-    CorrectionsForm->loadFrom(
-        FastenerCorrectionRow::FromText(MechanicalFastenerCorrectionCB->currentData().toString()));
-    CorrectionsForm->PointTransmittanceRule();
-    if (RunModal(*CorrectionsForm) != QDialog::Accepted)
+    if (!EditFastenerCorrectionRow(*CorrectionsForm, index - 1))
         return;
-    FastenerCorrectionRow row;
-    CorrectionsForm->saveTo(row);
-    ReplaceFastenerCorrectionRow(*gUvalueShared.MechFastCorrList, index - 1, row.Text());
     FillFastenerCombo();
     MechanicalFastenerCorrectionCB->setCurrentIndex(index);
 }

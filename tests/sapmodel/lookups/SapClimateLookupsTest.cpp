@@ -91,11 +91,12 @@ TEST_F(LocationClimateDataTest, RiskLevelsShiftEveryMonth) {
 }
 
 TEST_F(LocationClimateDataTest, KindNamesAndUnreadableValues) {
-    // The internal pre-set of the same name: values that do not read are 0.
+    // The internal pre-set of the same name: values that do not read are 0;
+    // a decimal (as the pre-set editor writes it) reads as itself.
     ASSERT_TRUE(LocationClimateData(QStringLiteral("Pairs"), QStringLiteral("0"), values, region,
                                     climate, 0));
     EXPECT_DOUBLE_EQ(values[0], 0);
-    EXPECT_DOUBLE_EQ(values[12], 0);
+    EXPECT_DOUBLE_EQ(values[12], 4.5);
     EXPECT_DOUBLE_EQ(values[1], 2);
     EXPECT_EQ(region, 0);
     EXPECT_EQ(climate, 0);
