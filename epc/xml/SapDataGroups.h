@@ -265,3 +265,30 @@ template <class Io, class Fields> void TransferSapDecentralisedFans(Io& io, Fiel
     io.integer(u"Non-Kitchen-Wall-Fans-Count", f.OtherWallCount);
     io.fixed(u"Non-Kitchen-Wall-Fans-Specific-Power", f.OtherWallPower, 3);
 }
+
+// "PV-Array" (schema 17, and the flue-gas heat recovery's photovoltaic module): the peak power
+// and, only for an array with power, its orientation (a compass code, "ND" for a horizontal
+// array, empty for a direction not known), pitch, overshading and meter connection; Northern
+// Ireland's SAP 2009 documents leave the pitch and the connection out.
+struct SapPvArrayFields {
+    double PeakPower = 0; // kWp
+    std::optional<QString> Orientation;
+    std::optional<int> Pitch;
+    std::optional<int> Overshading;
+    std::optional<int> Connection;
+    bool operator==(const SapPvArrayFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapPvArray(Io& io, Fields& f) {
+    io.group(u"PV-Array", [&] {
+        io.fixed(u"Peak-Power", f.PeakPower, 2);
+        if (io.has(u"Orientation", f.Orientation.has_value()))
+            io.text(u"Orientation", f.Orientation.value(), XmlTrim::Yes);
+        if (io.has(u"Pitch", f.Pitch.has_value()))
+            io.integer(u"Pitch", f.Pitch.value());
+        if (io.has(u"Overshading", f.Overshading.has_value()))
+            io.integer(u"Overshading", f.Overshading.value());
+        if (io.has(u"PV-Connection", f.Connection.has_value()))
+            io.integer(u"PV-Connection", f.Connection.value());
+    });
+}

@@ -338,23 +338,25 @@ TEST_F(SapReportXml, TheFrameAgainstTheRegisterSchemas) {
         int version = 992;
     };
     const QStringList written{
-        // Filled by the heating, energy source and ventilation groups.
-        "SAP-Heating: Missing child", "SAP-Energy-Source: Missing child",
-        "SAP-Ventilation: Missing child",
         // The assessor's name, contact address, company and scheme are required by the schema;
         // the document gives the e-mail address and the accreditation number.
-        "Home-Inspector: Missing child"};
+        "Home-Inspector: Missing child",
+        // The house has no wind turbine and no terrain type: the document writes the unset
+        // terrain plus 1.
+        "Wind-Turbine-Terrain-Type: [facet 'enumeration'] The value '0'"};
     const QStringList insurance{"Insurance-Details: Missing child"};
     // Northern Ireland's schema wants the PDF where the insurance details stand, and its
     // versions end at 9.91: it knows neither the SAP 2012 improvement category nor the Green
-    // Deal category nor a roof light's pitch. The typical new build rating of the house's
+    // Deal category nor a roof light's pitch nor the pump age. The typical new build rating of the house's
     // improved dwelling is below 0, which the schema refuses.
     const QStringList pdf{"Insurance-Details: This element is not expected"};
     const QStringList sap2012InNorthernIreland{
         "SAP-Version: [facet 'enumeration'] The value '9.92'",
         "Improvement-Category: [facet 'enumeration'] The value '5'",
         "Green-Deal-Category: This element is not expected", "Pitch: This element is not expected",
-        "Energy-Rating-Typical-Newbuild: [facet 'minInclusive']"};
+        "Energy-Rating-Typical-Newbuild: [facet 'minInclusive']",
+        // The pump age of a SAP 2012 dwelling's wet system.
+        "Central-Heating-Pump-Age: This element is not expected"};
     const Row rows[] = {
         {Countries::id_England, "SAP-Schema-17.1", written + insurance},
         {Countries::id_England, "SAP-Schema-17.0", written + insurance},
