@@ -59,6 +59,19 @@ void MakeCommunityDwelling(TSAP_V99_Dwelling& d) {
         HeatSourceRow(0, 90, 0.6, HeatSourceKinds::Boilers, V98FuelIDs::id_GasMains_V98FuelID));
 }
 
+void DatabaseBoiler(TSAP_V99_Dwelling& d) {
+    d.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
+    d.Boiler = std::make_unique<TBoiler2009>();
+    d.Boiler->Index = 691234;
+}
+
+void DeclaredSecondaryHeater(TSAP_V99_Dwelling& d) {
+    d.SecondHeatingUseManuSEDBUK = true;
+    d.SecondHeatingDeclaredSEDBUK = 72.5;
+    d.SecondHeatingBoilerMake = QStringLiteral("Stovax");
+    d.SecondHeatingBoilerModel = QStringLiteral("Riva 40");
+}
+
 struct HeatingRow {
     const char* what;
     R reg;
@@ -199,12 +212,7 @@ TEST(SapHeatingXml, MainAndCommunityHeating) {
              EXPECT_EQ(h.childText(u"Main-Heating-Systems-Interaction"), QStringLiteral("2"));
              EXPECT_EQ(ChildNames(h).back(), QStringLiteral("Main-Heating-Systems-Interaction"));
          }},
-        {"a database boiler: its index number; keep-hot by electricity", R::EnglandWales,
-         [](TSAP_V99_Dwelling& d) {
-             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
-             d.Boiler = std::make_unique<TBoiler2009>();
-             d.Boiler->Index = 691234;
-         },
+        {"a database boiler: its index number", R::EnglandWales, DatabaseBoiler,
          [](const XmlElement& h, const TSAP_V99_Dwelling&) {
              const XmlElement& m = FirstMainHeating(h);
              EXPECT_EQ(m.childText(u"Main-Heating-Index-Number"), QStringLiteral("691234"));
@@ -518,12 +526,7 @@ TEST(SapHeatingXml, NorthernIrelandVariant) {
              EXPECT_EQ(h.childText(u"Has-Solar-Panel"), QStringLiteral("false"));
          }},
         {"a SAP 2012 dwelling's pump age; a database boiler's Boiler-Index-Number",
-         R::NorthernIreland,
-         [](TSAP_V99_Dwelling& d) {
-             d.SourceOfBoilerEff = SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs;
-             d.Boiler = std::make_unique<TBoiler2009>();
-             d.Boiler->Index = 691234;
-         },
+         R::NorthernIreland, DatabaseBoiler,
          [](const XmlElement& h, const TSAP_V99_Dwelling&) {
              const XmlElement& m = FirstMainHeating(h);
              EXPECT_EQ(m.childText(u"Central-Heating-Pump-Age"), QStringLiteral("2"));
@@ -542,10 +545,7 @@ TEST(SapHeatingXml, NorthernIrelandVariant) {
         {"a declared secondary heater: the flat elements before the flue type", R::NorthernIreland,
          [](TSAP_V99_Dwelling& d) {
              d.SetSAPVersion(990);
-             d.SecondHeatingUseManuSEDBUK = true;
-             d.SecondHeatingDeclaredSEDBUK = 72.5;
-             d.SecondHeatingBoilerMake = QStringLiteral("Stovax");
-             d.SecondHeatingBoilerModel = QStringLiteral("Riva 40");
+             DeclaredSecondaryHeater(d);
              d.SecondHeaterTestMethod = 1;
          },
          [](const XmlElement& h, const TSAP_V99_Dwelling&) {
@@ -562,10 +562,7 @@ TEST(SapHeatingXml, NorthernIrelandVariant) {
          }},
         {"the standard variant wraps them", R::EnglandWales,
          [](TSAP_V99_Dwelling& d) {
-             d.SecondHeatingUseManuSEDBUK = true;
-             d.SecondHeatingDeclaredSEDBUK = 72.5;
-             d.SecondHeatingBoilerMake = QStringLiteral("Stovax");
-             d.SecondHeatingBoilerModel = QStringLiteral("Riva 40");
+             DeclaredSecondaryHeater(d);
              d.SecondHeaterTestMethod = 4;
          },
          [](const XmlElement& h, const TSAP_V99_Dwelling&) {
