@@ -8,6 +8,7 @@
 #include "epc/xml/XmlElementTree.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "tests/epc/support/SapReportLodgement.h"
 #include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
@@ -44,24 +45,6 @@ VentilationOf(const std::function<void(TSAP_V99_Dwelling&)>& Change, R Register 
                         [&](XmlWritingIo& Io, const TSAP_V99_Dwelling& d) {
                             WriteSapVentilation(Io, d, Register);
                         });
-}
-
-void ThreeArrays(TSAP_V99_Dwelling& d) {
-    d.PhotovoltaicsPeakkW = 2.5;
-    d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
-    d.PVPitch = SolarPannelPitchs::id_30SolarPannelPitch;
-    d.PVOvershading = 3;
-    d.SetAI(IntValue::PV1MeterConnection, 2);
-    d.SetAR(RealValue::PV2PeakPower, 1.25);
-    d.SetAI(IntValue::PV2Direction, 3);
-    d.SetAI(IntValue::PV2Pitch, 3);
-    d.SetAI(IntValue::PV2Overshading, 1);
-    d.SetAI(IntValue::PV2MeterConnection, 1);
-    d.SetAR(RealValue::PV3PeakPower, 0.75);
-    d.SetAI(IntValue::PV3Direction, 4);
-    d.SetAI(IntValue::PV3Pitch, 5);
-    d.SetAI(IntValue::PV3Overshading, 0);
-    d.SetAI(IntValue::PV3MeterConnection, 2);
 }
 
 // The arrays as "Orientation/Pitch/Overshading/PV-Connection" of each.
@@ -107,7 +90,7 @@ TEST(SapEnergySourceXml, ArraysTurbinesTariffsAndHydro) {
          plain,
          "1"},
         {"three arrays, each with its own values (the third's overshading integer 72)",
-         ThreeArrays,
+         AddThreePvArrays,
          R::EnglandWales,
          QStringList({"2.50/5/2/1/2", "1.25/3/3/3/1", "0.75/2/5/4/2"}),
          {},
@@ -136,7 +119,7 @@ TEST(SapEnergySourceXml, ArraysTurbinesTariffsAndHydro) {
          "1"},
         {"Northern Ireland's SAP 2009 documents leave the pitch and the connection out",
          [](TSAP_V99_Dwelling& d) {
-             ThreeArrays(d);
+             AddThreePvArrays(d);
              d.SetSAPVersion(990);
          },
          R::NorthernIreland,
@@ -144,7 +127,7 @@ TEST(SapEnergySourceXml, ArraysTurbinesTariffsAndHydro) {
          {},
          "1"},
         {"its SAP 2012 documents write them",
-         ThreeArrays,
+         AddThreePvArrays,
          R::NorthernIreland,
          QStringList({"2.50/5/2/1/2", "1.25/3/3/3/1", "0.75/2/5/4/2"}),
          {},

@@ -47,21 +47,7 @@ void SolarWaterHeating(TSAP_V99_Dwelling& d) {
 }
 
 void ThreeArraysAndATurbine(TSAP_V99_Dwelling& d) {
-    d.PhotovoltaicsPeakkW = 2.5;
-    d.PVPitch = SolarPannelPitchs::id_30SolarPannelPitch;
-    d.PVDirection = SolarTankDirections::id_SouthSolarTankDirection;
-    d.PVOvershading = 3;
-    d.SetAI(IntValue::PV1MeterConnection, 2);
-    d.SetAR(RealValue::PV2PeakPower, 1.25);
-    d.SetAI(IntValue::PV2Pitch, 3);
-    d.SetAI(IntValue::PV2Direction, 3);
-    d.SetAI(IntValue::PV2Overshading, 1);
-    d.SetAI(IntValue::PV2MeterConnection, 1);
-    d.SetAR(RealValue::PV3PeakPower, 0.75);
-    d.SetAI(IntValue::PV3Pitch, 4);
-    d.SetAI(IntValue::PV3Direction, 2);
-    d.SetAI(IntValue::PV3Overshading, 2);
-    d.SetAI(IntValue::PV3MeterConnection, 2);
+    AddThreePvArrays(d);
     d.WindTurbines_NumberOfTurbines = 1;
     d.WindTurbines_m_TurbineRotorDiameter = 1.75;
     d.WindTurbines_m_TurbineAboveRidge = 2.5;
@@ -274,4 +260,29 @@ TEST_F(SapReportValidation, EveryDocumentLodgesAsItsRegistersSchemaWants) {
     for (std::size_t i = 0; i < KnownDifferences().size(); ++i)
         EXPECT_TRUE(found.count(static_cast<int>(i)))
             << "a known difference is gone: " << KnownDifferences()[i].Error;
+}
+
+TEST_F(SapReportValidation, ARequiredElementTakenOutFailsTheSchema) {
+    if (const QString reason = XsdSkipReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    const LodgedDwelling house{"house with cooling and special features", [](TSAP_V99_Dwelling& d) {
+                                   return HouseVariant(d, CoolingAndFeatures);
+                               }};
+    const QByteArray document = Lodge(house, Countries::id_England, 992);
+    ASSERT_FALSE(document.isEmpty());
+    const QString xsd = EntryXsdOf(QStringLiteral("SAP-Schema-17.1"));
+    const auto errorsOf = [&](const QByteArray& Document) {
+        QStringList errors;
+        for (const XsdError& error : SchemaErrors(ValidateAgainstXsd(Document, xsd)))
+            errors << error.Element;
+        return errors;
+    };
+    EXPECT_FALSE(errorsOf(document).contains(QStringLiteral("SAP-Energy-Source")));
+    QByteArray broken = document;
+    const QByteArray required = "<Wind-Turbines-Count>0</Wind-Turbines-Count>";
+    ASSERT_TRUE(broken.contains(required));
+    broken.replace(required, "");
+    const XsdValidation check = ValidateAgainstXsd(broken, xsd);
+    EXPECT_FALSE(check.Valid);
+    EXPECT_TRUE(errorsOf(broken).contains(QStringLiteral("SAP-Energy-Source")));
 }
