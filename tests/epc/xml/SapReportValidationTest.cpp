@@ -29,47 +29,6 @@ struct LodgedDwelling {
     std::function<bool(TSAP_V99_Dwelling&)> Fill;
 };
 
-// The variants of the shared house.
-void SolarWaterHeating(TSAP_V99_Dwelling& d) {
-    d.SolarPannelArea = 3.2;
-    d.SolarCollectorType = SolarCollectorTypes::id_FlatPannelSolarCollectorType;
-    d.Solar_Panel_Collector_Data_Source = 2;
-    d.SolarZeroLossEff = 0.8;
-    d.SolarCollectorHeatLossCoef = 3.63;
-    d.SetAR(RealValue::SolarSecondOrderLossCoefficient, 0.0125);
-    d.SolarTankDirection = SolarTankDirections::id_SESWSolarTankDirection;
-    d.SolarPannelPitch = SolarPannelPitchs::id_30SolarPannelPitch;
-    d.SolarPannelsOvershading = 3;
-    d.SolarPoweredPump = true;
-    d.SeparateSolarCylinder = false;
-    d.SolarTankVolume = 75;
-    d.SetAI(IntValue::ShowerTypes, 1);
-}
-
-void ThreeArraysAndATurbine(TSAP_V99_Dwelling& d) {
-    AddThreePvArrays(d);
-    d.WindTurbines_NumberOfTurbines = 1;
-    d.WindTurbines_m_TurbineRotorDiameter = 1.75;
-    d.WindTurbines_m_TurbineAboveRidge = 2.5;
-    d.WindTurbineTerrainType = 2;
-}
-
-void CoolingAndFeatures(TSAP_V99_Dwelling& d) {
-    d.DwellingHasFixedAirConditioning = true;
-    d.SetAR(RealValue::CooledFraction, 0.25);
-    d.SetAI(IntValue::CoolingEnergyLabelClass, 3);
-    d.SetAI(IntValue::CoolingSystemType, 1);
-    d.SetAI(IntValue::CoolingCompressorControl, 2);
-    d.WindTurbineTerrainType = 1;
-    // A technology of its own, one saving energy, one saving emissions.
-    d.AltTechDescription = QStringLiteral("Heat recovery from grey water");
-    d.AltTechEnergySaved = 350;
-    d.AltTechFuelTypeSaved = V98FuelIDs::id_StandardTarriff_V98FuelID;
-    d.AltTechEnergyUsed = 0;
-    d.AppendixQCollection.add(QStringLiteral("Ventilation heat pump|120|30|15|30|0|0|0|0"));
-    d.AppendixQCollection.add(QStringLiteral("Flue heat store|0|1|0|1|0.5|0|0|0"));
-}
-
 bool HouseVariant(TSAP_V99_Dwelling& d, void (*Change)(TSAP_V99_Dwelling&)) {
     FillSemiDetachedHouse2012(d);
     if (Change)
@@ -148,10 +107,10 @@ const std::vector<KnownDifference>& KnownDifferences() {
         // The collector's linear heat loss coefficient with 27 decimals: more digits than the
         // schema validator takes in a decimal.
         {"SAP-Schema-1",
-         {"EW-2b", "EW-3j", "house with solar water heating"},
+         {"EW-2b", "EW-3j", "house with solar water heating", "house with all of them"},
          "Solar-Panel-Collector-Linear-Heat-Loss-Coefficient: '"},
         {"SAP-Schema-S",
-         {"EW-2b", "EW-3j", "house with solar water heating"},
+         {"EW-2b", "EW-3j", "house with solar water heating", "house with all of them"},
          "Solar-Panel-Collector-Linear-Heat-Loss-Coefficient: '"},
         // An electric CPSU's water heating has no code in the hot water description.
         {"", {"EW-4a", "EW-4n"}, "Water-Heating-Code: '0'"},
@@ -162,10 +121,11 @@ const std::vector<KnownDifference>& KnownDifferences() {
          {"EW-4k", "EW-4k(b)", "EW-6b", "EW-6g", "EW-6i"},
          "Heat-Efficiency: This element is not expected"},
         {"SAP-Schema-NI",
-         {"EW-4a", "EW-4b", "EW-7a", "house with cooling and special features"},
+         {"EW-4a", "EW-4b", "EW-7a", "house with cooling and special features",
+          "house with all of them"},
          "Energy-Feature: This element is not expected"},
         {"SAP-Schema-NI",
-         {"house with three arrays and a turbine"},
+         {"house with three arrays and a turbine", "house with all of them"},
          "PV-Array: This element is not expected"},
     };
     return table;
@@ -201,11 +161,13 @@ TEST_F(SapReportValidation, EveryDocumentLodgesAsItsRegistersSchemaWants) {
     const std::vector<LodgedDwelling> dwellings{
         {"house", [](TSAP_V99_Dwelling& d) { return HouseVariant(d, nullptr); }},
         {"house with solar water heating",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, SolarWaterHeating); }},
+         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddSolarWaterHeating); }},
         {"house with three arrays and a turbine",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, ThreeArraysAndATurbine); }},
+         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddThreeArraysAndATurbine); }},
         {"house with cooling and special features",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, CoolingAndFeatures); }},
+         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddCoolingAndFeatures); }},
+        {"house with all of them",
+         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddEveryReportVariant); }},
     };
     std::vector<LodgedDwelling> references;
     for (const ReferenceCase& c : ReferenceCases())
@@ -266,7 +228,7 @@ TEST_F(SapReportValidation, ARequiredElementTakenOutFailsTheSchema) {
     if (const QString reason = XsdSkipReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     const LodgedDwelling house{"house with cooling and special features", [](TSAP_V99_Dwelling& d) {
-                                   return HouseVariant(d, CoolingAndFeatures);
+                                   return HouseVariant(d, AddCoolingAndFeatures);
                                }};
     const QByteArray document = Lodge(house, Countries::id_England, 992);
     ASSERT_FALSE(document.isEmpty());
