@@ -96,12 +96,6 @@ int PrimaryPipeworkCode(int Choice) {
     }
 }
 
-// A waste-water heat recovery system's record when it is of that kind (1 instantaneous, 2
-// storage); none otherwise.
-const TWWHR* RecoveryOfKind(const std::unique_ptr<TWWHR>& System, int Kind) {
-    return System && System->WWHRInstantaneousOrStorage == Kind ? System.get() : nullptr;
-}
-
 int IndexOrZero(int Index) {
     return Index < 0 ? 0 : Index;
 }
@@ -258,22 +252,19 @@ void HeatingWriter::CommunityHeatingSystem(int Use, bool CylinderInDwelling, int
         io.group(u"Community-Heat-Sources", [&] {
             for (int i = 0; i < Sources.count(); ++i) {
                 const QString& row = Sources.key(i);
-                io.group(u"Community-Heat-Source", [&] {
-                    const int kind = HeatSourceKind(row);
-                    io.integer(u"Heat-Source-Type", HeatSourceKindToXML(kind));
-                    io.empty(u"Description");
-                    io.fixed(u"Heat-Fraction", HeatSourceHeatFraction(row), 2);
-                    io.integer(u"Fuel-Type", FuelCode(static_cast<Fuel>(HeatSourceFuel(row))));
-                    const double efficiency = HeatSourceEfficiency(row);
-                    if (kind == static_cast<int>(HeatSourceKinds::CHP)) {
-                        const double ratio = HeatSourceHeatToPowerRatio(row);
-                        io.fixed(u"Heat-Efficiency", CHPHeatEfficiency(ratio, efficiency), 2);
-                        io.fixed(u"Power-Efficiency", CHPElectricalEfficiency(ratio, efficiency),
-                                 2);
-                    } else {
-                        io.fixed(u"Heat-Efficiency", efficiency, 2);
-                    }
-                });
+                SapCommunityHeatSourceFields f;
+                const int kind = HeatSourceKind(row);
+                f.HeatSourceType = HeatSourceKindToXML(kind);
+                f.HeatFraction = HeatSourceHeatFraction(row);
+                f.FuelType = FuelCode(static_cast<Fuel>(HeatSourceFuel(row)));
+                const double efficiency = HeatSourceEfficiency(row);
+                f.HeatEfficiency = efficiency;
+                if (kind == static_cast<int>(HeatSourceKinds::CHP)) {
+                    const double ratio = HeatSourceHeatToPowerRatio(row);
+                    f.HeatEfficiency = CHPHeatEfficiency(ratio, efficiency);
+                    f.PowerEfficiency = CHPElectricalEfficiency(ratio, efficiency);
+                }
+                TransferSapCommunityHeatSource(io, f);
             }
         });
         io.text(u"Charging-Linked-To-Heat-Use", BoolToLowerText(Linked));
@@ -573,89 +564,68 @@ void HeatingWriter::SolarHeating() {
     }
     if (!(d.SolarPannelArea > 0))
         return;
-    io.group(u"Solar-Heating-Details", [&] {
-        io.fixed(u"Solar-Panel-Aperture-Area", d.SolarPannelArea, 2);
-        io.integer(u"Solar-Panel-Collector-Type", CollectorTypeCode(d.SolarCollectorType));
-        io.integer(u"Solar-Panel-Collector-Data-Source", d.Solar_Panel_Collector_Data_Source);
-        if (d.SolarZeroLossEff > 0)
-            io.fixed(u"Solar-Panel-Collector-Zero-Loss-Efficiency", d.SolarZeroLossEff * 100, 1);
-        // The coefficient goes with all the digits the real holds, so that it reads back the
-        // same.
-        if (d.SolarCollectorHeatLossCoef > 0)
-            io.fixed(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient",
-                     d.SolarCollectorHeatLossCoef, 27);
-        if (const double second = d.getAR(RealValue::SolarSecondOrderLossCoefficient); second > 0)
-            io.fixed(u"Solar-Panel-Collector-Second-Order-Heat-Loss-Coefficient", second, 5);
-        io.integer(u"Solar-Panel-Collector-Orientation",
-                   CompassDirectionCode(d.SolarTankDirection));
-        io.integer(u"Solar-Panel-Collector-Pitch", static_cast<int>(d.SolarPannelPitch));
-        io.integer(u"Solar-Panel-Collector-Overshading",
-                   CollectorOvershadingCode(d.SolarPannelsOvershading));
-        io.text(u"Has-Solar-Powered-Pump", BoolToLowerText(d.SolarPoweredPump));
-        io.text(u"Is-Solar-Store-Combined-Cylinder", BoolToLowerText(!d.SeparateSolarCylinder));
-        io.fixed(u"Solar-Store-Volume", d.SolarTankVolume, 2);
-        io.integer(u"Shower-Types", d.getAI(IntValue::ShowerTypes));
-    });
+    SapSolarHeatingDetailsFields f;
+    f.ApertureArea = d.SolarPannelArea;
+    f.CollectorType = CollectorTypeCode(d.SolarCollectorType);
+    f.CollectorDataSource = d.Solar_Panel_Collector_Data_Source;
+    if (d.SolarZeroLossEff > 0)
+        f.ZeroLossEfficiency = d.SolarZeroLossEff * 100;
+    if (d.SolarCollectorHeatLossCoef > 0)
+        f.LinearHeatLossCoefficient = d.SolarCollectorHeatLossCoef;
+    if (const double second = d.getAR(RealValue::SolarSecondOrderLossCoefficient); second > 0)
+        f.SecondOrderHeatLossCoefficient = second;
+    f.Orientation = CompassDirectionCode(d.SolarTankDirection);
+    f.Pitch = static_cast<int>(d.SolarPannelPitch);
+    f.Overshading = CollectorOvershadingCode(d.SolarPannelsOvershading);
+    f.HasSolarPoweredPump = d.SolarPoweredPump;
+    f.IsCombinedCylinder = !d.SeparateSolarCylinder;
+    f.StoreVolume = d.SolarTankVolume;
+    f.ShowerTypes = d.getAI(IntValue::ShowerTypes);
+    TransferSapSolarHeatingDetails(io, f);
 }
 
 void HeatingWriter::WasteWaterHeatRecovery() {
     const bool present = d.getAB(BoolValue::WWHRSPresent);
-    // The mixer showers of each system: with a bath, without one.
-    const int showers[2][2] = {{d.getAI(IntValue::WWHRSSystem1ShowersWithBath),
-                                d.getAI(IntValue::WWHRSSystem1ShowersWithoutBath)},
-                               {d.getAI(IntValue::WWHRSSystem2ShowersWithBath),
-                                d.getAI(IntValue::WWHRSSystem2ShowersWithoutBath)}};
-    const auto mixerShowers = [&](int Number, int System) {
-        io.integer(QStringLiteral("Mixer-Showers-With-System%1-With-Bath").arg(Number),
-                   showers[System][0]);
-        io.integer(QStringLiteral("Mixer-Showers-With-System%1-Without-Bath").arg(Number),
-                   showers[System][1]);
-    };
+    const SapWwhrsShowerFields showers[2] = {{d.getAI(IntValue::WWHRSSystem1ShowersWithBath),
+                                              d.getAI(IntValue::WWHRSSystem1ShowersWithoutBath)},
+                                             {d.getAI(IntValue::WWHRSSystem2ShowersWithBath),
+                                              d.getAI(IntValue::WWHRSSystem2ShowersWithoutBath)}};
+    const int rooms = d.getAI(IntValue::WWHRSRoomsWithBathOrShower);
     if (!v.WwhrsGroups) {
-        io.text(u"Has-WWHRS", BoolToLowerText(present));
-        if (!present)
-            return;
+        SapFlatWwhrsFields f;
+        f.HasWwhrs = present;
         // A system without its record has no index number to give; its element is left out.
         if (d.WWHRSystem1)
-            io.integer(u"WWHRS-Index-Number1", IndexOrZero(d.WWHRSystem1->Index));
+            f.Index1 = IndexOrZero(d.WWHRSystem1->Index);
         if (d.WWHRSystem2)
-            io.integer(u"WWHRS-Index-Number2", IndexOrZero(d.WWHRSystem2->Index));
-        io.integer(u"Rooms-With-Bath-And-Or-Shower", d.getAI(IntValue::WWHRSRoomsWithBathOrShower));
-        mixerShowers(1, 0);
-        mixerShowers(2, 1);
+            f.Index2 = IndexOrZero(d.WWHRSystem2->Index);
+        f.RoomsWithBathOrShower = rooms;
+        f.System1 = showers[0];
+        f.System2 = showers[1];
+        TransferSapFlatWwhrs(io, f);
         return;
     }
     if (!present)
         return;
-    const TWWHR* instantaneous[2] = {RecoveryOfKind(d.WWHRSystem1, 1),
-                                     RecoveryOfKind(d.WWHRSystem2, 1)};
-    if (instantaneous[0] || instantaneous[1])
-        io.group(u"Instantaneous-WWHRS", [&] {
-            int number = 0;
-            for (const TWWHR* system : instantaneous)
-                if (system)
-                    io.integer(QStringLiteral("WWHRS-Index-Number%1").arg(++number),
-                               IndexOrZero(system->Index));
-            io.integer(u"Rooms-With-Bath-And-Or-Shower",
-                       d.getAI(IntValue::WWHRSRoomsWithBathOrShower));
-            number = 0;
-            for (int system = 0; system < 2; ++system)
-                if (instantaneous[system])
-                    mixerShowers(++number, system);
-        });
-    const TWWHR* storage[2] = {RecoveryOfKind(d.WWHRSystem1, 2), RecoveryOfKind(d.WWHRSystem2, 2)};
-    if (storage[0] || storage[1])
-        io.group(u"Storage-WWHRS", [&] {
-            for (const TWWHR* system : storage) {
-                if (!system)
-                    continue;
-                io.integer(u"WWHRS-Index-Number", IndexOrZero(system->Index));
-                io.integer(u"Total-Showers-And-Baths", d.getAI(IntValue::WWHRSBathsAndShowers));
-                io.integer(u"Baths-And-Showers-To-WWHRS",
-                           d.getAI(IntValue::WWHRSBathsAndShowersRouted));
-                io.fixed(u"WWHRS-Store-Volume", d.getAR(RealValue::WWHRSDedicatedStorageVolume), 2);
-            }
-        });
+    const TWWHR* systems[2] = {d.WWHRSystem1.get(), d.WWHRSystem2.get()};
+    SapInstantaneousWwhrsFields instantaneous;
+    instantaneous.RoomsWithBathOrShower = rooms;
+    SapStorageWwhrsFields storage;
+    storage.TotalShowersAndBaths = d.getAI(IntValue::WWHRSBathsAndShowers);
+    storage.BathsAndShowersToWwhrs = d.getAI(IntValue::WWHRSBathsAndShowersRouted);
+    storage.StoreVolume = d.getAR(RealValue::WWHRSDedicatedStorageVolume);
+    for (int i = 0; i < 2; ++i) {
+        if (!systems[i])
+            continue;
+        if (systems[i]->WWHRInstantaneousOrStorage == 1)
+            instantaneous.Systems.push_back({IndexOrZero(systems[i]->Index), showers[i]});
+        else if (systems[i]->WWHRInstantaneousOrStorage == 2)
+            storage.Indexes.push_back(IndexOrZero(systems[i]->Index));
+    }
+    if (!instantaneous.Systems.empty())
+        TransferSapInstantaneousWwhrs(io, instantaneous);
+    if (!storage.Indexes.empty())
+        TransferSapStorageWwhrs(io, storage);
 }
 
 } // namespace
