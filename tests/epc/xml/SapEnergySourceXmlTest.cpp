@@ -462,6 +462,29 @@ TEST(SapEnergySourceXml, SpecialFeaturesAndCooling) {
     EXPECT_EQ(rates[11]->childText(u"Air-Change-Rate-Month"), QStringLiteral("Dec"));
     EXPECT_EQ(rates[11]->childText(u"Air-Change-Rate-Value"), QStringLiteral("12.1250"));
 
+    // A technology names its fuels by their position in the fuel table, as the worksheet prices
+    // them; past the first 25 rows the position is not the fuel's identity.
+    int position = 26;
+    while (position < 60 &&
+           FuelRecordAtPosition(static_cast<V98FuelIDs>(position)).XMLHeatingFuelTypeCodeV99 ==
+               FuelRecordByFuelID(static_cast<V98FuelIDs>(position)).XMLHeatingFuelTypeCodeV99)
+        ++position;
+    ASSERT_LT(position, 60);
+    auto positioned = MakeSemiDetachedHouse2012();
+    positioned->AppendixQCollection.add(QStringLiteral("D pump|100|%1|0|1|0|0|0|0").arg(position));
+    const auto byPosition =
+        ReadDocument(Schema17Document(u"SAP-Special-Features", [&](XmlWritingIo& Io) {
+            WriteSapSpecialFeatures(Io, *positioned);
+        }));
+    ASSERT_TRUE(byPosition);
+    EXPECT_EQ(
+        byPosition->documentElement()
+            .firstChild(u"SAP-Special-Feature")
+            ->firstChild(u"Energy-Feature")
+            ->childText(u"Saved-Or-Generated-Fuel"),
+        QString::number(
+            FuelRecordAtPosition(static_cast<V98FuelIDs>(position)).XMLHeatingFuelTypeCodeV99));
+
     struct Case {
         bool userEer;
         int label;
