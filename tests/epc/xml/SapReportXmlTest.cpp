@@ -312,9 +312,9 @@ TEST(SapReportXmlWithoutTables, ADwellingWithoutARatingGetsNoDocument) {
 }
 
 TEST_F(SapReportXml, TheFrameAgainstTheRegisterSchemas) {
-    // The frame validates but for the groups still to be written inside it and the elements where
-    // the document differs from the register's schema: those are listed here, everything else in
-    // the frame and the header must be valid.
+    // The house's document validates but for the elements where it differs from the register's
+    // schema: those are listed here, everything else must be valid (the whole documents of many
+    // dwellings are validated in SapReportValidationTest.cpp).
     if (const QString reason = XsdSkipReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     struct Row {
