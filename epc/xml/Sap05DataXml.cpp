@@ -4,6 +4,7 @@
 #include "epc/content/EpcHeatingRowsV98.h"
 #include "epc/xml/SapDataGroups.h"
 #include "epc/xml/SapFabricFields.h"
+#include "epc/xml/SapServiceCodes.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
@@ -65,37 +66,6 @@ bool IsElectricityTariff(Fuel Id) {
 
 QString Flag(bool Value) {
     return BoolToLowerText(Value);
-}
-
-// Compass direction codes of a collector or an array: south 5, south-east or south-west 4, east
-// or west 3, north-east or north-west 2, north and undefined 1.
-int CompassDirectionCode(SolarTankDirections Direction) {
-    switch (Direction) {
-    case SolarTankDirections::id_SouthSolarTankDirection:
-        return 5;
-    case SolarTankDirections::id_SESWSolarTankDirection:
-        return 4;
-    case SolarTankDirections::idEastWestSolarTankDirection:
-        return 3;
-    case SolarTankDirections::id_NENWSolarTankDirection:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
-// Overshading codes of a collector or an array by its overshading 0 heavy to 3 very little.
-int CollectorOvershadingCode(int Overshading) {
-    switch (Overshading) {
-    case 1:
-        return 3;
-    case 2:
-        return 2;
-    case 3:
-        return 1;
-    default:
-        return 4;
-    }
 }
 
 // The writer of one SAP05-Data: the sections in document order, each a method.
@@ -201,11 +171,7 @@ void Sap05DataWriter::Heating() {
     }
     if ((group == Group::id_Wet || group == Group::id_WarmAir) && !d.isMicroCHP() &&
         !d.isElectricBoilers()) {
-        // Open 1, room-sealed 2; a flue type not known, and any other, "unknown" 5.
-        const int flue = d.zFlueTypeV98 == FlueTypesV98::id_OpenFlueType         ? 1
-                         : d.zFlueTypeV98 == FlueTypesV98::id_RoomSealedFlueType ? 2
-                                                                                 : 5;
-        io.integer(u"Main-Heating-Flue-Type", flue);
+        io.integer(u"Main-Heating-Flue-Type", MainHeatingFlueTypeCode(d.zFlueTypeV98));
         io.text(u"Is-Flue-Fan-Present", Flag(d.SEDBUKFannedFlue));
     }
     io.text(u"Is-Central-Heating-Pump-In-Heated-Space", Flag(d.PumpInHeatedSpace));
@@ -213,12 +179,8 @@ void Sap05DataWriter::Heating() {
     io.text(u"Is-Interlocked-System", Flag(d.BoilerInterlock));
     io.text(u"Has-Delayed-Start-Thermostat",
             Flag(d.GlobalPrimHeatingControl.HasDelayedStartThermostat));
-    if (d.isSolidFuelBoiler()) {
-        const QString type = d.PrimeTypeName.toUpper();
-        io.integer(u"Boiler-Fuel-Feed", type.contains(QStringLiteral("GRAVITY"))  ? 1
-                                        : type.contains(QStringLiteral("MANUAL")) ? 2
-                                                                                  : 4);
-    }
+    if (d.isSolidFuelBoiler())
+        io.integer(u"Boiler-Fuel-Feed", BoilerFuelFeedCode(d.PrimeTypeName));
     SecondaryHeating();
     if (!community)
         io.integer(u"Thermal-Store", d.HotWaterSource == Source::id_HotWaterBoilerWithThermalStore
@@ -249,22 +211,7 @@ void Sap05DataWriter::Heating() {
                                                                                     : 0);
     if (d.HotWaterSource != Source::id_HotWaterInstantAtPointOfUse &&
         d.HotWaterSource != Source::id_HotWaterMultiPoint) {
-        SapSolarPanelFields solar;
-        solar.HasSolarPanel = d.SolarPannelArea > 0;
-        solar.ApertureArea = d.SolarPannelArea;
-        solar.CollectorType =
-            d.SolarCollectorType == SolarCollectorTypes::id_EvacTubeSolarCollectorType     ? 3
-            : d.SolarCollectorType == SolarCollectorTypes::id_FlatPannelSolarCollectorType ? 2
-                                                                                           : 1;
-        solar.CollectorDataSource = d.Solar_Panel_Collector_Data_Source;
-        solar.ZeroLossEfficiency = d.SolarZeroLossEff * 100;
-        solar.HeatLossRate = d.SolarCollectorHeatLossCoef;
-        solar.Orientation = CompassDirectionCode(d.SolarTankDirection);
-        solar.Pitch = static_cast<int>(d.SolarPannelPitch);
-        solar.Overshading = CollectorOvershadingCode(d.SolarPannelsOvershading);
-        solar.HasSolarPoweredPump = d.SolarPoweredPump;
-        solar.IsCombinedCylinder = !d.SeparateSolarCylinder;
-        solar.StoreVolume = d.SolarTankVolume;
+        SapSolarPanelFields solar = SapSolarPanelFieldsOf(d);
         TransferSapSolarPanel(io, solar);
     }
     if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly || community)
@@ -275,8 +222,7 @@ void Sap05DataWriter::MainHeatingEfficiency() {
     if (d.SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs)
         io.text(u"Boiler-Index-Number", QString::number(d.Boiler->Index));
     if (d.SourceOfBoilerEff == SourceOfBoilerEffs::id_SourceOfBoilerEffsSEDBUK) {
-        io.text(u"Main-Heating-Make-Model",
-                QStringLiteral("%1 %2").arg(d.BoilerMake, d.BoilerModel));
+        io.text(u"Main-Heating-Make-Model", MakeAndModel(d.BoilerMake, d.BoilerModel));
         io.fixed(u"Main-Heating-Efficiency", d.DeclaredSEDBUK, 2);
         io.text(u"Is-Condensing-Boiler",
                 Flag(IsCondensingName(d.PrimeTypeName) || d.DeclaredSEDBUKBoilerIsCondensing));
@@ -285,16 +231,7 @@ void Sap05DataWriter::MainHeatingEfficiency() {
                      Fuel::id_BottledGasPropane_V98FuelID, Fuel::id_HeatingOil_V98FuelID}))
             io.integer(u"Gas-Or-Oil-Boiler-Type", d.GasOrOilBoilerTypeToXML());
         if (d.HotWaterSource == Source::id_HotWaterCombiBoiler) {
-            // Keep-hot by the main fuel or by electricity; an undefined keep-hot is taken as
-            // none, an undefined keep-hot fuel as the main fuel; an undefined combination
-            // boiler type has no code, so the element is left out.
-            const bool electric = d.SEDBUKKeepHotFuel == SEDBUKKeepHotFuels::id_KeepHotElec;
-            int code = static_cast<int>(d.CombiBoilerType);
-            if (d.SEDBUKKeepHot == SEDBUKKeepHots::id_KeepHotTimed)
-                code = electric ? 8 : 6;
-            else if (d.SEDBUKKeepHot == SEDBUKKeepHots::id_KeepHotUnTimed)
-                code = electric ? 7 : 5;
-            if (code > 0)
+            if (const int code = CombiBoilerTypeCode(d); code > 0)
                 io.integer(u"Combi-Boiler-Type", code);
         }
         if (d.isSolidFuelBoiler() || d.isRangeCookerBoiler()) {
@@ -305,13 +242,8 @@ void Sap05DataWriter::MainHeatingEfficiency() {
     }
     if (d.PrimeHeatingGroup == Group::id_Room && d.PrimaryRoomHeatingUseManuSEDBUK) {
         io.text(u"Main-Heating-Make-Model",
-                QStringLiteral("%1 %2").arg(d.PrimaryRoomHeatingBoilerMake,
-                                            d.PrimaryRoomHeatingBoilerModel));
-        const int method = d.PrimaryRoomHeaterTestMethod;
-        io.text(u"Main-Heating-Test-Method",
-                method >= 0 && method < static_cast<int>(SolidFuelApplianceStandards.size())
-                    ? SolidFuelApplianceStandards[static_cast<std::size_t>(method)].toString()
-                    : QString());
+                MakeAndModel(d.PrimaryRoomHeatingBoilerMake, d.PrimaryRoomHeatingBoilerModel));
+        io.text(u"Main-Heating-Test-Method", HeaterTestMethodName(d.PrimaryRoomHeaterTestMethod));
         io.fixed(u"Main-Heating-Efficiency", d.PrimaryRoomHeatingDeclaredSEDBUK, 2);
     }
 }
@@ -374,12 +306,8 @@ void Sap05DataWriter::SecondaryHeating() {
     if (declared) {
         io.fixed(u"Secondary-Heating-Efficiency", d.SecondHeatingDeclaredSEDBUK, 2);
         io.text(u"Secondary-Heating-Make-Model",
-                QStringLiteral("%1 %2").arg(d.SecondHeatingBoilerMake, d.SecondHeatingBoilerModel));
-        const int method = d.SecondHeaterTestMethod;
-        io.text(u"Secondary-Heating-Test-Method",
-                method >= 0 && method < static_cast<int>(SolidFuelApplianceStandards.size())
-                    ? SolidFuelApplianceStandards[static_cast<std::size_t>(method)].toString()
-                    : QString());
+                MakeAndModel(d.SecondHeatingBoilerMake, d.SecondHeatingBoilerModel));
+        io.text(u"Secondary-Heating-Test-Method", HeaterTestMethodName(d.SecondHeaterTestMethod));
         io.integer(u"Secondary-Heating-Flue-Type", 5);
     }
 }

@@ -265,3 +265,182 @@ template <class Io, class Fields> void TransferSapDecentralisedFans(Io& io, Fiel
     io.integer(u"Non-Kitchen-Wall-Fans-Count", f.OtherWallCount);
     io.fixed(u"Non-Kitchen-Wall-Fans-Specific-Power", f.OtherWallPower, 3);
 }
+
+// "PV-Array" (schema 17, and the flue-gas heat recovery's photovoltaic module): the peak power
+// and, only for an array with power, its orientation (a compass code, "ND" for a horizontal
+// array, empty for a direction not known), pitch, overshading and meter connection; Northern
+// Ireland's SAP 2009 documents leave the pitch and the connection out.
+struct SapPvArrayFields {
+    double PeakPower = 0; // kWp
+    std::optional<QString> Orientation;
+    std::optional<int> Pitch;
+    std::optional<int> Overshading;
+    std::optional<int> Connection;
+    bool operator==(const SapPvArrayFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapPvArray(Io& io, Fields& f) {
+    io.group(u"PV-Array", [&] {
+        io.fixed(u"Peak-Power", f.PeakPower, 2);
+        if (io.has(u"Orientation", f.Orientation.has_value()))
+            io.text(u"Orientation", f.Orientation.value(), XmlTrim::Yes);
+        if (io.has(u"Pitch", f.Pitch.has_value()))
+            io.integer(u"Pitch", f.Pitch.value());
+        if (io.has(u"Overshading", f.Overshading.has_value()))
+            io.integer(u"Overshading", f.Overshading.value());
+        if (io.has(u"PV-Connection", f.Connection.has_value()))
+            io.integer(u"PV-Connection", f.Connection.value());
+    });
+}
+
+// "Community-Heat-Source" (schema 17 and HQM): the kind's code, the empty description, the heat
+// fraction, the fuel code and the heat efficiency; CHP adds its power efficiency.
+struct SapCommunityHeatSourceFields {
+    int HeatSourceType = 0;
+    double HeatFraction = 0;
+    int FuelType = 0;
+    double HeatEfficiency = 0;
+    std::optional<double> PowerEfficiency;
+    bool operator==(const SapCommunityHeatSourceFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapCommunityHeatSource(Io& io, Fields& f) {
+    io.group(u"Community-Heat-Source", [&] {
+        io.integer(u"Heat-Source-Type", f.HeatSourceType);
+        io.empty(u"Description");
+        io.fixed(u"Heat-Fraction", f.HeatFraction, 2);
+        io.integer(u"Fuel-Type", f.FuelType);
+        io.fixed(u"Heat-Efficiency", f.HeatEfficiency, 2);
+        if (io.has(u"Power-Efficiency", f.PowerEfficiency.has_value()))
+            io.fixed(u"Power-Efficiency", f.PowerEfficiency.value(), 2);
+    });
+}
+
+// "Solar-Heating-Details" (schema 17 and HQM): the collector and its store; the zero-loss
+// efficiency (percent) and the two heat loss coefficients only when above 0, the linear one with
+// 27 decimals (every digit the real holds, padded), so that it reads back the same.
+struct SapSolarHeatingDetailsFields {
+    double ApertureArea = 0;
+    int CollectorType = 1;
+    int CollectorDataSource = 1;
+    std::optional<double> ZeroLossEfficiency;
+    std::optional<double> LinearHeatLossCoefficient;
+    std::optional<double> SecondOrderHeatLossCoefficient;
+    int Orientation = 1;
+    int Pitch = 0;
+    int Overshading = 4;
+    bool HasSolarPoweredPump = false;
+    bool IsCombinedCylinder = true;
+    double StoreVolume = 0;
+    int ShowerTypes = 0;
+    bool operator==(const SapSolarHeatingDetailsFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapSolarHeatingDetails(Io& io, Fields& f) {
+    io.group(u"Solar-Heating-Details", [&] {
+        io.fixed(u"Solar-Panel-Aperture-Area", f.ApertureArea, 2);
+        io.integer(u"Solar-Panel-Collector-Type", f.CollectorType);
+        io.integer(u"Solar-Panel-Collector-Data-Source", f.CollectorDataSource);
+        if (io.has(u"Solar-Panel-Collector-Zero-Loss-Efficiency", f.ZeroLossEfficiency.has_value()))
+            io.fixed(u"Solar-Panel-Collector-Zero-Loss-Efficiency", f.ZeroLossEfficiency.value(),
+                     1);
+        if (io.has(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient",
+                   f.LinearHeatLossCoefficient.has_value()))
+            io.fixed(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient",
+                     f.LinearHeatLossCoefficient.value(), 27);
+        if (io.has(u"Solar-Panel-Collector-Second-Order-Heat-Loss-Coefficient",
+                   f.SecondOrderHeatLossCoefficient.has_value()))
+            io.fixed(u"Solar-Panel-Collector-Second-Order-Heat-Loss-Coefficient",
+                     f.SecondOrderHeatLossCoefficient.value(), 5);
+        io.integer(u"Solar-Panel-Collector-Orientation", f.Orientation);
+        io.integer(u"Solar-Panel-Collector-Pitch", f.Pitch);
+        io.integer(u"Solar-Panel-Collector-Overshading", f.Overshading);
+        io.text(u"Has-Solar-Powered-Pump", BoolToLowerText(f.HasSolarPoweredPump));
+        io.text(u"Is-Solar-Store-Combined-Cylinder", BoolToLowerText(f.IsCombinedCylinder));
+        io.fixed(u"Solar-Store-Volume", f.StoreVolume, 2);
+        io.integer(u"Shower-Types", f.ShowerTypes);
+    });
+}
+
+// The mixer showers of one waste-water heat recovery system: with a bath, without one.
+struct SapWwhrsShowerFields {
+    int WithBath = 0;
+    int WithoutBath = 0;
+    bool operator==(const SapWwhrsShowerFields&) const = default;
+};
+
+// "Instantaneous-WWHRS" (schema 17 and HQM): the instantaneous systems in order (system 1, then
+// system 2), numbered from 1 as they are written, so that system 2 alone is number 1.
+struct SapInstantaneousWwhrsFields {
+    struct System {
+        int Index = 0;
+        SapWwhrsShowerFields Showers;
+        bool operator==(const System&) const = default;
+    };
+    std::vector<System> Systems;
+    int RoomsWithBathOrShower = 0;
+    bool operator==(const SapInstantaneousWwhrsFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapInstantaneousWwhrs(Io& io, Fields& f) {
+    io.group(u"Instantaneous-WWHRS", [&] {
+        for (std::size_t i = 0; i < f.Systems.size(); ++i)
+            io.integer(QStringLiteral("WWHRS-Index-Number%1").arg(i + 1), f.Systems[i].Index);
+        io.integer(u"Rooms-With-Bath-And-Or-Shower", f.RoomsWithBathOrShower);
+        for (std::size_t i = 0; i < f.Systems.size(); ++i) {
+            io.integer(QStringLiteral("Mixer-Showers-With-System%1-With-Bath").arg(i + 1),
+                       f.Systems[i].Showers.WithBath);
+            io.integer(QStringLiteral("Mixer-Showers-With-System%1-Without-Bath").arg(i + 1),
+                       f.Systems[i].Showers.WithoutBath);
+        }
+    });
+}
+
+// "Storage-WWHRS" (schema 17 and HQM): each storage system's index number with the dwelling's
+// showers and baths and its store.
+struct SapStorageWwhrsFields {
+    std::vector<int> Indexes;
+    int TotalShowersAndBaths = 0;
+    int BathsAndShowersToWwhrs = 0;
+    double StoreVolume = 0;
+    bool operator==(const SapStorageWwhrsFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapStorageWwhrs(Io& io, Fields& f) {
+    io.group(u"Storage-WWHRS", [&] {
+        for (const int index : f.Indexes) {
+            io.integer(u"WWHRS-Index-Number", index);
+            io.integer(u"Total-Showers-And-Baths", f.TotalShowersAndBaths);
+            io.integer(u"Baths-And-Showers-To-WWHRS", f.BathsAndShowersToWwhrs);
+            io.fixed(u"WWHRS-Store-Volume", f.StoreVolume, 2);
+        }
+    });
+}
+
+// The flat waste-water heat recovery elements (schema 15, and the Northern Ireland SAP-Report):
+// "Has-WWHRS" and, with recovery, both systems' index numbers (a system without its record has
+// none), the rooms and the two systems' mixer showers.
+struct SapFlatWwhrsFields {
+    bool HasWwhrs = false;
+    std::optional<int> Index1;
+    std::optional<int> Index2;
+    int RoomsWithBathOrShower = 0;
+    SapWwhrsShowerFields System1;
+    SapWwhrsShowerFields System2;
+    bool operator==(const SapFlatWwhrsFields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapFlatWwhrs(Io& io, Fields& f) {
+    io.text(u"Has-WWHRS", BoolToLowerText(f.HasWwhrs));
+    if (!f.HasWwhrs)
+        return;
+    if (io.has(u"WWHRS-Index-Number1", f.Index1.has_value()))
+        io.integer(u"WWHRS-Index-Number1", f.Index1.value());
+    if (io.has(u"WWHRS-Index-Number2", f.Index2.has_value()))
+        io.integer(u"WWHRS-Index-Number2", f.Index2.value());
+    io.integer(u"Rooms-With-Bath-And-Or-Shower", f.RoomsWithBathOrShower);
+    io.integer(u"Mixer-Showers-With-System1-With-Bath", f.System1.WithBath);
+    io.integer(u"Mixer-Showers-With-System1-Without-Bath", f.System1.WithoutBath);
+    io.integer(u"Mixer-Showers-With-System2-With-Bath", f.System2.WithBath);
+    io.integer(u"Mixer-Showers-With-System2-Without-Bath", f.System2.WithoutBath);
+}

@@ -2,7 +2,9 @@
 
 #include "core/Common.h"
 #include "core/seams/UserInteraction.h"
+#include "epc/xml/SapEnergySourceXml.h"
 #include "epc/xml/SapFabricFields.h"
+#include "epc/xml/SapHeatingXml.h"
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/ThermalBridgeJunction.h"
@@ -115,8 +117,8 @@ double StoreyHeightOf(const TSAP_V99_Dwelling& d, int RelativeStorey) {
 // The writer of "SAP-Property-Details": the frame in document order, each group a method.
 class PropertyDetailsWriter {
 public:
-    PropertyDetailsWriter(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
-                          LodgementRegister Register, int ConstructionYear)
+    PropertyDetailsWriter(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                          int ConstructionYear)
         : io(Io), d(Dwelling), m_register(Register), m_year(ConstructionYear) {}
 
     void Run() {
@@ -149,7 +151,7 @@ public:
         io.group(u"SAP-Building-Parts", [&] { BuildingPart(); });
         io.group(u"SAP-Opening-Types", [&] { OpeningTypes(); });
         io.group(u"SAP-Ventilation", [&] { Ventilation(); });
-        if (!d.AltTechDescription.trimmed().isEmpty() || d.AppendixQCollection.count() > 0)
+        if (HasSapSpecialFeatures(d))
             io.group(u"SAP-Special-Features", [&] { SpecialFeatures(); });
         if (d.getAB(BoolValue::LowWaterUse))
             io.text(u"Design-Water-Use", QStringLiteral("1"));
@@ -158,19 +160,17 @@ public:
     }
 
 private:
-    // The contents of these groups are the heating, energy source, ventilation, special features
-    // and cooling writers'; the frame gives them their places.
-    void Heating() {}
-    void EnergySource() {}
-    void Ventilation() {}
-    void SpecialFeatures() {}
-    void Cooling() {}
+    void Heating() { WriteSapHeating(io, d, m_register); }
+    void EnergySource() { WriteSapEnergySource(io, d, m_register); }
+    void Ventilation() { WriteSapVentilation(io, d, m_register); }
+    void SpecialFeatures() { WriteSapSpecialFeatures(io, d); }
+    void Cooling() { WriteSapCooling(io, d); }
 
     void BuildingPart();
     void OpeningTypes();
 
     XmlWritingIo& io;
-    const TSAP_V99_Dwelling& d;
+    TSAP_V99_Dwelling& d;
     LodgementRegister m_register;
     int m_year;
 };
@@ -350,7 +350,7 @@ SapThermalBridgesFields SapThermalBridgesOf(const TSAP_V99_Dwelling& Dwelling,
     return f;
 }
 
-void WriteSapPropertyDetails(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
+void WriteSapPropertyDetails(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling,
                              LodgementRegister Register, int ConstructionYear) {
     PropertyDetailsWriter(Io, Dwelling, Register, ConstructionYear).Run();
 }

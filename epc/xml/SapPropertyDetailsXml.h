@@ -11,9 +11,9 @@ class TSAP_V99_Dwelling;
 // the building fabric of its one building part (openings, roofs, floor dimensions, thermal
 // bridges, walls) with the opening types. Northern Ireland's document ("SAP09-Data") and a SAP
 // 2009 dwelling's take the dwelling type from the StaticEPCRecord, a SAP 2012 dwelling's from the
-// dwelling itself. The groups of heating, energy sources, ventilation, special features and
-// cooling stand in their places in the frame (special features only when the dwelling has any,
-// cooling only with fixed air conditioning); their contents are written by their own writers.
+// dwelling itself. The groups of heating (epc/xml/SapHeatingXml.h), energy sources, ventilation,
+// special features and cooling (epc/xml/SapEnergySourceXml.h) stand in their places in the frame
+// (special features only when the dwelling has any, cooling only with fixed air conditioning).
 
 // The floor dimensions of Dwelling: its ground and basement floors, then its storey rows, which
 // carry the exposed floors over each storey (those of storey 0 or below with the first row).
@@ -28,6 +28,7 @@ SapThermalBridgesFields SapThermalBridgesOf(const TSAP_V99_Dwelling& Dwelling,
 
 // Writes the children of "SAP-Property-Details" of Dwelling for Register; the building part was
 // built in ConstructionYear. Thermal-bridge code 3 shows the plain message "Thermal-Bridge-Code"
-// (the message seam) and the writing goes on.
-void WriteSapPropertyDetails(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
+// (the message seam) and the writing goes on. Writing the heating sets the dwelling's
+// ObjectToUseForHotwater (WriteSapHeating).
+void WriteSapPropertyDetails(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling,
                              LodgementRegister Register, int ConstructionYear);

@@ -26,7 +26,7 @@ namespace Figures = SemiDetachedHouse2012;
 constexpr int kYear = 2026;
 
 // The children of "SAP-Property-Details" of Dwelling for Register, as a document of their own.
-QByteArray PropertyDetailsDocument(const TSAP_V99_Dwelling& Dwelling,
+QByteArray PropertyDetailsDocument(TSAP_V99_Dwelling& Dwelling,
                                    LodgementRegister Register = LodgementRegister::EnglandWales) {
     return Schema17Document(u"SAP-Property-Details", [&](XmlWritingIo& Io) {
         WriteSapPropertyDetails(Io, Dwelling, Register, kYear);
@@ -583,6 +583,8 @@ TEST(SapPropertyDetailsXml, CodeThreeShowsItsMessageOncePerDocument) {
     house->EnterThermalBridgingYvalue = false;
     house->UserSpecifiedHtb = false;
     house->AllDetailsAreRobust = AllDetailsAreRobustType::id_AllDetailsAreRobust;
+    // An as-designed document, so that the ventilation shows no message of its own.
+    house->XMLSAPDataTypeInt = 1;
     TestUser().clear();
     const auto tree = ReadDocument(PropertyDetailsDocument(*house));
     ASSERT_TRUE(tree);

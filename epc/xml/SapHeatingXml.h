@@ -1,0 +1,93 @@
+#pragma once
+
+#include "epc/xml/SapReportGroups.h"
+
+#include <QStringView>
+
+class TSAP_V99_Dwelling;
+
+// "SAP-Heating" of the SAP-Report (schema 17): the community heating systems, the one or two
+// main heating systems with their number and fraction, the secondary heating, the water heating
+// with its store, immersion and solar collector, the design water use, the waste-water heat
+// recovery and the interaction of two main systems. A second main system is the dwelling's
+// SecondMainHeatingSAP_V99_Dwelling, written as the dwelling itself is.
+//
+// Northern Ireland's variant ("SAP09-Data") names, orders and leaves out some of the elements;
+// the differences are the rows of SapHeatingVariant, one instance a register.
+struct SapHeatingVariant {
+    // Declared values of a secondary heater inside "Secondary-Heating-Declared-Values", else as
+    // the flat "Secondary-Heating-Efficiency", "-Make-Model" and "-Test-Method" before the
+    // flue type.
+    bool SecondaryDeclaredValuesGroup;
+    // The fuel of a hot-water-only boiler by the choices of version 9.92, else by those before.
+    bool HotWaterOnlyBoilerChoices992;
+    // "Has-Hot-Water-Cylinder" of the ratings dwelling, else of the dwelling itself.
+    bool CylinderOfRatingsDwelling;
+    // "Primary-Pipework-Insulation" (a code), else "Is-Primary-Pipework-Insulated".
+    bool PrimaryPipeworkCode;
+    // "Solar-Heating-Details" only with a collector; else "Has-Solar-Panel" always and the
+    // collector's details without a wrapper.
+    bool SolarHeatingDetailsGroup;
+    // "Instantaneous-WWHRS" and "Storage-WWHRS"; else "Has-WWHRS" and both systems' numbers flat.
+    bool WwhrsGroups;
+    // The element of a database index number of the main heating.
+    QStringView DatabaseIndexElement;
+    // Storage heating from the database gives its heating code as the index number; else the
+    // boiler's index number stands there.
+    bool StorageIndexIsSystemCode;
+    // Declared efficiencies of the main heating inside "Main-Heating-Declared-Values" (a boiler's
+    // at the end); else the flat "Main-Heating-Make-Model", "-Efficiency" (and "-Test-Method")
+    // first.
+    bool MainDeclaredValuesGroup;
+    // A community scheme writes its "Main-Heating-Code" (301, 302 or 304).
+    bool CommunityHeatingCode;
+    // "Central-Heating-Pump-Age" for every version, else for SAP 2012 dwellings only.
+    bool PumpAgeForEveryVersion;
+    // "MCS-Installed-Heat-Pump", the compensating controller and time-and-temperature zone
+    // control index numbers, "Emitter-Temperature" and "Storage-Heaters".
+    bool ProductIndexesAndEmitters;
+    // The delayed start element of the pump elements.
+    QStringView DelayedStartElement;
+    // "Load-Or-Weather-Compensation" 4 for a compensating controller of the database.
+    bool CompensatingControllerCode;
+};
+
+inline constexpr SapHeatingVariant kStandardHeating{
+    .SecondaryDeclaredValuesGroup = true,
+    .HotWaterOnlyBoilerChoices992 = true,
+    .CylinderOfRatingsDwelling = true,
+    .PrimaryPipeworkCode = true,
+    .SolarHeatingDetailsGroup = true,
+    .WwhrsGroups = true,
+    .DatabaseIndexElement = u"Main-Heating-Index-Number",
+    .StorageIndexIsSystemCode = true,
+    .MainDeclaredValuesGroup = true,
+    .CommunityHeatingCode = true,
+    .PumpAgeForEveryVersion = true,
+    .ProductIndexesAndEmitters = true,
+    .DelayedStartElement = u"Has-Separate-Delayed-Start",
+    .CompensatingControllerCode = true};
+inline constexpr SapHeatingVariant kNorthernIrelandHeating{
+    .SecondaryDeclaredValuesGroup = false,
+    .HotWaterOnlyBoilerChoices992 = false,
+    .CylinderOfRatingsDwelling = false,
+    .PrimaryPipeworkCode = false,
+    .SolarHeatingDetailsGroup = false,
+    .WwhrsGroups = false,
+    .DatabaseIndexElement = u"Boiler-Index-Number",
+    .StorageIndexIsSystemCode = false,
+    .MainDeclaredValuesGroup = false,
+    .CommunityHeatingCode = false,
+    .PumpAgeForEveryVersion = false,
+    .ProductIndexesAndEmitters = false,
+    .DelayedStartElement = u"Has-Delayed-Start-Thermostat",
+    .CompensatingControllerCode = false};
+
+// The variant of a register: Northern Ireland's, else the standard one.
+const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register);
+
+// Writes the children of "SAP-Heating" of Dwelling for Register. Sets the dwelling's
+// ObjectToUseForHotwater: the second main system's sub-dwelling when the hot water comes from its
+// boiler (two main systems, the water from the second, heated by the boiler), else the dwelling
+// itself; the next worksheet run sets it again.
+void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register);
