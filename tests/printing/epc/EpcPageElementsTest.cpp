@@ -134,6 +134,54 @@ TEST_F(EpcPageElementsTest, BandLimitsAndEdges) {
     }
 }
 
+// ---- The chart frame ----
+
+TEST_F(EpcPageElementsTest, ChartFrameLinesAndBandRowsAtTheirPlaces) {
+    EPCPageContext context;
+    SetChartColumns(context, MMToInches(20));
+    SetChartRows(context, MMToInches(100));
+    SetChartPen();
+    context.BandRowHeight = MMToInches(6);
+    context.BandRowGap = MMToInches(1.05);
+    EXPECT_NEAR(inchesToMM(context.ChartRight - context.ChartLeft), 82.5, 1e-9);
+    EXPECT_NEAR(inchesToMM(context.ChartBottom), 169.5, 1e-9);
+    DrawChartLines(context);
+    DrawChartBandRows(context, EnergyEfficiencyBandColours);
+
+    // Across at the top, under the headings, under the bands and at the bottom; down at both
+    // sides and at the "Current" column; the pen 0.01 inch (6 pixels at 600 dpi).
+    const auto lines = device.callsOf(CanvasCallKind::Line);
+    ASSERT_EQ(lines.size(), 7u);
+    const double across[] = {100, 105, 161.5, 169.5};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(i)].Points[0], QPoint(pxmm(20), pxmm(across[i])));
+        EXPECT_EQ(lines[static_cast<std::size_t>(i)].Points[1].x(), pxmm(102.5));
+    }
+    EXPECT_EQ(lines[6].Points[0], QPoint(pxmm(76.5), pxmm(100)));
+    EXPECT_EQ(lines[6].Points[1], QPoint(pxmm(76.5), pxmm(161.5)));
+    for (const CanvasCall& line : lines)
+        EXPECT_EQ(line.Pen.Width, 6);
+
+    // Seven bars from 4 mm under the headings, 6 mm high and 7.05 mm apart, growing by 5.75 mm
+    // from 19 mm, in the band colours.
+    const auto bars = device.callsOf(CanvasCallKind::Rectangle);
+    ASSERT_EQ(bars.size(), 7u);
+    for (int band = 0; band < 7; ++band) {
+        const CanvasCall& bar = bars[static_cast<std::size_t>(band)];
+        const double top = 109 + 7.05 * band;
+        EXPECT_EQ(bar.Box.Top, pxmm(top));
+        EXPECT_EQ(bar.Box.Bottom, pxmm(top + 6));
+        EXPECT_EQ(bar.Box.Right, pxmm(20 + 19 + 5.75 * band));
+        EXPECT_EQ(bar.Brush.Colour,
+                  QColor::fromRgb(EnergyEfficiencyBandColours[static_cast<std::size_t>(band)]));
+        const auto letters = device.callsOf(CanvasCallKind::OutlinedText);
+        EXPECT_EQ(letters[static_cast<std::size_t>(band)].Points[0],
+                  QPoint(pxmm(20 + 19 + 5.75 * band - 6), pxmm(top + 0.1)));
+    }
+    EXPECT_NEAR(inchesToMM(context.BandsTopY), 109, 1e-9);
+    EXPECT_NEAR(inchesToMM(context.BandsEndY), 109 + 7 * 7.05 - 1.05, 1e-9);
+}
+
 // ---- AssessorCompanyAddressText ----
 
 TEST_F(EpcPageElementsTest, CompanyAddressJoinsTheLinesThatAreSet) {

@@ -39,6 +39,7 @@ TEST_F(EpcPdfTest, CertificatePagesOfTheSelectedDwellingAlone) {
     const QString file = folder.filePath(QStringLiteral("EPC.pdf"));
     const ReportRunResult result = PrintEPCToPDF(file);
     ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    keepCopy(file);
     // The five certificate pages of England and nothing else; the draft mark on each.
     EXPECT_EQ(result.PagesDrawn, 5);
     EXPECT_EQ(pdfPageCount(file), 5);

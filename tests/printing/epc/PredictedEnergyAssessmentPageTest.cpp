@@ -178,6 +178,28 @@ TEST_F(PredictedEnergyAssessmentTest, OmitCostRatingLeavesOnlyTheEnvironmentalCh
     EXPECT_EQ(firstAt(PEAEnvironmentalExplanationStart[0].toString()), atMM(62, 192));
 }
 
+// On a printer whose drawing area starts 0.2 inch in and 0.1 inch down, the page keeps its
+// place on the paper: the horizontal offset comes off x, the vertical offset off y.
+TEST_F(PredictedEnergyAssessmentTest, PrinterOffsetsComeOffTheirOwnAxes) {
+    TSAP_V99_Dwelling& house = selectSap2012House();
+    RecordingPrintDevice printer(600, 600, QSize(), QPoint(120, 60));
+    SetPrintCanvas(&printer);
+    ReadPrinterOffsets(printer);
+    gPrint.GlobalMeasureOnly = false;
+    EPCPageContext context;
+    context.Dwelling = &house;
+    DrawPEAPage(context);
+    bool found = false;
+    for (const CanvasCall& call : printer.callsOf(CanvasCallKind::TextOut)) {
+        if (call.Text != PEATitle.toString())
+            continue;
+        found = true;
+        EXPECT_EQ(call.Points[0], QPoint(px(MMToInches(17) - 0.2), px(MMToInches(17) - 0.1)));
+    }
+    EXPECT_TRUE(found);
+    SetPrintCanvas(&device);
+}
+
 TEST(PEAMethodologyYear, ByVersion) {
     EXPECT_EQ(PEAMethodologyYear(990), 2009);
     EXPECT_EQ(PEAMethodologyYear(991), 2009);
