@@ -152,9 +152,12 @@ void drawChart(EPCPageContext& Context, const BandColourTable& Colours, bool Env
     Context.BandRowHeight = mm(6);
     Context.BandRowGap = mm(1.05);
     DrawChartBandRows(Context, Colours);
-    DrawRatingArrow(
-        Rating, RatingText, Colours, (Context.CurrentColumnX + Context.PotentialColumnX) / 2,
-        (Context.PotentialColumnX + Context.ChartRight) / 2, 0, Context.BandRowHeight, Context);
+    // A dwelling without a SAP rating (its rating -1, its text the reason) gets no arrow: there
+    // is no place on the chart for it.
+    if (Rating >= 0)
+        DrawRatingArrow(
+            Rating, RatingText, Colours, (Context.CurrentColumnX + Context.PotentialColumnX) / 2,
+            (Context.PotentialColumnX + Context.ChartRight) / 2, 0, Context.BandRowHeight, Context);
     DrawChartCountryStrip(Context, EnglandAndWalesStrip.toString());
 }
 

@@ -12,7 +12,8 @@
 //
 // The ratings are those of the selected dwelling's ratings dwelling (SAP 2009/2012) or of the
 // selected dwelling (SAP 2005); the address and details those of the context's dwelling; the
-// date today's, as "d mmmm yyyy"; the producer the report state's ReportProducerName.
+// date today's, as "d mmmm yyyy"; the producer the report state's ReportProducerName. A dwelling
+// without a SAP rating gets no arrow on the energy efficiency chart.
 void DrawPEAPage(EPCPageContext& Context);
 
 // The year of the methodology line of a SAP 2009/2012 dwelling's page: 2009 for 9.90 and 9.91,

@@ -200,6 +200,17 @@ TEST_F(PredictedEnergyAssessmentTest, PrinterOffsetsComeOffTheirOwnAxes) {
     SetPrintCanvas(&device);
 }
 
+TEST_F(PredictedEnergyAssessmentTest, DwellingWithoutARatingGetsNoSapArrow) {
+    TSAP_V98_Dwelling& dwelling = dressed(selectSap2005Dwelling(true));
+    ASSERT_LT(dwelling.getV98SAPrating(), 0);
+    drawAssessment();
+    // The fourteen band letters and the environmental impact number; one arrow.
+    EXPECT_EQ(outlined().size(), 15u);
+    EXPECT_EQ(device.callsOf(CanvasCallKind::Polygon).size(), 1u);
+    for (const CanvasCall& call : outlined())
+        EXPECT_LE(call.Text.size(), 3) << call.Text.toStdString();
+}
+
 TEST(PEAMethodologyYear, ByVersion) {
     EXPECT_EQ(PEAMethodologyYear(990), 2009);
     EXPECT_EQ(PEAMethodologyYear(991), 2009);
