@@ -84,11 +84,6 @@ std::span<const SetPage> pagesOf(PageSet Set, EpcFamily Family) {
     return {};
 }
 
-bool hasCertificate(Countries Country) {
-    return Country == Countries::id_England || Country == Countries::id_Scotland ||
-           Country == Countries::id_NortherIreland || Country == Countries::id_Wales;
-}
-
 bool checked(SectionBox Box) {
     return gSapReport.Sections.checked(Box);
 }
@@ -140,7 +135,7 @@ SectionResult measure(EPCPageContext& Context, Countries Country) {
     const bool scotland = Country == Countries::id_Scotland;
     if (checked(SectionBox::PEA_EPC_CB) && !scotland)
         return firstOnPageResult();
-    if (!hasCertificate(Country))
+    if (!CountryHasCertificate(Country))
         return SectionResult::Complete;
     const int pageBeingFilled = static_cast<int>(gSapReport.SAPPageStarts.size());
     if (gSapReport.FirstEPCPage < 0) {
@@ -166,7 +161,7 @@ void draw(EPCPageContext& Context, Countries Country, int PageNumber) {
         DrawPEAPage(Context);
         return;
     }
-    if (!hasCertificate(Country))
+    if (!CountryHasCertificate(Country))
         return;
     PageSet set = PageSet::Scotland;
     if (!scotland) {
@@ -221,6 +216,11 @@ template <EpcFamily Family> EPCPageRoutines defaultPages() {
 }
 
 } // namespace
+
+bool CountryHasCertificate(Countries Country) {
+    return Country == Countries::id_England || Country == Countries::id_Scotland ||
+           Country == Countries::id_NortherIreland || Country == Countries::id_Wales;
+}
 
 EPCPageRoutines DefaultEPCPages(EpcFamily) {
     return {};

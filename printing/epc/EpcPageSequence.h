@@ -23,3 +23,7 @@
 // never. The certificate's pages print no report footer.
 SectionResult DrawEPCPages2012(SAPPageContext& Context);
 SectionResult DrawEPCPages2005(SAPPageContext& Context);
+
+// Whether a dwelling of the country has a certificate: England, Wales, Scotland and Northern
+// Ireland do; Southern Ireland, Jersey and no country do not.
+bool CountryHasCertificate(Countries Country);

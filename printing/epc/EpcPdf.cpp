@@ -2,6 +2,7 @@
 
 #include "epc/EpcSettings.h"
 #include "epc/xml/LodgementPdfs.h"
+#include "printing/epc/EpcPageSequence.h"
 #include "printing/sapreport/SapReportState.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/project/ProjectFinders.h"
@@ -30,11 +31,6 @@ private:
 
 ReportRunResult failure(const QString& Text) {
     return {false, false, Text, 0};
-}
-
-bool hasCertificate(Countries Country) {
-    return Country == Countries::id_England || Country == Countries::id_Scotland ||
-           Country == Countries::id_NortherIreland || Country == Countries::id_Wales;
 }
 
 // The selected dwelling's report with Box the only section ticked, into the file; the lodgement
@@ -74,7 +70,7 @@ ReportRunResult PrintEPCToPDF(const QString& FileName) {
     const TSAP_V98_Dwelling* dwelling = SelectedSAPDwelling(0);
     if (dwelling == nullptr)
         return failure(QStringLiteral("No SAP 2005 or SAP 2009/2012 dwelling is selected."));
-    if (!hasCertificate(dwelling->Country))
+    if (!CountryHasCertificate(dwelling->Country))
         return failure(QStringLiteral(
             "There is no Energy Performance Certificate for this dwelling's country."));
     return printSectionToPdf(FileName, SectionBox::EnergyRatingNoticeCB, false);

@@ -51,7 +51,6 @@ struct PEARatings {
 PEARatings ratingsOf(EpcFamily Family) {
     const SuppressMessagesGuard quiet;
     PEARatings ratings;
-    TSAP_V98_Dwelling* dwelling = nullptr;
     if (Family == EpcFamily::Sap2012) {
         TSAP_V99_Dwelling* v99 = SelectedV99Dwelling(2);
         if (v99 != nullptr) {
@@ -61,7 +60,7 @@ PEARatings ratingsOf(EpcFamily Family) {
         }
         return ratings;
     }
-    dwelling = SelectedV98Dwelling(0);
+    TSAP_V98_Dwelling* dwelling = SelectedV98Dwelling(0);
     if (dwelling != nullptr) {
         ratings.SAPRating = dwelling->getV98SAPrating();
         ratings.SAPText = dwelling->getV98SAPratingAsStr(false);
