@@ -62,10 +62,19 @@ struct EpcSettings {
     QString EPC_API_Password;
 
     // The energy assessor ([SAP_2]): the accreditation scheme, the accreditation number (the
-    // lodgement envelope's assessor identifier), the e-mail address and the name parts that
-    // AssessorFullName joins.
+    // lodgement envelope's assessor identifier), the company's name, address, telephone, fax and
+    // e-mail address that the certificate pages print, and the name parts that AssessorFullName
+    // joins.
     QString AssessorSchemeName;
     QString AssessorAccrediationNumber;
+    QString AssessorCompanyName;
+    QString AssessorCompanyAddress1;
+    QString AssessorCompanyAddress2;
+    QString AssessorCompanyAddress3;
+    QString AssessorCompanyAddress4;
+    QString AssessorCompanyPostcode;
+    QString AssessorCompanyPhone;
+    QString AssessorCompanyFax;
     QString AssessorCompanyEmail;
     QString AssessorPrefix;
     QString AssessorFirstName;

@@ -1,5 +1,6 @@
 #include "printing/Printing.h"
 
+#include "printing/epc/EpcPdf.h"
 #include "printing/sap2005/Sap2005SectionDispatcher.h"
 #include "printing/sap2012/Sap2012CheckList.h"
 #include "printing/sap2012/Sap2012InputData.h"
@@ -21,4 +22,6 @@ void RegisterPrinting() {
     gSap2012.InputDataLinesHook = Sap2012InputDataLines;
     // And its compliance checklist rows, which quote the EPC heating descriptions.
     gSap2012.CheckListLinesHook = Sap2012CheckListLines;
+    // The certificate and input-data PDFs that lodgement documents embed.
+    RegisterLodgementPdfPrinter();
 }

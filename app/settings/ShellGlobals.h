@@ -83,14 +83,6 @@ struct ShellGlobals {
     QString AssessorCertificationDate;
     QString AssessorSpecialism;
     QString AssessorRegistered_Name;
-    QString AssessorCompanyName;
-    QString AssessorCompanyAddress1;
-    QString AssessorCompanyAddress2;
-    QString AssessorCompanyAddress3;
-    QString AssessorCompanyAddress4;
-    QString AssessorCompanyPostcode;
-    QString AssessorCompanyPhone;
-    QString AssessorCompanyFax;
     QString AssessorUsername;
     QString AssessorPassword;
     QString AssessorCompanyID;

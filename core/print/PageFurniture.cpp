@@ -32,18 +32,6 @@ bool isFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
-// The picture in the user data folder, else in the program's data folder;
-// empty when neither has it. An unset user data folder is not looked in.
-QString findInDataFolders(const QString& name) {
-    if (!gCore.GlobalUserDataFolder.isEmpty()) {
-        const QString path = QDir(gCore.GlobalUserDataFolder).filePath(name);
-        if (isFile(path))
-            return path;
-    }
-    const QString path = QDir(ProgramFolders::ProgramDataFolder()).filePath(name);
-    return isFile(path) ? path : QString();
-}
-
 // The picture read from the file; null when there is none or it is not a
 // picture Qt can read.
 QImage loadPicture(const QString& path) {
@@ -63,6 +51,16 @@ void drawLogo(const CompanyDetailsForPrintRecord& company) {
 
 } // namespace
 
+QString FindInDataFolders(const QString& name) {
+    if (!gCore.GlobalUserDataFolder.isEmpty()) {
+        const QString path = QDir(gCore.GlobalUserDataFolder).filePath(name);
+        if (isFile(path))
+            return path;
+    }
+    const QString path = QDir(ProgramFolders::ProgramDataFolder()).filePath(name);
+    return isFile(path) ? path : QString();
+}
+
 void DrawPictureInMillimetres(const QString& FileName, double mmLeft, double mmTop,
                               double mmWidth) {
     PrintDevice* device = gPrint.GlobalPrintCanvas;
@@ -74,7 +72,7 @@ void DrawPictureInMillimetres(const QString& FileName, double mmLeft, double mmT
     if (QFileInfo(FileName).isAbsolute() && isFile(FileName))
         path = FileName;
     else
-        path = findInDataFolders(FileName);
+        path = FindInDataFolders(FileName);
     const QImage picture = loadPicture(path);
     if (picture.isNull())
         return;
@@ -102,7 +100,7 @@ void DrawPageWatermark(int ReportKind) {
     const QString name = WatermarkFileName(ReportKind);
     if (device == nullptr || gPrint.GlobalMeasureOnly || name.isEmpty())
         return;
-    const QImage picture = loadPicture(findInDataFolders(name));
+    const QImage picture = loadPicture(FindInDataFolders(name));
     if (picture.isNull())
         return;
     // 1.5 inch high, centred; the vertical resolution serves both ways.

@@ -15,6 +15,9 @@ QString WatermarkFileName(int ReportKind);
 // The watermark from the user data folder, else the program's folder, 1.5
 // inch high with its aspect kept, centred on the page.
 void DrawPageWatermark(int ReportKind);
+// The file of that name (a relative path) in the user data folder, else in the program's data
+// folder; empty when neither has it. An unset user data folder is not looked in.
+QString FindInDataFolders(const QString& name);
 // The picture of the file, its top left corner mmLeft and mmTop from the
 // paper's edges, mmWidth wide and as high as its aspect gives (truncated to
 // device pixels). A name with its folder is read as it is, a bare name from

@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRect>
 #include <QTransform>
@@ -31,6 +32,10 @@ double ellipseAngle16(const QRectF& box, QPointF point) {
         return 0;
     const double angle = std::atan2(dy / halfHeight, dx / halfWidth);
     return angle * 180 / std::numbers::pi * 16;
+}
+
+int fontAscentOf(const QFont& font) {
+    return QFontMetrics(font).ascent();
 }
 
 } // namespace
@@ -82,6 +87,31 @@ void PainterPrintDevice::render(const CanvasCall& call) {
         const int width = textWidth(call.Text);
         drawTextLine(call, call.Points.value(0), AlignedTextLeft(0, width, call.Alignment),
                      call.Text, width);
+        break;
+    }
+    case CanvasCallKind::OutlinedText: {
+        // The glyphs filled with the brush colour as text (so the page's text holds it), then
+        // their outline as a path stroked with the pen over them: vector drawing on a PDF page.
+        const QFont font = toQFont(call.Font);
+        const int width = textWidth(call.Text);
+        const QPointF origin(AlignedTextLeft(0, width, call.Alignment), fontAscentOf(font));
+        m_painter.save();
+        m_painter.translate(call.Points.value(0));
+        if (call.Font.Escapement != 0)
+            m_painter.rotate(-call.Font.Escapement / 10.0);
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.setFont(font);
+        if (call.Brush.Style != BrushStyle::Clear) {
+            m_painter.setPen(call.Brush.Colour);
+            m_painter.drawText(origin, call.Text);
+        }
+        if (call.Pen.Style != PenStyle::Clear) {
+            QPainterPath path;
+            path.addText(origin, font, call.Text);
+            m_painter.strokePath(path, QPen(call.Pen.Colour, call.Pen.Width, Qt::SolidLine,
+                                            Qt::RoundCap, Qt::RoundJoin));
+        }
+        m_painter.restore();
         break;
     }
     case CanvasCallKind::Line:

@@ -211,6 +211,10 @@ double PrinterOffsetXInches() {
     return printerOffsetXInches(false);
 }
 
+double PrinterOffsetYInches() {
+    return printerOffsetYInches(false);
+}
+
 double TextWidthInches(const QString& Text) {
     PrintDevice* device = canvas();
     return device == nullptr ? 0.0 : Over(device->textWidth(Text), gPrint.GlobalPixelsPerInchX);
@@ -400,6 +404,21 @@ void PrintFilledRect(const QColor& Colour, double X1, double Y1, double X2, doub
     beginFilledShape(*device, Colour);
     PrintRectangle(X1, Y1, X2, Y2);
     endFilledShape(*device);
+}
+
+void PrintOutlinedTextAt(const QString& Text, double X, double Y, const QColor& Fill,
+                         int PenWidthPixels) {
+    PrintDevice* device = canvas();
+    if (gPrint.GlobalMeasureOnly || device == nullptr)
+        return;
+    const CanvasPen pen = device->pen();
+    const CanvasBrush brush = device->brush();
+    device->setPen(CanvasPen{Qt::black, PenWidthPixels, PenStyle::Solid});
+    device->setBrush(CanvasBrush{Fill, BrushStyle::Solid});
+    ApplyPageRotation(X, Y);
+    device->outlinedTextOut(pixelsX(X), pixelsY(Y), Text);
+    device->setPen(pen);
+    device->setBrush(brush);
 }
 
 void PrintFilledPolygon(const std::array<QPointF, 5>& Points, const QColor& Colour) {

@@ -36,8 +36,9 @@ double RightMarginInches(bool NoOffset);
 double TopMarginInches(bool NoOffset);
 double TopMarginPage2Inches(bool NoOffset);
 double BottomMarginInches(bool NoOffset);
-// The printer's X offset in inches; 0 running as the automation object.
+// The printer's X and Y offsets in inches; 0 running as the automation object.
 double PrinterOffsetXInches();
+double PrinterOffsetYInches();
 // Width and height of the text in the canvas's current font; 0 with a zero
 // resolution.
 double TextWidthInches(const QString& Text);
@@ -70,6 +71,11 @@ QString SelectPrintField(const QString& Text, int Field);
 // point, transparent, in the canvas's alignment. With Hat set and a "ŷ" in
 // the printed text, a "^" 5 points smaller is centred over the "ŷ".
 void PrintTextAt(const QString& Text, int Field, bool Hat, double X, double Y);
+// The whole text at the rotated point as the outline of its glyphs: filled in Fill and stroked
+// in black with a pen PenWidthPixels device pixels wide, in the canvas's font and alignment (one
+// drawing call, vector on a PDF page). The pen and brush are as before afterwards.
+void PrintOutlinedTextAt(const QString& Text, double X, double Y, const QColor& Fill,
+                         int PenWidthPixels);
 // The whole text at the rotated point, as PrintTextAt without field and hat.
 void PrintWideTextAt(const QString& Text, double X, double Y);
 // PrintTextAt (no field) in a copy of the canvas font turned by Escapement

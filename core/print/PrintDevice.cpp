@@ -185,6 +185,13 @@ void PrintDevice::textOut(int x, int y, const QString& text) {
     render(call);
 }
 
+void PrintDevice::outlinedTextOut(int x, int y, const QString& text) {
+    CanvasCall call = makeCall(CanvasCallKind::OutlinedText);
+    call.Text = text;
+    call.Points = {QPoint(x, y)};
+    render(call);
+}
+
 void PrintDevice::lineTo(int x, int y) {
     CanvasCall call = makeCall(CanvasCallKind::Line);
     call.Points = {m_penPosition, QPoint(x, y)};

@@ -135,14 +135,15 @@ enum class CanvasCallKind : std::uint8_t {
     StretchDraw = 6,
     FillRect = 7,
     Picture = 8,
+    OutlinedText = 9,
 };
 
 // One drawing call with the device state it is drawn in.
 struct CanvasCall {
     CanvasCallKind Kind = CanvasCallKind::TextOut;
-    // TextOut and WrappedText: the text.
+    // TextOut, OutlinedText and WrappedText: the text.
     QString Text;
-    // TextOut: the reference point. Line: from and to. Rectangle: two
+    // TextOut, OutlinedText: the reference point. Line: from and to. Rectangle: two
     // corners. Polygon: its points. Arc: the two corners of the ellipse's box,
     // then the points giving the start and end directions.
     QList<QPoint> Points;
@@ -219,6 +220,10 @@ public:
 
     // Text in the current font and colour, placed by the alignment.
     void textOut(int x, int y, const QString& text);
+    // The same text with its glyphs filled in the brush colour and outlined with the pen (the
+    // font colour is not used): one call. A painter device fills the glyphs as text (a PDF
+    // page's text holds it) and strokes their outline as a path, so it stays vector drawing.
+    void outlinedTextOut(int x, int y, const QString& text);
     void moveTo(int x, int y) { m_penPosition = QPoint(x, y); }
     // A line from the pen position to the point, which becomes the pen
     // position.

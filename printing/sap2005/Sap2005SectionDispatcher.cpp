@@ -3,6 +3,7 @@
 #include "core/print/PageFurniture.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
+#include "printing/epc/EpcPageSequence.h"
 #include "printing/sap2005/Sap2005WorksheetSections.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
@@ -133,6 +134,7 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98MeanInternalTemperature = DrawV98MeanInternalTemperature;
     routines.DrawV98DegreeDays = DrawV98DegreeDays;
     routines.DrawV98PriceSummary = DrawV98PriceSummary;
+    routines.DrawEPCPages2005 = DrawEPCPages2005;
     return routines;
 }
 

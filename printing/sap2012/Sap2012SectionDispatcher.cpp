@@ -1,6 +1,7 @@
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
 
 #include "core/CoreGlobals.h"
+#include "printing/epc/EpcPageSequence.h"
 #include "printing/sap2012/CodeForSustainableHomesSection.h"
 #include "printing/sap2012/LowZeroCarbonPage.h"
 #include "printing/sap2012/ThermalBridgeValuesSection.h"
@@ -193,6 +194,7 @@ SectionResult drawSection(SAPPageContext& Context) {
 Sap2012SectionRoutines DefaultSap2012Sections() {
     Sap2012SectionRoutines routines;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
+    routines.DrawEPCPages2012 = DrawEPCPages2012;
     routines.DrawLowZeroCarbonPage = DrawLowZeroCarbonPage;
     routines.DrawThermalBridgeValuesSection = DrawThermalBridgeValuesSection;
     return routines;

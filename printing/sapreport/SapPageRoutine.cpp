@@ -158,6 +158,7 @@ void layOutSap2005Report(Dispatcher which, const EPCRecord& epc) {
     gSapReport.SAPLightingResultsPage = -1;
     gSapReport.SAPPageStarts.clear();
     gSapReport.clearContinuation();
+    gSapReport.FirstEPCPage = -1;
     int section = which == Dispatcher::Sap2005 ? 1 : 0;
     gSapReport.SAPFirstSectionOnPage = true;
 

@@ -53,6 +53,12 @@ struct SapReportState {
     // report's pages.
     QStringList HtbPageRecords;
 
+    // The certificate pages of the report (printing/epc/EpcPageSequence.h): the report page on
+    // which they begin, -1 from the start of each dry run until the certificate is first
+    // measured; and how many there are (1, 5 or 6), set while measuring.
+    int FirstEPCPage = -1;
+    int EPCPageCount = 0;
+
     // Set by the shell while it builds the final PDF of an EPC: no "DRAFT" mark.
     bool GlobalFinalEPC = false;
     // Set while the input-data PDF of an EPC lodgement is made.

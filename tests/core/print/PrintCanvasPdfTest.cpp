@@ -91,3 +91,27 @@ TEST(PrintCanvasPdf, PageDrawnToPdfHasItsTextAndInk) {
     // The rule at 8 inches.
     EXPECT_LT(qGray(page.pixel(200, 400)), 200);
 }
+
+// Outlined text on a painter: white glyphs with a black outline over a coloured ground.
+TEST(PrintCanvasPdf, OutlinedTextIsFilledAndStroked) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 62));
+    {
+        QPainter painter(&image);
+        PainterPrintDevice device(painter);
+        SetPrintCanvas(&device);
+        SetPrintFont(QStringLiteral("Arial"), FontStyle::Bold, 60);
+        PrintOutlinedTextAt(QStringLiteral("88"), 0.2, 0.2, Qt::white, 2);
+        SetPrintCanvas(nullptr);
+    }
+    int white = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            white += c.red() > 240 && c.green() > 240 && c.blue() > 240;
+            black += c.red() < 20 && c.green() < 20 && c.blue() < 20;
+        }
+    EXPECT_GT(white, 500);
+    EXPECT_GT(black, 200);
+}

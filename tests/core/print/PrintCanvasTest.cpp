@@ -323,6 +323,27 @@ TEST_F(PrintCanvasTest, FilledShapesLeaveAClearBrushAndASolidPen) {
     EXPECT_EQ(device.pen(), (CanvasPen{Qt::black, 0, PenStyle::Solid}));
 }
 
+TEST_F(PrintCanvasTest, OutlinedTextIsOneCallWithItsFillAndOutline) {
+    SetPrintFont(QStringLiteral("Arial"), FontStyle::Bold, 15);
+    device.setPen(CanvasPen{Qt::red, 3, PenStyle::Solid});
+    device.setBrush(CanvasBrush{Qt::blue, BrushStyle::Clear});
+    PrintOutlinedTextAt(QStringLiteral(" 72"), 1.0, 2.0, Qt::white, 2);
+    const auto calls = device.callsOf(CanvasCallKind::OutlinedText);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Text, QStringLiteral(" 72"));
+    EXPECT_EQ(calls[0].Points, QList<QPoint>({QPoint(600, 1200)}));
+    EXPECT_EQ(calls[0].Brush, (CanvasBrush{Qt::white, BrushStyle::Solid}));
+    EXPECT_EQ(calls[0].Pen, (CanvasPen{Qt::black, 2, PenStyle::Solid}));
+    EXPECT_EQ(calls[0].Font.Size, 15);
+    EXPECT_EQ(device.calls().size(), 1u);
+    // The pen and brush are the caller's again.
+    EXPECT_EQ(device.pen(), (CanvasPen{Qt::red, 3, PenStyle::Solid}));
+    EXPECT_EQ(device.brush(), (CanvasBrush{Qt::blue, BrushStyle::Clear}));
+    gPrint.GlobalMeasureOnly = true;
+    PrintOutlinedTextAt(QStringLiteral("A"), 1.0, 2.0, Qt::white, 2);
+    EXPECT_EQ(device.calls().size(), 1u) << "nothing while measuring";
+}
+
 TEST_F(PrintCanvasTest, PatternLineAlternatesDashesAndGapsDownToTheLimit) {
     gPrint.GlobalScalePenWidth = false;
     // From 1.1: dash 0.2, gap 0.1, dash 0.3 (to 1.7), gap 0.1; dash 0.2,

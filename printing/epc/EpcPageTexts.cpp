@@ -1,0 +1,111 @@
+#include "printing/epc/EpcPageTexts.h"
+
+QString EpcParagraphLineText(const EpcParagraphLine& Line, int Language) {
+    if (Language == 1 && !Line.Welsh.isEmpty())
+        return Line.Welsh.toString();
+    return Line.English.toString();
+}
+
+const std::array<EnergyCostTableRow, 5> EnergyCostTableRows{{
+    {u"Energy use|Defnydd o ynni", u"%0.0f kWh/m\u00b2 per year", u"%0.0f kWh/m\u00b2 per year"},
+    {u"Carbon dioxide emissions|Allyriadau carbon deuocsid", u"%0.1f tonnes per year",
+     u"%0.1f tonnes per year"},
+    {u"Lighting|Golau", u"\u00a3%0.0f per year", u"\u00a3%0.0f per year"},
+    {u"Heating|Gwres", u"\u00a3%0.0f per year", u"\u00a3%d per year"},
+    {u"Hot water|D\u0175r poeth", u"\u00a3%0.0f per year", u"\u00a3%0.0f per year"},
+}};
+
+// The Welsh wording of the two paragraphs is not supplied yet (every Welsh field below is
+// empty): the Welsh certificate prints them in English. A translation goes into the second
+// field of each line.
+const std::array<EpcParagraphLine, 7> EnergyCostParagraph2012{{
+    {u"The figures in the table above have been provided to enable prospective buyers and "
+     u"tenants to compare the fuel",
+     u""},
+    {u"costs and carbon emissions of one home with another. So that homes can be compared, the "
+     u"figures are worked out",
+     u""},
+    {u"with the same assumptions about occupancy, heating patterns and location for every home; "
+     u"they are not the bills",
+     u""},
+    {u"the occupants will pay, which depend on how the home is lived in. The costs count the fuel "
+     u"alone, not standing",
+     u""},
+    {u"charges, servicing or repairs, and the energy use includes that spent in producing the "
+     u"fuels and bringing them",
+     u""},
+    {u"to the home. The ratings and figures on this certificate are given as a guide, and can go "
+     u"out of date",
+     u""},
+    {u"because fuel prices can change over time and energy saving recommendations will evolve.",
+     u""},
+}};
+
+const std::array<EpcParagraphLine, 6> EnergyCostParagraph2005{{
+    {u"Based on standardised assumptions about occupancy, heating patterns and geographical "
+     u"location, the above",
+     u""},
+    {u"table gives an estimate of the energy this home uses, the carbon dioxide it gives off and "
+     u"what its lighting,",
+     u""},
+    {u"heating and hot water cost a year. The costs count the fuel alone, not standing charges, "
+     u"servicing or repairs.",
+     u""},
+    {u"They let one home be compared with another and are not the bills the occupants will pay, "
+     u"which depend on",
+     u""},
+    {u"how the home is lived in. The figures are given as a guide only, as fuel prices can change",
+     u""},
+    {u"over time and energy saving recommendations will evolve.", u""},
+}};
+
+QString BandRangeLabel(int Lower, int Upper) {
+    return QStringLiteral("(%1-%2)").arg(Lower).arg(Upper);
+}
+
+const std::array<QStringView, 4> PEAIntroduction2012{
+    u"This is a Predicted Energy Assessment for a property which is not yet complete. It includes "
+    u"a predicted energy",
+    u"rating which might not represent the final energy rating of the property on completion. "
+    u"Once the property is",
+    u"completed, an Energy Performance Certificate is required providing information about the "
+    u"energy performance",
+    u"of the completed property.",
+};
+
+const std::array<QStringView, 4> PEAIntroduction2005{
+    u"This document is a Predicted Energy Assessment required to be included in a Home "
+    u"Information Pack for",
+    u"properties marketed when they are incomplete. It includes a predicted energy rating which "
+    u"might not",
+    u"represent the final energy rating of the property on completion. Once the property is "
+    u"completed, the Pack",
+    u"should be updated to include information about the energy performance of the completed "
+    u"property.",
+};
+
+const std::array<QStringView, 2> PEAMethodology2012{
+    u"Energy performance has been assessed using the SAP %d methodology and is rated in terms of "
+    u"the energy",
+    u"use per square metre of floor area, energy efficiency based on fuel costs and environmental "
+    u"impact based on",
+};
+
+const std::array<QStringView, 2> PEAMethodology2005{
+    u"Energy performance has been assessed using the SAP 2005 methodology and is rated in terms "
+    u"of the",
+    u"energy use per square metre of floor area, energy efficiency based on fuel costs and "
+    u"environmental impact",
+};
+
+const std::array<QStringView, 4> PEAEnergyEfficiencyExplanation{
+    u"The energy efficiency rating is a measure of the",
+    u"overall efficiency of a home. The higher the rating",
+    u"the more energy efficient the home is and the",
+    u"lower the fuel bills are likely to be.",
+};
+
+const std::array<QStringView, 2> PEAEnvironmentalExplanationStart{
+    u"The environmental impact rating is a measure of a",
+    u"home's impact on the environment in terms of",
+};
