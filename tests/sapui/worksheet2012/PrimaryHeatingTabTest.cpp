@@ -3,6 +3,7 @@
 #include "corewidgets/dialogs/CodedLists.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sap2012/HeatingEfficiencyV99.h"
+#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/HeatingTablesForVersion.h"
 #include "sapui/pickers/THeatingControlsDlg.h"
@@ -391,4 +392,67 @@ TEST_F(Sap2012HeatingControlsLookup, AChosenControlIsKeptAndAClearedOneEmptied) 
     tab.SelectCompensatorFromDatabaseBT->click();
     EXPECT_TRUE(house.getAS(StringValue::CompensatorLine).isEmpty());
     EXPECT_EQ(tab.CompensatingHeatingControlDBST->text(), QStringLiteral("..."));
+}
+
+// ---- The cascade over a small table ----
+
+namespace {
+
+HeatingSystemRecord FixtureRow(int Group, int SubGroup, const char* Name, int Code) {
+    HeatingSystemRecord row;
+    row.GroupCode = Group;
+    row.SubGroupCode = SubGroup;
+    row.SystemCode = Code;
+    row.XMLSystemCode = Code;
+    row.zSystemName = QString::fromLatin1(Name);
+    row.FuelGroup = FuelGroups::id_Gas;
+    row.SpaceEfficiency = 80;
+    row.BackedVersions = SapVersionSet::fromText(u"992");
+    return row;
+}
+
+class Sap2012HeatingCascadeOnASmallTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Two rows of one name in one sub-group, the same name in the same sub-group code of
+        // another group, and a group with a single row.
+        gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2012 = {
+            FixtureRow(kCentralHeating, 1, "Condensing", 101),
+            FixtureRow(kCentralHeating, 1, "Condensing", 102),
+            FixtureRow(kCentralHeating, 1, "Non-condensing", 103),
+            FixtureRow(3, 1, "Condensing", 311),
+            FixtureRow(kOther, 1, "Fixture heater", 501),
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Sap2012HeatingCascadeOnASmallTable, CodesComeFromTheSameGroupAndSingleEntriesAreTaken) {
+    ShownDialog form(MakeEmptyDwellingAtVersion(S::SAPVersion));
+    TSAP_V99_EditWorksheetValuesDlg& tab = *form;
+
+    Choose(tab.PrimSpaceHeatingGroupCB, tab.PrimSpaceHeatingGroupCB->itemText(kCentralHeating));
+    Choose(tab.PrimSpaceHeatingSubGroupCB, kGasBoilers);
+    EXPECT_EQ(
+        Items(tab.PrimSpaceHeatingSystemCB),
+        (QStringList{"Condensing (101) (102)", "Condensing (101) (102)", "Non-condensing (103)"}));
+
+    Choose(tab.PrimSpaceHeatingGroupCB, tab.PrimSpaceHeatingGroupCB->itemText(3));
+    Choose(tab.PrimSpaceHeatingSubGroupCB, tab.PrimSpaceHeatingSubGroupCB->itemText(0));
+    EXPECT_EQ(Items(tab.PrimSpaceHeatingSystemCB), QStringList{"Condensing (311)"});
+
+    // A sub-group without rows offers neither systems nor fuels.
+    Choose(tab.PrimSpaceHeatingGroupCB, tab.PrimSpaceHeatingGroupCB->itemText(kCentralHeating));
+    Choose(tab.PrimSpaceHeatingSubGroupCB, QStringLiteral("Oil boilers"));
+    EXPECT_EQ(tab.PrimSpaceHeatingSystemCB->count(), 0);
+    EXPECT_EQ(tab.PrimSpaceHeatingFuelCB->count(), 0);
+
+    Choose(tab.PrimSpaceHeatingGroupCB, tab.PrimSpaceHeatingGroupCB->itemText(kOther));
+    EXPECT_EQ(tab.PrimSpaceHeatingSubGroupCB->currentText(), QStringLiteral("Miscellaneous"));
+    EXPECT_EQ(tab.PrimaryHeatingShown().System, QStringLiteral("Fixture heater"));
+    const QStringList fuels = Items(tab.PrimSpaceHeatingFuelCB);
+    EXPECT_TRUE(fuels.contains(QStringLiteral("Gas (mains)"))) << fuels.join(u',').toStdString();
+    EXPECT_FALSE(HasDuplicates(fuels));
+    EXPECT_EQ(form.Stored().PrimeTypeName, QStringLiteral("Fixture heater"));
 }
