@@ -1,12 +1,12 @@
-// The "PV & Alt.Tech." tab of the SAP 2009/2012 worksheet dialog: photovoltaics, the community
-// heat sources and the Appendix Q items. Its controls, transfer and rules come with the tab; the
-// frame fills the two fuel lists, and its StoreAppendixQItem and StoreHeatSource build the list
-// entries.
+// The "PV & Alt.Tech." tab of the SAP 2009/2012 worksheet dialog: photovoltaics, flue gas heat
+// recovery and the Appendix Q items. Its controls, transfer and rules come with the tab; the
+// frame fills the two fuel lists, and its StoreAppendixQItem builds the list entries.
 
 #include "corewidgets/dialogs/CodedLists.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/TabBuilders.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,12 +26,12 @@ void Dlg::BuildRenewablesTab(QWidget* Page) {
     OtherAppendixQTechListLB = Named<QListWidget>(QStringLiteral("OtherAppendixQTechListLB"), Page);
     OtherAppendixQTechListLB->setSortingEnabled(true);
     rows->addRow(QStringLiteral("Appendix Q items"), OtherAppendixQTechListLB);
+    FlueGasHeatRecoveryCB =
+        Named<QCheckBox>(QStringLiteral("FlueGasHeatRecoveryCB"), Page, QStringLiteral("FGHRS"));
+    FlueGasHeatRecoveryCB->setToolTip(QStringLiteral("Flue Gas Heat Recovery System"));
+    rows->addRow(FlueGasHeatRecoveryCB);
     layout->addStretch(1);
 }
-
-void Dlg::LoadCommunityHeatSources(const TSAP_V99_Dwelling&) {}
-
-void Dlg::SaveCommunityHeatSources(TSAP_V99_Dwelling&) const {}
 
 void Dlg::LoadRenewables(const TSAP_V99_Dwelling&) {}
 

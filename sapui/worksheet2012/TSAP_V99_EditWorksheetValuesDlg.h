@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -25,6 +26,9 @@ class QTabWidget;
 class QTableWidget;
 class CodedComboBox;
 class TAnomaliesListForm;
+class TCommunityHeatingHeatSourceDLG;
+class TCommunityHeatingNetworkDlg;
+class THeatingControlsDlg;
 class TEditGlassElementV98Dlg;
 class TEditOpaqueElementDlg;
 class TElement;
@@ -277,14 +281,35 @@ public:
     QRadioButton* JacketRB;
     QLineEdit* TankInsulationThicknessEC;
     QLineEdit* TankVolumeEC;
+    // The water heating controls the heating tabs' rules read or set.
+    QCheckBox* SummerImmersionHeaterCB;
+    QCheckBox* HeatPumpSupplementedByImmersionCB;
+    QCheckBox* CylinderStatCB;
+    QGroupBox* ThermalStoreTypeGB;
+    QRadioButton* HotWaterOnlyThermalStoreRB;
+    QRadioButton* IntegratedThermalStoreRB;
+    QGroupBox* CombiBoilerTypeGB;
+    QRadioButton* InstantCombiRB;
+    QRadioButton* StorageCombiPrimRB;
+    QRadioButton* StorageCombiSecondRB;
+    // The hot-water-only community scheme: its distribution loss factor and its heat sources.
+    QLineEdit* DHWOnlyComunityHeatDistSystemCalculatedValueEC;
+    QListWidget* HWOnlyCommunityHeatingHeatSourcesLB;
+    QPushButton* NewDHWOnlyHeatSourceBT;
+    QPushButton* EditDHWOnlyHeatSourceBT;
+    QPushButton* DeleteDHWOnlyHeatSourceBT;
 
-    // ---- Primary heating ----
+    // ---- Primary heating (PrimaryHeatingTab.cpp, PrimaryHeatingEfficiency.cpp) ----
     QComboBox* PrimSpaceHeatingGroupCB;
+    QLabel* PrimSpaceHeatingSubGroupST;
     QComboBox* PrimSpaceHeatingSubGroupCB;
+    QLabel* PrimSpaceHeatingSystemST;
+    // Each item shows the system's name with its SAP codes; the name is its HeatingSystemName.
     QComboBox* PrimSpaceHeatingSystemCB;
-    QComboBox* PrimSpaceHeatingFuelCB;
+    QLabel* PrimSpaceHeatingFuelST;
+    CodedComboBox* PrimSpaceHeatingFuelCB;
+    QLabel* HeatingControlsST;
     QComboBox* PrimSpaceHeatingComtrolsCB;
-    QComboBox* ComunityHeatDistSystemCB;
     QGroupBox* HeatEmmiterRG;
     QRadioButton* RadiatorsRB;
     QRadioButton* UnderfloorConcreteRB;
@@ -295,11 +320,164 @@ public:
     QRadioButton* UseDefaultSEDBUKRB;
     QRadioButton* UseManuSEDBUKRB;
     QRadioButton* zSelectBoilerRB;
+    QLabel* DefaultSEDBUKvalueST;
+    QLabel* WarningST;
     QPushButton* SelectBoilerBT;
+    QLabel* SelectedBoilerST;
+    QGroupBox* SEDBUKGB;
+    QLineEdit* MakeEC;
+    QLineEdit* ModelEC;
+    QLineEdit* DeclaredSEDBUKEC;
+    QRadioButton* SEDBUK2005RB;
+    QRadioButton* SEDBUK2009RB;
+    QRadioButton* KeepHotNoneRB;
+    QRadioButton* KeepHotTimedRB;
+    QRadioButton* KeepHotUnTimedRB;
+    QRadioButton* KeepHotMainFuelRB;
+    QRadioButton* KeepHotElecRB;
+    QCheckBox* DeclaredSEDBUKBoilerIsCondensingCB;
+    QCheckBox* ModulatingCB;
+    QCheckBox* SEDBUKFannedFlueCB;
+    QGroupBox* FlueTypeGB;
+    QRadioButton* UnknownFlueTypeRB;
+    QRadioButton* OpenFlueTypeRB;
+    QRadioButton* RoomSealedFuleTypeRB;
+    QGroupBox* DraughtTypeGB;
+    QRadioButton* UnknownDraughtTypeRB;
+    QRadioButton* NaturalDraughtTypeRB;
+    QRadioButton* FannedDraughtTypeRB;
+    QGroupBox* RangeCookerDetails;
+    QLineEdit* RangeCookerEmissionFactorEC;
+    QLineEdit* RangeCookerHeatTransferToWaterEC;
+    QCheckBox* UseBoilerEffAgainstFabricCB; // hidden, checked on every load, stored nowhere
+    QCheckBox* PrimaryHeatingUseManuSEDBUKCB;
+    QGroupBox* PrimaryHeatingUseManuSEDBUKGB;
+    QLineEdit* PrimaryHeatingMakeEC;
+    QLineEdit* PrimaryHeatingModelEC;
+    QLineEdit* PrimaryHeatingDeclaredSEDBUKEC;
+    QComboBox* PrimaryHeaterTestMethodCB;
+    QCheckBox* BoilerInterlockCB;
+    QCheckBox* CombiWithLoadCompensatorCB;
+    QCheckBox* CombiWithWeatherCompensatorCB;
+    QCheckBox* CombiWithLoadCompensatorIsEnhancedCB;
+    QCheckBox* UnderfloorHeatingAlsoHasRadiatorsCB;
+    QCheckBox* PumpInHeatedSpaceCB;
     QCheckBox* CentralHeatingPump2013OrLaterCB;
+    QCheckBox* OilPumpInHeatedSpaceCB;
+    QCheckBox* MCSApprovedInstallerCB;
+    QLabel* EmitterTemperatureST;
+    QComboBox* EmitterTemperatureCB;
+    QCheckBox* isHETASPrimSolidFuelRoomHeaterCB;
+    QCheckBox* DelayedStartThermostatCB;
+    QPushButton* TTZCHeatingControlDBBT;
+    QPushButton* ClearSelectHeatingControlDatabaseBT;
+    QLabel* TTZCHeatingControlDBST;
+    QLabel* SelectCompensatorFromDatabaseST;
+    QPushButton* SelectCompensatorFromDatabaseBT;
+    QPushButton* ClearSelectCompensatorFromDatabaseBT;
+    QLabel* CompensatingHeatingControlDBST;
+    QGroupBox* CommunityHeatingGB;
+    QComboBox* ComunityHeatDistSystemCB;
+    QLineEdit* ComunityHeatDistSystemCalculatedValueEC;
+    QListWidget* CommunityHeatingHeatSourcesLB;
+    QPushButton* NewHeatSourceBT;
+    QPushButton* EditHeatSourceBT;
+    QPushButton* DeleteHeatSourceBT;
+    QPushButton* SelectCommHeatingNetworkFromDBBT;
+    QRadioButton* DwellingInSmokeControlAreaYesRB;
+    QRadioButton* DwellingInSmokeControlAreaNoRB;
+    QRadioButton* DwellingInSmokeControlAreaDontKnowRB;
+    QCheckBox* SeparatedConservatoryWithFixedHeaterCB;
+    QLabel* ElectTarrifST;
+    CodedComboBox* ElectTarrifCB;
+    QCheckBox* DwellingHasTwoMainHeatingSystemsCB;
+    QGroupBox* MainHeatingSystemNumberGB;
+    QRadioButton* MainHeatingSystem1CB;
+    QRadioButton* MainHeatingSystem2CB;
+    QLabel* MainHeatingSystem1FractionST;
+    QLineEdit* MainHeatingSystem1FractionEC;
+    QCheckBox* BothSystemsHeatWholeHouseCB;
+    QCheckBox* System2UsesSystem1PumpCB;
+    QLabel* MainHeatingSystemNumberTitleST;
+    QLabel* MainHeatingSystemNumberST;
 
-    // ---- Secondary heating ----
+    // The main system as the tab shows it, which the water heating tab and the boiler picker read:
+    // group (the group list's item, -1 for none), sub-group, system name and fuel texts.
+    struct ShownHeatingSystem {
+        int Group = -1;
+        QString SubGroup;
+        QString System;
+        QString Fuel;
+    };
+    ShownHeatingSystem PrimaryHeatingShown() const;
+    // The system name of a system list item (the item shows it with its SAP codes).
+    static QString HeatingSystemName(const QComboBox* List, int Item);
+
+    // The dwelling holding main heating system 1 (the dwelling) or 2 (its second-main-heating
+    // sub-dwelling); none for 2 when the dwelling has no such sub-dwelling.
+    TSAP_V99_Dwelling* MainHeatingDwelling(int MainHeatingNumberToUse) const;
+    // The tab from, and into, the dwelling of system MainHeatingNumberToUse.
+    void SetupPrimaryHeatingControls(int MainHeatingNumberToUse);
+    void PulldownPrimaryHeatingControls(int MainHeatingNumberToUse) const;
+    // The cascade rules.
+    void PrimSpaceHeatingGroupCBChange();
+    void PrimSpaceHeatingSubGroupCBChange();
+    void PrimSpaceHeatingSystemCBChange();
+    void PrimSpaceHeatingFuelCBChange();
+    // The controls of the chosen group (the heat pump controls for heat pumps).
+    void FillPrimaryHeatingControls();
+    // The default seasonal efficiency (%) of the system as the tab shows it, -1 where the
+    // efficiency panel does not apply; FannedFlue gets the row's fan-assisted flue. With the
+    // panel hidden the default efficiency is chosen.
+    double getBoilerEff(int HeatingGroup, const QString& HeatingSubGroup, bool& FannedFlue,
+                        const QString& HeatingSystem);
+    // Shows and enables the efficiency panel for the chosen system.
+    void SetupEfficiencySource();
+    void UseDefaultSEDBUKRBClick();
+    void UseManuSEDBUKRBClick();
+    void zSelectBoilerRBClick();
+    void PrimaryHeatingUseManuSEDBUKCBClick();
+    void DwellingHasTwoMainHeatingSystemsCBClick();
+    // Either system's radio button: stores the tab into the system left (unless FromTheBack) and
+    // shows the other.
+    void MainHeatingNumberChange();
+    // The heating controls products (time and temperature zone control, or compensator when
+    // Compensator): chosen in the picker, or cleared; straight into the dwelling.
+    void TTZCHeatingControlDBBTClick(bool Compensator);
+    void ClearSelectHeatingControlDatabaseBTClick();
+    void ClearSelectCompensatorFromDatabaseBTClick();
+
+    // ---- Community heat sources (CommunityHeatSources.cpp) ----
+    // Primary: the space and water heating list of this tab, else the water tab's hot water list.
+    void NewHeatSourceBTClick(bool Primary);
+    void EditHeatSourceBTClick(bool Primary);
+    void DeleteHeatSourceBTClick(bool Primary);
+    // The heat network of the product database, its sources and distribution straight into the
+    // dwelling.
+    void SelectCommHeatingNetworkFromDBBTClick();
+    TCommunityHeatingHeatSourceDLG& HeatSourceDialog();
+    THeatingControlsDlg& HeatingControlsPicker();
+    TCommunityHeatingNetworkDlg& NetworkPicker();
+
+    // ---- Secondary heating (SecondaryHeatingTab.cpp) ----
     QComboBox* SecondSpaceHeatingGroupCB;
+    QComboBox* secondSpaceHeatingSubGroupCB;
+    QComboBox* SecondSpaceHeatingSystemCB;
+    CodedComboBox* SecondSpaceHeatingFuelCB;
+    QComboBox* SecondSpaceHeatingComtrolsCB; // hidden
+    QCheckBox* SecondHeatingUseManuSEDBUKCB;
+    QGroupBox* GroupBox7;
+    QLineEdit* SecondHeatingMakeEC;
+    QLineEdit* SecondHeatingModelEC;
+    QLineEdit* SecondHeatingDeclaredSEDBUKEC;
+    QComboBox* SecondHeaterTestMethodCB;
+    QCheckBox* isHETASSecondSolidFuelRoomHeaterCB;
+    QLabel* SecondGasRoomheaterBSTestStdST;    // hidden
+    QComboBox* SecondGasRoomheaterBSTestStdCB; // hidden
+    void SecondSpaceHeatingGroupCBChange();
+    void secondSpaceHeatingSubGroupCBChange();
+    void SecondSpaceHeatingSystemCBChange();
+    void HETASSecondSolidFuelRoomHeaterOrManuDeclaredCBClick(QCheckBox* Clicked);
 
     // ---- Overheating & Cooling ----
     QComboBox* BuildingFormCB;
@@ -308,6 +486,7 @@ public:
     // ---- PV & Alt.Tech. ----
     CodedComboBox* AltTechFuelTypeSavedCB;
     CodedComboBox* AltTechFuelTypeUsededCB;
+    QCheckBox* FlueGasHeatRecoveryCB;
     QListWidget* OtherAppendixQTechListLB;
 
     // Set while a handler writes into other controls: the change rules that test it do nothing.
@@ -358,16 +537,20 @@ private:
     void SaveWaterHeating(TSAP_V99_Dwelling& D) const;
     void WaterHeatingSetUpRule();
     // PrimaryHeatingTab.cpp: smoke control, the choice of two main systems (the primary heating
-    // controls are loaded by the cascade rules) and the cascade rules.
+    // controls are loaded by MainHeatingNumberChange) and the cascade rules.
     void BuildPrimaryHeatingTab(QWidget* Page);
     void LoadSmokeControl(const TSAP_V99_Dwelling& D);
     void SaveSmokeControl(TSAP_V99_Dwelling& D) const;
     void LoadMainHeatingSystems(const TSAP_V99_Dwelling& D);
     void SaveMainHeatingSystems(TSAP_V99_Dwelling& D) const;
-    void PrimSpaceHeatingGroupCBChange();
-    void PrimSpaceHeatingSubGroupCBChange();
-    void PrimSpaceHeatingSystemCBChange();
-    void PrimSpaceHeatingFuelCBChange();
+    // The tab's fields of one system's dwelling.
+    void StorePrimaryHeating(TSAP_V99_Dwelling& D) const;
+    // The interlock, compensator and emitter ticks, each stored only while it is shown.
+    void StoreShownHeatingTicks(TSAP_V99_Dwelling& D) const;
+    // The boiler interlock box, visible unless the system is a heat pump of a fuel neither gas
+    // nor LPG.
+    void BoilerInterlockRule();
+    void OilPumpRule();
     // SecondaryHeatingTab.cpp
     void BuildSecondaryHeatingTab(QWidget* Page);
     void LoadSecondaryHeating(const TSAP_V99_Dwelling& D);
@@ -376,10 +559,11 @@ private:
     void BuildOverheatingTab(QWidget* Page);
     void LoadOverheating(const TSAP_V99_Dwelling& D);
     void SaveOverheating(TSAP_V99_Dwelling& D) const;
-    // RenewablesTab.cpp: community heat sources, renewables, the Appendix Q list.
-    void BuildRenewablesTab(QWidget* Page);
+    // CommunityHeatSources.cpp: the two heat source lists.
     void LoadCommunityHeatSources(const TSAP_V99_Dwelling& D);
     void SaveCommunityHeatSources(TSAP_V99_Dwelling& D) const;
+    // RenewablesTab.cpp: renewables, the Appendix Q list.
+    void BuildRenewablesTab(QWidget* Page);
     void LoadRenewables(const TSAP_V99_Dwelling& D);
     void SaveRenewables(TSAP_V99_Dwelling& D) const;
     void LoadAppendixQ(const TSAP_V99_Dwelling& D);
@@ -403,4 +587,8 @@ private:
     bool m_loaded = false;
     // The date the dwelling held when loaded (kept when the picker still shows it).
     QDate m_loadedApplicationDate;
+    // The heat source dialog and the pickers of the heating tabs, made on first use.
+    std::unique_ptr<TCommunityHeatingHeatSourceDLG> m_heatSourceDialog;
+    std::unique_ptr<THeatingControlsDlg> m_heatingControlsPicker;
+    std::unique_ptr<TCommunityHeatingNetworkDlg> m_networkPicker;
 };

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 
 QGroupBox* FormGroup(const QString& Caption, const QString& Name, QWidget* Parent,
                      QFormLayout*& Rows) {
@@ -11,4 +12,21 @@ QGroupBox* FormGroup(const QString& Caption, const QString& Name, QWidget* Paren
     Rows = new QFormLayout(group);
     Rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     return group;
+}
+
+void CheckNumberedButton(std::initializer_list<QRadioButton*> Buttons, int Value) {
+    int number = 1;
+    for (QRadioButton* button : Buttons)
+        if (number++ == Value)
+            button->setChecked(true);
+}
+
+int CheckedButtonNumber(std::initializer_list<const QRadioButton*> Buttons) {
+    int number = 1;
+    for (const QRadioButton* button : Buttons) {
+        if (button->isChecked())
+            return number;
+        ++number;
+    }
+    return 0;
 }

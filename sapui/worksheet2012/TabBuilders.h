@@ -3,10 +3,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <utility>
 
 class QFormLayout;
 class QGroupBox;
+class QListWidget;
+class QRadioButton;
 
 // Small builders the tabs of the SAP 2009/2012 worksheet dialog share.
 
@@ -23,3 +26,12 @@ W* Named(const QString& Name, QWidget* Parent, Args&&... Arguments) {
 // rows, which is returned through Rows.
 QGroupBox* FormGroup(const QString& Caption, const QString& Name, QWidget* Parent,
                      QFormLayout*& Rows);
+
+// A heat source list: its rows sorted by their stored text, each drawn as its description
+// (HeatSourceRowText). In CommunityHeatSources.cpp.
+void ShowHeatSourceRowsSorted(QListWidget* List);
+
+// Radio buttons that stand for the values 1, 2, ... in order: the button of Value checked (none
+// for a value outside them), and the value of the checked one (0 for none).
+void CheckNumberedButton(std::initializer_list<QRadioButton*> Buttons, int Value);
+int CheckedButtonNumber(std::initializer_list<const QRadioButton*> Buttons);

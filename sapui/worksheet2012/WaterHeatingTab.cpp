@@ -1,16 +1,23 @@
 // The "Water heating" tab of the SAP 2009/2012 worksheet dialog: the hot water source, the
 // cylinder and its heaters, the hot-water-only schemes and solar water heating. Its transfer and
 // rules come with the tab; the frame fills the fixed lists, adds the SAP 9.92 primary pipework
-// items and sets the Irish opening state.
+// items and sets the Irish opening state. The heating tabs' rules set the heat pump and summer
+// immersion boxes; the hot-water-only heat sources are handled with the primary heating tab's
+// (CommunityHeatSources.cpp).
 
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/TabBuilders.h"
+#include "sapui/worksheet2012/WorksheetDialogRules.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -66,7 +73,78 @@ void Dlg::BuildWaterHeatingTab(QWidget* Page) {
     insulation->addRow(JacketRB);
     insulation->addRow(QStringLiteral("Thickness (mm)"), TankInsulationThicknessEC);
     layout->addWidget(TankInsulationGB, 1, 1);
-    layout->setRowStretch(2, 1);
+
+    // The controls the heating tabs' rules read or set.
+    auto radio = [Page](const char* Name, const char* Caption) {
+        return Named<QRadioButton>(QLatin1String(Name), Page, QLatin1String(Caption));
+    };
+    QFormLayout* store = nullptr;
+    ThermalStoreTypeGB = FormGroup(QStringLiteral("Thermal store type"),
+                                   QStringLiteral("ThermalStoreTypeGB"), Page, store);
+    HotWaterOnlyThermalStoreRB = radio("HotWaterOnlyThermalStoreRB", "Hot water only");
+    IntegratedThermalStoreRB = radio("IntegratedThermalStoreRB", "Integrated");
+    store->addRow(HotWaterOnlyThermalStoreRB);
+    store->addRow(IntegratedThermalStoreRB);
+    layout->addWidget(ThermalStoreTypeGB, 2, 0);
+    QFormLayout* combi = nullptr;
+    CombiBoilerTypeGB = FormGroup(QStringLiteral("Combination boiler type"),
+                                  QStringLiteral("CombiBoilerTypeGB"), Page, combi);
+    InstantCombiRB = radio("InstantCombiRB", "Instantaneous");
+    StorageCombiPrimRB = radio("StorageCombiPrimRB", "Storage with a primary store");
+    StorageCombiSecondRB = radio("StorageCombiSecondRB", "Storage with secondary store");
+    for (QRadioButton* button : {InstantCombiRB, StorageCombiPrimRB, StorageCombiSecondRB})
+        combi->addRow(button);
+    layout->addWidget(CombiBoilerTypeGB, 2, 1);
+    CylinderStatCB = Named<QCheckBox>(QStringLiteral("CylinderStatCB"), Page,
+                                      QStringLiteral("Cylinder thermostat"));
+    HeatPumpSupplementedByImmersionCB =
+        Named<QCheckBox>(QStringLiteral("HeatPumpSupplementedByImmersionCB"), Page,
+                         QStringLiteral("Supplemented by immersion heater"));
+    SummerImmersionHeaterCB = Named<QCheckBox>(QStringLiteral("SummerImmersionHeaterCB"), Page,
+                                               QStringLiteral("Summer immersion heater"));
+    for (QCheckBox* box :
+         {CylinderStatCB, HeatPumpSupplementedByImmersionCB, SummerImmersionHeaterCB})
+        heater->addRow(box);
+
+    // The hot-water-only community scheme's heat sources.
+    QFormLayout* community = nullptr;
+    auto* communityGB =
+        FormGroup(QStringLiteral("Hot water only community heating"),
+                  QStringLiteral("HotWaterOnlyCommunityHeatingGB"), Page, community);
+    DHWOnlyComunityHeatDistSystemCalculatedValueEC =
+        Named<QLineEdit>(QStringLiteral("DHWOnlyComunityHeatDistSystemCalculatedValueEC"), Page);
+    DHWOnlyComunityHeatDistSystemCalculatedValueEC->setFixedWidth(70);
+    DHWOnlyComunityHeatDistSystemCalculatedValueEC->setToolTip(QStringLiteral("Calculated Value"));
+    community->addRow(QStringLiteral("Distribution loss factor"),
+                      DHWOnlyComunityHeatDistSystemCalculatedValueEC);
+    HWOnlyCommunityHeatingHeatSourcesLB =
+        Named<QListWidget>(QStringLiteral("HWOnlyCommunityHeatingHeatSourcesLB"), Page);
+    ShowHeatSourceRowsSorted(HWOnlyCommunityHeatingHeatSourcesLB);
+    HWOnlyCommunityHeatingHeatSourcesLB->setMinimumWidth(840);
+    HWOnlyCommunityHeatingHeatSourcesLB->setFixedHeight(70);
+    community->addRow(QStringLiteral("Heat sources"), HWOnlyCommunityHeatingHeatSourcesLB);
+    NewDHWOnlyHeatSourceBT = Named<QPushButton>(QStringLiteral("NewDHWOnlyHeatSourceBT"), Page,
+                                                QStringLiteral("New..."));
+    EditDHWOnlyHeatSourceBT = Named<QPushButton>(QStringLiteral("EditDHWOnlyHeatSourceBT"), Page,
+                                                 QStringLiteral("Edit..."));
+    DeleteDHWOnlyHeatSourceBT = Named<QPushButton>(QStringLiteral("DeleteDHWOnlyHeatSourceBT"),
+                                                   Page, QStringLiteral("Delete"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button :
+         {NewDHWOnlyHeatSourceBT, EditDHWOnlyHeatSourceBT, DeleteDHWOnlyHeatSourceBT})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    community->addRow(QString(), buttons);
+    layout->addWidget(communityGB, 3, 0, 1, 2);
+    connect(NewDHWOnlyHeatSourceBT, &QPushButton::clicked, this,
+            [this] { NewHeatSourceBTClick(false); });
+    connect(EditDHWOnlyHeatSourceBT, &QPushButton::clicked, this,
+            [this] { EditHeatSourceBTClick(false); });
+    connect(DeleteDHWOnlyHeatSourceBT, &QPushButton::clicked, this,
+            [this] { DeleteHeatSourceBTClick(false); });
+    connect(HWOnlyCommunityHeatingHeatSourcesLB, &QListWidget::itemDoubleClicked, this,
+            [this] { EditHeatSourceBTClick(false); });
+    layout->setRowStretch(4, 1);
     layout->setColumnStretch(2, 1);
 }
 

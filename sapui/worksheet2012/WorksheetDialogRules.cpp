@@ -2,7 +2,12 @@
 
 #include "core/Common.h"
 #include "core/text/NumberFormat.h"
+#include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/fabric/TElement.h"
+#include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/tables/HeatingTablesForVersion.h"
+#include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 #include "uvalueui/material/MaterialEditorRules.h"
 
 #include <utility>
@@ -127,4 +132,200 @@ QString HeatSourceRecord(const HeatSourceValues& Values) {
                        FormatFixed(Values.specialFuelPrimaryFactor, 4),
                        Values.specialFuelName}
         .join(u'|');
+}
+
+// ---- The heating system lists ----
+
+namespace {
+
+// The names of the fuel rows 1 to Last that Keep accepts, in row order, each once: rows share
+// names (row 48 has the name of row 8), and a list offers a name once.
+template <class Keep> QStringList FuelNamesOfRows(int Last, Keep&& Accept) {
+    QStringList names;
+    const auto& fuels = V98FuelsTable();
+    for (int row = 1; row <= Last; ++row) {
+        const V98FuelsRecord& fuel = fuels[static_cast<std::size_t>(row)];
+        if (Accept(fuel) && !names.contains(fuel.FuelName))
+            names << fuel.FuelName;
+    }
+    return names;
+}
+
+bool IsGridExportRow(const V98FuelsRecord& Fuel) {
+    return Fuel.V98FuelID == V98FuelIDs::id_ElectricitySoldToGrid_V98FuelID ||
+           Fuel.V98FuelID == V98FuelIDs::id_ElectricityDisplacedFromGrid_V98FuelID;
+}
+
+} // namespace
+
+QStringList HeatingSubGroupNames(int Group) {
+    QStringList names;
+    for (const HeatingSubGroupRow& row : HeatingSubGroupTable)
+        if (static_cast<int>(row.Group) == Group)
+            names << row.Name.toString();
+    return names;
+}
+
+QList<HeatingSystemItem> HeatingSystemItems(int Group, int SubGroupCode, int SapVersion) {
+    QList<HeatingSystemItem> items;
+    const QList<HeatingSystemRecord>* table = HeatingSystemTableForVersion(SapVersion);
+    if (!table)
+        return items;
+    const auto inList = [&](const HeatingSystemRecord& Row) {
+        return Row.GroupCode == Group && Row.SubGroupCode == SubGroupCode;
+    };
+    for (const HeatingSystemRecord& row : *table) {
+        if (!inList(row))
+            continue;
+        HeatingSystemItem item{row.zSystemName, row.zSystemName};
+        for (const HeatingSystemRecord& named : *table)
+            if (inList(named) && named.zSystemName == row.zSystemName)
+                item.shown += QStringLiteral(" (%1)").arg(named.XMLSystemCode);
+        items << item;
+    }
+    return items;
+}
+
+QStringList PrimaryHeatingFuelNames(const HeatingSystemRecord& Row, const QString& SubGroup) {
+    constexpr int kLastOfferedRow = 51;
+    if (Row.FuelGroup == FuelGroups::id_UndefinedFuelGroup)
+        return FuelNamesOfRows(kLastOfferedRow, [](const V98FuelsRecord& Fuel) {
+            return Fuel.IncInCommPrimSpaceHeatingFuelCB;
+        });
+    // The tariffs are offered by their on-peak names; the calculation reads the off-peak part.
+    QStringList only;
+    if (SubGroup == QLatin1String("Off-peak tariff"))
+        only = {QStringLiteral("7-hour tariff (on-peak)"),
+                QStringLiteral("10-hour tariff (on-peak)"),
+                QStringLiteral("18-hour tariff (on-peak)")};
+    else if (SubGroup == QLatin1String("24-hour heating tariff"))
+        only = {QStringLiteral("24-hour heating tariff")};
+    return FuelNamesOfRows(kLastOfferedRow, [&](const V98FuelsRecord& Fuel) {
+        return Fuel.FuelGroup == Row.FuelGroup && Fuel.IncInNormalPrimSpaceHeatingFuelCB &&
+               (only.isEmpty() || only.contains(Fuel.FuelName));
+    });
+}
+
+QStringList SecondaryHeatingFuelNames(const HeatingSystemRecord& Row, const QString& PrimaryFuel) {
+    if (Row.FuelGroup == FuelGroups::id_HP &&
+        (PrimaryFuel ==
+             QLatin1String("7-hour off-peak tariff (ground or water-source heat pump)") ||
+         PrimaryFuel == QLatin1String("Standard tariff (air-source heat pump)")))
+        return {FuelNameByFuelID(V98FuelIDs::id_7HourTarriffOnPeak_V98FuelID)};
+    return FuelNamesOfRows(V98FuelsRowCount - 1, [&](const V98FuelsRecord& Fuel) {
+        return Fuel.FuelGroup == Row.FuelGroup &&
+               !Fuel.FuelName.contains(QLatin1String("(off-peak)")) && !IsGridExportRow(Fuel);
+    });
+}
+
+QStringList ElectricityTariffNames() {
+    return QStringList{QStringLiteral("Default")} +
+           FuelNamesOfRows(51, [](const V98FuelsRecord& Fuel) {
+               return Fuel.FuelGroup == FuelGroups::id_Electric &&
+                      !Fuel.FuelName.contains(QLatin1String("off-peak")) && !IsGridExportRow(Fuel);
+           });
+}
+
+QString FuelItemDrawnText(const QString& Item) {
+    const qsizetype at = Item.indexOf(QLatin1String(" (on-peak)"));
+    return at < 0 ? Item : Item.left(at);
+}
+
+QStringList HeatingControlsNames(int Group, const QString& SubGroup, int SapVersion) {
+    constexpr int kHeatPumpControls = 8;
+    QStringList names;
+    const QList<HeatingControlsRecord>* table = HeatingControlsTableForVersion(SapVersion);
+    if (!table)
+        return names;
+    const int group =
+        Group == 1 && SubGroup == QLatin1String("Heat pumps") ? kHeatPumpControls : Group;
+    for (const HeatingControlsRecord& row : *table)
+        if (row.GroupCode == group)
+            names << row.ControlsName;
+    return names;
+}
+
+QString EmitterTemperatureCode(int Item) {
+    return Item >= 0 && Item < EmitterTemperatureItemCount - 1 ? QString::number(Item)
+                                                               : QStringLiteral("NA");
+}
+
+int EmitterTemperatureItem(const QString& Code) {
+    for (int item = 0; item < EmitterTemperatureItemCount - 1; ++item)
+        if (Code == QString::number(item))
+            return item;
+    return EmitterTemperatureItemCount - 1;
+}
+
+// ---- Community heat sources ----
+
+namespace {
+
+constexpr std::array<const char*, 5> kHeatSourceKindNames = {"Boilers", "Heat pumps", "Waste heat",
+                                                             "Geothermal", "CHP"};
+
+QString HeatSourceKindName(int Kind) {
+    return Kind >= 0 && Kind < static_cast<int>(kHeatSourceKindNames.size())
+               ? QString::fromLatin1(kHeatSourceKindNames[static_cast<std::size_t>(Kind)])
+               : QString();
+}
+
+} // namespace
+
+QStringList HeatSourceKindItems() {
+    QStringList items;
+    for (int kind = 0; kind < static_cast<int>(kHeatSourceKindNames.size()); ++kind)
+        items << QStringLiteral("%1|%2").arg(kind).arg(HeatSourceKindName(kind));
+    return items;
+}
+
+QStringList HeatSourceFuelItems(int Kind) {
+    using K = HeatSourceKinds;
+    QList<int> ids;
+    switch (static_cast<K>(Kind)) {
+    case K::HeatPumps:
+        ids = {39};
+        break;
+    case K::WasteHeat:
+        ids = {36};
+        break;
+    case K::Geothermal:
+        ids = {41};
+        break;
+    case K::Boilers:
+    case K::CHP:
+        ids = {29, 30, 31, 32, 33, 34, 35, 40, 52};
+        break;
+    default:
+        return {};
+    }
+    QStringList items;
+    const auto& fuels = V98FuelsTable();
+    for (std::size_t row = 1; row < fuels.size(); ++row)
+        if (ids.contains(static_cast<int>(fuels[row].V98FuelID)))
+            items << QStringLiteral("%1|%2")
+                         .arg(static_cast<int>(fuels[row].V98FuelID))
+                         .arg(fuels[row].FuelName);
+    return items;
+}
+
+QString HeatSourceRowText(const QString& Row) {
+    const int kind = HeatSourceKind(Row);
+    QString text = QStringLiteral("Source : %1  Fuel : %2  Heat fraction : %3  Efficiency %4%")
+                       .arg(HeatSourceKindName(kind),
+                            FuelNameByFuelID(static_cast<V98FuelIDs>(HeatSourceFuel(Row))),
+                            FormatFixed(HeatSourceHeatFraction(Row), 4),
+                            FormatFixed(HeatSourceEfficiency(Row), 4));
+    if (kind == static_cast<int>(HeatSourceKinds::CHP))
+        text += QStringLiteral("  CHP heat to power ratio : %1")
+                    .arg(FormatFixed(HeatSourceHeatToPowerRatio(Row), 4));
+    return text;
+}
+
+QStringList HeatSourceRowsOf(const QString& Stored) {
+    return Stored.split(QChar(0x00AC), Qt::SkipEmptyParts);
+}
+
+QString StoredHeatSourceRows(const QStringList& Rows) {
+    return Rows.join(QChar(0x00AC));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "sapmodel/TBuilding.h"
+#include "sapmodel/tables/HeatingSystemRecord.h"
 #include "uvalue/model/UvalueTypes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -99,3 +101,58 @@ struct HeatSourceValues {
 // fraction, kind and fuel codes (the first "|" field of each list text), the special fuel's
 // emission and primary energy factors and its name.
 QString HeatSourceRecord(const HeatSourceValues& Values);
+
+// ---- The heating system lists of the primary and secondary heating tabs ----
+
+// The sub-group names of a heating group (the group list's item), in table order.
+QStringList HeatingSubGroupNames(int Group);
+
+// One item of a system list: the system's name and the text shown, the name followed by
+// " (code)" for each row of that name in the group and sub-group.
+struct HeatingSystemItem {
+    QString name;
+    QString shown;
+    bool operator==(const HeatingSystemItem&) const = default;
+};
+// The systems of the group and sub-group (code from 1) in the table of the SAP version, in
+// table order.
+QList<HeatingSystemItem> HeatingSystemItems(int Group, int SubGroupCode, int SapVersion);
+
+// The fuel lists name each fuel once, at its first row.
+// The fuels offered for a main heating system row under its sub-group: fuel rows 1 to 51 in
+// order; for a community system (fuel group 0) those offered for community heating; otherwise
+// those of the row's fuel group offered for main heating, limited under "Off-peak tariff" to the
+// three on-peak tariffs and under "24-hour heating tariff" to that tariff.
+QStringList PrimaryHeatingFuelNames(const HeatingSystemRecord& Row, const QString& SubGroup);
+// The fuels offered for a secondary heater row: for a heat pump row under a primary fuel of a
+// heat pump tariff the 7-hour on-peak tariff alone; otherwise fuel rows 1 to 52 of the row's fuel
+// group, without the off-peak names and the two grid-export rows.
+QStringList SecondaryHeatingFuelNames(const HeatingSystemRecord& Row, const QString& PrimaryFuel);
+// The electricity tariffs: "Default" and the electric fuel rows 1 to 51 without the off-peak
+// names and the two grid-export rows.
+QStringList ElectricityTariffNames();
+// A fuel or tariff as its list draws it: cut before its first " (on-peak)".
+QString FuelItemDrawnText(const QString& Item);
+
+// The controls names of a heating group in the controls table of the SAP version, in table
+// order; for central heating with the sub-group "Heat pumps", the heat pump controls (group 8).
+QStringList HeatingControlsNames(int Group, const QString& SubGroup, int SapVersion);
+
+// The emitter flow temperature items: "0" to "4" for the first five, "NA" for any other; and
+// the item of a stored code (any code but "0" to "4" shows "NA", the last item).
+inline constexpr int EmitterTemperatureItemCount = 6;
+QString EmitterTemperatureCode(int Item);
+int EmitterTemperatureItem(const QString& Code);
+
+// ---- Community heat sources ----
+
+// The heat source kinds "0|Boilers" to "4|CHP", and the fuel items "id|name" offered for a kind
+// (none for -1).
+QStringList HeatSourceKindItems();
+QStringList HeatSourceFuelItems(int Kind);
+// A heat source row as its list shows it: source, fuel, heat fraction and efficiency, for CHP
+// also the heat-to-power ratio.
+QString HeatSourceRowText(const QString& Row);
+// The rows of a stored list (joined by "¬"), and back.
+QStringList HeatSourceRowsOf(const QString& Stored);
+QString StoredHeatSourceRows(const QStringList& Rows);

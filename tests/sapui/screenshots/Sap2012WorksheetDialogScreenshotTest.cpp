@@ -56,7 +56,7 @@ TEST(Sap2012WorksheetDialogScreenshot, EveryTab) {
          "SendGlasElementsToExcelBT"},
         {"HotWaterSourceCB", "xInsulatedPrimaryCB", "TankVolumeEC", "BoilerFeedRB"},
         {"PrimSpaceHeatingGroupCB", "HeatEmmiterRG", "CentralHeatingPump2013OrLaterCB",
-         "SelectBoilerBT"},
+         "UseManuSEDBUKRB"},
         {"SecondSpaceHeatingGroupCB"},
         {"BuildingFormCB", "WindowOpeningCB"},
         {"AltTechFuelTypeSavedCB", "OtherAppendixQTechListLB"},

@@ -50,17 +50,6 @@ private:
     std::optional<int> m_index;
 };
 
-// The two stores hold the same values (a store written with a default is longer, not other).
-bool SameStoredValues(const WorksheetValueStore& A, const WorksheetValueStore& B) {
-    const std::size_t longest = std::max({A.A_R.size(), A.A_I.size(), A.A_S.size(), A.A_B.size(),
-                                          B.A_R.size(), B.A_I.size(), B.A_S.size(), B.A_B.size()});
-    for (int i = 0; i < static_cast<int>(longest); ++i)
-        if (A.getAR(i) != B.getAR(i) || A.getAI(i) != B.getAI(i) || A.getAS(i) != B.getAS(i) ||
-            A.getAB(i) != B.getAB(i))
-            return false;
-    return A.A_13 == B.A_13;
-}
-
 } // namespace
 
 // ---- Form, tabs and captions ----
@@ -112,7 +101,11 @@ TEST(Sap2012WorksheetDialog, CaptionAndSap992ControlsByVersionAndCountry) {
         {992, Countries::id_Scotland, "SAP 9.92 2012 Worksheet Values", true, true, 4},
     };
     for (const Case& c : cases) {
-        const OpenDialog dialog = EmptyDialog(c.version, c.country);
+        // Central heating, whose pump the SAP 9.92 pump box is about.
+        auto dwelling = MakeEmptyDwellingAtVersion(c.version);
+        dwelling->Country = c.country;
+        dwelling->PrimeHeatingGroup = HeatingSystemGroups::id_Wet;
+        const OpenDialog dialog(std::move(dwelling));
         dialog->FormShow();
         const std::string row = std::to_string(c.version);
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.caption)) << row;
@@ -180,6 +173,8 @@ TEST(Sap2012WorksheetDialog, TransferModesAndAnUnchangedRoundTrip) {
     // Every store of the Ventilation tab leaves the specific fan power to the defaults.
     original->SpecificFanPower = 0;
     original->UseDefaultSFP = true;
+    // The primary heating tab clears the SAP 2005 community figures it no longer enters.
+    original->Boiler1HeatFraction = 0;
     dialog->TransferValues(3); // any other mode does nothing
     EXPECT_EQ(dialog->GroundFloorArea1EC->text(), QString());
     dialog->TransferValues(1);
