@@ -318,7 +318,7 @@ template <class Io, class Fields> void TransferSapCommunityHeatSource(Io& io, Fi
 
 // "Solar-Heating-Details" (schema 17 and HQM): the collector and its store; the zero-loss
 // efficiency (percent) and the two heat loss coefficients only when above 0, the linear one with
-// 27 decimals (every digit the real holds, padded), so that it reads back the same.
+// 27 decimals (every digit the real holds, without padding zeros), so that it reads back the same.
 struct SapSolarHeatingDetailsFields {
     double ApertureArea = 0;
     int CollectorType = 1;

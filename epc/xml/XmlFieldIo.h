@@ -41,7 +41,8 @@ public:
     void integer(QStringView Name, int Value) {
         m_writer.XMLValueElement(m_prefix, Name, QString::number(Value));
     }
-    // Fixed point with Decimals decimals ("%0.nf"), "." whatever the locale.
+    // Fixed point with Decimals decimals ("%0.nf"), "." whatever the locale; past the 17 digits
+    // a double fills, without the padding zeros.
     void fixed(QStringView Name, double Value, int Decimals);
     // "yyyy-mm-dd"; the empty element for an invalid date.
     void date(QStringView Name, const QDate& Value);

@@ -397,7 +397,9 @@ TEST(SapHeatingXml, HotWaterSolarAndHeatRecovery) {
                        QStringLiteral("80.0"));
              const QString coefficient =
                  s.childText(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient");
-             EXPECT_EQ(coefficient, QStringLiteral("3.629999999999999900000000000"));
+             // Every digit the double holds; the zeros that would pad it to 27 decimals make a
+             // decimal the register's validator refuses.
+             EXPECT_EQ(coefficient, QStringLiteral("3.6299999999999999"));
              EXPECT_EQ(coefficient.toDouble(), 3.63);
              EXPECT_FALSE(HasChild(s, u"Solar-Panel-Collector-Second-Order-Heat-Loss-Coefficient"));
              EXPECT_EQ(s.childText(u"Solar-Panel-Collector-Orientation"), QStringLiteral("4"));

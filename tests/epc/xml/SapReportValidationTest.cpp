@@ -104,14 +104,6 @@ const std::vector<KnownDifference>& KnownDifferences() {
         // The emitter temperature of a SAP 2009 dwelling, which enters none, is the empty text.
         {"SAP-Schema-1", {"EW-"}, "Emitter-Temperature: [facet 'enumeration'] The value ''"},
         {"SAP-Schema-S", {"EW-"}, "Emitter-Temperature: [facet 'enumeration'] The value ''"},
-        // The collector's linear heat loss coefficient with 27 decimals: more digits than the
-        // schema validator takes in a decimal.
-        {"SAP-Schema-1",
-         {"EW-2b", "EW-3j", "house with solar water heating", "house with all of them"},
-         "Solar-Panel-Collector-Linear-Heat-Loss-Coefficient: '"},
-        {"SAP-Schema-S",
-         {"EW-2b", "EW-3j", "house with solar water heating", "house with all of them"},
-         "Solar-Panel-Collector-Linear-Heat-Loss-Coefficient: '"},
         // An electric CPSU's water heating has no code in the hot water description.
         {"", {"EW-4a", "EW-4n"}, "Water-Heating-Code: '0'"},
         // Northern Ireland's schema gives a community heat source an efficiency and a
