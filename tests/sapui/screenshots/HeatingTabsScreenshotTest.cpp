@@ -46,7 +46,7 @@ TEST(HeatingTabsScreenshot, PrimaryHeatingOfAGasBoilerAHeatPumpAndCommunityHeati
             D.PrimeSubGroupName = QStringLiteral("Heat pumps");
             D.PrimeTypeName = QStringLiteral("Electric Air source heat pump in other cases");
             D.PrimeFuelName = QStringLiteral("Standard tariff");
-            D.PrimeControlsName.clear();
+            D.PrimeControlsName = QStringLiteral("2204 Programmer and room thermostat");
             D.SourceOfBoilerEff = SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault;
         },
         {"PrimSpaceHeatingSystemCB", "BoilerEfficGB", "FlueTypeGB", "MCSApprovedInstallerCB"});
