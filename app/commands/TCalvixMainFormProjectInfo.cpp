@@ -6,6 +6,8 @@
 #include "app/commands/ProjectInfoRequest.h"
 #include "core/CoreGlobals.h"
 #include "epc/lodgement/ExternalDefinitions.h"
+#include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/project/ProjectFinders.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 
@@ -48,8 +50,10 @@ void TCalvixMainForm::EditSAPProjectInfoClick(ProjectInfoSender Sender) {
     const SuppressMessagesGuard quiet;
     if (building->asSap970Dwelling())
         UpdateSAPDisplay(PanelSender::Other);
-    else if (building->asSap2012Dwelling())
-        UpdateSAP_V99_Display(PanelSender::Other);
+    else if (TSAP_V99_Dwelling* v99 = building->asSap2012Dwelling())
+        // A payback calculation's mode shows the payback panel, which is refreshed instead.
+        v99->getAB(BoolValue::PaybackCalculation) ? UpdateSolarPaybackDisplay(PanelSender::Other)
+                                                  : UpdateSAP_V99_Display(PanelSender::Other);
     else if (building->asSap2005Dwelling())
         UpdateSAP_V98_Display(PanelSender::Other);
 }

@@ -276,6 +276,9 @@ TEST_F(ProjectInfoCommandsTest, PaybackKeepsTheRegion) {
     EXPECT_TRUE(lastRequest().Values.Location.isEmpty());
     EXPECT_EQ(payback.PlotNumber, QStringLiteral("12"));
     EXPECT_EQ(payback.LocationInCountry, 14);
+    // The payback panel, the one its mode shows, is refreshed.
+    EXPECT_NE(form.PaybackPanel(), nullptr);
+    EXPECT_EQ(form.SapV98Panel(), nullptr);
 }
 
 // The refresh after the dialog suppresses messages and leaves an outer suppression set.
