@@ -4,6 +4,7 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/sap2005/Sap2005CheckListPages.h"
+#include "printing/sap2005/Sap2005Overheating.h"
 #include "printing/sap2005/Sap2005WorksheetSections.h"
 #include "printing/sap2005/Sap2005ZeroCarbonHomePage.h"
 #include "printing/sapreport/SapReportState.h"
@@ -136,6 +137,7 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98DegreeDays = DrawV98DegreeDays;
     routines.DrawV98ComplianceCheckList = DrawV98ComplianceCheckList;
     routines.DrawV98InputData = DrawV98InputData;
+    routines.DrawV98Overheating = DrawV98Overheating;
     routines.DrawV98PriceSummary = DrawV98PriceSummary;
     routines.DrawZeroCarbonHomePage = DrawZeroCarbonHomePage;
     return routines;

@@ -341,19 +341,20 @@ TEST_F(Sap2005CheckListPagesTest, PageHasRoom) {
     }
 }
 
-// The report with the checklist, the input data and the zero carbon home page as a PDF: each
-// page's heading.
+// The report with the checklist, the input data, the summer overheating and the zero carbon home
+// pages as a PDF: each page's heading.
 TEST_F(Sap2005CheckListPagesTest, ReportPdfShowsEachHeading) {
     useHouse([](TSAP_V98_Dwelling& d) { d.Country = Countries::id_Scotland; });
-    for (const SectionBox box : {SectionBox::PartLcheckCB, SectionBox::InputDataCB,
-                                 SectionBox::zAssessmentOfZeroCarbonHomeCB})
+    for (const SectionBox box :
+         {SectionBox::PartLcheckCB, SectionBox::InputDataCB, SectionBox::PartLComplianceCB,
+          SectionBox::zAssessmentOfZeroCarbonHomeCB})
         gSapReport.Sections.setChecked(box, true);
     const QString text = reportPdfText(QStringLiteral("sap2005-checklist.pdf"));
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char* heading :
          {"REGULATION COMPLIANCE CHECKLIST", "Summary of compliance", "SAP 2005 input data",
-          "ASSESSMENT OF ZERO CARBON HOME AND LZC TECHNOLOGY"})
+          "Summer Overheating Assessment", "ASSESSMENT OF ZERO CARBON HOME AND LZC TECHNOLOGY"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
 }
 
