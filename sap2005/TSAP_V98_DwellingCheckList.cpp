@@ -8,6 +8,7 @@
 #include "core/Common.h"
 #include "core/seams/Clock.h"
 #include "sap2005/CheckListRowHelpers.h"
+#include "sap2005/CheckListSectionKeys.h"
 #include "sap2005/Sap2005ReportRules.h"
 #include "sap2005/worksheet/DwellingOpenings.h"
 #include "sap2005/worksheet/Sap2005UvalueLimits.h"
@@ -30,10 +31,6 @@
 
 namespace {
 
-// The keys of the checklist sections, in the order of their printed numbers.
-constexpr std::array<int, 20> kCheckListKeysV98 = {0,  1,  21, 22, 23, 24, 25, 26, 27, 31,
-                                                   41, 42, 43, 44, 45, 46, 47, 50, 51, 99};
-
 // The printed numbers: [0] England, Wales and Scotland, [1] Northern Ireland, by key position.
 // clang-format off
 constexpr std::array<std::array<QStringView, 20>, 2> kCheckListNumbersV98 = {{
@@ -45,9 +42,11 @@ constexpr std::array<std::array<QStringView, 20>, 2> kCheckListNumbersV98 = {{
 // clang-format on
 
 int CheckListKeyPosition(int Key) {
-    const auto* found = std::find(kCheckListKeysV98.begin(), kCheckListKeysV98.end(), Key);
-    return found == kCheckListKeysV98.end() ? -1
-                                            : static_cast<int>(found - kCheckListKeysV98.begin());
+    const auto* found =
+        std::find(CheckListSectionKeysV98.begin(), CheckListSectionKeysV98.end(), Key);
+    return found == CheckListSectionKeysV98.end()
+               ? -1
+               : static_cast<int>(found - CheckListSectionKeysV98.begin());
 }
 
 // The sections that the builder answers outside the program: only their heading is printed.

@@ -4,7 +4,10 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/epc/EpcPageSequence.h"
+#include "printing/sap2005/Sap2005CheckListPages.h"
+#include "printing/sap2005/Sap2005Overheating.h"
 #include "printing/sap2005/Sap2005WorksheetSections.h"
+#include "printing/sap2005/Sap2005ZeroCarbonHomePage.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
 
@@ -133,8 +136,12 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98SolarGains = DrawV98SolarGains;
     routines.DrawV98MeanInternalTemperature = DrawV98MeanInternalTemperature;
     routines.DrawV98DegreeDays = DrawV98DegreeDays;
+    routines.DrawV98ComplianceCheckList = DrawV98ComplianceCheckList;
+    routines.DrawV98InputData = DrawV98InputData;
+    routines.DrawV98Overheating = DrawV98Overheating;
     routines.DrawV98PriceSummary = DrawV98PriceSummary;
     routines.DrawEPCPages2005 = DrawEPCPages2005;
+    routines.DrawZeroCarbonHomePage = DrawZeroCarbonHomePage;
     return routines;
 }
 

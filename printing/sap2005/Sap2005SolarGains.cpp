@@ -18,71 +18,11 @@ namespace {
 using TT = TransmittanceTypes;
 using AF = GlassSolarAccessFactorTypes;
 
-// Columns 1 and 2 move right for the section's wider texts; restored on leaving.
-class WiderColumns {
-public:
-    WiderColumns() {
-        auto& columns = gPrint.GlobalWorksheetColumns;
-        m_x1 = columns[1];
-        m_x2 = columns[2];
-        columns[1] += 2.0;
-        columns[2] += 0.25;
-    }
-    ~WiderColumns() {
-        gPrint.GlobalWorksheetColumns[1] = m_x1;
-        gPrint.GlobalWorksheetColumns[2] = m_x2;
-    }
-    WiderColumns(const WiderColumns&) = delete;
-    WiderColumns& operator=(const WiderColumns&) = delete;
-
-private:
-    double m_x1 = 0;
-    double m_x2 = 0;
-};
-
 // Whether the print line leaves room for a block of seven lines (or the page is the preview's).
 bool roomForBlock() {
     return gSapReport.SAPSectionPreview ||
            gPrint.GlobalPrintY <= gPrint.GlobalPageBottomLimit - 7 * gPrint.GlobalLineHeight;
 }
-
-// The page on which the dry run placed the row (0: not placed).
-int placedPage(const QStringList& Keys, const QString& Identity) {
-    const QString suffix = u'|' + Identity;
-    for (const QString& key : Keys)
-        if (key.endsWith(suffix) && key.count(u'|') == Identity.count(u'|') + 1)
-            return key.section(u'|', 0, 0).toInt();
-    return 0;
-}
-
-// Whether the page being laid out draws this section when it is full: the page routine moves a
-// section that does not fit to the next page, and draws it here only when it is the first on
-// the page or follows the page's only section.
-bool pageDrawsSection(const SAPPageContext& Context, bool FirstOnPage) {
-    if (FirstOnPage)
-        return true;
-    const int pageStart =
-        gSapReport.SAPPageStarts.isEmpty() ? -1 : gSapReport.SAPPageStarts.back().toInt();
-    return pageStart == Context.SectionNumber - 1 &&
-           FollowsOnOneSectionPage(Context.SectionNumber, false);
-}
-
-// The keys the dry run recorded in this call, taken back when the page will not draw them: the
-// rows are then laid out again on the next page instead of being lost.
-class RecordedKeys {
-public:
-    RecordedKeys()
-        : m_gains(gSapReport.SAPSolarGainRowKeys.size()),
-          m_lighting(gSapReport.SAPLightingRowKeys.size()) {}
-    void takeBack() const {
-        gSapReport.SAPSolarGainRowKeys.resize(m_gains);
-        gSapReport.SAPLightingRowKeys.resize(m_lighting);
-    }
-
-private:
-    qsizetype m_gains;
-    qsizetype m_lighting;
-};
 
 struct SolarDwelling {
     const TSAP_V98_Dwelling& d;
@@ -172,8 +112,8 @@ void printLightingResults(const TSAP_V98_Dwelling& d) {
 
 SectionResult DrawV98SolarGains(SAPPageContext& Context) {
     const bool firstOnPage = gSapReport.SAPFirstSectionOnPage;
-    const RecordedKeys recorded;
-    const WiderColumns wider;
+    const V98RecordedKeys recorded{&gSapReport.SAPSolarGainRowKeys, &gSapReport.SAPLightingRowKeys};
+    const V98WiderColumns wider;
     const V98SectionStart start = StartV98Section(WorksheetDwellingRule::Exchanged);
     if (start.Dwelling == nullptr)
         return start.Answer;
@@ -248,7 +188,7 @@ SectionResult DrawV98SolarGains(SAPPageContext& Context) {
     // The section carries on while either block waits for a later page.
     const int page = gainRows.page();
     const auto waiting = [page](const QStringList& Keys, const QString& Identity) {
-        const int placed = placedPage(Keys, Identity);
+        const int placed = V98PlacedPage(Keys, Identity);
         return placed == 0 || placed > page;
     };
     SectionResult answer = SectionFitResult(false);
@@ -256,7 +196,7 @@ SectionResult DrawV98SolarGains(SAPPageContext& Context) {
                                           waiting(gSapReport.SAPLightingRowKeys, results)))
         answer = SectionResult::PageFull;
     if (answer == SectionResult::PageFull && gPrint.GlobalMeasureOnly &&
-        !pageDrawsSection(Context, firstOnPage))
+        !V98PageDrawsSection(Context, firstOnPage))
         recorded.takeBack();
     return answer;
 }

@@ -7,6 +7,7 @@
 #include "core/print/WorksheetRows.h"
 #include "core/text/NumberFormat.h"
 #include "printing/sapreport/ContinuedList.h"
+#include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
@@ -124,4 +125,44 @@ void PrintV98Description(const QString& Description) {
         return;
     const auto& columns = gPrint.GlobalWorksheetColumns;
     PrintWrappedText(gPrint.GlobalPrintY, Description, true, columns[0] + 0.1, columns[2], {});
+}
+
+V98WiderColumns::V98WiderColumns() {
+    auto& columns = gPrint.GlobalWorksheetColumns;
+    m_x1 = columns[1];
+    m_x2 = columns[2];
+    columns[1] += 2.0;
+    columns[2] += 0.25;
+}
+
+V98WiderColumns::~V98WiderColumns() {
+    gPrint.GlobalWorksheetColumns[1] = m_x1;
+    gPrint.GlobalWorksheetColumns[2] = m_x2;
+}
+
+int V98PlacedPage(const QStringList& Keys, const QString& Identity) {
+    const QString suffix = u'|' + Identity;
+    for (const QString& key : Keys)
+        if (key.endsWith(suffix) && key.count(u'|') == Identity.count(u'|') + 1)
+            return key.section(u'|', 0, 0).toInt();
+    return 0;
+}
+
+bool V98PageDrawsSection(const SAPPageContext& Context, bool FirstOnPage) {
+    if (FirstOnPage)
+        return true;
+    const int pageStart =
+        gSapReport.SAPPageStarts.isEmpty() ? -1 : gSapReport.SAPPageStarts.back().toInt();
+    return pageStart == Context.SectionNumber - 1 &&
+           FollowsOnOneSectionPage(Context.SectionNumber, false);
+}
+
+V98RecordedKeys::V98RecordedKeys(std::initializer_list<QStringList*> Lists) {
+    for (QStringList* list : Lists)
+        m_sizes.emplace_back(list, list->size());
+}
+
+void V98RecordedKeys::takeBack() const {
+    for (const auto& [list, size] : m_sizes)
+        list->resize(size);
 }

@@ -3,7 +3,10 @@
 #include "printing/sapreport/SapReportTypes.h"
 
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TElement;
@@ -93,3 +96,35 @@ QString V98OpeningText(const TSAP_V98_Dwelling& Dwelling, const TGlassElementV98
 // A description under a row, word-wrapped from 0.1 inch right of column 0 in a box as wide as
 // column 2's position; the print line moves below it. Nothing for an empty text.
 void PrintV98Description(const QString& Description);
+
+// ---- Sections that run over pages below other sections ----
+// Columns 1 and 2 stand 2 and 0.25 inch further right for the opening lists' wider texts while
+// the object lives.
+class V98WiderColumns {
+public:
+    V98WiderColumns();
+    ~V98WiderColumns();
+    V98WiderColumns(const V98WiderColumns&) = delete;
+    V98WiderColumns& operator=(const V98WiderColumns&) = delete;
+
+private:
+    double m_x1 = 0;
+    double m_x2 = 0;
+};
+// The page on which the dry run placed the row of the identity in Keys (0: not placed).
+int V98PlacedPage(const QStringList& Keys, const QString& Identity);
+// Whether the page being laid out draws a section that answers "page full": the page routine
+// moves such a section to the next page, and draws it here only when it is the first on the
+// page or follows the page's only section.
+bool V98PageDrawsSection(const SAPPageContext& Context, bool FirstOnPage);
+// The keys the dry run records in one call of a section, in the key lists given, taken back when
+// the page will not draw the section: its rows are then laid out again on the next page instead
+// of being lost.
+class V98RecordedKeys {
+public:
+    V98RecordedKeys(std::initializer_list<QStringList*> Lists);
+    void takeBack() const;
+
+private:
+    std::vector<std::pair<QStringList*, qsizetype>> m_sizes;
+};

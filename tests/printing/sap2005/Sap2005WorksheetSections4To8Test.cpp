@@ -56,20 +56,6 @@ void withSolarPanel(TSAP_V98_Dwelling& d) {
     d.SolarTankVolume = 75;
 }
 
-// Count more small windows in the front wall, each described "Opening n".
-void withManyWindows(TSAP_V98_Dwelling& d, int Count) {
-    TElement& front = *d.ElementCollection->object(d.ElementCollection->indexOf(
-        ElementSortKey(ElementTypes::id_ExposedWall, TwoStoreyHouse::FrontWallGuid)));
-    const TGlassElementV98& window = *front.GlassCollection->object(0)->v98();
-    for (int i = 0; i < Count; ++i) {
-        auto* copy = new TGlassElementV98(window);
-        copy->SetGlassArea(0.1);
-        copy->ChangeDescription(QStringLiteral("Opening %1").arg(i));
-        front.AddGlassElement(
-            GlassElementSortKey(copy->NewGlassElementType, copy->WindowRooflightDoorElement), copy);
-    }
-}
-
 using Sap2005WorksheetSections4To8Test = Sap2005WorksheetTest;
 
 // Section 4 of the house: a cylinder without a declared loss factor, no solar panel.
@@ -483,12 +469,7 @@ TEST_F(Sap2005WorksheetSections4To8Test, ListsLongerThanAPage) {
 TEST_F(Sap2005WorksheetSections4To8Test, RatingWorksheetPdf) {
     useHouse();
     gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("sap2005-worksheet.pdf"));
-    const ReportRunResult result = RunReportToPdf(file, ReportRun{});
-    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
-    keepCopy(file);
-    const QString text = pdfText(file);
+    const QString text = reportPdfText(QStringLiteral("sap2005-worksheet.pdf"));
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     qsizetype at = 0;

@@ -4,9 +4,14 @@
 #include "core/print/PrintState.h"
 #include "core/text/NumberFormat.h"
 #include "printing/sap2005/Sap2005SectionDispatcher.h"
+#include "printing/sapreport/ReportRunner.h"
 #include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
+#include "sapmodel/fabric/TElement.h"
+#include "sapmodel/openings/TGlassElementV98.h"
+#include "sapmodel/texts/SapElementVocabulary.h"
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <map>
 
@@ -87,22 +92,51 @@ const TSAP_V98_Dwelling& Sap2005WorksheetTest::dwellingOfKind(int Kind) const {
     return *house;
 }
 
-std::vector<PrintedRow> Sap2005WorksheetTest::drawSection(int Section, bool SolarColumns) {
+void Sap2005WorksheetTest::drawAlone(int Section, bool Preview, bool FirstOnPage) {
     int page = 1;
     PrepareReportPage(device, 600, 600, page);
     device.clear();
-    gSapReport.SAPSectionPreview = true;
-    gSapReport.SAPFirstSectionOnPage = true;
+    gSapReport.SAPSectionPreview = Preview;
+    gSapReport.SAPFirstSectionOnPage = FirstOnPage;
     const double x0 = LeftMarginInches(false);
     gPrint.GlobalPrintX = x0;
     gPrint.GlobalWorksheetColumns[0] = x0;
     SAPPageContext context;
     context.SectionNumber = Section;
     lastResult = DrawSAP2005Section(context);
-    WorksheetColumns columns = DispatcherColumns(x0);
+}
+
+std::vector<PrintedRow> Sap2005WorksheetTest::drawSection(int Section, bool SolarColumns) {
+    drawAlone(Section);
+    WorksheetColumns columns = DispatcherColumns(LeftMarginInches(false));
     if (SolarColumns) {
         columns[1] += 2.0;
         columns[2] += 0.25;
     }
     return PrintedRows(device, columns);
+}
+
+QString Sap2005WorksheetTest::reportPdfText(const QString& FileName) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(FileName);
+    const ReportRunResult result = RunReportToPdf(file, ReportRun{});
+    EXPECT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    if (!result.Ok)
+        return {};
+    keepCopy(file);
+    return pdfText(file);
+}
+
+// Count more small windows in the front wall, each described "Opening n".
+void withManyWindows(TSAP_V98_Dwelling& d, int Count) {
+    TElement& front = *d.ElementCollection->object(d.ElementCollection->indexOf(
+        ElementSortKey(ElementTypes::id_ExposedWall, TwoStoreyHouse::FrontWallGuid)));
+    const TGlassElementV98& window = *front.GlassCollection->object(0)->v98();
+    for (int i = 0; i < Count; ++i) {
+        auto* copy = new TGlassElementV98(window);
+        copy->SetGlassArea(0.1);
+        copy->ChangeDescription(QStringLiteral("Opening %1").arg(i));
+        front.AddGlassElement(
+            GlassElementSortKey(copy->NewGlassElementType, copy->WindowRooflightDoorElement), copy);
+    }
 }

@@ -34,6 +34,10 @@ QString BoxText(const TSAP_V98_Dwelling& Dwelling, int Box, int Decimals = 2);
 // A row with only a text (a heading, a text line).
 PrintedRow TextRow(const QString& Text);
 
+// Count more small windows (0.1 m²) in the house's front wall, copies of its first, each
+// described "Opening n".
+void withManyWindows(TSAP_V98_Dwelling& d, int Count);
+
 // The worksheet sections of the shared SAP 2005 house, each drawn alone.
 class Sap2005WorksheetTest : public PrintingTest {
 protected:
@@ -44,6 +48,14 @@ protected:
     // The rows of one section drawn alone for the section preview, at the top of a page (the
     // answer in lastResult); section 6 prints with columns 1 and 2 moved right.
     std::vector<PrintedRow> drawSection(int Section, bool SolarColumns = false);
+    // The section drawn alone through the dispatcher at the top of an emptied page, for the
+    // section preview or for the report, first on the page or below another section; the answer
+    // in lastResult.
+    void drawAlone(int Section, bool Preview = true, bool FirstOnPage = true);
+    // The selected dwelling's report of the ticked sections as a PDF file of the name in a
+    // temporary folder (kept as keepCopy says): its text, empty (the test to be skipped) without
+    // pdftotext; a report that fails is a test failure.
+    QString reportPdfText(const QString& FileName);
 
     TSAP_V98_Dwelling* house = nullptr;
     SectionResult lastResult = SectionResult::PageFull;
