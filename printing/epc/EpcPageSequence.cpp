@@ -1,5 +1,7 @@
 #include "printing/epc/EpcPageSequence.h"
 
+#include "printing/epc/EpcCertificatePage.h"
+
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
 #include "core/print/PrintCanvas.h"
@@ -223,7 +225,13 @@ bool CountryHasCertificate(Countries Country) {
 }
 
 EPCPageRoutines DefaultEPCPages(EpcFamily) {
-    return {};
+    EPCPageRoutines pages;
+    pages.DrawEPCCertificatePage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCCertificatePage(Context, Page);
+        return true;
+    };
+    return pages;
 }
 
 EPCPageRoutines& EPCPages(EpcFamily Family) {
