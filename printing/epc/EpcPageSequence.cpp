@@ -1,5 +1,6 @@
 #include "printing/epc/EpcPageSequence.h"
 
+#include "printing/epc/EpcAboutDocumentPage.h"
 #include "printing/epc/EpcCertificatePage.h"
 
 #include "core/CoreGlobals.h"
@@ -229,6 +230,11 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
     pages.DrawEPCCertificatePage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
         if (Page.Page > 0)
             DrawEPCCertificatePage(Context, Page);
+        return true;
+    };
+    pages.DrawEPCAboutDocumentPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCAboutDocumentPage(Context, Page);
         return true;
     };
     return pages;

@@ -189,3 +189,74 @@ inline constexpr QStringView EPCPotentialRemark =
     u"measures.|I weld sut all y cartref hwn gyflawni ei gyfraddiad potensial, gweler y mesurau "
     u"a argymhellir.";
 inline constexpr QStringView EPCPageOfFormat = u"Page 1 of %1";
+
+// ---- The England and Wales about this document page ----
+
+// The heading bars: their top and height (millimetres) and bilingual heading.
+struct EpcHeadingBar {
+    double Top;
+    double Height;
+    QStringView Heading;
+};
+inline constexpr std::array<EpcHeadingBar, 4> AboutDocumentBars{{
+    {31, 8, u"About this document|Ynghylch y ddogfen hon"},
+    {101, 7.5,
+     u"If you have a complaint or wish to confirm that this certificate is genuine|Os oes cwyn "
+     u"gennych neu os ydych yn dymuno cadarnhau bod y dystysgrif yn ddilys"},
+    {124, 7.5,
+     u"About the building's performance ratings|Ynghylch cyfraddiadau perfformiad yr adeilad"},
+    {188, 7.5,
+     u"About the impact of buildings on the environment|Ynghylch effaith adeiladau ar yr "
+     u"amgylchedd"},
+}};
+// The assessor block's labels; the fifth line (the address's second) has none.
+inline constexpr std::array<QStringView, 9> AboutDocumentLabels{
+    u"Assessor's accreditation number:|Rhif Achrediad yr Asesydd:",
+    u"Assessor's name:|Enw\u2019r Asesydd:",
+    u"Company name/trading name:|Enw\u2019r cwmni/enw masnachu:",
+    u"Address:|Cyfeiriad:",
+    u"",
+    u"Phone number:|Rhif ff\u00f4n:",
+    u"Fax number:|Rhif ffacs:",
+    u"E-mail address:|Cyfeiriad e-bost:",
+    u"Related party disclosure:|Dadleniad part\u00efon perthnasol:"};
+// The government's web address for certificate information.
+inline constexpr QStringView EPCGovernmentWebAddress = u"www.communities.gov.uk/epbd";
+// The paragraphs: the first takes the scheme name (%1) and the methodology year (%2), the
+// complaint paragraph the scheme's web address (%1), the second ratings paragraph the
+// government's address (%1).
+extern const EpcParagraphLine AboutDocumentIntroduction;
+// The SAP 2005 first paragraph: the scheme name (%1).
+extern const EpcParagraphLine AboutDocumentIntroduction2005;
+extern const EpcParagraphLine AboutDocumentComplaint;
+// The paragraphs at 133, 152, 171 and 198 mm, then the one under the environment heading.
+extern const std::array<EpcParagraphLine, 4> AboutDocumentRatings;
+extern const EpcParagraphLine AboutDocumentHousehold;
+inline constexpr QStringView AboutDocumentVisit2012 =
+    u"Visit the Department for Communities and Local Government website at|Bwriwch gip ar wefan "
+    u"yr Adran Cymunedau a Llywodraeth Leol yn ";
+inline constexpr QStringView AboutDocumentVisitEnd2012 = u" to:|:";
+inline constexpr QStringView AboutDocumentVisit2005 =
+    u"Visit the government's website at |Ewch i wefan y Llywodraeth ar ";
+inline constexpr QStringView AboutDocumentVisitEnd2005 = u" to:| er mwyn:";
+// The box's lines; an empty bullet entry marks a continuation line.
+inline constexpr std::array<QStringView, 5> AboutDocumentBox2012{
+    u"Find how to confirm the authenticity of an energy performance certificate|Darganfod sut i "
+    u"gadarnhau dilysrwydd tystysgrif perfformiad ynni",
+    u"Find how to make a complaint about a certificate or the assessor who produced it|Darganfod "
+    u"sut i wneud cwyn am dystysgrif neu\u2019r asesydd a\u2019i cynhyrchodd",
+    u"Learn more about the national register where this certificate has been lodged - the "
+    u"Department is|Dysgu mwy am y gofrestr genedlaethol sy\u2019n cynnwys y dystysgrif hon - yr "
+    u"Adran sy\u2019n",
+    u"the controller of the data on the register for Data Protection Act 1998 purposes|rheoli "
+    u"data\u2019r gofrestr at ddibenion Deddf Gwarchod Data 1998",
+    u"Learn more about energy efficiency and reducing energy consumption|Dysgu mwy am "
+    u"effeithlonrwydd ynni a lleihau\u2019r defnydd o ynni"};
+inline constexpr std::array<QStringView, 4> AboutDocumentBox2005{
+    AboutDocumentBox2012[0], AboutDocumentBox2012[1],
+    u"Learn more about the national register where this certificate has been lodged|Dysgu mwy am "
+    u"y gofrestr genedlaethol sy\u2019n cynnwys y dystysgrif hon",
+    AboutDocumentBox2012[4]};
+inline constexpr QStringView AboutDocumentHeaderTitle =
+    u"Energy Performance Certificate|Tystysgrif 1a Perfformiad Ynni";
+inline constexpr QStringView AboutDocumentPageFormat = u"Page 2 of %1";
