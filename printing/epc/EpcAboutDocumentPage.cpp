@@ -20,7 +20,7 @@ double aboutMM(double millimetres) {
 }
 
 void wrapped(EPCPageContext& Context, const QString& Text, double Top) {
-    Context.CurY = EpcX(Top);
+    Context.CurY = EpcY(Top);
     PrintWrappedText(Context.CurY, Text, true, Context.LeftX, Context.ContentWidth, {});
 }
 
@@ -30,12 +30,12 @@ void DrawEPCAboutDocumentPage(EPCPageContext& Context, const EPCPageArguments& P
     const EPCRecord& record = Context.Record;
     const int language = record.EPCLanguage_id;
     const bool sap2005 = Context.Family == EpcFamily::Sap2005;
-    // Every position of this page takes the horizontal printer offset off both axes.
-    const auto at = [](double mm) { return EpcX(mm); };
+    // Vertical positions take the printer's vertical offset off, as on the other pages.
+    const auto at = [](double mm) { return EpcY(mm); };
 
     // 1 and 2. The heading bars.
     Context.ContentWidth = gPrint.GlobalPageWidthInches - aboutMM(30);
-    Context.LeftX = at(15);
+    Context.LeftX = EpcX(15);
     const double l = Context.LeftX;
     const double w = Context.ContentWidth;
     SetEpcTextAlignment(TextAlignment::Left);
