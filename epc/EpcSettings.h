@@ -76,6 +76,9 @@ struct EpcSettings {
     QString AssessorCompanyPhone;
     QString AssessorCompanyFax;
     QString AssessorCompanyEmail;
+    // The web address of energy advice printed in the certificate's advice banner
+    // ("EPCAdviceWebAddress").
+    QString EPCAdviceWebAddress = QStringLiteral("www.energysavingtrust.org.uk/myhome");
     QString AssessorPrefix;
     QString AssessorFirstName;
     QString AssessorLastName;

@@ -288,20 +288,31 @@ void DrawChartLines(const EPCPageContext& Context) {
 }
 
 void DrawChartBandRows(EPCPageContext& Context, const BandColourTable& BandColours) {
+    BandRowLabels labels;
+    for (int band = 0; band < 7; ++band) {
+        labels.Text[static_cast<std::size_t>(band)] =
+            BandRangeLabel(BandLowerLimit(band), BandUpperLimit(band));
+        labels.White[static_cast<std::size_t>(band)] = band < 2;
+    }
+    DrawChartBandRows(Context, BandColours, labels);
+}
+
+void DrawChartBandRows(EPCPageContext& Context, const BandColourTable& BandColours,
+                       const BandRowLabels& Labels) {
     gPrint.GlobalPrintY = Context.ChartHeaderBottom + mm(4);
     Context.BandsTopY = gPrint.GlobalPrintY;
     for (Context.ArrowBand = 0; Context.ArrowBand < 7; ++Context.ArrowBand) {
-        const int band = Context.ArrowBand;
+        const auto band = static_cast<std::size_t>(Context.ArrowBand);
         const double y = gPrint.GlobalPrintY;
-        Context.BandRight = Context.ChartLeft + mm(19 + 5.75 * band);
-        PrintFilledRect(QColor::fromRgb(BandColours[static_cast<std::size_t>(band)]),
-                        Context.ChartLeft + 0.005, y, Context.BandRight, y + Context.BandRowHeight);
-        SetEpcFont(FontStyle::Bold, 7, band < 2 ? QColor(Qt::white) : QColor(Qt::black));
-        PrintTextAt(BandRangeLabel(BandLowerLimit(band), BandUpperLimit(band)), -1, false,
-                    Context.ChartLeft + mm(2), y + mm(2));
+        Context.BandRight = Context.ChartLeft + mm(19 + 5.75 * Context.ArrowBand);
+        PrintFilledRect(QColor::fromRgb(BandColours[band]), Context.ChartLeft + 0.005, y,
+                        Context.BandRight, y + Context.BandRowHeight);
+        SetEpcFont(FontStyle::Bold, 7, Labels.White[band] ? QColor(Qt::white) : QColor(Qt::black));
+        Context.WorkText = Labels.Text[band];
+        PrintTextAt(Context.WorkText, -1, false, Context.ChartLeft + mm(2), y + mm(2));
         SetEpcFont(FontStyle::Bold, 14, Qt::white);
-        PrintOutlinedTextAt(BandLetters[static_cast<std::size_t>(band)].toString(),
-                            Context.BandRight - mm(6), y + mm(0.1), Qt::white, 2);
+        PrintOutlinedTextAt(BandLetters[band].toString(), Context.BandRight - mm(6), y + mm(0.1),
+                            Qt::white, 2);
         SetEpcFont(FontStyle::Bold, 14, Qt::black);
         gPrint.GlobalPrintY += Context.BandRowHeight + Context.BandRowGap;
     }
@@ -309,13 +320,22 @@ void DrawChartBandRows(EPCPageContext& Context, const BandColourTable& BandColou
 }
 
 void DrawChartCountryStrip(EPCPageContext& Context, const QString& Country) {
+    DrawChartCountryStrip(Context, Country, EUDirectiveLine.toString(),
+                          EUDirectiveNumber.toString(), false);
+}
+
+void DrawChartCountryStrip(EPCPageContext& Context, const QString& Country,
+                           const QString& DirectiveLine, const QString& DirectiveNumber,
+                           bool RightAligned) {
     SetEpcFont(FontStyle::Bold, 13);
     PrintTextAt(Country, -1, false, Context.ChartLeft + mm(2), Context.ChartBandsBottom + mm(1.5));
     SetEpcFont(FontStyles(), 8);
-    PrintTextAt(EUDirectiveLine.toString(), -1, false, Context.ChartLeft + mm(54),
-                Context.ChartBandsBottom + mm(1));
-    PrintTextAt(EUDirectiveNumber.toString(), -1, false, Context.ChartLeft + mm(54),
-                Context.ChartBandsBottom + mm(4.5));
+    const double directiveX = Context.ChartLeft + mm(RightAligned ? 70 : 54);
+    if (RightAligned)
+        SetEpcTextAlignment(TextAlignment::Right);
+    PrintTextAt(DirectiveLine, -1, false, directiveX, Context.ChartBandsBottom + mm(1));
+    PrintTextAt(DirectiveNumber, -1, false, directiveX, Context.ChartBandsBottom + mm(4.5));
+    SetEpcTextAlignment(TextAlignment::Left);
     Context.LogoRect =
         PixelRect{pixelsOf(Context.ChartLeft + mm(72), gPrint.GlobalPixelsPerInchX),
                   pixelsOf(Context.ChartBandsBottom + mm(0.5), gPrint.GlobalPixelsPerInchY),

@@ -97,9 +97,21 @@ void DrawChartLines(const EPCPageContext& Context);
 // in black. Sets BandsTopY, BandRight, BandsEndY and ArrowBand; GlobalPrintY ends one pitch
 // below the last row.
 void DrawChartBandRows(EPCPageContext& Context, const BandColourTable& BandColours);
+// The same with a label text per band and which labels are white (the others black).
+struct BandRowLabels {
+    std::array<QString, 7> Text;
+    std::array<bool, 7> White{};
+};
+void DrawChartBandRows(EPCPageContext& Context, const BandColourTable& BandColours,
+                       const BandRowLabels& Labels);
 // The country strip under the band rows: the country in bold 13 point, "EU Directive" and
 // "2002/91/EC" in 8 point, and the flag picture stretched into LogoRect.
 void DrawChartCountryStrip(EPCPageContext& Context, const QString& Country);
+// The same with the two directive lines given, right-aligned at the "Potential" column's left
+// edge when RightAligned.
+void DrawChartCountryStrip(EPCPageContext& Context, const QString& Country,
+                           const QString& DirectiveLine, const QString& DirectiveNumber,
+                           bool RightAligned);
 
 // A value in one of the certificate formats: "%0.nf" with n decimals, "%d" as a whole number
 // (the value cut toward zero), "%s" of nothing; the text around it is kept.

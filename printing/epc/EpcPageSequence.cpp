@@ -1,5 +1,8 @@
 #include "printing/epc/EpcPageSequence.h"
 
+#include "printing/epc/EpcAboutDocumentPage.h"
+#include "printing/epc/EpcCertificatePage.h"
+
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
 #include "core/print/PrintCanvas.h"
@@ -223,7 +226,18 @@ bool CountryHasCertificate(Countries Country) {
 }
 
 EPCPageRoutines DefaultEPCPages(EpcFamily) {
-    return {};
+    EPCPageRoutines pages;
+    pages.DrawEPCCertificatePage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCCertificatePage(Context, Page);
+        return true;
+    };
+    pages.DrawEPCAboutDocumentPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCAboutDocumentPage(Context, Page);
+        return true;
+    };
+    return pages;
 }
 
 EPCPageRoutines& EPCPages(EpcFamily Family) {

@@ -109,3 +109,54 @@ const std::array<QStringView, 2> PEAEnvironmentalExplanationStart{
     u"The environmental impact rating is a measure of a",
     u"home's impact on the environment in terms of",
 };
+
+const EpcParagraphLine AboutDocumentIntroduction{
+    u"The Energy Performance Certificate for this dwelling was produed following an energy "
+    u"assessment undertaken by a qualified assessor, accredited by %1, to a scheme authorised by "
+    u"the Government. This certificate was produced using the SAP %2 assessment methodology and "
+    u"has been produced under the Energy Performance of Buildings (Certificates and Inspections) "
+    u"(England and Wales) Regulations 2007 as amended. A copy of the certificate has been lodged "
+    u"on a national register.",
+    u""};
+const EpcParagraphLine AboutDocumentIntroduction2005{
+    u"The Energy Performance Certificate for this dwelling was produced following an energy "
+    u"assessment undertaken by a qualified assessor, accredited by %1, to a scheme authorised by "
+    u"the Government. This certificate was produced using the SAP 2005 assessment methodology "
+    u"and has been produced under the Energy Performance of Buildings (Certificates and "
+    u"Inspections) (England and Wales) Regulations 2007 as amended. A copy of the certificate has "
+    u"been lodged on a national register.",
+    u""};
+const EpcParagraphLine AboutDocumentComplaint{
+    u"Details of the assessor and the relevant accreditation scheme are as above. You can get "
+    u"contact details of the accreditation scheme from their website at %1 together with details "
+    u"of their procedures for confirmation authenticity of a certificate and for making "
+    u"complaint.",
+    u""};
+const std::array<EpcParagraphLine, 4> AboutDocumentRatings{{
+    {u"The ratings on the certificate proved a measure of the building's overall energy "
+     u"efficiency and its environmental impact, calculated in accordance with a national "
+     u"methodology that takes into account factors such as insulation, heating and hot water "
+     u"systems, ventilation and fuels used. The average energy efficiency rating for a dwelling "
+     u"in England and Wales is band E (rating 50).",
+     u""},
+    {u"Not all buildings are used in the same way, so energy ratings use 'standard occupancy' "
+     u"assumptions which may be different from the way you use your home. Different methods of "
+     u"calculation are used for homes and for other buildings. Details can be found at %1.",
+     u""},
+    {u"Buildings that are more energy efficient use less energy, save money and help protect the "
+     u"environment. A building with a rating of 100 would cost almost nothing to heat and light "
+     u"and would cause almost no carbon emissions. The potential ratings on the certificate "
+     u"describe how close this building could get to 100 if all the cost effective "
+     u"recommended improvements were implemented.",
+     u""},
+    {u"One of the biggest contributors to global warming is carbon dioxide. The energy we use "
+     u"for heating, lighting and power in homes produces over a quarter of the UK's carbon "
+     u"dioxide emissions.",
+     u""},
+}};
+const EpcParagraphLine AboutDocumentHousehold{
+    u"The average household causes about 6 tonnes of carbon dioxide every year. Based on this "
+    u"assessment, your home currently produces the emissions shown on the first page; adopting "
+    u"the recommendations in this report can reduce emissions and protect the environment. If "
+    u"you were to install these recommendations you could reduce this amount further.",
+    u""};

@@ -88,3 +88,175 @@ inline constexpr QStringView PEAEnvironmentalExplanationCO = u"carbon dioxide (C
 inline constexpr QStringView PEAEnvironmentalExplanationCOEnd = u") emissions. The higher the";
 inline constexpr QStringView PEAEnvironmentalExplanationLast =
     u"rating the less impact it has on the environment.";
+
+// ---- The England and Wales certificate page ----
+
+inline constexpr QStringView EPCCertificateTitle =
+    u"Energy Performance Certificate|Tystysgrif Perfformiad Ynni";
+// The labels beside the address, one line apart; the type of assessment is the fifth.
+inline constexpr std::array<QStringView, 6> EPCCertificateLabels{
+    u"Dwelling type:|Math o annedd:",
+    u"Date of assessment:|Dyddiad yr asesiad:",
+    u"Date of certificate:|Dyddiad y dystysgrif:",
+    u"Reference number:|Cyfeirnod:",
+    u"Type of assessment:|Math o asesiad:",
+    u"Total floor area:|Cyfanswm yr arwynebedd llawr:"};
+inline constexpr QStringView EPCAssessmentType = u"SAP, new dwelling|SAP, annedd newydd";
+// The explanation under the address: a plain line, then two "CO" lines (text, closing text);
+// the English halves of the third line are empty.
+inline constexpr QStringView EPCExplanationLine1 =
+    u"This home's performance is rated in terms of the energy use per square metre of floor "
+    u"area, energy|Mae perfformiad y cartref hwn wedi\u2019i raddio yn nhermau\u2019r defnydd o "
+    u"ynni fesul metr sgw\u00e2r o\u2019r arwynebedd";
+inline constexpr std::array<QStringView, 4> EPCExplanationCOLines{
+    u"efficiency based on fuel costs and environmental impact based on carbon dioxide (CO|llawr, "
+    u"effeithlonrwydd ynni yn seiliedig ar gostau tanwydd ac effaith amgylcheddol yn seiliedig "
+    u"ar",
+    u") emissions.|", u"|allyriadau carbon deuocsid (CO", u"|)."};
+inline constexpr QStringView EPCChartEnergyHeading =
+    u"Energy Efficiency Rating|Cyfraddiad Effeithlonrwydd Ynni";
+inline constexpr QStringView EPCChartEnvironmentalHeading =
+    u"Environmental Impact (CO|Cyfraddiad Effaith Amgylcheddol (CO";
+inline constexpr QStringView EPCChartEnvironmentalHeadingEnd = u") Rating|)";
+inline constexpr QStringView EPCVeryEnergyEfficient =
+    u"Very energy efficient - lower running costs|Effeithlon iawn o ran ynni - costau rhedeg is";
+inline constexpr QStringView EPCNotEnergyEfficient =
+    u"Not energy efficient - higher running costs|Ddim yn effeithlon o ran ynni - costau rhedeg "
+    u"uwch";
+inline constexpr QStringView EPCVeryEnvironmentallyFriendly =
+    u"Very environmentally friendly - lower CO|Amgylcheddol gyfeillgar iawn - allyriadau CO";
+inline constexpr QStringView EPCVeryEnvironmentallyFriendlyEnd = u" emissions| is";
+inline constexpr QStringView EPCNotEnvironmentallyFriendly =
+    u"Not environmentally friendly - higher CO|Ddim yn amgylcheddol gyfeillgar - allyriadau CO";
+inline constexpr QStringView EPCNotEnvironmentallyFriendlyEnd = u" emissions| uwch";
+inline constexpr std::array<QStringView, 4> EPCEnergyEfficiencyDescription{
+    u"The energy efficiency rating is a measure of the|Mae\u2019r cyfraddiad effeithlonrwydd "
+    u"ynni yn fesur o",
+    u"overall efficiency of a home. The higher the rating|effeithlonrwydd cyffredinol y cartref. "
+    u"Po uchaf yw\u2019r",
+    u"the more energy efficient the home is and the|cyfraddiad, y mwyaf effeithlon yw\u2019r "
+    u"cartref o ran ynni,",
+    u"lower the fuel bills are likely to be.|a\u2019r isaf y mae\u2019r biliau tanwydd yn debyg o "
+    u"fod."};
+// The environmental description: two plain lines, a "CO" line (text, closing text), a last line.
+inline constexpr std::array<QStringView, 2> EPCEnvironmentalDescriptionStart{
+    u"The environmental impact rating is a measure of|Mae\u2019r cyfraddiad effaith amgylcheddol "
+    u"yn fesur o",
+    u"a home's impact on the environment in terms of|effaith y cartref yn nhermau allyriadau "
+    u"carbon"};
+inline constexpr QStringView EPCEnvironmentalDescriptionCO = u"Carbon dioxide (CO|deuocsid (CO";
+inline constexpr QStringView EPCEnvironmentalDescriptionCOEnd =
+    u") emissions. The higher the|). Po uchaf yw\u2019r cyfraddiad, y lleiaf o";
+inline constexpr QStringView EPCEnvironmentalDescriptionLast =
+    u"Rating the less impact it has on the environment.|effaith y mae\u2019n ei gael ar yr "
+    u"amgylchedd.";
+inline constexpr QStringView EPCCountryStrip = u"England & Wales|Cymru a Lloegr";
+inline constexpr QStringView EPCDirectiveLine = u"EU Directive|Cyfarwyddeb 2002/91/EC";
+inline constexpr QStringView EPCDirectiveNumber = u"2002/91/EC|yr Undeb Ewropeaidd";
+inline constexpr QStringView EPCBandAPlusFormat = u"(%1 plus)";
+inline constexpr QStringView EPCEnergyUseBar =
+    u"Estimated energy use, carbon dioxide (CO|Amcangyfrif o ddefnydd ynni, allyriadau carbon "
+    u"deuocsid (CO";
+inline constexpr QStringView EPCEnergyUseBarEnd =
+    u") emissions and fuel costs of this home|) a chostau tanwydd y cartref hwn";
+// The advice banner: three lines of each family, then the run of the last line (its text, the
+// telephone number, the text before the web address).
+inline constexpr std::array<QStringView, 3> EPCAdviceBanner2012{
+    u"Remember to look for the Energy Saving Trust Recommended logo when buying "
+    u"energy-efficient|Cofiwch edrych am y logo sy\u2019n dangos eu bod wedi\u2019u hargymell gan "
+    u"yr Ymddiriedolaeth Arbed Ynni wrth brynu cynhyrchion",
+    u"products. It\u2019s a quick and easy way to identify the most energy-efficient products on "
+    u"the market.|effeithlon o ran ynni. Mae\u2019n ffordd gyflym a hawdd o adnabod y "
+    u"cynhyrchion mwyaf effeithlon sydd ar y farchnad.",
+    u"For advice on how to take action and to find out about offers available to help make your "
+    u"home|Am gyngor ar sut i weithredu a dod i wybod am gynigion sydd ar gael i helpu gwneud "
+    u"eich cartref yn"};
+inline constexpr std::array<QStringView, 3> EPCAdviceBanner2005{
+    u"Remember to look for the energy saving recommended logo when buying "
+    u"energy-efficient|Cofiwch edrych am y logo argymell arbed ynni wrth brynu cynhyrchion "
+    u"effeithlon o ran ynni. Mae\u2019n",
+    u"products. It\u2019s a quick and easy way to identify the most energy-efficient products on "
+    u"the market.|ffordd gyflym a hawdd o adnabod y cynhyrchion mwyaf effeithlon sydd ar y "
+    u"farchnad.",
+    EPCAdviceBanner2012[2]};
+inline constexpr QStringView EPCAdviceCall =
+    u"more energy efficient, call |fwy effeithlon o ran ynni, ffoniwch ";
+inline constexpr QStringView EPCAdviceTelephone = u"0800 512 012";
+inline constexpr QStringView EPCAdviceOrVisit = u" or visit | neu ewch i\u2019r wefan ";
+// The SAP 2005 remark under the table when a measure is worth taking.
+inline constexpr QStringView EPCPotentialRemark =
+    u"To see how this home can achieve its potential rating please see the recommended "
+    u"measures.|I weld sut all y cartref hwn gyflawni ei gyfraddiad potensial, gweler y mesurau "
+    u"a argymhellir.";
+inline constexpr QStringView EPCPageOfFormat = u"Page 1 of %1";
+
+// ---- The England and Wales about this document page ----
+
+// The heading bars: their top and height (millimetres) and bilingual heading.
+struct EpcHeadingBar {
+    double Top;
+    double Height;
+    QStringView Heading;
+};
+inline constexpr std::array<EpcHeadingBar, 4> AboutDocumentBars{{
+    {31, 8, u"About this document|Ynghylch y ddogfen hon"},
+    {101, 7.5,
+     u"If you have a complaint or wish to confirm that this certificate is genuine|Os oes cwyn "
+     u"gennych neu os ydych yn dymuno cadarnhau bod y dystysgrif yn ddilys"},
+    {124, 7.5,
+     u"About the building's performance ratings|Ynghylch cyfraddiadau perfformiad yr adeilad"},
+    {188, 7.5,
+     u"About the impact of buildings on the environment|Ynghylch effaith adeiladau ar yr "
+     u"amgylchedd"},
+}};
+// The assessor block's labels; the fifth line (the address's second) has none.
+inline constexpr std::array<QStringView, 9> AboutDocumentLabels{
+    u"Assessor's accreditation number:|Rhif Achrediad yr Asesydd:",
+    u"Assessor's name:|Enw\u2019r Asesydd:",
+    u"Company name/trading name:|Enw\u2019r cwmni/enw masnachu:",
+    u"Address:|Cyfeiriad:",
+    u"",
+    u"Phone number:|Rhif ff\u00f4n:",
+    u"Fax number:|Rhif ffacs:",
+    u"E-mail address:|Cyfeiriad e-bost:",
+    u"Related party disclosure:|Dadleniad part\u00efon perthnasol:"};
+// The government's web address for certificate information.
+inline constexpr QStringView EPCGovernmentWebAddress = u"www.communities.gov.uk/epbd";
+// The paragraphs: the first takes the scheme name (%1) and the methodology year (%2), the
+// complaint paragraph the scheme's web address (%1), the second ratings paragraph the
+// government's address (%1).
+extern const EpcParagraphLine AboutDocumentIntroduction;
+// The SAP 2005 first paragraph: the scheme name (%1).
+extern const EpcParagraphLine AboutDocumentIntroduction2005;
+extern const EpcParagraphLine AboutDocumentComplaint;
+// The paragraphs at 133, 152, 171 and 198 mm, then the one under the environment heading.
+extern const std::array<EpcParagraphLine, 4> AboutDocumentRatings;
+extern const EpcParagraphLine AboutDocumentHousehold;
+inline constexpr QStringView AboutDocumentVisit2012 =
+    u"Visit the Department for Communities and Local Government website at|Bwriwch gip ar wefan "
+    u"yr Adran Cymunedau a Llywodraeth Leol yn ";
+inline constexpr QStringView AboutDocumentVisitEnd2012 = u" to:|:";
+inline constexpr QStringView AboutDocumentVisit2005 =
+    u"Visit the government's website at |Ewch i wefan y Llywodraeth ar ";
+inline constexpr QStringView AboutDocumentVisitEnd2005 = u" to:| er mwyn:";
+// The box's lines; an empty bullet entry marks a continuation line.
+inline constexpr std::array<QStringView, 5> AboutDocumentBox2012{
+    u"Find how to confirm the authenticity of an energy performance certificate|Darganfod sut i "
+    u"gadarnhau dilysrwydd tystysgrif perfformiad ynni",
+    u"Find how to make a complaint about a certificate or the assessor who produced it|Darganfod "
+    u"sut i wneud cwyn am dystysgrif neu\u2019r asesydd a\u2019i cynhyrchodd",
+    u"Learn more about the national register where this certificate has been lodged - the "
+    u"Department is|Dysgu mwy am y gofrestr genedlaethol sy\u2019n cynnwys y dystysgrif hon - yr "
+    u"Adran sy\u2019n",
+    u"the controller of the data on the register for Data Protection Act 1998 purposes|rheoli "
+    u"data\u2019r gofrestr at ddibenion Deddf Gwarchod Data 1998",
+    u"Learn more about energy efficiency and reducing energy consumption|Dysgu mwy am "
+    u"effeithlonrwydd ynni a lleihau\u2019r defnydd o ynni"};
+inline constexpr std::array<QStringView, 4> AboutDocumentBox2005{
+    AboutDocumentBox2012[0], AboutDocumentBox2012[1],
+    u"Learn more about the national register where this certificate has been lodged|Dysgu mwy am "
+    u"y gofrestr genedlaethol sy\u2019n cynnwys y dystysgrif hon",
+    AboutDocumentBox2012[4]};
+inline constexpr QStringView AboutDocumentHeaderTitle =
+    u"Energy Performance Certificate|Tystysgrif 1a Perfformiad Ynni";
+inline constexpr QStringView AboutDocumentPageFormat = u"Page 2 of %1";

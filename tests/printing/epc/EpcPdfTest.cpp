@@ -51,6 +51,47 @@ TEST_F(EpcPdfTest, CertificatePagesOfTheSelectedDwellingAlone) {
     EXPECT_FALSE(pdfText(file).contains(QStringLiteral("DRAFT")));
 }
 
+TEST_F(EpcPdfTest, EnglishAndWelshCertificatesPrintTheirFirstPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are needed";
+    struct Case {
+        int Language;
+        const char* File;
+        const char* Title;
+        const char* Words; // one of the page's Welsh words with a circumflex, or an English line
+    };
+    const Case cases[] = {
+        {0, "EPC-en.pdf", "Energy Performance Certificate", "Page 1 of 5"},
+        {1, "EPC-cy.pdf", "Tystysgrif Perfformiad Ynni", "sgw\u00e2r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        resetForRow();
+        TSAP_V99_Dwelling& dwelling = selectSap2012Dwelling(992);
+        dwelling.EPCLanguage_id = c.Language;
+        for (EPCRecord* record : {&dwelling.StaticEPCRecord, &dwelling.DynamicEPCRecord}) {
+            record->EPCLanguage_id = c.Language;
+            record->EPCReferenceNumber = QStringLiteral("0123-4567-8901-2345-6789");
+            record->BuildingProjectStrs[0] = QStringLiteral("Plot 7");
+            record->HouseType = QStringLiteral("Semi-detached house");
+            record->BaseSAPValue = 74;
+            record->ImprovedSAPValue_101 = 83;
+            record->BaseEIValue = 71;
+            record->ImprovedEIValue_101 = 80;
+        }
+        gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
+        const QString file = folder.filePath(QString::fromLatin1(c.File));
+        const ReportRunResult result = PrintEPCToPDF(file);
+        ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+        keepCopy(file);
+        EXPECT_EQ(pdfPageCount(file), 5);
+        const QString text = pdfText(file);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Title))) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Words))) << text.left(2000).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("0123-4567-8901-2345-6789")));
+    }
+}
+
 TEST_F(EpcPdfTest, AFailedWriteReportsAndLeavesNoFile) {
     selectSap2012Dwelling(992);
     chooseSections();
