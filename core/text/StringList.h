@@ -214,28 +214,35 @@ public:
         // sorted, not the entries, which are moved once), then merged before
         // the existing equal keys.
         const FoldedKeys folded(loaded);
-        // Sorted with the first folded bytes beside the position, which
-        // order most pairs without a look at the rest.
+        // Sorted with the first sixteen folded bytes beside the position,
+        // which order most pairs without a look at the rest.
         struct Sorted {
-            std::uint64_t prefix;
+            std::uint64_t prefix[2];
             std::uint32_t at;
             bool ascii;
-            // The key is plain ASCII of at most eight letters, which its
+            // The key is plain ASCII of at most sixteen letters, which its
             // prefix holds whole, and its size.
             bool whole;
             std::uint16_t size;
         };
         std::vector<Sorted> sorted(loaded.size());
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            const bool whole = folded.ascii(i) && folded.size(i) <= 8;
-            sorted[i] = Sorted{folded.prefix(i), static_cast<std::uint32_t>(i), folded.ascii(i),
-                               whole, static_cast<std::uint16_t>(whole ? folded.size(i) : 0)};
+            const bool whole = folded.ascii(i) && folded.size(i) <= 16;
+            sorted[i] = Sorted{{folded.prefix(i, 0), folded.prefix(i, 1)},
+                               static_cast<std::uint32_t>(i),
+                               folded.ascii(i),
+                               whole,
+                               static_cast<std::uint16_t>(whole ? folded.size(i) : 0)};
         }
         std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
-            if (a.ascii && b.ascii && a.prefix != b.prefix)
-                return a.prefix < b.prefix;
-            if (a.whole && b.whole)
-                return a.size != b.size ? a.size < b.size : a.at > b.at;
+            if (a.ascii && b.ascii) {
+                if (a.prefix[0] != b.prefix[0])
+                    return a.prefix[0] < b.prefix[0];
+                if (a.prefix[1] != b.prefix[1])
+                    return a.prefix[1] < b.prefix[1];
+                if (a.whole && b.whole)
+                    return a.size != b.size ? a.size < b.size : a.at > b.at;
+            }
             const int c = folded.compare(a.at, b.at, loaded[a.at].key, loaded[b.at].key);
             return c < 0 || (c == 0 && a.at > b.at);
         });
@@ -431,15 +438,16 @@ private:
                     continue;
                 folded.size = static_cast<std::uint32_t>(size);
                 used += size;
-                // The first eight bytes, the first in the highest place: their order is
-                // the bytes' order.
-                for (std::size_t k = 0; k < 8; ++k)
-                    folded.prefix = (folded.prefix << 8) | (k < size ? out[k] : 0u);
+                // The first sixteen bytes, the first in the highest place: their order
+                // is the bytes' order.
+                for (std::size_t k = 0; k < 16; ++k)
+                    folded.prefix[k / 8] = (folded.prefix[k / 8] << 8) | (k < size ? out[k] : 0u);
             }
         }
-        // The first eight folded bytes of key i, the first in the highest
-        // place (0 past the key's end; 0 for a key that is not plain ASCII).
-        std::uint64_t prefix(std::size_t i) const { return m_keys[i].prefix; }
+        // Folded bytes 8 * half to 8 * half + 7 of key i, the first in the
+        // highest place (0 past the key's end; 0 for a key that is not plain
+        // ASCII).
+        std::uint64_t prefix(std::size_t i, int half) const { return m_keys[i].prefix[half]; }
         // Key i is plain ASCII: keys of that kind whose prefixes differ are in
         // the order of their prefixes.
         bool ascii(std::size_t i) const { return m_keys[i].ascii; }
@@ -451,8 +459,9 @@ private:
             const Folded& y = m_keys[b];
             if (!x.ascii || !y.ascii)
                 return StringList::compare(keyA, keyB);
-            if (x.prefix != y.prefix)
-                return x.prefix < y.prefix ? -1 : 1;
+            for (int half = 0; half < 2; ++half)
+                if (x.prefix[half] != y.prefix[half])
+                    return x.prefix[half] < y.prefix[half] ? -1 : 1;
             const std::uint32_t n = std::min(x.size, y.size);
             const int c = n == 0 ? 0 : std::memcmp(&m_bytes[x.offset], &m_bytes[y.offset], n);
             if (c != 0)
@@ -462,7 +471,7 @@ private:
 
     private:
         struct Folded {
-            std::uint64_t prefix = 0;
+            std::uint64_t prefix[2] = {0, 0};
             std::uint32_t offset = 0;
             std::uint32_t size = 0;
             bool ascii = true;

@@ -24,21 +24,30 @@ int dateField(QStringView line, int n) {
     return StrToIntDefault(GetDelimitedFieldView(line, separator, n).trimmed(), true);
 }
 
-// Calls visit(begin, end, next) for each line of bytes[from, to): where it
-// starts, where it ends without its line end (LF or CR LF) and where the next
-// line starts. to is the start of a line or the end of the bytes.
-template <class Visit>
-void forEachLine(QByteArrayView bytes, qsizetype from, qsizetype to, Visit visit) {
-    qsizetype start = from;
-    while (start < to) {
-        const qsizetype lineFeed = bytes.indexOf('\n', start);
-        const bool ended = lineFeed >= 0 && lineFeed < to;
-        qsizetype end = ended ? lineFeed : to;
-        if (ended && end > start && bytes[end - 1] == '\r')
+// Calls visit(begin, end, next) for each line of bytes[from, end of bytes)
+// that starts with "$": where it starts, where it ends without its line end
+// (LF or CR LF) and where the next line starts. from is the start of a line.
+// The "$" are looked for, not the line ends, since headers are few.
+template <class Visit> void forEachHeaderLine(QByteArrayView bytes, qsizetype from, Visit visit) {
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype at = from;
+    while (at < size) {
+        const auto* dollar = static_cast<const char*>(std::memchr(data + at, '$', size - at));
+        if (dollar == nullptr)
+            return;
+        const qsizetype start = dollar - data;
+        if (start != from && data[start - 1] != '\n') {
+            at = start + 1;
+            continue;
+        }
+        const auto* lineFeed = static_cast<const char*>(std::memchr(dollar, '\n', size - start));
+        qsizetype end = lineFeed != nullptr ? lineFeed - data : size;
+        const qsizetype next = lineFeed != nullptr ? end + 1 : size;
+        if (lineFeed != nullptr && end > start && data[end - 1] == '\r')
             --end;
-        const qsizetype next = ended ? lineFeed + 1 : to;
         visit(start, end, next);
-        start = next;
+        at = next;
     }
 }
 
@@ -103,18 +112,16 @@ PcdbFile::PcdbFile(const QString& path)
     const QByteArrayView bytes(m_shared->bytes);
     m_utf8 = bytes.startsWith(kUtf8Bom);
     m_shared->utf8 = m_utf8;
-    forEachLine(bytes, m_utf8 ? kUtf8Bom.size() : 0, bytes.size(),
-                [&](qsizetype begin, qsizetype end, qsizetype next) {
-                    if (begin == end || bytes[begin] != '$')
-                        return;
-                    Header header;
-                    header.start = begin;
-                    header.next = next;
-                    header.line = decode(bytes.sliced(begin, end - begin));
-                    header.table = GetDelimitedField(header.line, separator, 1);
-                    header.format = GetDelimitedField(header.line, separator, 2);
-                    m_headers.push_back(std::move(header));
-                });
+    forEachHeaderLine(bytes, m_utf8 ? kUtf8Bom.size() : 0,
+                      [&](qsizetype begin, qsizetype end, qsizetype next) {
+                          Header header;
+                          header.start = begin;
+                          header.next = next;
+                          header.line = decode(bytes.sliced(begin, end - begin));
+                          header.table = GetDelimitedField(header.line, separator, 1);
+                          header.format = GetDelimitedField(header.line, separator, 2);
+                          m_headers.push_back(std::move(header));
+                      });
 }
 
 QString PcdbFile::decode(QByteArrayView bytes) const {

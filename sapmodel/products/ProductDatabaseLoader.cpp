@@ -93,15 +93,36 @@ const auto unfiled = [](const auto&) { return QString(); };
 template <class Record> constexpr bool kFiledByModelField = requires(const QString& table) {
     Record::ModelField(table);
 };
-// The records of the large tables, which a list takes deferred (StringList): each is made from
-// its line when it is first asked for, since a run looks at a few of their thousands of lines.
-// The entry is filed under its line's Model field (or the empty key of an unfiled list) as
-// byModel files the record, and tagged with its product index, the line's first field read as
-// the record reads it.
+// The records of the large tables, and the manufacturers, which a list takes deferred
+// (StringList): each is made from its line when it is first asked for, since a run looks at a
+// few of their thousands of lines. The entry is filed under its line's Model field as byModel
+// files the record (a manufacturer under its index as byIndex files it, a postcode under the
+// empty key), and tagged with its product index, the line's first field read as the record
+// reads it.
 template <class Record>
-constexpr bool kDeferred =
-    kFiledByModelField<Record> || std::is_same_v<Record, TTable171PostcodeRegion> ||
-    std::is_same_v<Record, TTable171PostcodeRegion2012>;
+constexpr bool kDeferred = kFiledByModelField<Record> || std::is_same_v<Record, TBoilerMaker2005> ||
+                           std::is_same_v<Record, TTable171PostcodeRegion> ||
+                           std::is_same_v<Record, TTable171PostcodeRegion2012>;
+
+// The filing keys that file the records of a deferred table.
+template <class Record>
+using DeferredKeyOf = std::conditional_t<
+    kFiledByModelField<Record>, std::decay_t<decltype(byModel)>,
+    std::conditional_t<std::is_same_v<Record, TBoilerMaker2005>, std::decay_t<decltype(byIndex)>,
+                       std::decay_t<decltype(unfiled)>>>;
+
+// The key and tag of a deferred record's entry, read from its line.
+template <class Record>
+void fileDeferred(const LineText& line, int modelField,
+                  typename StringList<Record>::BulkEntry& entry) {
+    if constexpr (kFiledByModelField<Record>) {
+        entry.key = LineField(line, modelField).toString();
+        entry.tag = ProductLineReader(line).integer();
+    } else if constexpr (std::is_same_v<Record, TBoilerMaker2005>) {
+        entry.tag = ProductLineReader(line).integer();
+        entry.key = QString::number(entry.tag);
+    }
+}
 
 // Where a deferred record's line lies in its file's bytes, as one number.
 std::uint64_t lineRange(qsizetype begin, qsizetype size) {
@@ -162,9 +183,6 @@ template <class Record> class PendingRecords final : public PendingList {
 public:
     explicit PendingRecords(StringList<Record>& List) : m_list(List) {}
 
-    void add(QString key, std::unique_ptr<Record> record) {
-        m_entries.push_back({std::move(key), std::move(record)});
-    }
     void add(typename StringList<Record>::BulkEntry entry) {
         m_entries.push_back(std::move(entry));
     }
@@ -273,13 +291,12 @@ private:
               KeyOf keyOf, const char* message, const PcdbFile::IdentityVisitor& onIdentity = {},
               Known known = Known::ToList, const std::function<void()>& onTable = {});
 
-    // Reads the table(s) with the key into the records gathered for the list
-    // as deferred entries (kDeferred); the number of tables found.
-    template <class Record, class OnHeader>
+    // Reads the table(s) with the key (Key, "$105,210") as deferred entries
+    // of the list (kDeferred), each handed to add; the number of tables found.
+    template <class Record, class Add, class OnHeader>
     int readDeferred(const PcdbFile& file, QStringView table, QStringView format, Read mode,
-                     StringList<Record>& list, PendingRecords<Record>& pending,
-                     PcdbTableLoad& stats, const PcdbFile::IdentityVisitor& onIdentity,
-                     const OnHeader& onHeader);
+                     StringList<Record>& list, const QString& Key, const Add& add,
+                     const PcdbFile::IdentityVisitor& onIdentity, const OnHeader& onHeader);
 
     // The records gathered for a list that accepts duplicates.
     template <class Record> PendingRecords<Record>& pendingFor(StringList<Record>& list) {
@@ -352,77 +369,67 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
         if (onTable)
             onTable();
     };
-    if constexpr (kDeferred<Record>) {
-        // A deferred entry is filed as these filing keys file its record.
-        static_assert(std::is_same_v<KeyOf, std::conditional_t<kFiledByModelField<Record>,
-                                                               std::decay_t<decltype(byModel)>,
-                                                               std::decay_t<decltype(unfiled)>>>);
-        if (pending != nullptr) {
-            stats.TablesFound = readDeferred(file, table, format, mode, list, *pending, stats,
-                                             onIdentity, onHeader);
-            fileBatch();
-            reportTable(file, message);
-            m_asked.push_back({stats.Table, stats.TablesFound});
-            result.Tables.append(stats);
+    // An entry of a line read, with its record or deferred.
+    const auto add = [&](typename StringList<Record>::BulkEntry&& entry) {
+        ++stats.Lines;
+        if (pending) {
+            pending->add(std::move(entry));
+            ++stats.Added;
             return;
         }
-    }
-    stats.TablesFound = file.readTableLines(
-        table, format, mode,
-        [&](ProductLine&& line) {
-            ++stats.Lines;
-            std::unique_ptr<Record> record = makeRecord<Record>(stats.Table, std::move(line));
-            QString filingKey = keyOf(*record);
-            if (pending) {
-                pending->add(std::move(filingKey), std::move(record));
-                ++stats.Added;
+        if (known == Known::Skipped) {
+            if (list.contains(entry.key) || batchKeys.contains(entry.key)) {
+                ++stats.KnownIndexes;
                 return;
             }
-            if (known == Known::Skipped) {
-                if (list.contains(filingKey) || batchKeys.contains(filingKey)) {
-                    ++stats.KnownIndexes;
-                    return;
-                }
-                batchKeys.insert(filingKey);
-            }
-            batch.push_back({std::move(filingKey), std::move(record)});
-        },
-        onIdentity, onHeader);
+            batchKeys.insert(entry.key);
+        }
+        batch.push_back(std::move(entry));
+    };
+    if constexpr (kDeferred<Record>) {
+        // A deferred entry is filed as these filing keys file its record.
+        static_assert(std::is_same_v<KeyOf, DeferredKeyOf<Record>>);
+        stats.TablesFound =
+            readDeferred(file, table, format, mode, list, stats.Table, add, onIdentity, onHeader);
+    } else {
+        stats.TablesFound = file.readTableLines(
+            table, format, mode,
+            [&](ProductLine&& line) {
+                std::unique_ptr<Record> record = makeRecord<Record>(stats.Table, std::move(line));
+                QString filingKey = keyOf(*record);
+                add({std::move(filingKey), std::move(record)});
+            },
+            onIdentity, onHeader);
+    }
     fileBatch();
     reportTable(file, message);
     m_asked.push_back({stats.Table, stats.TablesFound});
     result.Tables.append(stats);
 }
 
-template <class Record, class OnHeader>
+template <class Record, class Add, class OnHeader>
 int Loader::readDeferred(const PcdbFile& file, QStringView table, QStringView format, Read mode,
-                         StringList<Record>& list, PendingRecords<Record>& pending,
-                         PcdbTableLoad& stats, const PcdbFile::IdentityVisitor& onIdentity,
-                         const OnHeader& onHeader) {
+                         StringList<Record>& list, const QString& Key, const Add& add,
+                         const PcdbFile::IdentityVisitor& onIdentity, const OnHeader& onHeader) {
     const QExplicitlySharedDataPointer<ProductLineBytes>& shared = file.bytes();
     int modelField = 0;
     if constexpr (kFiledByModelField<Record>)
-        modelField = Record::ModelField(stats.Table);
+        modelField = Record::ModelField(Key);
     // The maker is registered at the first line, after any header's clearing of the list.
     std::uint32_t maker = 0;
     return file.readTableLineRanges(
         table, format, mode,
         [&](qsizetype begin, qsizetype size) {
-            ++stats.Lines;
-            ++stats.Added;
             if (maker == 0)
-                maker = list.addMaker([shared, key = stats.Table](std::uint64_t range) {
-                    return makeRecord<Record>(key, lineOf(shared, range));
+                maker = list.addMaker([shared, Key](std::uint64_t range) {
+                    return makeRecord<Record>(Key, lineOf(shared, range));
                 });
             const LineText line(QByteArrayView(shared->bytes).sliced(begin, size), shared->utf8);
             typename StringList<Record>::BulkEntry entry;
-            if (modelField > 0) {
-                entry.key = LineField(line, modelField).toString();
-                entry.tag = ProductLineReader(line).integer();
-            }
+            fileDeferred<Record>(line, modelField, entry);
             entry.maker = maker;
             entry.made = lineRange(begin, size);
-            pending.add(std::move(entry));
+            add(std::move(entry));
         },
         onIdentity, onHeader);
 }

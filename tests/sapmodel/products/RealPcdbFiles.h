@@ -91,6 +91,9 @@ void ExpectDeferredAsTheirRecords(const StringList<Record>& list, int count, con
         if constexpr (requires { record.Model; }) {
             EXPECT_EQ(key, QString(record.Model)) << record.OriginalStr.toString().toStdString();
             EXPECT_EQ(tag, record.Index) << record.OriginalStr.toString().toStdString();
+        } else if constexpr (std::is_same_v<Record, TBoilerMaker2005>) {
+            EXPECT_EQ(key, QString::number(record.Index));
+            EXPECT_EQ(tag, record.Index);
         } else {
             EXPECT_TRUE(key.isEmpty());
         }
@@ -107,4 +110,7 @@ inline void ExpectDeferredListsAsTheirRecords(int boilers2005, int boilers2009, 
     ExpectDeferredAsTheirRecords(db.GlobalHeatPump2009List, heatPumps, "heat pumps");
     ExpectDeferredAsTheirRecords(db.GlobalPostcodeRegionList, postcodes2009, "2009 postcodes");
     ExpectDeferredAsTheirRecords(db.GlobalPostcodeRegion2012List, postcodes2012, "2012 postcodes");
+    ExpectDeferredAsTheirRecords(db.GlobalBoilerMaker2005List, -1, "2005 manufacturers");
+    ExpectDeferredAsTheirRecords(db.GlobalBoilerMaker2009List, -1, "2009 manufacturers");
+    ExpectDeferredAsTheirRecords(db.GlobalBoilerMaker2012List, -1, "2012 manufacturers");
 }
