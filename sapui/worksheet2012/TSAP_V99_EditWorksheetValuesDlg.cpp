@@ -16,6 +16,8 @@
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapmodel/texts/SapHeatingLists.h"
 #include "sapui/TAnomaliesListForm.h"
+#include "sapui/pickers/TCommunityHeatingNetworkDlg.h"
+#include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/worksheet2012/TabBuilders.h"
 
 #include <QButtonGroup>
