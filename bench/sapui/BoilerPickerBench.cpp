@@ -17,7 +17,7 @@ namespace {
 void BM_BoilerMakerFill(benchmark::State& state) {
     EnsureApplication();
     ProgramState::resetAll();
-    if (!LoadRealDatabase()) {
+    if (!LoadRealDatabase(QStringLiteral(CALVIX_SHARED_DATA "/pcdb"))) {
         state.SkipWithError("the public product database files are not beside the checkout");
         return;
     }

@@ -23,7 +23,7 @@ namespace {
 void BM_MechVentMakerFill(benchmark::State& state) {
     EnsureApplication();
     ProgramState::resetAll();
-    if (!LoadRealDatabase()) {
+    if (!LoadRealDatabase(QStringLiteral(CALVIX_SHARED_DATA "/pcdb"))) {
         state.SkipWithError("the public product database files are not beside the checkout");
         return;
     }

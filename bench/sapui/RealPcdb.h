@@ -8,10 +8,9 @@
 #include <QFileInfo>
 #include <QString>
 
-// Loads the public product database files beside the checkout as the program does at start;
-// false when they are absent.
-inline bool LoadRealDatabase() {
-    const QString folder = QStringLiteral(CALVIX_SHARED_DATA "/pcdb");
+// Loads the public product database files of Folder (CALVIX_SHARED_DATA/pcdb, named by the
+// benchmark so that its file gets the path) as the program does at start; false when absent.
+inline bool LoadRealDatabase(const QString& folder) {
     if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("pcdf2012.dat"))))
         return false;
     gCore.GlobalUserDataFolder = folder;
