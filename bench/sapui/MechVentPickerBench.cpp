@@ -2,6 +2,7 @@
 // real 2012 table; it runs on every choice of maker, so its goal is 50 ms. Skipped without the
 // public product database files beside the checkout.
 #include "bench/app/BenchApplication.h"
+#include "bench/sapui/RealPcdb.h"
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
 #include "sapmodel/products/PcdbTableKeys.h"
@@ -19,22 +20,10 @@
 
 namespace {
 
-bool LoadRealDatabase() {
-    const QString folder = QStringLiteral(CALVIX_SHARED_DATA "/pcdb");
-    if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("pcdf2012.dat"))))
-        return false;
-    gCore.GlobalUserDataFolder = folder;
-    CreateGlobalLists();
-    QString file2005, file2009, file2012;
-    bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
-    LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
-    return true;
-}
-
 void BM_MechVentMakerFill(benchmark::State& state) {
     EnsureApplication();
     ProgramState::resetAll();
-    if (!LoadRealDatabase()) {
+    if (!LoadRealDatabase(QStringLiteral(CALVIX_SHARED_DATA "/pcdb"))) {
         state.SkipWithError("the public product database files are not beside the checkout");
         return;
     }

@@ -60,12 +60,6 @@ public:
     }
 };
 
-template <class W> W* NamedChild(const QString& Name, QWidget* Parent) {
-    auto* control = new W(Parent);
-    control->setObjectName(Name);
-    return control;
-}
-
 } // namespace
 
 ProductPicker::ProductPicker(QWidget* parent) : CalvixDialog(parent) {}
@@ -189,7 +183,9 @@ void ProductPicker::FinishFill(int Added, bool MessageWhenNone, bool Information
     if (Added > 0 || !MessageWhenNone)
         return;
     const QString text =
-        QStringLiteral("This manufacturer does not make a systems that match your criteria.");
+        NoMatchText.isEmpty()
+            ? QStringLiteral("This manufacturer does not make a systems that match your criteria.")
+            : NoMatchText;
     if (InformationBox)
         ShowInformation(text);
     else

@@ -124,6 +124,8 @@ protected:
             }
         return added;
     }
+    // The no-match message of a member whose text differs from the shared one (empty: shared).
+    QString NoMatchText;
     // Widens the columns and makes row 1 current; with no product added and MessageWhenNone,
     // tells that the manufacturer makes nothing that matches (a plain box, or an information box).
     void FinishFill(int Added, bool MessageWhenNone, bool InformationBox = false);
@@ -194,6 +196,13 @@ QString GridReal(double Value, int Decimals = 2);
 // The name of a code from a table of names by code (1-based: Names[0] is code 1); Other for a
 // code outside it.
 QString CodeName(int Code, const QStringList& Names, const QString& Other);
+
+// A new control of the pickers, named.
+template <class W> W* NamedChild(const QString& Name, QWidget* Parent) {
+    auto* control = new W(Parent);
+    control->setObjectName(Name);
+    return control;
+}
 
 // A spin edit of the pickers: no bounds, a value set below 0 becomes 0.
 QSpinBox* PickerSpin(const QString& Name, QWidget* Parent);

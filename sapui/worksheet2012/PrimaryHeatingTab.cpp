@@ -21,6 +21,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/texts/SapHeatingLists.h"
+#include "sapui/pickers/BoilerPickerTransfer.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/TabBuilders.h"
 #include "sapui/worksheet2012/WorksheetControls.h"
@@ -379,6 +380,16 @@ void Dlg::BuildPrimaryHeatingTab(QWidget* Page) {
     ConnectClickRule(UseDefaultSEDBUKRB, this, [this] { UseDefaultSEDBUKRBClick(); });
     ConnectClickRule(UseManuSEDBUKRB, this, [this] { UseManuSEDBUKRBClick(); });
     ConnectClickRule(zSelectBoilerRB, this, [this] { zSelectBoilerRBClick(); });
+    connect(SelectBoilerBT, &QPushButton::clicked, this, [this] {
+        if (TSAP_V99_Dwelling* D = MainHeatingDwelling(MainHeatingSystem2CB->isChecked() ? 2 : 1))
+            SelectBoilerBTClick(
+                *D,
+                {PrimSpaceHeatingGroupCB->currentIndex(),
+                 PrimSpaceHeatingSubGroupCB->currentIndex(),
+                 PrimSpaceHeatingSubGroupCB->currentText(), PrimaryHeatingShown().System,
+                 PrimSpaceHeatingFuelCB->currentText()},
+                {this, SelectedBoilerST, zSelectBoilerRB, FlueGasHeatRecoveryCB, CancelBtn});
+    });
     ConnectClickRule(PrimaryHeatingUseManuSEDBUKCB, this,
                      [this] { PrimaryHeatingUseManuSEDBUKCBClick(); });
     // The default efficiency reads the interlock and the compensators.

@@ -7,6 +7,7 @@
 #include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
+#include "sapui/pickers/TSelectBoilerV99Dlg.h"
 #include "sapui/pickers/TzFGHRDlg.h"
 #include "sapui/pickers/TzWHRRDlg.h"
 #include "tests/sapmodel/products/RealPcdbFiles.h"
@@ -125,4 +126,20 @@ TEST_F(RealDatabasePickers, MechVentPickerFillsForTheBusiestMaker) {
     ExpectFilled(picker, {busiest.first, units});
     EXPECT_GT(picker.Grid->columnCount(), 13);
     EXPECT_TRUE(MessageTexts().isEmpty());
+}
+
+TEST_F(RealDatabasePickers, BoilerPickerListsTheGasBrandsOfBothKeysAndFillsTheBusiest) {
+    for (const QString& key : {QStringLiteral("$105,210"), QStringLiteral("$104,208")}) {
+        SCOPED_TRACE(key.toStdString());
+        TSelectBoilerV99Dlg picker;
+        picker.TableStringToLookup = key;
+        picker.AllowedPCDBFuelCodes = {1, -1, -1};
+        picker.FillListAndClearTable();
+        EXPECT_GT(picker.ManufacturersList->count(), 10);
+        const auto busiest =
+            BusiestBrand(gProductDatabase.GlobalBoiler2009List,
+                         [&](const TBoiler2009& P) { return P.TableStr == key && P.Fuel == 1; });
+        ChooseManufacturer(picker.ManufacturersList, busiest.first);
+        ExpectFilled(picker, busiest);
+    }
 }

@@ -3,6 +3,7 @@
 #include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
+#include "sapui/pickers/TSelectBoilerV99Dlg.h"
 #include "sapui/pickers/TUserDefinedMechVentDetailsForm.h"
 #include "sapui/pickers/TzFGHRDlg.h"
 #include "sapui/pickers/TzWHRRDlg.h"
@@ -10,6 +11,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QLineEdit>
 
 using namespace picker_fixtures;
@@ -121,5 +123,40 @@ TEST(ProductPickersScreenshot, EveryPickerWithAMakerChosen) {
         ExpectDrawn(form, QStringLiteral("TUserDefinedMechVentDetailsForm"),
                     {"UserDefinedMechVentBrandModelEC", "zMechVentDuctTypeGB",
                      "MechVentUserDefinedEfficiencyEC", "Other_Wall_SPF_EC", "OKBtn"});
+    }
+}
+
+// The SAP 2009/2012 heat generator picker for gas boilers (with its filters) and for storage
+// heaters (with the chosen heaters' list), a brand of the fixture database chosen.
+TEST(ProductPickersScreenshot, BoilerPickerForBoilersAndStorageHeaters) {
+    PickerDatabase::LoadFixtureDatabase();
+    {
+        TSelectBoilerV99Dlg picker;
+        picker.TableStringToLookup = QStringLiteral("$105,210");
+        picker.AllowedPCDBFuelCodes = {1, -1, -1};
+        picker.DataBaseVersionNumberST->setText(QStringLiteral("Database revision 386"));
+        picker.FillListAndClearTable();
+        picker.show();
+        ChooseManufacturer(picker.ManufacturersList, QStringLiteral("Warmco"));
+        ExpectDrawn(picker, QStringLiteral("TSelectBoilerV99Dlg"),
+                    With(kCommon, picker) << "BoilerManufacturersCB"
+                                          << "FilterCB"
+                                          << "MinSAPWinterSeasonalEfficiencyEC"
+                                          << "MountingPositionCB");
+    }
+    {
+        TSelectBoilerV99Dlg picker;
+        picker.TableStringToLookup = QStringLiteral("$391,491");
+        picker.DataBaseVersionNumberST->setText(QStringLiteral("Database revision 386"));
+        picker.FillListAndClearTable();
+        picker.show();
+        ChooseManufacturer(picker.ManufacturersList, QStringLiteral("Heatstore"));
+        picker.StorageHeatersLB->addItems(
+            {QStringLiteral("3|390001|Heatstore|HS1"), QStringLiteral("1|390002|Heatstore|HS2")});
+        ExpectDrawn(picker, QStringLiteral("TSelectBoilerV99Dlg-storage"),
+                    With(kCommon, picker) << "BoilerManufacturersCB"
+                                          << "StorageHeatersLB"
+                                          << "AddStorageHeaterToListBT"
+                                          << "DeleteSelectedStorageHeaterBT");
     }
 }
