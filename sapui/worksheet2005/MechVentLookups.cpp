@@ -32,14 +32,6 @@ QString UnitSummary(const auto& Unit) {
         .arg(Unit.ManuName.toString(), Unit.Model.toString(), Unit.Quaifier.toString());
 }
 
-const TBoilerMaker2005* MakerOfIndex(int Index) {
-    const auto& makers = gProductDatabase.GlobalBoilerMaker2005List;
-    for (int i = 0; i < makers.count(); ++i)
-        if (makers.object(i)->Index == Index)
-            return makers.object(i);
-    return nullptr;
-}
-
 } // namespace
 
 TMechVentDBDlg& Dlg::MechVentPicker() {
@@ -113,8 +105,9 @@ void Dlg::LookupMechVentDBBTClick() {
         MechVentDatabaseRB->setChecked(true);
     }
     // 9.
-    if (const TBoilerMaker2005* maker =
-            MakerOfIndex(ProductIdFromText(picker.ManufacturersList->currentText())))
+    // The manufacturers are filed under their index.
+    if (const TBoilerMaker2005* maker = gProductDatabase.GlobalBoilerMaker2005List.objectOf(
+            QString::number(ProductIdFromText(picker.ManufacturersList->currentText()))))
         D.MechVentMaker = std::make_unique<TBoilerMaker2005>(maker->OriginalStr.toString());
 }
 

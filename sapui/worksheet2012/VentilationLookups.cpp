@@ -162,11 +162,10 @@ void VentilationControls::LookupMechVentDBBTClick() {
         D.zCentralMEV_MVHR_2009 = std::move(centralUnit);
     }
     MechVentDatabaseRB->setChecked(true);
-    const auto& makers = db.GlobalBoilerMaker2005List;
-    for (int i = 0; i < makers.count(); ++i)
-        if (makers.object(i)->Index == maker)
-            D.MechVentMaker =
-                std::make_unique<TBoilerMaker2005>(makers.object(i)->OriginalStr.toString());
+    // The manufacturers are filed under their index.
+    if (const TBoilerMaker2005* found =
+            db.GlobalBoilerMaker2005List.objectOf(QString::number(maker)))
+        D.MechVentMaker = std::make_unique<TBoilerMaker2005>(found->OriginalStr.toString());
 }
 
 void VentilationControls::DefineMechVentDBBTClick() {
