@@ -3,6 +3,7 @@
 // the tab shows for the system as entered, and the flue, draught and range cooker groups.
 
 #include "corewidgets/ControlHelpers.h"
+#include "corewidgets/dialogs/CodedLists.h"
 #include "sap2012/HeatingEfficiencyV99.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
