@@ -118,12 +118,12 @@ SectionResult DrawV98ComplianceCheckList(SAPPageContext& Context) {
     for (int i = 1; i <= positions; ++i) {
         if (keyFeaturesOnly && i != kKeyFeaturesPosition)
             continue;
-        CheckListLines lines;
-        d->getCheckListSectionLines(CheckListSectionKeysV98[static_cast<std::size_t>(i - 1)],
-                                    lines);
         const QString identity = QString::number(i);
         if (!list.drawsRow(identity))
             continue;
+        CheckListLines lines;
+        d->getCheckListSectionLines(CheckListSectionKeysV98[static_cast<std::size_t>(i - 1)],
+                                    lines);
         if (i == 1 && !preview) {
             if (gPrint.PrintHeader && !gPrint.GlobalMeasureOnly && list.page() == 1)
                 PrintPageHeader();
