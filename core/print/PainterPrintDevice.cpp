@@ -34,10 +34,6 @@ double ellipseAngle16(const QRectF& box, QPointF point) {
     return angle * 180 / std::numbers::pi * 16;
 }
 
-int fontAscentOf(const QFont& font) {
-    return QFontMetrics(font).ascent();
-}
-
 } // namespace
 
 PainterPrintDevice::PainterPrintDevice(QPainter& painter, QPoint physicalOffset)
@@ -94,7 +90,7 @@ void PainterPrintDevice::render(const CanvasCall& call) {
         // their outline as a path stroked with the pen over them: vector drawing on a PDF page.
         const QFont font = toQFont(call.Font);
         const int width = textWidth(call.Text);
-        const QPointF origin(AlignedTextLeft(0, width, call.Alignment), fontAscentOf(font));
+        const QPointF origin(AlignedTextLeft(0, width, call.Alignment), fontAscent());
         m_painter.save();
         m_painter.translate(call.Points.value(0));
         if (call.Font.Escapement != 0)

@@ -16,6 +16,7 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapHeatingLists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -420,22 +421,8 @@ void Sap05DataWriter::EnergySource() {
         io.integer(u"Wind-Turbine-Terrain-Type", d.WindTurbineTerrainType + 1);
     }
     io.fixed(u"Low-Energy-Fixed-Lighting-Outlets-Percentage", d.LowEnergyLightingFraction * 100, 0);
-    int tariff = 1;
-    switch (FuelIDFromName(d.PrimeFuelName, false)) {
-    case Fuel::id_7HourTarriffOnPeak_V98FuelID:
-    case Fuel::id_7HourTarriffOffPeak_V98FuelID:
-        tariff = 2;
-        break;
-    case Fuel::id_10HourTarriffOnPeak_V98FuelID:
-    case Fuel::id_10HourTarriffOffPeak_V98FuelID:
-        tariff = 3;
-        break;
-    case Fuel::id_24HourHeatingTarriff_V98FuelID:
-        tariff = 4;
-        break;
-    default:
-        break;
-    }
+    // Any fuel without a tariff of its own is the standard tariff.
+    const int tariff = std::max(1, TariffCode(FuelIDFromName(d.PrimeFuelName, false), false));
     io.integer(u"Electricity-Tariff", tariff);
 }
 
@@ -610,11 +597,7 @@ void Sap05DataWriter::Ventilation() {
     if (!calculated && !d.SmallDevelopmentNoPressureTesting)
         io.fixed(u"Air-Permeability", d.L50Value, 2);
     if (calculated) {
-        const int floor = d.FloorType == FloorTypes::id_NonTimber        ? 1
-                          : d.FloorType == FloorTypes::id_UnsealedTimber ? 3
-                          : d.FloorType == FloorTypes::id_SealedTimber   ? 2
-                                                                         : 4;
-        io.integer(u"Ground-Floor-Type", floor);
+        io.integer(u"Ground-Floor-Type", GroundFloorTypeCode(d.FloorType));
         io.integer(u"Wall-Type", d.ConstructionType == ConstructionTypes::id_Masonry ? 2 : 1);
         io.text(u"Has-Draught-Lobby", Flag(d.DraughtLobby == DraughtLobbys::id_DraughtLobby));
         io.fixed(u"DraughtStripping", d.PercentDraughtStripped, 2);

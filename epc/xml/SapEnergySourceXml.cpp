@@ -22,26 +22,6 @@ int FuelCodeAtPosition(int Position) {
     return FuelRecordAtPosition(static_cast<Fuel>(Position)).XMLHeatingFuelTypeCodeV99;
 }
 
-// "Electricity-Tariff" by a fuel: 7-hour 2, 10-hour 3, the 24-hour heating tariff 4, with
-// Eighteen the 18-hour tariff 5; 0 for any other fuel.
-int TariffCode(Fuel Id, bool Eighteen) {
-    switch (Id) {
-    case Fuel::id_7HourTarriffOnPeak_V98FuelID:
-    case Fuel::id_7HourTarriffOffPeak_V98FuelID:
-        return 2;
-    case Fuel::id_10HourTarriffOnPeak_V98FuelID:
-    case Fuel::id_10HourTarriffOffPeak_V98FuelID:
-        return 3;
-    case Fuel::id_24HourHeatingTarriff_V98FuelID:
-        return 4;
-    case Fuel::id_18HourTarriffOnPeak_V98FuelID:
-    case Fuel::id_18HourTarriffOffPeak_V98FuelID:
-        return Eighteen ? 5 : 0;
-    default:
-        return 0;
-    }
-}
-
 // "Ventilation-Type" by the dwelling's ventilation: natural ventilation 1 with extract fans, 2
 // with passive vents, 10 with both (as the dwelling's fans and vents say); balanced without
 // recovery 7, with recovery 8, positive input from outside 4, from the loft 3, whole-house
@@ -217,10 +197,7 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
     if (!calculated && !d.SmallDevelopmentNoPressureTesting)
         io.fixed(u"Air-Permeability", d.L50Value, 2);
     if (calculated) {
-        io.integer(u"Ground-Floor-Type", d.FloorType == FloorTypes::id_NonTimber        ? 1
-                                         : d.FloorType == FloorTypes::id_UnsealedTimber ? 3
-                                         : d.FloorType == FloorTypes::id_SealedTimber   ? 2
-                                                                                        : 4);
+        io.integer(u"Ground-Floor-Type", GroundFloorTypeCode(d.FloorType));
         io.integer(u"Wall-Type", d.ConstructionType == ConstructionTypes::id_Masonry ? 2 : 1);
         io.text(u"Has-Draught-Lobby",
                 BoolToLowerText(d.DraughtLobby == DraughtLobbys::id_DraughtLobby));

@@ -90,3 +90,35 @@ SapSolarPanelFields SapSolarPanelFieldsOf(const TSAP_V98_Dwelling& d) {
     solar.StoreVolume = d.SolarTankVolume;
     return solar;
 }
+
+int TariffCode(V98FuelIDs Id, bool Eighteen) {
+    using Fuel = V98FuelIDs;
+    switch (Id) {
+    case Fuel::id_7HourTarriffOnPeak_V98FuelID:
+    case Fuel::id_7HourTarriffOffPeak_V98FuelID:
+        return 2;
+    case Fuel::id_10HourTarriffOnPeak_V98FuelID:
+    case Fuel::id_10HourTarriffOffPeak_V98FuelID:
+        return 3;
+    case Fuel::id_24HourHeatingTarriff_V98FuelID:
+        return 4;
+    case Fuel::id_18HourTarriffOnPeak_V98FuelID:
+    case Fuel::id_18HourTarriffOffPeak_V98FuelID:
+        return Eighteen ? 5 : 0;
+    default:
+        return 0;
+    }
+}
+
+int GroundFloorTypeCode(FloorTypes FloorType) {
+    switch (FloorType) {
+    case FloorTypes::id_NonTimber:
+        return 1;
+    case FloorTypes::id_SealedTimber:
+        return 2;
+    case FloorTypes::id_UnsealedTimber:
+        return 3;
+    default:
+        return 4;
+    }
+}

@@ -40,6 +40,14 @@ QString HeaterTestMethodName(int Method);
 // "Make Model" of declared values: the two texts with one blank between them.
 QString MakeAndModel(const QString& Make, const QString& Model);
 
+// "Electricity-Tariff" by a fuel: 7-hour 2, 10-hour 3, the 24-hour heating tariff 4, with
+// Eighteen the 18-hour tariff 5; 0 for any other fuel.
+int TariffCode(V98FuelIDs Id, bool Eighteen);
+
+// "Ground-Floor-Type" of a calculated air permeability: suspended non-timber 1, sealed timber 2,
+// unsealed timber 3, any other 4.
+int GroundFloorTypeCode(FloorTypes FloorType);
+
 // "Solar-Panel-Collector-Type": evacuated tube 3, flat panel 2, any other 1.
 int CollectorTypeCode(SolarCollectorTypes Type);
 
