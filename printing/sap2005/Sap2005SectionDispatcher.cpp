@@ -136,6 +136,11 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98SolarGains = DrawV98SolarGains;
     routines.DrawV98MeanInternalTemperature = DrawV98MeanInternalTemperature;
     routines.DrawV98DegreeDays = DrawV98DegreeDays;
+    routines.DrawV98EnergyRequirements = DrawV98EnergyRequirements;
+    routines.DrawV98FuelCosts = DrawV98FuelCosts;
+    routines.DrawV98SAPRating = DrawV98SAPRating;
+    routines.DrawV98CO2Emissions = DrawV98CO2Emissions;
+    routines.DrawV98PrimaryEnergy = DrawV98PrimaryEnergy;
     routines.DrawV98ComplianceCheckList = DrawV98ComplianceCheckList;
     routines.DrawV98InputData = DrawV98InputData;
     routines.DrawV98Overheating = DrawV98Overheating;

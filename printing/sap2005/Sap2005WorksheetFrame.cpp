@@ -12,6 +12,7 @@
 #include "printing/sapreport/SectionFrame.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/fabric/TElement.h"
+#include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/ProjectFinders.h"
 
@@ -80,6 +81,24 @@ QString V98Number(double Value, int Decimals) {
 
 QString V98BoxText(const TSAP_V98_Dwelling& Dwelling, int Box, int Decimals) {
     return FormatFixed(Dwelling.Box[Box], Decimals);
+}
+
+QString V98NewTechnologyText(const TSAP_V98_Dwelling& Dwelling) {
+    return QStringLiteral("New energy-saving technology : %1").arg(Dwelling.AltTechDescription);
+}
+
+QString V98EnergySavedText(const TSAP_V98_Dwelling& Dwelling, const QString& Indent) {
+    return Indent + QStringLiteral("Energy saved (%1):")
+                        .arg(FuelRecordAtPosition(Dwelling.AltTechFuelTypeSaved).FuelName);
+}
+
+QString V98EnergyUsedText(const TSAP_V98_Dwelling& Dwelling, const QString& Indent) {
+    return Indent + QStringLiteral("Energy used (%1):")
+                        .arg(FuelRecordAtPosition(Dwelling.AltTechFuelTypeUsed).FuelName);
+}
+
+bool V98HasWindTurbines(const TSAP_V98_Dwelling& Dwelling) {
+    return Dwelling.SAP_981 && Dwelling.WindTurbines_NumberOfTurbines > 0;
 }
 
 std::vector<V98WorksheetOpening> V98WorksheetOpenings(const TSAP_V98_Dwelling& Dwelling) {

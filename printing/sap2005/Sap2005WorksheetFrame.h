@@ -76,6 +76,16 @@ void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C
 QString V98Number(double Value, int Decimals = 2);
 QString V98BoxText(const TSAP_V98_Dwelling& Dwelling, int Box, int Decimals = 2);
 
+// ---- Rows shared by the energy, cost, emission and primary energy sections ----
+// The energy-saving technology: "New energy-saving technology : description", and its
+// "Energy saved (fuel):" and "Energy used (fuel):" after Indent, each fuel named by its place in
+// the fuel table, as the technology's emissions are worked out.
+QString V98NewTechnologyText(const TSAP_V98_Dwelling& Dwelling);
+QString V98EnergySavedText(const TSAP_V98_Dwelling& Dwelling, const QString& Indent);
+QString V98EnergyUsedText(const TSAP_V98_Dwelling& Dwelling, const QString& Indent);
+// Whether a SAP 9.81 dwelling has wind turbines, whose rows the worksheet prints.
+bool V98HasWindTurbines(const TSAP_V98_Dwelling& Dwelling);
+
 // ---- The openings of the heat-loss, solar-gain and lighting lists ----
 // An opening that loses heat (effective U x area not 0), with the indexes that name its row.
 struct V98WorksheetOpening {

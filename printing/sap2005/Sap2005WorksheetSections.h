@@ -26,3 +26,20 @@ SectionResult DrawV98SolarGains(SAPPageContext& Context);
 SectionResult DrawV98MeanInternalTemperature(SAPPageContext& Context);
 // 8. Degree-days, exchanged rule.
 SectionResult DrawV98DegreeDays(SAPPageContext& Context);
+// 9. Energy requirements, exchanged rule: 9a for a dwelling with its own heating, 9b on a
+// community heating scheme.
+SectionResult DrawV98EnergyRequirements(SAPPageContext& Context);
+// 10. Fuel costs (10a own heating, 10b community), exchanged rule; the TER and DER worksheets
+// print only the heading "10a. Does not apply".
+SectionResult DrawV98FuelCosts(SAPPageContext& Context);
+// 11. SAP rating, exchanged rule: the rating as a whole number in bold and its band; a dwelling
+// without a rating prints the reason whole and no band. The TER and DER worksheets print only
+// "11a. Does not apply".
+SectionResult DrawV98SAPRating(SAPPageContext& Context);
+// 12. Carbon dioxide emissions, exchanged rule, in the own-heating, community boiler or CHP
+// layout (12b, references "101*" to "120*"), closed by the worksheet's emission rate: the DER,
+// the TER with its working by country, or the environmental impact rating.
+SectionResult DrawV98CO2Emissions(SAPPageContext& Context);
+// 13. Primary energy, in the SAP rating worksheet only (13a own heating, 13b community); the TER
+// and DER worksheets print nothing.
+SectionResult DrawV98PrimaryEnergy(SAPPageContext& Context);

@@ -208,8 +208,8 @@ TEST_F(Sap2005SectionDispatcherTest, PriceSummaryMovesOneLineDownAndPrintsNothin
 TEST_F(Sap2005SectionDispatcherTest, RoutineNotYetProvidedIsNeutral) {
     Sap2005Sections() = DefaultSap2005Sections();
     gSapReport.Sections.checkAll();
-    EXPECT_FALSE(Sap2005Sections().DrawV98EnergyRequirements);
-    dispatch(9);
+    EXPECT_FALSE(Sap2005Sections().DrawV98SummaryPage);
+    dispatch(64);
     EXPECT_EQ(lastResult, SectionResult::Complete);
     EXPECT_TRUE(device.callsOf(CanvasCallKind::TextOut).empty());
 }
