@@ -4,6 +4,7 @@
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
 #include "printing/epc/EpcPageSequence.h"
+#include "printing/sap2005/AdditionalInformationPages.h"
 #include "printing/sap2005/Sap2005CheckListPages.h"
 #include "printing/sap2005/Sap2005Overheating.h"
 #include "printing/sap2005/Sap2005WorksheetSections.h"
@@ -141,6 +142,12 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98SAPRating = DrawV98SAPRating;
     routines.DrawV98CO2Emissions = DrawV98CO2Emissions;
     routines.DrawV98PrimaryEnergy = DrawV98PrimaryEnergy;
+    routines.DrawV98InfoConstructionElements = DrawV98InfoConstructionElements;
+    routines.DrawV98InfoDimensions = DrawV98InfoDimensions;
+    routines.DrawV98InfoWaterHeating = DrawV98InfoWaterHeating;
+    routines.DrawV98InfoOpenings = DrawV98InfoOpenings;
+    routines.DrawV98InfoPrimaryHeating = DrawV98InfoPrimaryHeating;
+    routines.DrawV98InfoSecondaryHeating = DrawV98InfoSecondaryHeating;
     routines.DrawV98ComplianceCheckList = DrawV98ComplianceCheckList;
     routines.DrawV98InputData = DrawV98InputData;
     routines.DrawV98Overheating = DrawV98Overheating;

@@ -42,6 +42,15 @@ void ContinuedList::rowDrawn(const QString& Identity) {
         m_keys.append(key(Identity));
 }
 
+void ContinuedList::rowPlaced(const QString& Identity) {
+    if (gSapReport.SAPSectionPreview || !gPrint.GlobalMeasureOnly)
+        return;
+    if (m_recording)
+        m_keys.append(key(Identity));
+    if (gPrint.GlobalPrintY > gPrint.GlobalPageBottomLimit)
+        m_recording = false;
+}
+
 bool ContinuedList::drawsOnce(int& Marker, bool RoomOnPage) const {
     if (gSapReport.SAPSectionPreview)
         return true;

@@ -31,6 +31,9 @@ public:
     bool drawsRow(const QString& Identity) const;
     // After a row that drawsRow let through is drawn: records it in the dry run (see above).
     void rowDrawn(const QString& Identity);
+    // As rowDrawn for the first row of a page: recorded on the page however tall it is, so that
+    // a row taller than an empty page is placed alone rather than left to page after page.
+    void rowPlaced(const QString& Identity);
     // A row went past the page's bottom limit in this call's dry run: the list goes on on the
     // next page.
     bool leftRowsToNextPage() const { return !m_recording; }
