@@ -80,8 +80,9 @@ struct Sap2005Pages {
     static double tankVolume(const Dwelling& d) { return d.TankVolumeRealToUseInCalculation; }
     static QDate databaseDate() { return gSapModel.PCDBDate2009; }
 
-    static const Opening* opening(const GlassElementRef& Ref) { return Ref.v98(); }
-    static double openingUA(const Opening& o) { return o.getGlassUA(true); }
+    static std::vector<V98WorksheetOpening> openings(const Dwelling& d) {
+        return V98WorksheetOpenings(d);
+    }
     static QString openingName(const Dwelling& d, const Opening& o) { return V98OpeningText(d, o); }
     static QString orientationName(const Opening& o) {
         return tableText(BuildingFaceNames, o.FaceOfBuilding);
@@ -156,8 +157,9 @@ struct Sap970Pages {
     static double tankVolume(const Dwelling& d) { return d.TankVolumeReal; }
     static QDate databaseDate() { return ProductDatabaseDate(); }
 
-    static const Opening* opening(const GlassElementRef& Ref) { return Ref.old(); }
-    static double openingUA(const Opening& o) { return o.getGlassUA(); }
+    static std::vector<V97WorksheetOpening> openings(const Dwelling& d) {
+        return V97WorksheetOpenings(d);
+    }
     static QString openingName(const Dwelling&, const Opening& o) {
         return o.getGlassElementTypeName() + o.getzGlassElementName(true);
     }
@@ -392,40 +394,6 @@ template <class Pages> SectionResult secondaryHeating() {
 
 // ---- Windows, doors and rooflights ----
 
-template <class Opening> struct ListedOpening {
-    QString Identity;
-    const Opening* Item;
-};
-
-// The openings that lose heat, by opening kind, then glazing type, then element and opening in
-// list order, each with its identity.
-template <class Pages>
-std::vector<ListedOpening<typename Pages::Opening>>
-listedOpenings(const typename Pages::Dwelling& d) {
-    std::vector<ListedOpening<typename Pages::Opening>> listed;
-    if (!d.ElementCollection)
-        return listed;
-    const ElementList& elements = *d.ElementCollection;
-    for (int kind = 1; kind <= 6; ++kind)
-        for (int type = 0; type <= 22; ++type)
-            for (int e = 0; e < elements.count(); ++e) {
-                const TElement& element = *elements.object(e);
-                if (!element.GlassCollection)
-                    continue;
-                for (int o = 0; o < element.GlassCollection->count(); ++o) {
-                    const typename Pages::Opening* opening =
-                        Pages::opening(*element.GlassCollection->object(o));
-                    if (opening == nullptr ||
-                        static_cast<int>(opening->WindowRooflightDoorElement) != kind ||
-                        static_cast<int>(opening->NewGlassElementType) != type ||
-                        Pages::openingUA(*opening) == 0)
-                        continue;
-                    listed.push_back({Pages::openingIdentity(kind, type, e, o), opening});
-                }
-            }
-    return listed;
-}
-
 // The opening list's own columns while the object lives: orientation, frame type, air gap and
 // U-value at the right of the page, the names on the rest.
 class OpeningColumns {
@@ -468,9 +436,12 @@ template <class Pages> SectionResult openings(SAPPageContext& Context) {
     AdvanceLines(1);
     ContinuedList list(gSapReport.SAPWindowRowKeys, Context);
     bool placedOnPage = false;
-    for (const auto& [identity, opening] : listedOpenings<Pages>(d)) {
+    for (const auto& listed : Pages::openings(d)) {
+        const QString identity = Pages::openingIdentity(listed.Kind, listed.GlassType,
+                                                        listed.ElementIndex, listed.OpeningIndex);
         if (!list.drawsRow(identity))
             continue;
+        const typename Pages::Opening* opening = listed.Opening;
         // The values print in the base font: the bold switch would make the values of a row
         // whose label is wrapped apart bold.
         PrintWorksheetRow6(Pages::openingName(d, *opening), QString(),

@@ -11,8 +11,10 @@
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
+#include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/project/ProjectFinders.h"
 
@@ -101,32 +103,50 @@ bool V98HasWindTurbines(const TSAP_V98_Dwelling& Dwelling) {
     return Dwelling.SAP_981 && Dwelling.WindTurbines_NumberOfTurbines > 0;
 }
 
-std::vector<V98WorksheetOpening> V98WorksheetOpenings(const TSAP_V98_Dwelling& Dwelling) {
-    std::vector<V98WorksheetOpening> openings;
-    if (!Dwelling.ElementCollection)
+namespace {
+
+// The openings of an element list that lose heat, in the worksheet's order; Of gives the
+// generation's opening of a glazing list entry and UA its heat loss.
+template <class Opening, class Of, class UA>
+std::vector<WorksheetOpeningOf<Opening>> worksheetOpenings(const ElementList* Elements, Of of,
+                                                           UA ua) {
+    std::vector<WorksheetOpeningOf<Opening>> openings;
+    if (Elements == nullptr)
         return openings;
-    const ElementList& elements = *Dwelling.ElementCollection;
-    for (int e = 0; e < elements.count(); ++e) {
-        const TElement& element = *elements.object(e);
+    for (int e = 0; e < Elements->count(); ++e) {
+        const TElement& element = *Elements->object(e);
         if (!element.GlassCollection)
             continue;
         for (int o = 0; o < element.GlassCollection->count(); ++o) {
-            const TGlassElementV98* opening = element.GlassCollection->object(o)->v98();
+            const Opening* opening = of(*element.GlassCollection->object(o));
             if (opening == nullptr)
                 continue;
             const int kind = static_cast<int>(opening->WindowRooflightDoorElement);
             const int type = static_cast<int>(opening->NewGlassElementType);
-            if (kind < 1 || kind > 6 || type > 22 || opening->getGlassUA(true) == 0)
+            if (kind < 1 || kind > 6 || type > 22 || ua(*opening) == 0)
                 continue;
             openings.push_back({kind, type, e, o, &element, opening});
         }
     }
     // Element and opening order stays within each kind and glazing type.
-    std::ranges::stable_sort(
-        openings, [](const V98WorksheetOpening& a, const V98WorksheetOpening& b) {
-            return std::pair(a.Kind, a.GlassType) < std::pair(b.Kind, b.GlassType);
-        });
+    std::ranges::stable_sort(openings, [](const auto& a, const auto& b) {
+        return std::pair(a.Kind, a.GlassType) < std::pair(b.Kind, b.GlassType);
+    });
     return openings;
+}
+
+} // namespace
+
+std::vector<V98WorksheetOpening> V98WorksheetOpenings(const TSAP_V98_Dwelling& Dwelling) {
+    return worksheetOpenings<TGlassElementV98>(
+        Dwelling.ElementCollection.get(), [](const GlassElementRef& r) { return r.v98(); },
+        [](const TGlassElementV98& o) { return o.getGlassUA(true); });
+}
+
+std::vector<V97WorksheetOpening> V97WorksheetOpenings(const TDwelling& Dwelling) {
+    return worksheetOpenings<TGlassElementOld>(
+        Dwelling.ElementCollection.get(), [](const GlassElementRef& r) { return r.old(); },
+        [](const TGlassElementOld& o) { return o.getGlassUA(); });
 }
 
 QString V98OpeningIdentity(const V98WorksheetOpening& Opening) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 class TElement;
+class TDwelling;
+class TGlassElementOld;
 class TGlassElementV98;
 class TSAP_V98_Dwelling;
 
@@ -87,18 +89,22 @@ QString V98EnergyUsedText(const TSAP_V98_Dwelling& Dwelling, const QString& Inde
 bool V98HasWindTurbines(const TSAP_V98_Dwelling& Dwelling);
 
 // ---- The openings of the heat-loss, solar-gain and lighting lists ----
-// An opening that loses heat (effective U x area not 0), with the indexes that name its row.
-struct V98WorksheetOpening {
+// An opening that loses heat (U x area not 0; SAP 2005 asks for the effective value), with the
+// indexes that name its row.
+template <class OpeningType> struct WorksheetOpeningOf {
     int Kind;         // WindowRooflightDoorElements, 1 to 6
     int GlassType;    // GlassElementTypesNew, 0 to 22
     int ElementIndex; // in the dwelling's element list, from 0
     int OpeningIndex; // in the element's glazing list, from 0
     const TElement* Element;
-    const TGlassElementV98* Opening;
+    const OpeningType* Opening;
 };
+using V98WorksheetOpening = WorksheetOpeningOf<TGlassElementV98>;
+using V97WorksheetOpening = WorksheetOpeningOf<TGlassElementOld>;
 // The openings in the worksheet's order: by opening kind, then glazing type, then element and
-// opening in list order.
+// opening in list order. The SAP 9.70 list is of the openings of a SAP 9.70 dwelling.
 std::vector<V98WorksheetOpening> V98WorksheetOpenings(const TSAP_V98_Dwelling& Dwelling);
+std::vector<V97WorksheetOpening> V97WorksheetOpenings(const TDwelling& Dwelling);
 // The identity of an opening's row in a list of the current worksheet kind ("a|kind|type|e|o|k").
 QString V98OpeningIdentity(const V98WorksheetOpening& Opening);
 // The opening's name: its kind, " - ", its glazing and its compass point in parentheses.
