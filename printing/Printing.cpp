@@ -5,11 +5,13 @@
 #include "printing/sap2012/Sap2012CheckList.h"
 #include "printing/sap2012/Sap2012InputData.h"
 #include "printing/sap2012/Sap2012SectionDispatcher.h"
+#include "printing/sap970/Sap970SectionDispatcher.h"
 #include "printing/sapreport/ReportHooks.h"
 #include "printing/uvaluereport/UvaluePage.h"
 #include "sap2012/Sap2012Globals.h"
 
 void RegisterPrinting() {
+    ReportHooks().DrawSAP2001Section = DrawSAP2001Section;
     ReportHooks().DrawSAP2005Section = DrawSAP2005Section;
     ReportHooks().DrawSAP2012Section = DrawSAP2012Section;
     // The U-value report kinds of the report page entry.

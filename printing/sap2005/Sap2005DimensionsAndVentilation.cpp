@@ -40,9 +40,8 @@ QString worksheetTitle(const TSAP_V98_Dwelling& Dwelling) {
     }
 }
 
-// The worksheet label entries of the two rows whose input has no value: the row and the text
-// are then labelled as such, never by the label of another row.
-constexpr int kUndefinedFloorTypeLabel = 276;
+// The worksheet label entry of the ventilation text whose type was not given: it is labelled as
+// such, never by the label of another row.
 constexpr int kUndefinedVentilationLabel = 277;
 
 QString ventilationText(BuildingVentilationsV98 VentType) {
@@ -72,17 +71,6 @@ QString ventilationText(BuildingVentilationsV98 VentType) {
     return WorksheetLabel(kUndefinedVentilationLabel);
 }
 
-int floorTypeLabel(FloorTypes FloorType) {
-    switch (FloorType) {
-    case FloorTypes::id_UnsealedTimber:
-        return 117;
-    case FloorTypes::id_SealedTimber:
-        return 118;
-    default:
-        return kUndefinedFloorTypeLabel;
-    }
-}
-
 // Rows (11) to (17), printed when no pressure test gives the air permeability.
 void printInfiltrationRows(const TSAP_V98_Dwelling& d) {
     PrintV98Row({WorksheetLabel(113), {}, V98BoxText(d, 11, 0), {}, {}, QStringLiteral("11")});
@@ -90,7 +78,7 @@ void printInfiltrationRows(const TSAP_V98_Dwelling& d) {
     const int structural = d.ConstructionType == ConstructionTypes::id_Masonry ? 116 : 115;
     PrintV98Row({WorksheetLabel(structural), {}, {}, {}, V98BoxText(d, 13), QStringLiteral("13")});
     if (d.FloorType != FloorTypes::id_NonTimber)
-        PrintV98Row({WorksheetLabel(floorTypeLabel(d.FloorType)),
+        PrintV98Row({WorksheetLabel(WorksheetFloorTypeLabel(d.FloorType)),
                      {},
                      {},
                      {},

@@ -10,6 +10,7 @@
 #include "printing/sap2005/Sap2005WorksheetSections.h"
 #include "printing/sap2005/Sap2005ZeroCarbonHomePage.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/sapreport/SapSummaryPages.h"
 #include "printing/sapreport/SectionFrame.h"
 
 #include <algorithm>
@@ -151,6 +152,7 @@ Sap2005SectionRoutines DefaultSap2005Sections() {
     routines.DrawV98ComplianceCheckList = DrawV98ComplianceCheckList;
     routines.DrawV98InputData = DrawV98InputData;
     routines.DrawV98Overheating = DrawV98Overheating;
+    routines.DrawV98SummaryPage = DrawV98SummaryPage;
     routines.DrawV98PriceSummary = DrawV98PriceSummary;
     routines.DrawEPCPages2005 = DrawEPCPages2005;
     routines.DrawZeroCarbonHomePage = DrawZeroCarbonHomePage;

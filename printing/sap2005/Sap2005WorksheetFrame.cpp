@@ -77,6 +77,17 @@ void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C
     PrintWorksheetRow(QString(), QString(), C2, C3, C4, QString(), true);
 }
 
+int WorksheetFloorTypeLabel(FloorTypes FloorType) {
+    switch (FloorType) {
+    case FloorTypes::id_UnsealedTimber:
+        return 117;
+    case FloorTypes::id_SealedTimber:
+        return 118;
+    default:
+        return 276; // "... (floor type not given)"
+    }
+}
+
 QString V98Number(double Value, int Decimals) {
     return FormatFixed(Value, Decimals);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/sapreport/SapReportTypes.h"
+#include "sapmodel/SapEnumerations.h"
 
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,10 @@ void PrintV98Rows(std::span<const V98Row> Rows);
 void PrintV98WrappedRow(const V98Row& Row);
 // A column title row: the texts in c2 to c4, in bold.
 void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C4);
+
+// The label entry of the floor-infiltration row of both generations' ventilation sections: an
+// unsealed or a sealed suspended timber floor, or a floor type not given, labelled as such.
+int WorksheetFloorTypeLabel(FloorTypes FloorType);
 
 // A value with the decimals ("%0.2f" by default), and worksheet box n of a dwelling so.
 QString V98Number(double Value, int Decimals = 2);

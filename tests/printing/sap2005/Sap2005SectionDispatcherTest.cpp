@@ -208,7 +208,8 @@ TEST_F(Sap2005SectionDispatcherTest, PriceSummaryMovesOneLineDownAndPrintsNothin
 TEST_F(Sap2005SectionDispatcherTest, RoutineNotYetProvidedIsNeutral) {
     Sap2005Sections() = DefaultSap2005Sections();
     gSapReport.Sections.checkAll();
-    EXPECT_FALSE(Sap2005Sections().DrawV98SummaryPage);
+    // Every routine of the report is provided: one taken out is neutral.
+    Sap2005Sections().DrawV98SummaryPage = nullptr;
     dispatch(64);
     EXPECT_EQ(lastResult, SectionResult::Complete);
     EXPECT_TRUE(device.callsOf(CanvasCallKind::TextOut).empty());
