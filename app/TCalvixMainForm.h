@@ -524,4 +524,9 @@ private:
     // Every page of the run into the PDF file; false when not written.
     bool WriteRunToPdf(const QString& FileName, const ReportRun& Run);
     QString MultiUvaluePdfPath() const;
+    // The result panels' senders of the compliance-check preview, and its redrawing after their
+    // refresh (app/commands/print/PreviewSenders.cpp).
+    void ConnectPreviewSenders(SapV98ResultPanel& Controls);
+    void ConnectPreviewSenders(Sap970ResultPanel& Controls);
+    void RedrawCheckPreview();
 };

@@ -141,13 +141,17 @@ bool takeUvalueSections(const UvalueSectionsAnswer& Answer) {
     return true;
 }
 
-// Releases the U-value report's page lists when the command ends, however it ends.
-class UvalueLayoutRelease {
+// Releases the reports' working lists (the U-value report's page lists, the SAP report's
+// continuation lists) when the command ends, however it ends.
+class ReportLayoutRelease {
 public:
-    UvalueLayoutRelease() = default;
-    ~UvalueLayoutRelease() { gUvalueReport.clearLayout(); }
-    UvalueLayoutRelease(const UvalueLayoutRelease&) = delete;
-    UvalueLayoutRelease& operator=(const UvalueLayoutRelease&) = delete;
+    ReportLayoutRelease() = default;
+    ~ReportLayoutRelease() {
+        gUvalueReport.clearLayout();
+        gSapReport.clearContinuation();
+    }
+    ReportLayoutRelease(const ReportLayoutRelease&) = delete;
+    ReportLayoutRelease& operator=(const ReportLayoutRelease&) = delete;
 };
 
 } // namespace
@@ -288,6 +292,7 @@ void TCalvixMainForm::RunSapReport(SapReportOutput Output) {
     if (!PrintServices().RunSapSections(setup, SectionsDialogCommands(), chosen))
         return;
     gSapReport.Sections = chosen;
+    const ReportLayoutRelease release;
 
     TSAP_V98_Dwelling* dwelling = building->asSap2005Dwelling();
     const int version = dwelling ? dwelling->getSAPVersion() : 970;
@@ -359,7 +364,7 @@ void TCalvixMainForm::RunUvalueReport(SapReportOutput Output) {
     request.VariableLayer = construction->VarLayer != nullptr;
     if (!takeUvalueSections(PrintServices().RunUvalueSections(request)))
         return;
-    const UvalueLayoutRelease release;
+    const ReportLayoutRelease release;
     ReportRun run = projectRun(KivoProducts::id_UvaluePro2003);
     run.Construction = construction;
     run.CondensationRisk = condensation;
@@ -383,7 +388,7 @@ void TCalvixMainForm::PrintallUvaluecalculationsinthisProject1Click() {
     request.Preparation.Tapered = false;
     if (!takeUvalueSections(PrintServices().RunUvalueSections(request)))
         return;
-    const UvalueLayoutRelease release;
+    const ReportLayoutRelease release;
     const QString folder = PdfOutputFolder(projectFileName(), gCore.GlobalUserDataFolder);
     QString last;
     const int rows = static_cast<int>(ProjectTreeItems->Texts().size());
@@ -414,6 +419,7 @@ void TCalvixMainForm::PrintselectedSAPcalculationstoPDF1Click() {
                                         SectionsDialogCommands(), chosen))
         return;
     gSapReport.Sections = chosen;
+    const ReportLayoutRelease release;
     LoadXMLRelatedPartyDisclosure();
     const QList<int> remembered = ProjectTreeSelected->SelectedAbsoluteIndices();
     ProjectTreeSelected->clearSelection();

@@ -6,6 +6,7 @@
 #include "app/settings/ShellGlobals.h"
 #include "printing/Printing.h"
 #include "printing/sapreport/SapReportState.h"
+#include "printing/uvaluereport/UvalueReportState.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
@@ -83,8 +84,14 @@ public:
                              const QString&) override {
         return WriteBatchPdf(FileName, Run);
     }
+    // With throwAfterLayout the run fails by an exception once the report is laid out.
+    bool throwAfterLayout = false;
     ReportRunResult WriteBatchPdf(const QString& FileName, const ReportRun& Run) override {
         pdfs << FileName;
+        if (throwAfterLayout) {
+            RenderReportPageImage(Run, 1, 72);
+            throw std::runtime_error("disk gone");
+        }
         return RunReportToPdf(FileName, Run, 72);
     }
     bool RunContactDetails(ContactDetails& Details) override {
@@ -161,6 +168,12 @@ TEST_F(PrintCommandsTest, PdfsAfterAPrintOfSomePagesHoldEveryPage) {
     const QString batch = dir.filePath(QStringLiteral("Oak Lane - Wall AB.PDF"));
     ASSERT_EQ(print.pdfs.last(), batch);
     EXPECT_EQ(pdfPages(batch), pages);
+    EXPECT_EQ(messagesSaying(QStringLiteral("All done.")), 1);
+
+    // A run stopped by an exception leaves no page lists behind.
+    print.throwAfterLayout = true;
+    EXPECT_THROW(form.PrintallUvaluecalculationsinthisProject1Click(), std::runtime_error);
+    EXPECT_TRUE(gUvalueReport.CalculationPageList.isEmpty());
     EXPECT_EQ(messagesSaying(QStringLiteral("All done.")), 1);
 }
 
