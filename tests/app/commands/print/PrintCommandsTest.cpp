@@ -1,15 +1,19 @@
 #include "app/TCalvixMainForm.h"
+#include "app/commands/print/CheckPreviewLayout.h"
 #include "app/commands/print/MailHandOver.h"
 #include "app/commands/print/PrintCommandServices.h"
 #include "app/dialogs/TMultiCalcContactDetailsForm.h"
 #include "app/mainwindow/ProjectTreeModel.h"
 #include "app/settings/ShellGlobals.h"
+#include "core/CoreGlobals.h"
 #include "printing/Printing.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/uvaluereport/UvalueReportState.h"
+#include "printing/widgets/TzCheckPreviewForm.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/project/ProjectFinders.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "tests/app/commands/CommandFakes.h"
@@ -17,6 +21,7 @@
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include <QTabBar>
 
 #include <QDir>
 #include <QLabel>
@@ -93,6 +98,12 @@ public:
             throw std::runtime_error("disk gone");
         }
         return RunReportToPdf(FileName, Run, 72);
+    }
+    int paybackDialogs = 0;
+    bool paybackOk = true;
+    bool RunPaybackDetails(TSAP_V99_Dwelling&, const std::function<void()>&) override {
+        ++paybackDialogs;
+        return paybackOk;
     }
     bool RunContactDetails(ContactDetails& Details) override {
         Details = contact;
@@ -276,4 +287,107 @@ TEST_F(PrintCommandsTest, PsiProjectInformationStoresAndCancelMarksChanged) {
     form.PsiProjectInformationClick(); // nothing queued: Cancel
     EXPECT_EQ(calculation.PsiClient[0], "Ms Hollis");
     EXPECT_TRUE(GlobalProject().getDirtyBit());
+}
+
+// The compliance-check preview is made once, opened at the sender's tab, and freed by the return
+// to the project manager.
+TEST_F(PrintCommandsTest, CheckPreviewKeptUntilTheProjectManager) {
+    auto dwelling = MakeEmptyDwellingAtVersion(992);
+    dwelling->BuildingDescription = QStringLiteral("Plot 1");
+    GlobalProject().Buildings->add(QStringLiteral("Plot 1"), std::move(dwelling));
+    form.UpdateProjectManagerTreeView();
+    form.ProjectTreeSelected->SelectAbsolute(rowOf(QStringLiteral("Plot 1")));
+
+    form.ShowPreviewForm(PreviewSender::ResultsPanel);
+    TzCheckPreviewForm* preview = form.CheckPreviewForm();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(form.CheckPreviewFormCreated);
+    EXPECT_EQ(preview->TabSet->tabText(preview->TabSet->currentIndex()), "Improved");
+    EXPECT_EQ(preview->verticalRange(), 16000);
+    EXPECT_EQ(form.pos(), QPoint(5, 5));
+
+    form.ShowPreviewForm(PreviewSender::DERWorksheet);
+    EXPECT_EQ(form.CheckPreviewForm(), preview);
+    EXPECT_EQ(preview->TabSet->currentIndex(), 2);
+
+    form.ProjectManagerBTClick();
+    EXPECT_EQ(form.CheckPreviewForm(), nullptr);
+    EXPECT_FALSE(form.CheckPreviewFormCreated);
+}
+
+// The payback details: after OK the project is changed and the calculation run; Cancel changes
+// nothing.
+TEST_F(PrintCommandsTest, PaybackDetailsMarkChangedOnlyAfterOk) {
+    auto payback = MakePaybackHouse2012();
+    TSAP_V99_Dwelling& dwelling = *payback;
+    payback->BuildingDescription = QStringLiteral("Roof");
+    GlobalProject().Buildings->add(QStringLiteral("Roof"), std::move(payback));
+    form.UpdateProjectManagerTreeView();
+    form.ProjectTreeSelected->SelectAbsolute(rowOf(QStringLiteral("Roof")));
+    GlobalProject().SetDirtyBit(false);
+
+    print.paybackOk = false;
+    form.PaybackDetailsClick();
+    EXPECT_EQ(print.paybackDialogs, 1);
+    EXPECT_FALSE(GlobalProject().getDirtyBit());
+
+    print.paybackOk = true;
+    dwelling.NeedsRecalc = true;
+    form.PaybackDetailsClick();
+    EXPECT_TRUE(GlobalProject().getDirtyBit());
+    EXPECT_FALSE(dwelling.NeedsRecalc);
+    EXPECT_FALSE(gCore.GlobalSuppressMessages);
+    EXPECT_TRUE(TestUser().messages().empty());
+}
+
+// The SAP report: the sections set up for the selected dwelling, printed over the chosen pages;
+// the PDF of a project never saved proposes " - name.PDF" and holds every page.
+TEST_F(PrintCommandsTest, SapReportPrintAndPdf) {
+    GlobalProject().ProjectFileName.clear();
+    auto dwelling = MakeEmptyDwellingAtVersion(992);
+    dwelling->BuildingDescription = QStringLiteral("Plot 1: \"east\"");
+    dwelling->Country = Countries::id_Scotland;
+    const QString name = dwelling->BuildingDescription;
+    GlobalProject().Buildings->add(name, std::move(dwelling));
+    form.UpdateProjectManagerTreeView();
+    ASSERT_GT(rowOf(name), 0);
+    form.ProjectTreeSelected->SelectAbsolute(rowOf(name));
+
+    // Project information an EPC needs is missing: the check's messages, nothing printed.
+    TSAP_V98_Dwelling& selected = *SelectedSAPDwelling(0);
+    selected.SAP_981 = true;
+    form.FileSAPPrintClick();
+    EXPECT_TRUE(print.printed.empty());
+    EXPECT_FALSE(TestUser().messages().empty());
+    print.sapSetups.clear();
+
+    selected.SAP_981 = false;
+    print.pages = {1, 1};
+    form.FileSAPPrintClick();
+    ASSERT_EQ(print.sapSetups.size(), 1u);
+    EXPECT_FALSE(print.sapSetups.back().Sections.box(SectionBox::FEEWorksheetCB).Visible);
+    EXPECT_EQ(print.sapSetups.back().PartLcheckCaption, "Regulations Check&list");
+    ASSERT_EQ(print.printed.size(), 1u);
+    EXPECT_EQ(print.printed.back().Kind, KivoProducts::id_CalvixSAPV98);
+    EXPECT_EQ(print.printed.back().LastPage, 1);
+
+    const QString pdf = dir.filePath(QStringLiteral("Plot 1 east.PDF"));
+    TestUser().queueAnswer(MessageResult::No);
+    TestUser().queueChoice(pdf);
+    form.CreateSAPPDFClick();
+    ASSERT_FALSE(TestUser().fileChoosers().empty());
+    EXPECT_EQ(TestUser().fileChoosers().back().suggestedName, " - Plot 1 east.PDF");
+    ASSERT_EQ(print.pdfs, QStringList{pdf});
+    EXPECT_EQ(print.sapSetups.size(), 2u);
+    const int pages = pdfPages(pdf);
+    if (pages >= 0) {
+        EXPECT_EQ(pages, gSapReport.PrintPageCount);
+    }
+
+    // Cancel in the sections dialog: no preview, no output.
+    const int previews = print.previews;
+    print.sectionsOk = false;
+    form.FileSAPPrintClick();
+    EXPECT_EQ(print.previews, previews);
+    EXPECT_EQ(print.printed.size(), 1u);
 }
