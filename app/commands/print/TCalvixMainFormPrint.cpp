@@ -154,6 +154,15 @@ public:
     ReportLayoutRelease& operator=(const ReportLayoutRelease&) = delete;
 };
 
+// The hourglass while a command works, back however it ends.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 } // namespace
 
 // ---- Services and the printer ----
@@ -211,7 +220,7 @@ void TCalvixMainForm::UvalueFontClick() {
 void TCalvixMainForm::ShowPreviewForm(PreviewSender Sender) {
     if (gCore.GlobalRunningAsMode == RunningAsModes::id_RavelinSAP)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     PrintCommandsState& state = PrintCommands();
     if (!CheckPreviewFormCreated || !state.CheckPreview) {
         state.CheckPreview = new TzCheckPreviewForm(this);
@@ -248,7 +257,6 @@ void TCalvixMainForm::ShowPreviewForm(PreviewSender Sender) {
         form.TabSet->setCurrentIndex(tab); // draws the tab's group
     else
         form.redraw();
-    QApplication::restoreOverrideCursor();
 }
 
 TzCheckPreviewForm* TCalvixMainForm::CheckPreviewForm() const {

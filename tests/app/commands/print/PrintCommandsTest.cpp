@@ -99,6 +99,12 @@ public:
         }
         return RunReportToPdf(FileName, Run, 72);
     }
+    // "ShowGenericProductDataForAllRegions" while the products report was shown.
+    std::vector<bool> productsReports;
+    bool RunUvalueProductsReport() override {
+        productsReports.push_back(gShell.ShowGenericProductDataForAllRegions);
+        return true;
+    }
     int paybackDialogs = 0;
     bool paybackOk = true;
     bool RunPaybackDetails(TSAP_V99_Dwelling&, const std::function<void()>&) override {
@@ -390,4 +396,13 @@ TEST_F(PrintCommandsTest, SapReportPrintAndPdf) {
     form.FileSAPPrintClick();
     EXPECT_EQ(print.previews, previews);
     EXPECT_EQ(print.printed.size(), 1u);
+}
+
+// The U-value products report shows the generic products of every region; the setting is put
+// back afterwards.
+TEST_F(PrintCommandsTest, ProductsReportShowsEveryRegionAndRestoresTheSetting) {
+    gShell.ShowGenericProductDataForAllRegions = false;
+    form.UvalueDatabaseReporting1Click();
+    EXPECT_EQ(print.productsReports, std::vector<bool>{true});
+    EXPECT_FALSE(gShell.ShowGenericProductDataForAllRegions);
 }
