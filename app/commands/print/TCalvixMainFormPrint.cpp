@@ -552,9 +552,10 @@ void TCalvixMainForm::PrintPDFBTClick() {
 }
 
 void TCalvixMainForm::EmailPDFBTClick() {
-    ContactDetails details;
+    ContactDetails details = PrintCommands().LastContact;
     if (!PrintServices().RunContactDetails(details))
         return;
+    PrintCommands().LastContact = details;
     const MailHandOverResult result =
         HandMailToProgram(details, MultiUvaluePdfPath(), InstalledMailProgram());
     if (result.Handed)

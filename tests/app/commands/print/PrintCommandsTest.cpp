@@ -111,7 +111,10 @@ public:
         ++paybackDialogs;
         return paybackOk;
     }
+    // The details each "Contact Details" started with.
+    std::vector<ContactDetails> offered;
     bool RunContactDetails(ContactDetails& Details) override {
+        offered.push_back(Details);
         Details = contact;
         return contactOk;
     }
@@ -271,6 +274,9 @@ TEST_F(PrintCommandsTest, EmailPdfThroughTheMailProgram) {
 
     print.contact.EmailAddress = QStringLiteral("-x@y");
     form.EmailPDFBTClick();
+    // The second e-mail starts with the first one's details.
+    ASSERT_EQ(print.offered.size(), 2u);
+    EXPECT_EQ(print.offered.back().EmailAddress, "site@example.org");
     EXPECT_EQ(mail.runs.size(), 1u);
     EXPECT_EQ(messagesSaying(QStringLiteral("Send mail failed : \"not an e-mail address: -x@y\".")),
               1);
