@@ -23,6 +23,7 @@
 #include "tests/support/ScriptedUserInteraction.h"
 #include <QTabBar>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPrinter>
@@ -65,8 +66,9 @@ public:
         Chosen = Setup.Sections;
         return sectionsOk;
     }
+    bool uvalueSectionsOk = true;
     UvalueSectionsAnswer RunUvalueSections(const UvalueSectionsRequest& Request) override {
-        return {true, Request.Base, std::nullopt};
+        return {uvalueSectionsOk, Request.Base, std::nullopt};
     }
     // The preview lays the report out, as the program's does.
     bool RunPreview(const ReportRun& Run) override {
@@ -189,6 +191,16 @@ TEST_F(PrintCommandsTest, PdfsAfterAPrintOfSomePagesHoldEveryPage) {
     ASSERT_EQ(print.pdfs.last(), batch);
     EXPECT_EQ(pdfPages(batch), pages);
     EXPECT_EQ(messagesSaying(QStringLiteral("All done.")), 1);
+
+    // Cancel in the sections dialog ends the command, with the condensation check off too.
+    ASSERT_FALSE(form.CondensationRiskCB->isChecked());
+    const int previews = print.previews;
+    print.uvalueSectionsOk = false;
+    form.FileUvaluePrintClick();
+    form.PrintallUvaluecalculationsinthisProject1Click();
+    EXPECT_EQ(print.previews, previews);
+    EXPECT_EQ(print.printed.size(), 1u);
+    print.uvalueSectionsOk = true;
 
     // A run stopped by an exception leaves no page lists behind.
     print.throwAfterLayout = true;
@@ -411,4 +423,20 @@ TEST_F(PrintCommandsTest, ProductsReportShowsEveryRegionAndRestoresTheSetting) {
     form.UvalueDatabaseReporting1Click();
     EXPECT_EQ(print.productsReports, std::vector<bool>{true});
     EXPECT_FALSE(gShell.ShowGenericProductDataForAllRegions);
+}
+
+// The multiple-dwelling PDF proposes the project's description, or "Kivo Multiple Dwelling",
+// beside the project file; a cancelled name writes nothing.
+TEST_F(PrintCommandsTest, MultipleDwellingPdfName) {
+    for (const auto& [description, file] :
+         {std::pair{QString(), QStringLiteral("Kivo Multiple Dwelling.PDF")},
+          std::pair{QStringLiteral("Block A.v2"), QStringLiteral("Block A.PDF")}}) {
+        GlobalProject().ProjectDescription = description;
+        TestUser().queueAnswer(MessageResult::No);
+        form.CreatePDF1Click();
+        ASSERT_FALSE(TestUser().fileChoosers().empty());
+        EXPECT_EQ(TestUser().fileChoosers().back().suggestedName, file);
+        EXPECT_EQ(QDir(TestUser().fileChoosers().back().startFolder), QDir(dir.path()));
+    }
+    EXPECT_TRUE(print.pdfs.isEmpty());
 }
