@@ -9,6 +9,7 @@
 #include "printing/Printing.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/uvaluereport/UvalueReportState.h"
+#include "printing/widgets/PrintingWidgets.h"
 #include "printing/widgets/TzCheckPreviewForm.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -99,7 +100,12 @@ public:
             RenderReportPageImage(Run, 1, 72);
             throw std::runtime_error("disk gone");
         }
-        return RunReportToPdf(FileName, Run, 72);
+        const ReportRunResult result = RunReportToPdf(FileName, Run, 72);
+        // A folder named by CALVIX_KEEP_REPORT_PDFS gets a copy of each PDF, to look at.
+        const QString keep = qEnvironmentVariable("CALVIX_KEEP_REPORT_PDFS");
+        if (!keep.isEmpty())
+            QFile::copy(FileName, QDir(keep).filePath(QFileInfo(FileName).fileName()));
+        return result;
     }
     // "ShowGenericProductDataForAllRegions" while the products report was shown.
     std::vector<bool> productsReports;
@@ -136,6 +142,7 @@ class PrintCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterPrinting();
+        RegisterPrintingWidgets();
         TestUser().clear();
         form.SetPrintServices(&print);
         form.SetCommandServices(&commands);
