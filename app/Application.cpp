@@ -3,6 +3,7 @@
 #include "app/QtUserInteraction.h"
 #include "app/SapWorksheetCheck.h"
 #include "app/TCalvixMainForm.h"
+#include "app/commands/print/DesktopPrograms.h"
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/StartupData.h"
 #include "app/startup/StartupEntry.h"
@@ -157,6 +158,8 @@ int RunCalvix(int argc, char* argv[]) {
         });
         // The help-choice window of the dialogs' Help buttons.
         SetHelpChooser(AskWhichHelp);
+        // Written files and folders open in the desktop's programs; mail goes to its mail program.
+        InstallDesktopPrograms();
         mainForm.show();
         // For timing the start: quit once the window is shown and the events before are done.
         if (timingTheStart)
@@ -168,6 +171,7 @@ int RunCalvix(int argc, char* argv[]) {
             });
         exitCode = QApplication::exec();
         SetHelpChooser({});
+        RemoveDesktopPrograms();
         SetWebAddressOpener({});
         // The dialogs that live for the run go before the main window and the application.
         ProgramDialogs::FreeAll();

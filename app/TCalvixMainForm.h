@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -41,6 +42,15 @@ class PaybackResultPanel;
 class PsiResultPanel;
 class WaterResultPanel;
 class MultipleDwellingsResultPanel;
+// Of the print commands (app/commands/print/).
+class PrintCommandServices;
+class PrintCommandsState;
+class QPrinter;
+class TzCheckPreviewForm;
+struct ReportRun;
+struct SectionsToPrintCommands;
+enum class PreviewSender : std::uint8_t;
+enum class SapReportOutput : std::uint8_t;
 class TBuilding;
 class TConstruction;
 enum class PanelRefreshes;
@@ -223,6 +233,54 @@ public:
     MultipleDwellingsResultPanel* MultipleDwellingsPanel() const {
         return m_multipleDwellingsPanel.get();
     }
+
+    // ---- Print, preview and PDF (app/commands/print/TCalvixMainFormPrint.cpp) ----
+    // The dialogs and outputs of these commands (the program's unless set; not owned).
+    void SetPrintServices(PrintCommandServices* Services) { m_printServices = Services; }
+    PrintCommandServices& PrintServices() const;
+    // The printer with the choices of the last print dialog and set-up.
+    QPrinter& Printer();
+    void FilePrinterSetupClick();
+    // "&Font...": the report font (GlobalPrintFont) chosen in the font dialog.
+    void FileFontClick();
+    void UvalueFontClick();
+    // The compliance-check preview beside the window, opened at the sender's tab; made by the
+    // first call and kept until FreeCheckPreviewForm (the return to the project manager).
+    void ShowPreviewForm(PreviewSender Sender);
+    bool CheckPreviewFormCreated = false;
+    TzCheckPreviewForm* CheckPreviewForm() const;
+    void FreeCheckPreviewForm();
+    // The SAP report of the selected dwelling to the printer or a PDF.
+    void FileSAPPrintClick();
+    void CreateSAPPDFClick();
+    // The selected construction's report to the printer or a PDF.
+    void FileUvaluePrintClick();
+    void FileCreatePDFClick();
+    // One PDF per construction, per selected SAP 2009/2012 dwelling; "All done.".
+    void PrintallUvaluecalculationsinthisProject1Click();
+    void PrintselectedSAPcalculationstoPDF1Click();
+    void PrintMultipleDwellingsSBClick();
+    void CreatePDF1Click();
+    void PrintPsiValueBTClick();
+    // The window's own image on the printer.
+    void MenuItem70Click();
+    void UvalueDatabaseReporting1Click();
+    // The multi-U-value panel's PDF (its folder and file labels): opened, its folder opened,
+    // printed, e-mailed through the desktop's mail program.
+    void OpenPDFBTClick();
+    void OpenPDFFolderBTClick();
+    void PrintPDFBTClick();
+    void EmailPDFBTClick();
+    // ---- Payback and psi commands (app/commands/modes/TCalvixMainFormPayback.cpp) ----
+    // "Solar Panel && Wind Turbine details...": on OK the project changed and the payback
+    // recalculated and shown, messages suppressed.
+    void PaybackDetailsClick();
+    // The payback report of the selected calculation to the printer or a PDF beside the project.
+    void PaybackPrintClick();
+    void PaybackCreatePDFClick();
+    // The psi "Project Information": the selected psi calculation's client and project texts;
+    // the project is marked changed after OK and Cancel alike.
+    void PsiProjectInformationClick();
 
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
@@ -453,4 +511,23 @@ private:
     std::unique_ptr<MultipleDwellingsResultPanel> m_multipleDwellingsPanel;
     // Set while the psi panel is filled: its edits then write nothing back.
     bool DontGetPsiValueData = false;
+    // The print commands' state and steps (app/commands/print/).
+    PrintCommandServices* m_printServices = nullptr;
+    PrintCommandsState* m_printState = nullptr;
+    PrintCommandsState& PrintCommands();
+    void ConnectPrintCommands();
+    SectionsToPrintCommands SectionsDialogCommands();
+    void RunSapReport(SapReportOutput Output);
+    void RunUvalueReport(SapReportOutput Output);
+    // The print dialog, then the run on the printer over the pages chosen; false when cancelled
+    // or not printed whole.
+    bool PrintRunOnPrinter(ReportRun Run);
+    // Every page of the run into the PDF file; false when not written.
+    bool WriteRunToPdf(const QString& FileName, const ReportRun& Run);
+    QString MultiUvaluePdfPath() const;
+    // The result panels' senders of the compliance-check preview, and its redrawing after their
+    // refresh (app/commands/print/PreviewSenders.cpp).
+    void ConnectPreviewSenders(SapV98ResultPanel& Controls);
+    void ConnectPreviewSenders(Sap970ResultPanel& Controls);
+    void RedrawCheckPreview();
 };

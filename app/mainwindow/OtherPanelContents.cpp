@@ -120,6 +120,9 @@ PlumbingRow PlumbingRowOf(const QString& Line) {
         const qsizetype bar = cells[c].indexOf(QLatin1Char('|'));
         row.Cells[static_cast<std::size_t>(c)] = bar < 0 ? cells[c] : cells[c].left(bar);
         row.Bold[static_cast<std::size_t>(c)] = bar >= 0 && cells[c].mid(bar + 1) == u"1";
+        bool numbered = false;
+        const int level = bar >= 0 ? cells[c].mid(bar + 1).toInt(&numbered) : -1;
+        row.Level[static_cast<std::size_t>(c)] = numbered ? level : -1;
     }
     return row;
 }

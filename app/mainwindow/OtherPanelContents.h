@@ -72,6 +72,8 @@ struct PlumbingRow {
     std::array<QString, 7> Cells;
     // The cells whose style code is 1 (headings and totals), drawn bold.
     std::array<bool, 7> Bold{};
+    // Each cell's level (its style code), -1 for a cell without one.
+    std::array<int, 7> Level{-1, -1, -1, -1, -1, -1, -1};
 };
 
 struct WaterPanelContents {

@@ -1,4 +1,5 @@
 #include "app/mainwindow/OtherResultPanels.h"
+#include "app/commands/modes/PlumbingCellDelegate.h"
 
 #include "corewidgets/StringGrid.h"
 #include "printing/widgets/PaybackCharts.h"
@@ -257,6 +258,7 @@ WaterResultPanel::WaterResultPanel(QWidget& Panel)
     PlumbingSG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PlumbingSG->setWordWrap(true);
     PlumbingSG->setTextElideMode(Qt::ElideNone);
+    PlumbingSG->setItemDelegate(new PlumbingCellDelegate(PlumbingSG));
     // Column 1 takes the width the others leave; the rows follow the columns' widths.
     PlumbingSG->horizontalHeader()->setMinimumSectionSize(0);
     QObject::connect(PlumbingSG->horizontalHeader(), &QHeaderView::sectionResized, PlumbingSG,
@@ -311,6 +313,8 @@ void WaterResultPanel::FillPlumbingTable(const std::vector<PlumbingRow>& Rows) {
     for (std::size_t r = 0; r < Rows.size(); ++r)
         for (std::size_t c = 0; c < 7; ++c) {
             auto* item = new QTableWidgetItem(Rows[r].Cells[c]);
+            if (Rows[r].Level[c] >= 0)
+                item->setData(PlumbingLevelRole, Rows[r].Level[c]);
             if (Rows[r].Bold[c] || r == 0) {
                 QFont font = item->font();
                 font.setBold(true);

@@ -220,6 +220,8 @@ void TCalvixMainForm::ConnectCommands() {
     }
     Connect(MenuBarItems(MenuBars::rdSAPMenu).action("ProjectInformation1"),
             &F::EditrdSAPProjectInformationMenuClick);
+    // The print, preview and PDF commands (app/commands/print/).
+    ConnectPrintCommands();
 
     const MenuItems& designer = SpeedBarItems(SpeedBars::DesignerSpeedBar);
     Connect(designer.action("ExitProgrammeBT"), &F::FileExitClick);

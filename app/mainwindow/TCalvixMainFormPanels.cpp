@@ -63,9 +63,11 @@ void TCalvixMainForm::RefreshPanel(PanelRefreshes Refresh) {
 }
 
 SapV98ResultPanel& TCalvixMainForm::SapV98Controls() {
-    if (!m_sapV98Panel)
+    if (!m_sapV98Panel) {
         m_sapV98Panel = std::make_unique<SapV98ResultPanel>(*Panel1, *SAP_V98_SAPPanel,
                                                             *SpeedBar(SpeedBars::SAPSpeedBar));
+        ConnectPreviewSenders(*m_sapV98Panel);
+    }
     return *m_sapV98Panel;
 }
 
@@ -77,6 +79,7 @@ void TCalvixMainForm::UpdateSAP_V98_Display(PanelSender Sender) {
         SapV98PanelFor(*dwelling, Sender, SapV98Controls().DatabasePrices());
     SmokyStatementST->setText(contents.SmokyStatement);
     SapV98Controls().Apply(contents);
+    RedrawCheckPreview();
 }
 
 void TCalvixMainForm::UpdateSAP_V99_Display(PanelSender Sender) {
@@ -86,15 +89,19 @@ void TCalvixMainForm::UpdateSAP_V99_Display(PanelSender Sender) {
     const SapV98PanelContents contents = SapV99PanelFor(*dwelling, Sender);
     SmokyStatementST->setText(contents.SmokyStatement);
     SapV98Controls().Apply(contents);
+    RedrawCheckPreview();
 }
 
 void TCalvixMainForm::UpdateSAPDisplay(PanelSender Sender) {
     TDwelling* dwelling = SelectedDwelling();
     if (!dwelling)
         return;
-    if (!m_sap970Panel)
+    if (!m_sap970Panel) {
         m_sap970Panel = std::make_unique<Sap970ResultPanel>(*ElementalPanel, *SAPPanel);
+        ConnectPreviewSenders(*m_sap970Panel);
+    }
     m_sap970Panel->Apply(Sap970PanelFor(*dwelling, Sender));
+    RedrawCheckPreview();
 }
 
 void TCalvixMainForm::UpdateUvalueDisplay(PanelSender Sender) {

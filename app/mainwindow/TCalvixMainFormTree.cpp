@@ -230,6 +230,7 @@ void TCalvixMainForm::ShowWaterCalculation() {
 }
 
 void TCalvixMainForm::ProjectManagerBTClick() {
+    FreeCheckPreviewForm();
     setWindowState(GlobalStoredWindowState);
     ProjectManagerTreeView->setEnabled(true);
     UpdateProjectManagerTreeView();

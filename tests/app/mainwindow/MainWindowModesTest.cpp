@@ -210,7 +210,8 @@ TEST_F(MainWindowModesTest, MenusAndSpeedBarsAsDesigned) {
     EXPECT_EQ(inserted.value(9),
               QStringLiteral("Solar Panel && Wind Turbine payback calculation..."));
     // An item whose command is not in the program yet is disabled; those that are, enabled.
-    EXPECT_FALSE(main.action("PrintAllUvalues1")->isEnabled());
+    EXPECT_FALSE(main.action("UvalueDatabaseReporting1")->isEnabled());
+    EXPECT_TRUE(main.action("PrintAllUvalues1")->isEnabled());
     EXPECT_TRUE(main.action("MergeFile")->isEnabled());
     EXPECT_TRUE(main.action("Renameselecteditem1")->isEnabled());
     EXPECT_FALSE(
