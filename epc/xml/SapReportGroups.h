@@ -85,7 +85,7 @@ struct ReportHeaderFields {
     QString InspectorEmail;
     QString InspectorNumber;
     AddressFields Address;
-    // Left out of the document when it holds "NPRN-" (a pseudo reference).
+    // Left out of the SAP-Report when it holds "NPRN-" (a pseudo reference).
     QString UPRN;
     int RegionCode = 0;
     // "ENG", "SCT", "NIR", "WLS" or "EAW".

@@ -11,8 +11,7 @@
 #include "epc/xml/XmlElementTree.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
-#include "tests/epc/content/EpcImprovementRunFixture.h"
-#include "tests/epc/support/SapReportLodgement.h"
+#include "tests/epc/support/LodgedDwellings.h"
 #include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/epc/support/XsdValidation.h"
 #include "tests/support/FixedClock.h"
@@ -20,6 +19,7 @@
 #include <QTimeZone>
 
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -632,15 +632,21 @@ TEST_F(Schema15Xml, GoldenDocuments) {
     }
 }
 
-TEST_F(Schema15Xml, TheFrameAgainstTheRegisterSchemas) {
-    // The documents validate but for the elements where they differ from the register's schemas,
-    // listed here; everything else must be valid.
+using Schema15Validation = ReferenceLodgementRun;
+
+TEST_F(Schema15Validation, TheFrameAgainstTheRegisterSchemas) {
+    // The documents of the reference dwellings and the house's variants validate but for the
+    // elements where they differ from the register's schemas, listed here; everything else must
+    // be valid.
     if (const QString reason = XsdSkipReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
+    if (!LoadReferenceDatabase())
+        GTEST_SKIP() << "no reference product database in the shared data";
     struct Row {
         Countries country;
         const char* schema;
         QStringList expected; // element: what the schema misses or refuses
+        bool references = false;
     };
     const QStringList frame{
         // The report header writes "Home-Inspector" without children; the schemas want the
@@ -655,31 +661,41 @@ TEST_F(Schema15Xml, TheFrameAgainstTheRegisterSchemas) {
         "Content: Missing child element(s). Expected is ( {http://www.hcrregister.com}PDF )"};
     const Row rows[] = {
         {Countries::id_England, "SAP-Schema-16.0", frame},
-        {Countries::id_England, "SAP-Schema-16.3", frame},
+        {Countries::id_England, "SAP-Schema-16.3", frame, true},
         {Countries::id_Wales, "SAP-Schema-16.1", frame},
         {Countries::id_Jersey, "SAP-Schema-15.0", frame + conditionReportRegister},
         {Countries::id_NortherIreland, "SAP-Schema-NI-17.0", frame},
-        {Countries::id_NortherIreland, "SAP-Schema-NI-17.2", frame},
-        {Countries::id_Scotland, "SAP-Schema-S-16.1", frame},
+        {Countries::id_NortherIreland, "SAP-Schema-NI-17.2", frame, true},
+        {Countries::id_Scotland, "SAP-Schema-S-16.1", frame, true},
     };
-    const std::vector<std::function<void(TSAP_V99_Dwelling&)>> houses{{},
-                                                                      AddSolarWaterHeating,
-                                                                      AddThreeArraysAndATurbine,
-                                                                      AddCoolingAndFeatures,
-                                                                      AddEveryReportVariant};
+    const std::vector<LodgedDwelling> houses = HouseVariants();
+    const std::vector<LodgedDwelling> references = ReferenceDwellings();
+    // CALVIX_REPORT_SCHEMA_ERRORS=1 prints every error xmllint gives.
+    const bool report = qEnvironmentVariableIsSet("CALVIX_REPORT_SCHEMA_ERRORS");
     for (const Row& row : rows) {
-        const QString schema = QString::fromUtf8(row.schema);
-        const QString xsd = EntryXsdOf(schema);
+        const QString xsd = EntryXsdOf(QString::fromUtf8(row.schema));
         const XsdRoot root = ExpectedRootOf(xsd);
+        std::vector<LodgedDwelling> dwellings = houses;
+        if (row.references)
+            dwellings.insert(dwellings.end(), references.begin(), references.end());
         QStringList found;
-        for (std::size_t h = 0; h < houses.size(); ++h) {
-            SCOPED_TRACE(std::string(row.schema) + ", house variant " + std::to_string(h));
-            const LodgementXmlResult result = DocumentOfHouse(row.country, houses[h]);
+        for (const LodgedDwelling& fixture : dwellings) {
+            SCOPED_TRACE(std::string(row.schema) + ", " + fixture.Name);
+            // The house at SAP 2009; the reference dwellings at their own versions.
+            const bool house = QByteArray(fixture.Name).startsWith("house");
+            auto d = DwellingToLodge(fixture, row.country, house ? 990 : 0);
+            if (!d)
+                continue;
+            const LodgementXmlResult result = GenerateXML15(*d, 15, 0, 0, kInsurance);
             ASSERT_TRUE(result.ok()) << result.Error.toStdString();
             const XsdValidation check = ValidateAgainstXsd(result.Document, xsd);
             EXPECT_EQ(check.RootNamespace, root.Namespace);
             EXPECT_EQ(check.RootLocalName, root.LocalName);
             const ListedSchemaErrors errors = MatchSchemaErrors(check, row.expected);
+            if (report)
+                for (const QString& error : errors.Unlisted)
+                    std::cout << row.schema << "\t" << fixture.Name << "\t" << error.toStdString()
+                              << "\n";
             EXPECT_TRUE(errors.Unlisted.isEmpty()) << errors.Unlisted.join(u'\n').toStdString();
             found << errors.Listed;
         }
