@@ -139,8 +139,9 @@ SapReportFields Schema15FieldsOf(const TSAP_V99_Dwelling& Dwelling, LodgementReg
     } else {
         f.InsuranceForm = InsuranceDetailsForm::Absent;
     }
+    // Every value of these documents is trimmed; the others are the program's own texts.
     if (scotland || XmlVersion > 13)
-        f.ExternalDefinitionsRevision = Settings.ExternalDefinitionsRevision;
+        f.ExternalDefinitionsRevision = Settings.ExternalDefinitionsRevision.trimmed();
     return f;
 }
 
