@@ -21,9 +21,11 @@ struct EpcSettings {
     QString ExternalDefinitionsRevision;
     // The register hosts of the SAP-Report lodgement document's schema locations: England, Wales
     // and Northern Ireland ("SAPReportRegisterHost"), and the England and Wales live register
-    // ("EWRegisterLiveHost").
+    // ("EWRegisterLiveHost"), whose test host ("EWRegisterTestHost") a schema 15 request of a
+    // test installation names.
     QString SAPReportRegisterHost = QStringLiteral("www.epcregister.com");
     QString EWRegisterLiveHost = QStringLiteral("www.epcregister.com");
+    QString EWRegisterTestHost = QStringLiteral("test.epcregister.com");
     // The namespace of the SAP-Report root per register, character for character the
     // targetNamespace of the register's schema.
     QString SapReportNamespaceEnglandWales = QStringLiteral("http://www.epcregister.com/xsd/sap");
@@ -36,6 +38,10 @@ struct EpcSettings {
     QString CRRegisterLiveHost = QStringLiteral("www.hcrregister.com");
     QString CRRegisterTestHost = QStringLiteral("test.hcrregister.com");
     QString NIRegisterLiveHost = QStringLiteral("www.epbniregister.com");
+    // The Scottish schema 15 certificate: the host of its namespace ("ScotlandNamespaceHost") and
+    // the host that serves its schema ("ScotlandSchemaHost").
+    QString ScotlandNamespaceHost = QStringLiteral("www.est.org.uk");
+    QString ScotlandSchemaHost = QStringLiteral("shared.scottishepcregister.org.uk");
     // How the certificate and input-data PDFs that a lodgement document embeds are printed
     // (epc/xml/LodgementPdfs.h): the printing library registers its printer; with none, a
     // document that asks for either PDF is not made.

@@ -11,11 +11,12 @@
 #include <optional>
 #include <vector>
 
-// The element groups of "Energy-Assessment", the EPC content of the SAP-Report (schema 17): the
-// property summary with the feature ratings, the energy use, the suggested improvements, the low
-// and zero carbon sources and the renewable heat incentive, each described once over an XML io
-// (epc/xml/XmlFieldIo.h). The fields hold the values as the document writes them; the writer
-// works them out from the dwelling (epc/xml/EnergyAssessmentXml.h). Every value is trimmed.
+// The element groups of "Energy-Assessment", the EPC content of the SAP-Report (schema 17) and of
+// the schema 15 documents: the property summary with the feature ratings, the energy use, the
+// suggested improvements, the low and zero carbon sources and the renewable heat incentive, each
+// described once over an XML io (epc/xml/XmlFieldIo.h). The fields hold the values as the
+// document writes them; the writers work them out from the dwelling
+// (epc/xml/EnergyAssessmentXml.h). Every value is trimmed.
 
 // The ten features of the property summary, by their row 0 to 9 of the EPC feature table.
 inline constexpr std::array<QStringView, 10> kPropertySummaryFeatures{u"Walls",
@@ -40,10 +41,17 @@ struct FeatureSummaryFields {
     bool operator==(const FeatureSummaryFields&) const = default;
 };
 
+// What closes the property summary: the SAP-Report's multiple-glazed percentage, or Northern
+// Ireland's "Is-Zero-Carbon-Home" in its place; the schema 15 documents write neither.
+enum class PropertySummaryClosing : unsigned char {
+    MultipleGlazedPercentage,
+    IsZeroCarbonHome,
+    None
+};
+
 // "Property-Summary": the features in document order (a second main heating system and its
-// controls are the extra entries after the first's), the flags, the dwelling type and floor area;
-// Northern Ireland writes "Is-Zero-Carbon-Home" where the others write the multiple-glazed
-// percentage.
+// controls are the extra entries after the first's), the flags, the dwelling type and floor area,
+// and its closing element.
 struct PropertySummaryFields {
     std::vector<FeatureSummaryFields> Features;
     bool HasFixedAirConditioning = false;
@@ -51,7 +59,7 @@ struct PropertySummaryFields {
     bool HasHeatedSeparateConservatory = false;
     QString DwellingType;
     int TotalFloorArea = 0;
-    bool NorthernIreland = false;
+    PropertySummaryClosing Closing = PropertySummaryClosing::MultipleGlazedPercentage;
     int MultipleGlazedPercentage = 0;
     bool operator==(const PropertySummaryFields&) const = default;
 };
@@ -71,9 +79,9 @@ template <class Io, class Fields> void TransferPropertySummary(Io& io, Fields& f
                 BoolToLowerText(f.HasHeatedSeparateConservatory));
         io.text(u"Dwelling-Type", f.DwellingType, XmlTrim::Yes);
         io.integer(u"Total-Floor-Area", f.TotalFloorArea);
-        if (f.NorthernIreland)
+        if (f.Closing == PropertySummaryClosing::IsZeroCarbonHome)
             io.text(u"Is-Zero-Carbon-Home", BoolToLowerText(false));
-        else
+        else if (f.Closing == PropertySummaryClosing::MultipleGlazedPercentage)
             io.integer(u"Multiple-Glazed-Percentage", f.MultipleGlazedPercentage);
     });
 }
@@ -171,11 +179,14 @@ template <class Io, class Fields> void TransferImprovement(Io& io, Fields& f) {
 }
 
 // "Renewable-Heat-Incentive": an existing dwelling (data type 5) names its space heating
-// "Space-Heating-Existing-Dwelling", a new one "Space-Heating"; both write "Water-Heating".
+// "Space-Heating-Existing-Dwelling", a new one "Space-Heating"; both write "Water-Heating". The
+// schema 15 documents give an existing dwelling its space heating with loft and cavity
+// insulation too.
 struct RenewableHeatIncentiveFields {
     bool ExistingDwelling = false;
-    double SpaceHeating = 0; // kWh a year, no decimals
-    double WaterHeating = 0; // kWh a year, no decimals
+    double SpaceHeating = 0; // kWh a year, no decimals (so the others)
+    std::optional<double> SpaceHeatingWithLoftAndCavityInsulation;
+    double WaterHeating = 0;
     bool operator==(const RenewableHeatIncentiveFields&) const = default;
 };
 
@@ -184,6 +195,10 @@ template <class Io, class Fields> void TransferRenewableHeatIncentive(Io& io, Fi
         io.group(f.ExistingDwelling ? u"RHI-Existing-Dwelling" : u"RHI-New-Dwelling", [&] {
             io.fixed(f.ExistingDwelling ? u"Space-Heating-Existing-Dwelling" : u"Space-Heating",
                      f.SpaceHeating, 0);
+            if (io.has(u"Space-Heating-With-Loft-And-Cavity-Insulation",
+                       f.SpaceHeatingWithLoftAndCavityInsulation.has_value()))
+                io.fixed(u"Space-Heating-With-Loft-And-Cavity-Insulation",
+                         f.SpaceHeatingWithLoftAndCavityInsulation.value(), 0);
             io.fixed(u"Water-Heating", f.WaterHeating, 0);
         });
     });

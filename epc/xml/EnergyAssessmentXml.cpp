@@ -83,19 +83,26 @@ std::vector<FeatureSummaryFields> FeaturesOf(const Table& t, bool SecondSystem, 
     return features;
 }
 
+// The average energy rating of a country's dwellings in each schema: Northern Ireland's is 57 in
+// the SAP-Report and 60 in the schema 15 documents.
+struct EnergyRatingAverageRow {
+    Countries Country;
+    int SapReport;
+    int Schema15;
+};
+constexpr std::array<EnergyRatingAverageRow, 4> kEnergyRatingAverages{{
+    {Countries::id_England, 60, 60},
+    {Countries::id_Wales, 60, 60},
+    {Countries::id_Scotland, 61, 61},
+    {Countries::id_NortherIreland, 57, 60},
+}};
+
 // The average energy rating of the country's dwellings; none for a country without one.
-std::optional<int> EnergyRatingAverageOf(Countries Country) {
-    switch (Country) {
-    case Countries::id_England:
-    case Countries::id_Wales:
-        return 60;
-    case Countries::id_Scotland:
-        return 61;
-    case Countries::id_NortherIreland:
-        return 57;
-    default:
-        return std::nullopt;
-    }
+std::optional<int> EnergyRatingAverageOf(Countries Country, LodgementSchema Schema) {
+    for (const EnergyRatingAverageRow& row : kEnergyRatingAverages)
+        if (row.Country == Country)
+            return Schema == LodgementSchema::Schema15 ? row.Schema15 : row.SapReport;
+    return std::nullopt;
 }
 
 // kg of CO2 a year per m2 of floor area from tonnes a year.
@@ -103,11 +110,11 @@ double KgPerFloorArea(double TonnesPerYear, double FloorArea) {
     return Over(TonnesPerYear, FloorArea) * 1000;
 }
 
-EnergyUseFields EnergyUse2009(const TSAP_V99_Dwelling& d) {
+EnergyUseFields EnergyUse2009(const TSAP_V99_Dwelling& d, LodgementSchema Schema) {
     const EPCRecord& r = d.StaticEPCRecord;
     EnergyUseFields f;
     f.Sap2012 = false;
-    f.EnergyRatingAverage = EnergyRatingAverageOf(d.Country);
+    f.EnergyRatingAverage = EnergyRatingAverageOf(d.Country, Schema);
     if (d.Country == Countries::id_Scotland)
         f.EnvironmentalImpactAverage = 59;
     f.EnergyRatingCurrent = RoundNonNegative(r.BaseSAPValue);
@@ -141,7 +148,7 @@ EnergyUseFields EnergyUse2012(const TSAP_V99_Dwelling& d) {
         f.EnergyDeliveredCurrent = RoundNonNegative(current.EnergyDeliveredCurrent);
         f.EnvironmentalImpactAverage = 59;
     }
-    f.EnergyRatingAverage = EnergyRatingAverageOf(d.Country);
+    f.EnergyRatingAverage = EnergyRatingAverageOf(d.Country, LodgementSchema::SapReport);
     f.EnergyRatingCurrent = RoundNonNegative(ratings.getV99SAPvalue());
     f.EnergyRatingPotential = RoundNonNegative(improved.getV99SAPvalue());
     f.EnvironmentalImpactCurrent = RoundNonNegative(ratings.getEIValue());
@@ -214,29 +221,37 @@ QString MissingEnergyAssessmentSources(const TSAP_V99_Dwelling& Dwelling) {
     return {};
 }
 
-EnergyAssessmentFields EnergyAssessmentFieldsOf(const TSAP_V99_Dwelling& Dwelling) {
+EnergyAssessmentFields EnergyAssessmentFieldsOf(const TSAP_V99_Dwelling& Dwelling,
+                                                LodgementSchema Schema) {
     const TSAP_V99_Dwelling& d = Dwelling;
-    const bool sap2012 = IsSap2012OrLater(d.getSAPVersion());
+    const bool schema15 = Schema == LodgementSchema::Schema15;
+    const bool sap2012 = !schema15 && IsSap2012OrLater(d.getSAPVersion());
     const TSAP_V99_Dwelling& ratings = *d.RattingsSAP_V99_Dwelling;
     const bool northernIreland = d.Country == Countries::id_NortherIreland;
+    // Schema 15 describes the features and the dwelling type in English whatever the
+    // certificate's language.
+    const int language = schema15 ? EnglishEPCLanguage : d.EPCLanguage_id;
     EnergyAssessmentFields f;
     f.AssessmentDate = d.ApplicationDate.date();
 
     PropertySummaryFields& s = f.Summary;
     const int second = kMainHeatingRow + kSecondSystemOffset;
     if (sap2012)
-        s.Features =
-            FeaturesOf(ratings, !ratings.Page3TableCol4Strs[second].isEmpty(), d.EPCLanguage_id);
+        s.Features = FeaturesOf(ratings, !ratings.Page3TableCol4Strs[second].isEmpty(), language);
     else
-        s.Features = FeaturesOf(d.StaticEPCRecord, !d.Page3TableCol4Strs[second].isEmpty(),
-                                d.EPCLanguage_id);
+        s.Features =
+            FeaturesOf(d.StaticEPCRecord, !d.Page3TableCol4Strs[second].isEmpty(), language);
     s.HasFixedAirConditioning = d.DwellingHasFixedAirConditioning;
-    s.HasHotWaterCylinder = ratings.EPCHasHotWaterTank;
+    s.HasHotWaterCylinder = schema15 ? d.EPCHasHotWaterTank : ratings.EPCHasHotWaterTank;
     s.HasHeatedSeparateConservatory = d.SeparatedConservatoryWithFixedHeater;
-    s.DwellingType = EPCTextInLanguage(
-        d.HouseType + QStringLiteral("|") + DwellingTypeToWelsh(d.HouseType), d.EPCLanguage_id);
+    s.DwellingType = schema15 ? d.HouseType
+                              : EPCTextInLanguage(d.HouseType + QStringLiteral("|") +
+                                                      DwellingTypeToWelsh(d.HouseType),
+                                                  language);
     s.TotalFloorArea = RoundToNearestInt(d.TotalFloorArea);
-    s.NorthernIreland = northernIreland;
+    s.Closing = schema15          ? PropertySummaryClosing::None
+                : northernIreland ? PropertySummaryClosing::IsZeroCarbonHome
+                                  : PropertySummaryClosing::MultipleGlazedPercentage;
     s.MultipleGlazedPercentage = RoundToNearestInt(100 - d.WindowsPercentSingleGlazed);
 
     if (sap2012) {
@@ -249,12 +264,17 @@ EnergyAssessmentFields EnergyAssessmentFieldsOf(const TSAP_V99_Dwelling& Dwellin
         f.Improvements = ImprovementsOf(measures, true);
         f.LowAndZeroCarbonSources = SourceCodesOf(ratings.zLowOrZeroCarbonEnergySources);
     } else {
-        f.EnergyUse = EnergyUse2009(d);
+        f.EnergyUse = EnergyUse2009(d, Schema);
         f.Improvements = ImprovementsOf(MeasuresOf(d.StaticEPCRecord), false);
         f.LowAndZeroCarbonSources = SourceCodesOf(d.StaticEPCRecord.zLowOrZeroCarbonEnergySources);
     }
-    if (!northernIreland)
-        f.RenewableHeatIncentive = RenewableHeatIncentiveFields{
-            d.XMLSAPDataTypeInt == 5, d.RHI_SpaceHeating, d.RHI_WaterHeating};
+    if (!northernIreland) {
+        RenewableHeatIncentiveFields& rhi = f.RenewableHeatIncentive.emplace();
+        rhi.ExistingDwelling = d.XMLSAPDataTypeInt == 5;
+        rhi.SpaceHeating = d.RHI_SpaceHeating;
+        if (schema15 && rhi.ExistingDwelling)
+            rhi.SpaceHeatingWithLoftAndCavityInsulation = d.RHI_SpaceHeating;
+        rhi.WaterHeating = d.RHI_WaterHeating;
+    }
     return f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "epc/xml/EnergyAssessmentGroups.h"
+#include "epc/xml/SapReportGroups.h"
 
 class TSAP_V99_Dwelling;
 
@@ -12,7 +13,13 @@ class TSAP_V99_Dwelling;
 // savings). The assessment date, the dwelling type, floor area, glazing, air conditioning,
 // conservatory and renewable heat incentive figures are the dwelling's own. Dwelling must be an
 // actual dwelling with its sub-dwellings.
-EnergyAssessmentFields EnergyAssessmentFieldsOf(const TSAP_V99_Dwelling& Dwelling);
+// The schema 15 documents describe every dwelling as a SAP 2009 one, from its StaticEPCRecord: the
+// features and dwelling type in English, the hot water cylinder the dwelling's own, no closing
+// element of the summary, Northern Ireland's average rating 60 and an existing dwelling's space
+// heating with loft and cavity insulation.
+EnergyAssessmentFields
+EnergyAssessmentFieldsOf(const TSAP_V99_Dwelling& Dwelling,
+                         LodgementSchema Schema = LodgementSchema::SapReport);
 
 // An actual SAP 2012 dwelling needs its four EPC sub-dwellings and every dwelling its ratings
 // dwelling; empty when Dwelling has them, else why the assessment cannot be written.

@@ -60,6 +60,29 @@ template <class Io, class Fields> void TransferRequestConfiguration(Io& io, Io& 
     });
 }
 
+// The request's "Identification", time stamped Now, and its "Configuration", written through
+// Frame (no prefix) with their children behind "CS:".
+void WriteRequestIdentificationAndConfiguration(XmlWritingIo& Frame, const QDateTime& Now);
+
+// What the register request documents (schemas 14 and 15) read of the program's state, once at
+// their writer's entry: the register hosts, the SAP 2005 and SAP 2009 product database revisions,
+// the external definitions revision and now (the clock seam).
+struct LodgementRequestSettings {
+    QString CRRegisterLiveHost;
+    QString CRRegisterTestHost;
+    QString EWRegisterLiveHost;
+    QString EWRegisterTestHost;
+    QString NIRegisterLiveHost;
+    QString ScotlandNamespaceHost;
+    QString ScotlandSchemaHost;
+    QString PcdbRevision2005;
+    QString PcdbRevision2009;
+    QString ExternalDefinitionsRevision;
+    QDateTime Now;
+
+    static LodgementRequestSettings FromProgramState();
+};
+
 // The request's time stamp of a moment: its universal time as "yyyy-mm-ddThh:mm:ss" and ".0Z"
 // (2013-02-27T09:05:07.0Z).
 QString XMLDateTimeUtc(const QDateTime& Moment);

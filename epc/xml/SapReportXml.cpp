@@ -80,6 +80,13 @@ SapReportSettings SapReportSettings::FromProgramState() {
     return settings;
 }
 
+QString NoLodgementReportReason(const TSAP_V99_Dwelling& Dwelling) {
+    if (!Dwelling.HasSAPRating())
+        return QStringLiteral("The dwelling has no SAP rating: %1")
+            .arg(Dwelling.getNoSAPRatingReason());
+    return MissingEnergyAssessmentSources(Dwelling);
+}
+
 LodgementRegister LodgementRegisterOf(const TSAP_V99_Dwelling& Dwelling) {
     switch (Dwelling.Country) {
     case Countries::id_Scotland:
@@ -120,6 +127,9 @@ SapReportFields SapReportFieldsOf(const TSAP_V99_Dwelling& Dwelling,
                                   const SapReportSettings& Settings) {
     SapReportFields f;
     f.Register = LodgementRegisterOf(Dwelling);
+    const bool ni = f.Register == LodgementRegister::NorthernIreland;
+    if (!ni)
+        f.SchemaVersionOriginal = QStringLiteral("LIG-17.0");
     if (f.Register == LodgementRegister::Scotland) {
         f.SapVersion = QStringLiteral("9.92");
         f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2009, false);
@@ -128,8 +138,11 @@ SapReportFields SapReportFieldsOf(const TSAP_V99_Dwelling& Dwelling,
             Dwelling.getSAPVersion() >= 992 ? QStringLiteral("9.92") : QStringLiteral("9.90");
         f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2012, false);
     }
-    f.SapDataVersion = f.SapVersion;
+    if (!ni)
+        f.SapDataVersion = f.SapVersion;
+    f.BedfRevision = ni;
     f.Header = ReportHeaderFieldsOf(Dwelling, f.Register, Assessor, Settings.Today);
+    f.Sap09Data = ni;
     f.DataType = Dwelling.XMLSAPDataTypeInt;
     f.DataSchemaVersion = QStringLiteral("LIG-") + FormatFixed(17.2, 1);
     f.ExternalDefinitionsRevision = Settings.ExternalDefinitionsRevision;
@@ -145,15 +158,9 @@ LodgementXmlResult GenerateXML17(TSAP_V99_Dwelling& Dwelling, bool ZeroReference
         Dwelling.StaticEPCRecord = Dwelling.DynamicEPCRecord;
     }
     LodgementXmlResult result;
-    if (!Dwelling.HasSAPRating()) {
-        result.Error = QStringLiteral("The dwelling has no SAP rating: %1")
-                           .arg(Dwelling.getNoSAPRatingReason());
+    result.Error = NoLodgementReportReason(Dwelling);
+    if (!result.ok())
         return result;
-    }
-    if (const QString missing = MissingEnergyAssessmentSources(Dwelling); !missing.isEmpty()) {
-        result.Error = missing;
-        return result;
-    }
 
     const SapReportSettings settings = SapReportSettings::FromProgramState();
     const SapReportFields fields = SapReportFieldsOf(Dwelling, Assessor, settings);

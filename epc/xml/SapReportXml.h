@@ -40,6 +40,10 @@ struct LodgementXmlResult {
     bool ok() const { return Error.isEmpty(); }
 };
 
+// Why a lodgement report of Dwelling, its EPC data just filled, cannot be written: it has no SAP
+// rating, or lacks the EPC sub-dwellings its energy assessment reads; empty when it can.
+QString NoLodgementReportReason(const TSAP_V99_Dwelling& Dwelling);
+
 // The register of a dwelling's country: Scotland and Northern Ireland their own, every other
 // country England and Wales.
 LodgementRegister LodgementRegisterOf(const TSAP_V99_Dwelling& Dwelling);

@@ -1,15 +1,12 @@
 #include "epc/xml/Schema14Xml.h"
 
 #include "core/Common.h"
-#include "core/seams/Clock.h"
-#include "epc/EpcSettings.h"
 #include "epc/xml/EnergyAssessmentGroups.h"
 #include "epc/xml/LodgementPdfs.h"
 #include "epc/xml/LodgementRequestFrame.h"
 #include "epc/xml/Sap05DataXml.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/IntegerConversions.h"
-#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/lookups/SapTextLookups.h"
@@ -28,7 +25,7 @@ constexpr QStringView kRoot = u"ConditionReportCreateRequest_1";
 // installation of the program's scheme). No root names a register by the dwelling's country
 // otherwise.
 void StartRequest(XmlTextWriter& Writer, const TSAP_V98_Dwelling& Dwelling,
-                  const Schema14Request& Request, const Schema14Settings& Settings) {
+                  const Schema14Request& Request, const LodgementRequestSettings& Settings) {
     if (Request.UseSchemaLocation && !Request.SchemaLocation.isEmpty()) {
         Writer.startDocument(kRoot,
                              {{u"xsi", kSchemaInstanceNamespaceUri},
@@ -77,7 +74,7 @@ QString CountryCodeOf(Countries Country) {
 // "Report-Header": the report's identity, its assessor and the property. Every address line is
 // written, a blank one as the empty element.
 void WriteReportHeader(XmlWritingIo& Sap, const TSAP_V98_Dwelling& Dwelling,
-                       const Schema14Request& Request, const Schema14Settings& Settings) {
+                       const Schema14Request& Request, const LodgementRequestSettings& Settings) {
     const QDate today = Settings.Now.date();
     Sap.group(u"Report-Header", [&] {
         Sap.text(u"RRN", Dwelling.EPCReferenceNumber);
@@ -241,17 +238,6 @@ Schema14Request Schema14Request::ForSpreadsheetExport(bool IncludeEPCPdf,
     return request;
 }
 
-Schema14Settings Schema14Settings::FromProgramState() {
-    Schema14Settings settings;
-    settings.CRRegisterLiveHost = gEpc.CRRegisterLiveHost;
-    settings.CRRegisterTestHost = gEpc.CRRegisterTestHost;
-    settings.NIRegisterLiveHost = gEpc.NIRegisterLiveHost;
-    settings.PcdbRevision2005 = gSapModel.PCDBRevision2005;
-    settings.ExternalDefinitionsRevision = gEpc.ExternalDefinitionsRevision;
-    settings.Now = ::Now();
-    return settings;
-}
-
 LodgementXmlResult GenerateXML14(TSAP_V98_Dwelling& Dwelling, const Schema14Request& Request,
                                  const EpcRecalcV98& Recalc) {
     if (Request.DummyRRN)
@@ -278,19 +264,14 @@ LodgementXmlResult GenerateXML14(TSAP_V98_Dwelling& Dwelling, const Schema14Requ
         return result;
     }
 
-    const Schema14Settings settings = Schema14Settings::FromProgramState();
+    const LodgementRequestSettings settings = LodgementRequestSettings::FromProgramState();
     QByteArray bytes;
     {
         XmlTextWriter writer(bytes, kSchema14Profile);
         StartRequest(writer, Dwelling, Request, settings);
         XmlWritingIo frame(writer);
-        XmlWritingIo cs(writer, QStringLiteral("CS:"));
+        WriteRequestIdentificationAndConfiguration(frame, settings.Now);
         XmlWritingIo sap(writer, QStringLiteral("SAP:"));
-        RequestIdentificationFields identification;
-        identification.Timestamp = XMLDateTimeUtc(settings.Now);
-        TransferRequestIdentification(frame, cs, identification);
-        RequestConfigurationFields configuration;
-        TransferRequestConfiguration(frame, cs, configuration);
         frame.group(u"Content", [&] {
             frame.group(u"SAP-EPC-Data", [&] {
                 sap.text(u"SAP-Version", QStringLiteral("9.81"));

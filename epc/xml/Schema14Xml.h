@@ -1,6 +1,7 @@
 #pragma once
 
 #include "epc/content/EpcDataV98.h"
+#include "epc/xml/LodgementRequestFrame.h"
 #include "epc/xml/SapReportXml.h"
 
 #include <QDateTime>
@@ -44,20 +45,6 @@ struct Schema14Request {
     static Schema14Request ForXmlExport(bool IncludeEPCPdf, bool IncludeInputDataPdf,
                                         bool IncludeRRN);
     static Schema14Request ForSpreadsheetExport(bool IncludeEPCPdf, bool IncludeInputDataPdf);
-};
-
-// What the document reads of the program's state, once at the writer's entry: the register
-// hosts, the SAP 2005 product database revision, the external definitions revision and now (the
-// clock seam).
-struct Schema14Settings {
-    QString CRRegisterLiveHost;
-    QString CRRegisterTestHost;
-    QString NIRegisterLiveHost;
-    QString PcdbRevision2005;
-    QString ExternalDefinitionsRevision;
-    QDateTime Now;
-
-    static Schema14Settings FromProgramState();
 };
 
 // The schema 14 lodgement document (SAP 9.81 data, "SAP05-Data") of Dwelling, an actual SAP 2005

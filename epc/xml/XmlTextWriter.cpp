@@ -59,6 +59,14 @@ void XmlTextWriter::startDocument(QStringView RootName,
     m_open.push_back(name);
 }
 
+void XmlTextWriter::startDocument(QStringView RootName,
+                                  std::span<const XmlTagAttribute> Attributes) {
+    startDocument(RootName, {}, {});
+    for (const XmlTagAttribute& attribute : Attributes)
+        if (carriable(attribute.Value, RootName))
+            m_xml.writeAttribute(attribute.Name.toString(), attribute.Value.toString());
+}
+
 QString XmlTextWriter::elementName(QStringView Prefix, QStringView Name) const {
     QString name = Prefix.toString();
     if (m_profile.Names == XmlNameStyle::WithoutHyphens) {

@@ -6,6 +6,7 @@
 #include <QXmlStreamWriter>
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 // The text writer of the lodgement XML documents (the SAP-Report of schema 17, the schema 15 and
@@ -88,6 +89,9 @@ public:
     // root's opening tag: its namespace declarations and then its attributes, in the order given.
     void startDocument(QStringView RootName, std::initializer_list<XmlRootNamespace> Namespaces,
                        std::initializer_list<XmlTagAttribute> Attributes);
+    // The same with the root's attributes alone, in the order given, its namespace declarations
+    // ("xmlns", "xmlns:prefix") written among them as the attributes they are.
+    void startDocument(QStringView RootName, std::span<const XmlTagAttribute> Attributes);
 
     // An element without content: <prefix name/>; the profile's break before it.
     void XMLEmptyElement(QStringView Prefix, QStringView Name);

@@ -124,6 +124,23 @@ QList<XsdError> SchemaErrors(const XsdValidation& Validation) {
     return errors;
 }
 
+ListedSchemaErrors MatchSchemaErrors(const XsdValidation& Validation, const QStringList& Expected) {
+    ListedSchemaErrors matched;
+    for (const XsdError& error : SchemaErrors(Validation)) {
+        const QString text = error.Element + QStringLiteral(": ") + error.Message;
+        bool listed = false;
+        for (const QString& expected : Expected)
+            if (text.startsWith(expected)) {
+                matched.Listed << expected;
+                listed = true;
+            }
+        if (!listed)
+            matched.Unlisted << text;
+    }
+    matched.Listed.removeDuplicates();
+    return matched;
+}
+
 testing::AssertionResult LodgesAs(const QByteArray& Document, const QString& SchemaName) {
     const QString entry = EntryXsdOf(SchemaName);
     if (entry.isEmpty())

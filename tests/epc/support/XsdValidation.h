@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ struct XsdError {
     QString Message;
 };
 QList<XsdError> SchemaErrors(const XsdValidation& Validation);
+
+// The schema errors of a validation against a list of the differences a test expects (each the
+// start of "element: message"): the errors no entry lists, and the entries met, each once.
+struct ListedSchemaErrors {
+    QStringList Unlisted;
+    QStringList Listed;
+};
+ListedSchemaErrors MatchSchemaErrors(const XsdValidation& Validation, const QStringList& Expected);
 
 // Validates Document (given to xmllint on its standard input) against EntryXsd, a path
 // relative to the folder.

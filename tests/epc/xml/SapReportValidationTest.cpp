@@ -9,71 +9,28 @@
 
 #include "epc/xml/XmlElementTree.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "tests/epc/content/EpcImprovementRunFixture.h"
-#include "tests/epc/support/SapReportLodgement.h"
+#include "tests/epc/support/LodgedDwellings.h"
 #include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/epc/support/XsdValidation.h"
-#include "tests/sap2012/support/reference/ReferenceCases.h"
-#include "tests/sap2012/support/reference/ReferenceTestDatabase.h"
-
-#include <QTemporaryDir>
 
 #include <functional>
 #include <set>
 
 namespace {
 
-// A dwelling to lodge: a reference dwelling by its name, or a variant of the shared house.
-struct LodgedDwelling {
-    const char* Name;
-    std::function<bool(TSAP_V99_Dwelling&)> Fill;
-};
-
-bool HouseVariant(TSAP_V99_Dwelling& d, void (*Change)(TSAP_V99_Dwelling&)) {
-    FillSemiDetachedHouse2012(d);
-    if (Change)
-        Change(d);
-    return true;
-}
-
-class SapReportValidation : public EpcImprovementRun {
+class SapReportValidation : public ReferenceLodgementRun {
 protected:
-    // Loads the product database the reference dwellings name their products from (after the
-    // tables of the fixture), then puts the fixture's EPC prices and costs back into it. False
-    // when the shared data has no such database.
-    bool LoadReferenceDatabase() {
-        const QString database =
-            TestDatabaseFile(QDir(QStringLiteral(CALVIX_SHARED_DATA "/sap2009-reference")));
-        if (database.isEmpty() || !m_userData.isValid() ||
-            !LoadTestDatabase(database, m_userData).isEmpty())
-            return false;
-        EpcImprovementRun::SetUp();
-        return true;
-    }
-
     // The document of Fixture lodged in Country at Version (0: as the fixture sets it),
     // calculated first as the lodgement command does; empty with a failure when there is none.
     static QByteArray Lodge(const LodgedDwelling& Fixture, Countries Country, int Version) {
-        auto d = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
-        if (!Fixture.Fill(*d)) {
-            ADD_FAILURE() << Fixture.Name << ": a product is not in the loaded database";
+        auto d = DwellingToLodge(Fixture, Country, Version);
+        if (!d)
             return {};
-        }
-        d->CreateSubDwellings();
-        PrepareForLodgement(*d);
-        // The print-outs give no address; the register wants a postcode.
-        if (d->BuildingProjectStrs[5].isEmpty())
-            d->BuildingProjectStrs[5] = QStringLiteral("HM4 2QT");
-        d->Country = Country;
-        if (Version > 0)
-            d->SetSAPVersion(Version);
         d->RecalcV99(true, false, false, false, false, false, 0);
         const LodgementXmlResult result = GenerateXML17(*d, false, kLodgementAssessor);
         EXPECT_TRUE(result.ok()) << Fixture.Name << ": " << result.Error.toStdString();
         return result.Document;
     }
-
-    QTemporaryDir m_userData;
 };
 
 // The differences between the documents and the register's schemas, each an error xmllint gives:
@@ -150,20 +107,8 @@ TEST_F(SapReportValidation, EveryDocumentLodgesAsItsRegistersSchemaWants) {
     if (!LoadReferenceDatabase())
         GTEST_SKIP() << "no reference product database in the shared data";
 
-    const std::vector<LodgedDwelling> dwellings{
-        {"house", [](TSAP_V99_Dwelling& d) { return HouseVariant(d, nullptr); }},
-        {"house with solar water heating",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddSolarWaterHeating); }},
-        {"house with three arrays and a turbine",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddThreeArraysAndATurbine); }},
-        {"house with cooling and special features",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddCoolingAndFeatures); }},
-        {"house with all of them",
-         [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddEveryReportVariant); }},
-    };
-    std::vector<LodgedDwelling> references;
-    for (const ReferenceCase& c : ReferenceCases())
-        references.push_back({c.Name, c.Fill});
+    const std::vector<LodgedDwelling> dwellings = HouseVariants();
+    const std::vector<LodgedDwelling> references = ReferenceDwellings();
 
     struct Row {
         Countries country;

@@ -362,25 +362,12 @@ TEST_F(SapReportXml, TheFrameAgainstTheRegisterSchemas) {
         const XsdRoot root = ExpectedRootOf(EntryXsdOf(schema));
         EXPECT_EQ(check.RootNamespace, root.Namespace) << row.schema;
         EXPECT_EQ(check.RootLocalName, root.LocalName) << row.schema;
-        QStringList unexpected;
-        QStringList found;
-        for (const XsdError& error : SchemaErrors(check)) {
-            const QString text = error.Element + QStringLiteral(": ") + error.Message;
-            bool listed = false;
-            for (const QString& expected : row.expected)
-                if (text.startsWith(expected)) {
-                    found << expected;
-                    listed = true;
-                }
-            if (!listed)
-                unexpected << text;
-        }
-        EXPECT_TRUE(unexpected.isEmpty()) << row.schema << ":\n"
-                                          << unexpected.join(u'\n').toStdString();
-        found.removeDuplicates();
-        EXPECT_EQ(found.size(), row.expected.size())
+        const ListedSchemaErrors errors = MatchSchemaErrors(check, row.expected);
+        EXPECT_TRUE(errors.Unlisted.isEmpty()) << row.schema << ":\n"
+                                               << errors.Unlisted.join(u'\n').toStdString();
+        EXPECT_EQ(errors.Listed.size(), row.expected.size())
             << row.schema << ": a listed difference is gone; found "
-            << found.join(", ").toStdString();
+            << errors.Listed.join(", ").toStdString();
     }
 }
 
