@@ -85,6 +85,9 @@ struct EpcSettings {
     // The web address of energy advice printed in the certificate's advice banner
     // ("EPCAdviceWebAddress").
     QString EPCAdviceWebAddress = QStringLiteral("www.energysavingtrust.org.uk/myhome");
+    // The government's web address for certificate information printed on the about this
+    // document page ("EPCGovernmentWebAddress").
+    QString EPCGovernmentWebAddress = QStringLiteral("www.communities.gov.uk/epbd");
     QString AssessorPrefix;
     QString AssessorFirstName;
     QString AssessorLastName;

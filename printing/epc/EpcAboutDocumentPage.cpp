@@ -90,7 +90,7 @@ void DrawEPCAboutDocumentPage(EPCPageContext& Context, const EPCPageArguments& P
     for (std::size_t i = 0; i < AboutDocumentRatings.size(); ++i) {
         QString text = EpcParagraphLineText(AboutDocumentRatings[i], language);
         if (i == 1)
-            text = text.arg(EPCGovernmentWebAddress.toString());
+            text = text.arg(gEpc.EPCGovernmentWebAddress);
         wrapped(Context, text, tops[i]);
     }
     const double s = language == 1 ? 5 : 0;
@@ -106,7 +106,7 @@ void DrawEPCAboutDocumentPage(EPCPageContext& Context, const EPCPageArguments& P
     // 11. The centred lines.
     SetEpcFont(FontStyle::Bold, 9);
     SetEpcTextAlignment(TextAlignment::Centre);
-    const QString address = EPCGovernmentWebAddress.toString();
+    const QString address = gEpc.EPCGovernmentWebAddress;
     if (sap2005) {
         Context.WorkText = SelectPrintField(AboutDocumentVisit2005.toString(), language) + address +
                            SelectPrintField(AboutDocumentVisitEnd2005.toString(), language);

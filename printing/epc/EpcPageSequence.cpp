@@ -2,6 +2,7 @@
 
 #include "printing/epc/EpcAboutDocumentPage.h"
 #include "printing/epc/EpcCertificatePage.h"
+#include "printing/epc/EpcFeaturesSummaryPage.h"
 
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
@@ -235,6 +236,11 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
     pages.DrawEPCAboutDocumentPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
         if (Page.Page > 0)
             DrawEPCAboutDocumentPage(Context, Page);
+        return true;
+    };
+    pages.DrawEPCFeaturesSummaryPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCFeaturesSummaryPage(Context, Page);
         return true;
     };
     return pages;

@@ -160,3 +160,20 @@ const EpcParagraphLine AboutDocumentHousehold{
     u"the recommendations in this report can reduce emissions and protect the environment. If "
     u"you were to install these recommendations you could reduce this amount further.",
     u""};
+
+// The summary of features page's introductions. No Welsh wording is supplied: the Welsh
+// certificate prints the English.
+const EpcParagraphLine FeaturesIntroduction{
+    u"The table below gives an assessment of the key individual elements that have an impact on "
+    u"this home\u2019s energy and environmental performance. Each element is assessed by the "
+    u"national calculation methodology against a scale of one to five stars: one star means "
+    u"least efficient and five stars means most efficient. The assessment does not take into "
+    u"consideration the physical condition of any element. \u2018Assumed\u2019 means that the "
+    u"insulation could not be inspected and an assumption has been made in the methodology "
+    u"based on age and type of construction.",
+    u""};
+const EpcParagraphLine FeaturesIntroduction2005{
+    u"The following is an assessment of the key individual elements that have an impact on this "
+    u"home's performance rating. Each element is assessed against the following scale: "
+    u"Compliant / Average / Good / Very good.",
+    u""};

@@ -220,8 +220,6 @@ inline constexpr std::array<QStringView, 9> AboutDocumentLabels{
     u"Fax number:|Rhif ffacs:",
     u"E-mail address:|Cyfeiriad e-bost:",
     u"Related party disclosure:|Dadleniad part\u00efon perthnasol:"};
-// The government's web address for certificate information.
-inline constexpr QStringView EPCGovernmentWebAddress = u"www.communities.gov.uk/epbd";
 // The paragraphs: the first takes the scheme name (%1) and the methodology year (%2), the
 // complaint paragraph the scheme's web address (%1), the second ratings paragraph the
 // government's address (%1).
@@ -260,3 +258,68 @@ inline constexpr std::array<QStringView, 4> AboutDocumentBox2005{
 inline constexpr QStringView AboutDocumentHeaderTitle =
     u"Energy Performance Certificate|Tystysgrif 1a Perfformiad Ynni";
 inline constexpr QStringView AboutDocumentPageFormat = u"Page 2 of %1";
+
+// ---- The summary of features page ----
+
+inline constexpr QStringView FeaturesHeading =
+    u"Summary of this home's energy performance related features|Crynodeb o nodweddion y cartref "
+    u"hwn sy\u2019n gysylltiedig \u00e2\u2019i berfformiad ynni";
+// The Northern Irish heading above the address block, and the SAP 2005 family's (the Northern
+// Irish one keeps its spelling).
+inline constexpr QStringView FeaturesRecommendedMeasuresHeadingNI =
+    u"Recommended measurers to improve this home's energy performance|Y mesurau a argymhellir i "
+    u"wella perfformiad ynni\u2019r cartref hwn";
+inline constexpr QStringView FeaturesRecommendedMeasuresHeading =
+    u"Recommended measures to improve this home's energy performance|Y mesurau a argymhellir i "
+    u"wella perfformiad ynni\u2019r cartref hwn";
+inline constexpr QStringView FeaturesCarbonSourcesHeading =
+    u"Low and zero carbon energy sources|Ffynonellau ynni carbon isel a dim carbon";
+// The introductions: England and Wales, Northern Ireland (English only) and the SAP 2005 family.
+extern const EpcParagraphLine FeaturesIntroduction;
+inline constexpr QStringView FeaturesIntroductionNI =
+    u"The following is an assessment of the key individual elements that have an impact on this "
+    u"home's performance rating. Each element is assessed by the national calculation "
+    u"methodology; 1 star means least efficient and 5 stars means most efficient.";
+extern const EpcParagraphLine FeaturesIntroduction2005;
+// The table's headings and its rows' elements, in table order.
+inline constexpr QStringView FeaturesElementHeading = u"Element|Elfennau";
+inline constexpr QStringView FeaturesDescriptionHeading = u"Description|Disgrifiad";
+inline constexpr QStringView FeaturesCurrentPerformanceHeading =
+    u"Current performance|Perfformiad cyfredol";
+inline constexpr QStringView FeaturesEnergyEfficiencyHeading =
+    u"Energy Efficiency|Effeithlonrwydd ynni";
+inline constexpr QStringView FeaturesEnvironmentalHeading = u"Environmental|Amgylcheddol";
+inline constexpr std::array<QStringView, 10> FeatureRowLabels{
+    u"Walls|Waliau",
+    u"Roof|To",
+    u"Floor|Llawr",
+    u"Windows|Ffenestri",
+    u"Main heating|Prif ddull o wresogi",
+    u"Main heating controls|Prif offer rheoli gwres",
+    u"Secondary heating|Gwres eilaidd",
+    u"Hot water|D\u0175r poeth",
+    u"Lighting|Goleuo",
+    u"Air tightness|Aerglosrwydd"};
+// The current rating bars; the environmental label is printed around a subscript 2.
+inline constexpr QStringView FeaturesCurrentEnergyRating =
+    u"Current energy efficiency rating|Cyfraddiad effeithlonrwydd ynni cyfredol";
+inline constexpr QStringView FeaturesCurrentEnvironmentalRating =
+    u"Current environmental impact (CO|Cyfraddiad effaith amgylcheddol (CO";
+inline constexpr QStringView FeaturesCurrentEnvironmentalRatingEnd = u") rating|) cyfredol";
+// The note box.
+inline constexpr QStringView FeaturesTransmittanceNote1 =
+    u"Thermal transmittance is a measure of the rate of heat loss through a building fabric; the "
+    u"lower the value the better|Mae trawsyriannedd thermol yn fesur o gyflymder colli gwres drwy "
+    u"elfen mewn adeilad; isaf yn y byd y bo\u2019r gwerth, gorau";
+inline constexpr QStringView FeaturesTransmittanceNote2 =
+    u"the energy performance.|yn y byd yw\u2019r perfformiad ynni.";
+inline constexpr QStringView FeaturesAirPermeabilityNote =
+    u"Air permeability is a measure of the air tightness of a building; the lower the value the "
+    u"better the air tightness.|Mae athreiddedd aer yn fesur o ba mor aerglos yw adeilad; isaf yn "
+    u"y byd yw\u2019r gwerth, gorau yn y byd yw\u2019r aerglosrwydd.";
+// The SAP 2005 family's address block labels.
+inline constexpr QStringView FeaturesCertificateDateLabel =
+    u"Date of certificate:|Dyddiad y dystysgrif:";
+inline constexpr QStringView FeaturesReferenceNumberLabel = u"Reference number:|Cyfeirnod:";
+// The title at the right of the page header.
+inline constexpr QStringView FeaturesHeaderTitle = u"Energy Report|Adroddiad Ynni ";

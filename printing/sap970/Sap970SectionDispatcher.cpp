@@ -5,6 +5,7 @@
 #include "core/print/PrintCanvas.h"
 
 #include "printing/sap2005/AdditionalInformationPages.h"
+#include "printing/sap970/Sap970CompliancePages.h"
 #include "printing/sap970/Sap970WorksheetSections.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SapSummaryPages.h"
@@ -20,7 +21,7 @@ namespace {
 
 using Routine = SectionResult (*)(SAPPageContext&);
 
-// The routines of sections 1 to 26 by number; the compliance pages (19 to 24) are not drawn yet.
+// The routines of sections 1 to 26 by number.
 constexpr std::array<Routine, 27> kRoutines{
     nullptr,
     DrawV97WorksheetTitleAndDimensions,
@@ -41,12 +42,12 @@ constexpr std::array<Routine, 27> kRoutines{
     DrawV97InfoOpenings,
     DrawV97InfoPrimaryHeating,
     DrawV97InfoSecondaryHeating,
-    nullptr, // 19 compliance summary
-    nullptr, // 20 requirement text
-    nullptr, // 21 elemental U-values
-    nullptr, // 22 target U-value
-    nullptr, // 23 Carbon Index check
-    nullptr, // 24 heating controls
+    DrawV97ComplianceSummary,
+    DrawV97RequirementText,
+    DrawV97ElementalUvalues,
+    DrawV97TargetUvalue,
+    DrawV97CarbonIndexCheck,
+    DrawV97HeatingControls,
     DrawV97SummaryPage,
     DrawV97AdditionalMeasures,
 };

@@ -9,8 +9,8 @@
 // clear is skipped, except in the section preview; a dwelling in the Republic of Ireland prints
 // its fabric losses as section 2 and its ventilation as section 3 and has no sections 7, 8, 10
 // and 12, in the preview too. It sets the base font, the line height and worksheet columns 1 to
-// 5 first. A skipped section, a number outside 1 to 26 and a section whose routine is not yet
-// provided are complete; a section drawn ends the page's first-section state.
+// 5 first. A skipped section and a number outside 1 to 26 are complete; a section drawn ends the
+// page's first-section state.
 SectionResult DrawSAP2001Section(int SectionNumber, int PageNumber);
 
 // Section 26, the additional measures: no rows, the base font and one line down; complete when

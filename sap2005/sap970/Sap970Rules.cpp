@@ -28,10 +28,11 @@ constexpr int kStandardTariffCode = 12;
 
 constexpr std::array<double, 4> kDistributionFactors = {1.2, 1.1, 1.1, 1.05};
 
-// Whole hundredths of a value as it stands on paper, halves to even: a product within a relative
-// 1e-9 of a half (0.445 x 100 held as 44.500000000000007) counts as that half.
-double hundredths(double Value) {
-    const double v = Value * 100;
+// Whole units of Scale (100: hundredths) of a value as it stands on paper, halves to even: a
+// product within a relative 1e-9 of a half (0.445 x 100 held as 44.500000000000007) counts as
+// that half.
+double wholeUnits(double Value, double Scale) {
+    const double v = Value * Scale;
     const double half = std::floor(v) + 0.5;
     if (std::fabs(v - half) <= 1e-9 * std::fabs(v))
         return std::fmod(std::floor(v), 2) == 0 ? std::floor(v) : std::floor(v) + 1;
@@ -67,7 +68,11 @@ double CarbonIndexRatingV97(double CarbonIndex) {
 }
 
 bool ExceedsInHundredthsV97(double Value, double Limit) {
-    return hundredths(Value) - hundredths(Limit) > 0.005;
+    return wholeUnits(Value, 100) - wholeUnits(Limit, 100) > 0.005;
+}
+
+bool ExceedsInTenthsV97(double Value, double Limit) {
+    return wholeUnits(Value, 10) - wholeUnits(Limit, 10) > 0.005;
 }
 
 bool IsHighBandCondensingBoilerV97(const TBoiler& Boiler) {

@@ -24,6 +24,8 @@ double CarbonIndexRatingV97(double CarbonIndex);
 // Value exceeds Limit in whole hundredths: round(Value x 100) - round(Limit x 100), halves to
 // even on the value as it stands on paper, is above the tolerance 0.005.
 bool ExceedsInHundredthsV97(double Value, double Limit);
+// The same in whole tenths (the Carbon Index as printed).
+bool ExceedsInTenthsV97(double Value, double Limit);
 
 // A database boiler meets the condensing-boiler requirement: its band (first letter, blanks
 // trimmed, upper case) is "A" or "B" and its Condensing value is not 0.

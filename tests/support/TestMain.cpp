@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStateListener);
 
     const int result = RUN_ALL_TESTS();
+    // Program-wide state that holds windows (the kept dialogs) is freed while the application
+    // object still exists: after it, a window's destructor would crash.
+    ProgramState::resetAll();
     SetUserInteraction(nullptr);
     SetClock(nullptr);
     return result;
