@@ -2,6 +2,7 @@
 // builds the panel's contents from it (the *PanelContents files, no widgets) and applies them to
 // the panel's controls, which its first refresh makes.
 #include "app/TCalvixMainForm.h"
+#include "app/commands/sap/MultipleDwellingCommands.h"
 #include "app/mainwindow/ModePanelRefresh.h"
 #include "app/mainwindow/OtherResultPanels.h"
 #include "app/mainwindow/SapResultPanels.h"
@@ -63,9 +64,11 @@ void TCalvixMainForm::RefreshPanel(PanelRefreshes Refresh) {
 }
 
 SapV98ResultPanel& TCalvixMainForm::SapV98Controls() {
-    if (!m_sapV98Panel)
+    if (!m_sapV98Panel) {
         m_sapV98Panel = std::make_unique<SapV98ResultPanel>(*Panel1, *SAP_V98_SAPPanel,
                                                             *SpeedBar(SpeedBars::SAPSpeedBar));
+        ConnectElementShortcuts();
+    }
     return *m_sapV98Panel;
 }
 
@@ -92,8 +95,10 @@ void TCalvixMainForm::UpdateSAPDisplay(PanelSender Sender) {
     TDwelling* dwelling = SelectedDwelling();
     if (!dwelling)
         return;
-    if (!m_sap970Panel)
+    if (!m_sap970Panel) {
         m_sap970Panel = std::make_unique<Sap970ResultPanel>(*ElementalPanel, *SAPPanel);
+        ConnectElementShortcuts();
+    }
     m_sap970Panel->Apply(Sap970PanelFor(*dwelling, Sender));
 }
 
@@ -216,6 +221,7 @@ void TCalvixMainForm::UpdateWaterDisplay() {
         m_waterPanel = std::make_unique<WaterResultPanel>(*Panel(Panels::WaterPanel));
         connect(m_waterPanel->DeleteInstallationBT, &QPushButton::clicked, this,
                 [this] { DeleteInstallationBTClick(); });
+        ConnectInstallationButtons();
     }
     m_waterPanel->Apply(WaterPanelFor(*calculation));
 }
@@ -253,8 +259,12 @@ void TCalvixMainForm::UpdateMultipleDwellingsDisplay() {
     const TMultipleDwelling* group = SelectedMultipleDwelling();
     if (!group)
         return;
-    if (!m_multipleDwellingsPanel)
+    if (!m_multipleDwellingsPanel) {
         m_multipleDwellingsPanel =
             std::make_unique<MultipleDwellingsResultPanel>(*Panel(Panels::MultipleDwellingsPanel));
+        ConnectMultipleDwellingButtons();
+    }
     m_multipleDwellingsPanel->Apply(MultipleDwellingsPanelFor(*group, GlobalProject()));
+    // The group's totals, with every dwelling brought up to date first.
+    addRemoveDwellingBTClick(DwellingListSender::Refresh);
 }
