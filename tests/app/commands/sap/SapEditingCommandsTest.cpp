@@ -43,6 +43,13 @@ public:
     bool RunProjectInformation(const ProjectInfoRequest&, ProjectInfoValues&) override {
         return false;
     }
+    // The short-fall wizard: counted, answered by ShortFallResult.
+    int shortFallRuns = 0;
+    bool shortFallResult = false;
+    bool RunShortFallWizard(TSAP_V98_Dwelling&) override {
+        ++shortFallRuns;
+        return shortFallResult;
+    }
 };
 
 // What a worksheet dialog saw when the command ran it.
@@ -541,4 +548,27 @@ TEST_F(SapEditingCommandsTest, RestartWizardAsksBeforeDeleting) {
     EXPECT_EQ(form.ProjectTreeSelected->selectedAbsoluteIndex(), 1);
     EXPECT_EQ(form.CurrentProduct, Products::id_KivoSAPV98);
     EXPECT_FALSE(gCore.GlobalSuppressMessages);
+}
+
+// The short-fall edit: nothing without a SAP 2005 dwelling; Cancel changes nothing; OK marks the
+// project and turns the short-fall inputs into the worksheet's (their overheating defaults).
+TEST_F(SapEditingCommandsTest, ShortFallEdit) {
+    addSelected(HouseAt(992), QStringLiteral("Later"));
+    sapItem("EditShortFallSAPV981")->trigger();
+    EXPECT_EQ(services.shortFallRuns, 0);
+    EXPECT_TRUE(TestUser().messageTexts().isEmpty());
+
+    TSAP_V98_Dwelling& d = addSelected(MakeTwoStoreyHouse(), QStringLiteral("Quick"));
+    d.OverheatingEnterAirChangeValue = 1;
+    GlobalProject().SetDirtyBit(false);
+    form.EditShortFallSAPV981Click();
+    EXPECT_EQ(services.shortFallRuns, 1);
+    EXPECT_FALSE(GlobalProject().getDirtyBit());
+    EXPECT_EQ(d.OverheatingEnterAirChangeValue, 1);
+
+    services.shortFallResult = true;
+    form.EditShortFallSAPV981Click();
+    EXPECT_TRUE(GlobalProject().getDirtyBit());
+    EXPECT_EQ(d.OverheatingEnterAirChangeValue, 8);
+    EXPECT_NE(form.SapV98Panel(), nullptr);
 }
