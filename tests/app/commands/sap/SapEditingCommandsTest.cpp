@@ -572,3 +572,30 @@ TEST_F(SapEditingCommandsTest, ShortFallEdit) {
     EXPECT_EQ(d.OverheatingEnterAirChangeValue, 8);
     EXPECT_NE(form.SapV98Panel(), nullptr);
 }
+
+// A new SAP project goes on to the worksheet editor of its new dwelling, on the first page.
+TEST_F(SapEditingCommandsTest, NewSapProjectOpensTheWorksheetEditor) {
+    answerWorksheet(QDialog::Rejected);
+    form.NewSAPProjectClick();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].name, QStringLiteral("TSAP_V98_EditWorksheetValuesDlg"));
+    EXPECT_EQ(dialogs[0].page, 0);
+}
+
+// A SAP 9.70 panel button asks the SAP 9.70 dialog for page 1 with its element kind and the
+// exact U-value it shows; the window rows have no shortcut.
+TEST_F(SapEditingCommandsTest, Sap970ElementShortcut) {
+    addSelected(MakeSap970House(), QStringLiteral("Old house"));
+    form.UpdateSAPDisplay(PanelSender::Other);
+    ASSERT_NE(form.Sap970Panel(), nullptr);
+    Sap970ResultPanel& panel = *form.Sap970Panel();
+    const auto at = [](Sap970Element Row) { return static_cast<std::size_t>(Row); };
+    panel.AchievedUvalues[at(Sap970Element::FlatRoofs)] = 0.1875;
+    panel.AchievedButtons[at(Sap970Element::FlatRoofs)]->click();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0].Page, 1);
+    EXPECT_EQ(services.requests[0].EditElementTag, 8);
+    EXPECT_EQ(services.requests[0].EditElementUvalue, 0.1875);
+    panel.AchievedButtons[at(Sap970Element::Windows)]->click();
+    EXPECT_EQ(services.requests.size(), 1u);
+}
