@@ -8,6 +8,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -598,4 +599,14 @@ TEST_F(SapEditingCommandsTest, Sap970ElementShortcut) {
     EXPECT_EQ(services.requests[0].EditElementUvalue, 0.1875);
     panel.AchievedButtons[at(Sap970Element::Windows)]->click();
     EXPECT_EQ(services.requests.size(), 1u);
+}
+
+// Insert "rdSAP..." makes a reduced-data calculation through the insert builders.
+TEST_F(SapEditingCommandsTest, InsertRdSap) {
+    form.UpdateProjectManagerTreeView();
+    mainItem("InsertRdSAP1")->trigger();
+    ASSERT_EQ(GlobalProject().Buildings->count(), 1);
+    TSAP_V99_Dwelling* rdSap = GlobalProject().Buildings->object(0)->asSap2012Dwelling();
+    ASSERT_NE(rdSap, nullptr);
+    EXPECT_TRUE(rdSap->getAB(BoolValue::RdSapCalculation));
 }
