@@ -53,7 +53,15 @@ enum class PreviewSender : std::uint8_t;
 enum class SapReportOutput : std::uint8_t;
 class TBuilding;
 class TConstruction;
+class TMultipleDwelling;
+class QListWidget;
 enum class PanelRefreshes;
+enum class SapElementButton;
+enum class Sap970Element;
+enum class DwellingListSender;
+enum class InstallationSender;
+enum class GenerationCopy;
+enum class BuildingTypes : std::uint8_t;
 
 // The program's main window: the first window made and the last to go. Its creation runs the
 // start-up data steps (app/startup/StartupData.h) and places itself; its destruction writes the
@@ -185,6 +193,54 @@ public:
     // "Energ&y Assessor accreditation details...": the related-party definitions, then the
     // dialog.
     void EnergyAssessoraccreditationdetails1Click();
+
+    // ---- SAP dwelling editing (app/commands/sap/TCalvixMainFormSapEditing.cpp) ----
+    // The worksheet dialog of the selected dwelling's generation on the page of the sender's tag
+    // (1 to 9, app/commands/sap/WorksheetPages.h); its Apply and OK refresh the generation's
+    // panel, OK also marks the project changed. A SAP 2005 dwelling in Scotland entered by the
+    // simplified approach gets the Scottish simplified dialog instead. None selected: "Error
+    // finding dwelling (EditWorksheetValues)."
+    void EditWorksheetValues(int Tag);
+    // "Roofs, Walls and Floors" of the SAP speed bar: the worksheet command on its page.
+    void EditOpaqueElementsSBClick();
+    // An achievable U-value button of the SAP 2005/2009/2012 panel, and of the SAP 9.70 panel:
+    // the worksheet dialog on the walls, roofs and floors page with the button's element opened.
+    void EditElementUvaluesV98(SapElementButton Button);
+    void EditElementUvalues(Sap970Element Row);
+    // The project manager's copies of the selected dwelling into another SAP generation.
+    void ConvertFromV97toV98Click();
+    void CopyselectedSAPV98x2005dwellingtoaV9902009dwelling1Click();
+    void CopyselectedSAPV9602009dwellingtoaV9922012dwelling1Click();
+    void ConvertselectedSAP990dwellingto98xDwelling1Click();
+    void CopyselectedSAPV9922012dwellingtoaV9902009dwelling1Click();
+    // The selected 9.90 (9.81) dwelling's details copied into the project's other dwellings of
+    // its type, after asking; the project is then marked changed.
+    void Copynongeometrydetailstoallother990dwellings1Click();
+    void Copyspacewaterheatingwaterdetailstootherdwellings1Click();
+    // The short-fall wizard on the selected SAP 2005 dwelling.
+    void EditShortFallSAPV981Click();
+    // After asking, every building removed and a new short-fall dwelling made and shown.
+    void Restartwizard1Click();
+    // Insert "rdSAP...".
+    void rdSAP1Click();
+
+    // ---- Multiple dwellings and water installations
+    // (app/commands/sap/TCalvixMainFormMultipleDwellings.cpp) ----
+    // "Add >>", "<< Remove" and the panel's refresh: every dwelling brought up to date through
+    // the tree, the entry moved with its dwelling, the group's results shown.
+    void addRemoveDwellingBTClick(DwellingListSender Sender);
+    // The index of the list's first selected entry, -1 when none.
+    static int FirstSelectedIndex(const QListWidget& List);
+    // Moves every selected entry of From (its text and attached dwelling) to To, last first.
+    static void MoveSelectedEntries(QListWidget& From, QListWidget& To);
+    // "Add >>" while dwellings are available, "<< Remove" while the group has some.
+    void UpdateDwellingButtons();
+    // Focuses the list and selects its entry at Index (0 for -1, the last past the end).
+    void SelectListEntry(QListWidget& List, int Index);
+    // The multiple-dwelling speed bar's "Project Information".
+    void EditMultipleDwellingsProjectInfoSBClick();
+    // "Add installation..." and "Edit installation..." of the water panel.
+    void AddInstallationBTClick(InstallationSender Sender);
 
     // ---- Result panels (app/mainwindow/TCalvixMainFormPanels.cpp) ----
     // Each recalculates the selected object of its kind and shows its figures; nothing without
@@ -427,6 +483,21 @@ private:
     // and the program's dialogs, the tree rebuilt after each new dwelling.
     void ImportQuorvModel(const QString& Path, bool CheckNetAreas);
     void BuildControls();
+    // The SAP editing, multiple-dwelling and installation commands connected to their items.
+    void ConnectSapEditingCommands();
+    // The result panels' shortcuts and list buttons connected, once each panel is made.
+    void ConnectElementShortcuts();
+    void ConnectMultipleDwellingButtons();
+    void ConnectInstallationButtons();
+    // A copy into another generation of the project manager's selected object.
+    void CopyToOtherGeneration(GenerationCopy Copy);
+    // The details copy from the selected building of the type, or the refusal.
+    void CopyDetailsToOtherDwellings(BuildingTypes Type, const QString& Refusal);
+    // Selects every tree node in turn through the click handling (each dwelling shown and
+    // calculated), then the node of the text selected before, under the progress window.
+    void BringProjectObjectsUpToDate();
+    // The group's result labels.
+    void ShowMultipleDwellingResults(TMultipleDwelling& Group);
     // The menu bars, speed bars, pop-up menu and panels of the modes, with the commands that
     // are in the program connected.
     void BuildModes();

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 struct ProjectInfoRequest;
 struct ProjectInfoValues;
+struct Sap970WorksheetRequest;
 class TCalvixMainForm;
+class TDwelling;
 class TSAP_V98_Dwelling;
 class TSAP_V99_Dwelling;
 
@@ -35,6 +38,11 @@ public:
                                        ProjectInfoValues& Answer);
     // The assessor accreditation dialog, modal; it stores its own settings.
     virtual void RunAccreditationDetails();
+    // The SAP 9.70 worksheet dialog made for the dwelling as the request asks
+    // (app/commands/sap/Sap970Worksheet.h), shown modally; its modal result. None when the program
+    // has no such dialog: the program's says so ("not available") and nothing is changed.
+    virtual std::optional<int> RunSap970Worksheet(TDwelling& Dwelling,
+                                                  const Sap970WorksheetRequest& Request);
 };
 // The program's services.
 ProjectCommandServices& DefaultProjectCommandServices();

@@ -245,8 +245,12 @@ WaterResultPanel::WaterResultPanel(QWidget& Panel)
     : ThisDwelling1ST(Value(Panel, "ThisDwelling1ST")),
       ThisDwelling2ST(Value(Panel, "ThisDwelling2ST")), ThisDwellingBar(new QFrame(&Panel)),
       PlumbingSG(new QTableWidget(&Panel)),
+      AddInstallationBT(new QPushButton(QStringLiteral("Add installation..."), &Panel)),
+      EditInstallationBT(new QPushButton(QStringLiteral("Edit installation..."), &Panel)),
       DeleteInstallationBT(
           new QPushButton(QStringLiteral("Delete selected installation"), &Panel)) {
+    AddInstallationBT->setObjectName(QStringLiteral("AddInstallationBT"));
+    EditInstallationBT->setObjectName(QStringLiteral("EditInstallationBT"));
     ThisDwellingBar->setObjectName(QStringLiteral("ThisDwellingBar"));
     ThisDwellingBar->setAutoFillBackground(true);
     ThisDwellingBar->setFixedHeight(16);
@@ -291,6 +295,8 @@ WaterResultPanel::WaterResultPanel(QWidget& Panel)
     layout->addLayout(marks);
     layout->addWidget(PlumbingSG, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddInstallationBT);
+    buttons->addWidget(EditInstallationBT);
     buttons->addWidget(DeleteInstallationBT);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -343,15 +349,64 @@ void WaterResultPanel::FillPlumbingTable(const std::vector<PlumbingRow>& Rows) {
 }
 
 MultipleDwellingsResultPanel::MultipleDwellingsResultPanel(QWidget& Panel)
-    : DwellingsInLB(new QListWidget(&Panel)), AvailableDwellingsLB(new QListWidget(&Panel)) {
+    : DwellingsInLB(new QListWidget(&Panel)), AvailableDwellingsLB(new QListWidget(&Panel)),
+      AddDwellingBT(new QPushButton(QStringLiteral("Add >>"), &Panel)),
+      RemoveDwellingBT(new QPushButton(QStringLiteral("<< Remove"), &Panel)),
+      TotalFloorAreaST(Value(Panel, "TotalFloorAreaST")),
+      AverageTERST(Value(Panel, "AverageTERST")), AverageDERST(Value(Panel, "AverageDERST")),
+      MultipleDwellingsCompliance_TER_DER_ST(
+          Value(Panel, "MultipleDwellingsCompliance_TER_DER_ST")),
+      AverageTFEELB(Value(Panel, "AverageTFEELB")), AverageDFEELB(Value(Panel, "AverageDFEELB")),
+      AverageTFEEST(Value(Panel, "AverageTFEEST")), AverageDFEEST(Value(Panel, "AverageDFEEST")),
+      MultipleDwellingsCompliance_TFEE_DFEE_LB(
+          Value(Panel, "MultipleDwellingsCompliance_TFEE_DFEE_LB")),
+      MultipleDwellingsCompliance_TFEE_DFEE_ST(
+          Value(Panel, "MultipleDwellingsCompliance_TFEE_DFEE_ST")) {
     DwellingsInLB->setObjectName(QStringLiteral("DwellingsInLB"));
     AvailableDwellingsLB->setObjectName(QStringLiteral("AvailableDwellingsLB"));
+    AddDwellingBT->setObjectName(QStringLiteral("AddDwellingBT"));
+    RemoveDwellingBT->setObjectName(QStringLiteral("RemoveDwellingBT"));
+    for (QListWidget* list : {DwellingsInLB, AvailableDwellingsLB}) {
+        list->setSortingEnabled(true);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    AverageTFEELB->setText(QStringLiteral("Average TFEE"));
+    AverageDFEELB->setText(QStringLiteral("Average DFEE"));
+    MultipleDwellingsCompliance_TFEE_DFEE_LB->setText(QStringLiteral("DFEE compliance"));
+
     auto* layout = new QGridLayout(&Panel);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(BoldCaption(QStringLiteral("Dwellings in this building")), 0, 0);
-    layout->addWidget(BoldCaption(QStringLiteral("Available dwellings")), 0, 1);
-    layout->addWidget(DwellingsInLB, 1, 0);
-    layout->addWidget(AvailableDwellingsLB, 1, 1);
+    layout->addWidget(BoldCaption(QStringLiteral("Available SAP V98/V99 Dwellings")), 0, 0);
+    layout->addWidget(BoldCaption(QStringLiteral("Dwellings in this multiple dwelling")), 0, 2);
+    layout->addWidget(AvailableDwellingsLB, 1, 0);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(AddDwellingBT);
+    buttons->addWidget(RemoveDwellingBT);
+    buttons->addStretch(1);
+    layout->addLayout(buttons, 1, 1);
+    layout->addWidget(DwellingsInLB, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(1, 1);
+
+    // The group's results under the lists: caption and value in pairs.
+    auto* results = new QGridLayout;
+    results->setHorizontalSpacing(12);
+    int row = 0;
+    const auto line = [&](const QString& Caption, QLabel* Shown, QLabel* Caption2 = nullptr) {
+        results->addWidget(Caption2 ? Caption2 : new QLabel(Caption, &Panel), row, 0);
+        results->addWidget(Shown, row++, 1);
+    };
+    line(QStringLiteral("Total floor area (m²)"), TotalFloorAreaST);
+    line(QStringLiteral("Average TER"), AverageTERST);
+    line(QStringLiteral("Average DER"), AverageDERST);
+    line(QStringLiteral("DER compliance"), MultipleDwellingsCompliance_TER_DER_ST);
+    line({}, AverageTFEEST, AverageTFEELB);
+    line({}, AverageDFEEST, AverageDFEELB);
+    line({}, MultipleDwellingsCompliance_TFEE_DFEE_ST, MultipleDwellingsCompliance_TFEE_DFEE_LB);
+    results->setColumnStretch(2, 1);
+    layout->addLayout(results, 2, 0, 1, 3);
 }
 
 void MultipleDwellingsResultPanel::Apply(const MultipleDwellingsPanelContents& C) {

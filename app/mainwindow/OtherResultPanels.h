@@ -75,9 +75,13 @@ public:
     QLabel* ThisDwelling2ST;
     QFrame* ThisDwellingBar;
     QTableWidget* PlumbingSG;
+    QPushButton* AddInstallationBT;
+    QPushButton* EditInstallationBT;
     QPushButton* DeleteInstallationBT;
 };
 
+// The two sorted lists of dwelling names (one entry selected at a time), the buttons that move
+// an entry between them and the group's result labels.
 class MultipleDwellingsResultPanel {
 public:
     explicit MultipleDwellingsResultPanel(QWidget& Panel);
@@ -85,4 +89,16 @@ public:
 
     QListWidget* DwellingsInLB;
     QListWidget* AvailableDwellingsLB;
+    QPushButton* AddDwellingBT;
+    QPushButton* RemoveDwellingBT;
+    QLabel* TotalFloorAreaST;
+    QLabel* AverageTERST;
+    QLabel* AverageDERST;
+    QLabel* MultipleDwellingsCompliance_TER_DER_ST;
+    QLabel* AverageTFEELB;
+    QLabel* AverageDFEELB;
+    QLabel* AverageTFEEST;
+    QLabel* AverageDFEEST;
+    QLabel* MultipleDwellingsCompliance_TFEE_DFEE_LB;
+    QLabel* MultipleDwellingsCompliance_TFEE_DFEE_ST;
 };

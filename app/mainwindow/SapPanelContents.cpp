@@ -152,11 +152,11 @@ SapV98PanelContents SapV98PanelFor(TSAP_V98_Dwelling& Dwelling, PanelSender Send
 
     for (int i = 0; i < SapElementButtonCount; ++i) {
         const auto button = static_cast<SapElementButton>(i);
+        const bool party = button == SapElementButton::PartyWalls;
+        const double worst = party ? 0 : Dwelling.AchievedElementsV1[kAchievedEntries[i]];
         panel.Elements[static_cast<std::size_t>(i)] =
-            button == SapElementButton::PartyWalls
-                ? QStringLiteral("...")
-                : UvaluePair(Dwelling.AchievedElementsV1[kAchievedEntries[i]],
-                             GroupAverage(Dwelling, button));
+            party ? QStringLiteral("...") : UvaluePair(worst, GroupAverage(Dwelling, button));
+        panel.ElementUvalues[static_cast<std::size_t>(i)] = worst;
     }
     FillWindows(Dwelling, panel);
     panel.Overheating = OverheatingText(Dwelling.Tthreshold);
@@ -209,6 +209,7 @@ SapV98PanelContents SapV99PanelFor(TSAP_V99_Dwelling& Dwelling, PanelSender Send
         panel.Elements[static_cast<std::size_t>(i)] =
             worst > 0 ? UvaluePair(worst, average)
                       : (roofOfThreeDots ? QStringLiteral("...") : QStringLiteral(".."));
+        panel.ElementUvalues[static_cast<std::size_t>(i)] = worst > 0 ? worst : 0;
     }
     FillWindows(Dwelling, panel);
     panel.Overheating = OverheatingText(ratings.Tthreshold);
@@ -257,6 +258,7 @@ Sap970PanelContents Sap970PanelFor(TDwelling& Dwelling, PanelSender Sender) {
         const double achieved = Dwelling.AchievedElementsV1[rows[at]];
         const double required = Dwelling.RequiredElementsV1[rows[at]];
         PanelText& result = panel.Achieved[at];
+        panel.AchievedUvalues[at] = achieved;
         result.Colour = PanelPassFail(ResultMeetsLimit(required, achieved));
         if (static_cast<Sap970Element>(i) == Sap970Element::WindowArea) {
             const double floorArea = Dwelling.TotalFloorArea;

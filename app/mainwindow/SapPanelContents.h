@@ -52,6 +52,9 @@ struct SapV98PanelContents {
     QString EiHlp;                     // EI_HLP_LB
     PanelText Compliance;              // ComplianceV98LB on ComplianceV98PN
     std::array<QString, SapElementButtonCount> Elements;
+    // The U-value each element button's caption shows, unrounded (0 for a caption of dots), for
+    // the element shortcut to find its element exactly.
+    std::array<double, SapElementButtonCount> ElementUvalues{};
     QString Windows;       // the windows' highest and average U-values
     QString MaxWindowArea; // MaxWindowAreaAchV98
     PanelText Overheating; // OverheatingST2
@@ -92,7 +95,9 @@ struct Sap970PanelContents {
     PanelText ActualSapLabel;                           // ActualSAPLB
     PanelText HeatLossRate;                             // HeatLossRateLB
     std::array<PanelText, Sap970ElementCount> Achieved; // the buttons (and two labels)
-    std::array<QString, Sap970ElementCount> Required;   // their limit labels
+    // The U-value each button's caption shows, unrounded (the element shortcut's).
+    std::array<double, Sap970ElementCount> AchievedUvalues{};
+    std::array<QString, Sap970ElementCount> Required; // their limit labels
     QColor ElementLight;
     QString TargetUvalue;   // TargetUvalueLB
     PanelText ActualUvalue; // ActualUvalueLB

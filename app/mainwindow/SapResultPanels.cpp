@@ -217,6 +217,7 @@ void SapV98ResultPanel::Apply(const SapV98PanelContents& C) {
     SetBackground(*ComplianceV98PN, C.Compliance.Background);
     for (std::size_t i = 0; i < ElementButtons.size(); ++i)
         ElementButtons[i]->setText(C.Elements[i]);
+    ElementUvalues = C.ElementUvalues;
     WindowsV98LB->setText(C.Windows);
     MaxWindowAreaAchV98->setText(C.MaxWindowArea);
     ApplyPanelText(*OverheatingST2, C.Overheating);
@@ -320,6 +321,7 @@ void Sap970ResultPanel::Apply(const Sap970PanelContents& C) {
         ApplyPanelText(*AchievedButtons[i], C.Achieved[i]);
         RequiredLabels[i]->setText(C.Required[i]);
     }
+    AchievedUvalues = C.AchievedUvalues;
     SetLight(*ElementLight, C.ElementLight);
     TargetUvalueLB->setText(C.TargetUvalue);
     ApplyPanelText(*ActualUvalueLB, C.ActualUvalue);

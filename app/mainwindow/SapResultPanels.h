@@ -38,6 +38,8 @@ public:
     QFrame* ComplianceV98PN;
     QLabel* ComplianceV98LB;
     std::array<QPushButton*, SapElementButtonCount> ElementButtons{};
+    // The U-value each element button shows, as the last contents applied gave it.
+    std::array<double, SapElementButtonCount> ElementUvalues{};
     QLabel* WindowsV98LB;
     QLabel* MaxWindowAreaAchV98;
     QLabel* OverheatingST2;
@@ -63,6 +65,8 @@ public:
     QFrame* TargetLight;
     QFrame* EnergyLight;
     std::array<QPushButton*, Sap970ElementCount> AchievedButtons{};
+    // The U-value each button shows, as the last contents applied gave it.
+    std::array<double, Sap970ElementCount> AchievedUvalues{};
     std::array<QLabel*, Sap970ElementCount> RequiredLabels{};
     QLabel* TargetUvalueLB;
     QLabel* ActualUvalueLB;

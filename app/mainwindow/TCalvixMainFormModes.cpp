@@ -235,6 +235,7 @@ void TCalvixMainForm::ConnectCommands() {
         for (const char* name : {"ExitToProjectManagerBT", "ProjectManagerBT"})
             if (QAction* item = bar.Actions.value(QLatin1String(name)))
                 Connect(item, &F::ProjectManagerBTClick);
+    ConnectSapEditingCommands();
 }
 
 const MenuItems& TCalvixMainForm::MenuBarItems(MenuBars Bar) const {

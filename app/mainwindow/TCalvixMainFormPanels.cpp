@@ -2,6 +2,7 @@
 // builds the panel's contents from it (the *PanelContents files, no widgets) and applies them to
 // the panel's controls, which its first refresh makes.
 #include "app/TCalvixMainForm.h"
+#include "app/commands/sap/MultipleDwellingCommands.h"
 #include "app/mainwindow/ModePanelRefresh.h"
 #include "app/mainwindow/OtherResultPanels.h"
 #include "app/mainwindow/SapResultPanels.h"
@@ -67,6 +68,7 @@ SapV98ResultPanel& TCalvixMainForm::SapV98Controls() {
         m_sapV98Panel = std::make_unique<SapV98ResultPanel>(*Panel1, *SAP_V98_SAPPanel,
                                                             *SpeedBar(SpeedBars::SAPSpeedBar));
         ConnectPreviewSenders(*m_sapV98Panel);
+        ConnectElementShortcuts();
     }
     return *m_sapV98Panel;
 }
@@ -99,6 +101,7 @@ void TCalvixMainForm::UpdateSAPDisplay(PanelSender Sender) {
     if (!m_sap970Panel) {
         m_sap970Panel = std::make_unique<Sap970ResultPanel>(*ElementalPanel, *SAPPanel);
         ConnectPreviewSenders(*m_sap970Panel);
+        ConnectElementShortcuts();
     }
     m_sap970Panel->Apply(Sap970PanelFor(*dwelling, Sender));
     RedrawCheckPreview();
@@ -223,6 +226,7 @@ void TCalvixMainForm::UpdateWaterDisplay() {
         m_waterPanel = std::make_unique<WaterResultPanel>(*Panel(Panels::WaterPanel));
         connect(m_waterPanel->DeleteInstallationBT, &QPushButton::clicked, this,
                 [this] { DeleteInstallationBTClick(); });
+        ConnectInstallationButtons();
     }
     m_waterPanel->Apply(WaterPanelFor(*calculation));
 }
@@ -260,8 +264,12 @@ void TCalvixMainForm::UpdateMultipleDwellingsDisplay() {
     const TMultipleDwelling* group = SelectedMultipleDwelling();
     if (!group)
         return;
-    if (!m_multipleDwellingsPanel)
+    if (!m_multipleDwellingsPanel) {
         m_multipleDwellingsPanel =
             std::make_unique<MultipleDwellingsResultPanel>(*Panel(Panels::MultipleDwellingsPanel));
+        ConnectMultipleDwellingButtons();
+    }
     m_multipleDwellingsPanel->Apply(MultipleDwellingsPanelFor(*group, GlobalProject()));
+    // The group's totals, with every dwelling brought up to date first.
+    addRemoveDwellingBTClick(DwellingListSender::Refresh);
 }

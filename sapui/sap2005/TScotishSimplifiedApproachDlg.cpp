@@ -193,7 +193,7 @@ void TScotishSimplifiedApproachDlg::loadFrom(const TSAP_V98_Dwelling& d) {
     for (std::size_t i = 0; i < 7; ++i) {
         const int storey = static_cast<int>(i) + 1;
         FloorAreaEC[i]->setText(FormatFixed(d.zFloorAreaV98[storey], 2));
-        FloorHeightEC[i]->setText(FormatFixed(d.zRoomHeightV98[storey], 2));
+        FloorHeightEC[i]->setText(FormatFixed(d.zRoomHeightV98[storey], 3));
         HeatLossFloorCB[i]->setChecked(*flags[i]);
     }
     floorChanged();
