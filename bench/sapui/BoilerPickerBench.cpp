@@ -4,7 +4,7 @@
 #include "bench/app/BenchApplication.h"
 #include "bench/sapui/RealPcdb.h"
 #include "core/ProgramState.h"
-#include "sapui/pickers/TSelectBoilerV99Dlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
 
 #include <QComboBox>
 #include <QHash>

@@ -78,7 +78,8 @@ void ProductPicker::BuildCommonControls(const Parts& Names) {
         ManufacturersList->setMaxVisibleItems(20);
         ManufacturersList->setMinimumWidth(260);
         ManufacturersList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        top->addWidget(new QLabel(QStringLiteral("Manufacturer"), this), row, 0);
+        ManufacturersLabel = new QLabel(QStringLiteral("Manufacturer"), this);
+        top->addWidget(ManufacturersLabel, row, 0);
         top->addWidget(ManufacturersList, row, 1);
     }
     zTableFormatST = NamedChild<QLabel>(QStringLiteral("zTableFormatST"), this);
@@ -203,23 +204,22 @@ void ProductPicker::SetManufacturers(QStringList Brands) {
     ManufacturersList->setCurrentIndex(-1);
 }
 
-void ProductPicker::ShowMakerAddress(const StringList<TBoilerMaker2005>& Makers, int Column) {
+void ProductPicker::ClearAddress() {
     AddressList->clear();
+}
+
+long long ProductPicker::CurrentMakerReference(int Column) const {
     bool number = false;
     const double read = GridCell(Grid, Column, Grid->currentRow()).trimmed().toDouble(&number);
-    const long long maker = number ? std::llround(read) : 0;
-    if (maker <= 0)
-        return;
-    for (int i = 0; i < Makers.count(); ++i) {
-        const TBoilerMaker2005* record = Makers.object(i);
-        if (!record || record->Index != maker)
-            continue;
-        for (const QString& line :
-             {record->Name, record->addr1, record->addr2, record->addr3, record->addr4,
-              record->addr5, record->addr6, record->addr7, record->addr8, record->tel, record->URL})
-            if (!line.isEmpty())
-                AddressList->addItem(line);
-    }
+    return number && std::abs(read) < 1e15 ? std::llround(read) : 0;
+}
+
+void ProductPicker::AddMakerLines(const TBoilerMakerFields& Maker) {
+    for (const QString& line :
+         {Maker.Name, Maker.addr1, Maker.addr2, Maker.addr3, Maker.addr4, Maker.addr5, Maker.addr6,
+          Maker.addr7, Maker.addr8, Maker.tel, Maker.URL})
+        if (!line.isEmpty())
+            AddressList->addItem(line);
 }
 
 void ProductPicker::PreselectManufacturer(const QString& Maker) {

@@ -3,7 +3,7 @@
 #include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
-#include "sapui/pickers/TSelectBoilerV99Dlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
 #include "sapui/pickers/TUserDefinedMechVentDetailsForm.h"
 #include "sapui/pickers/TzFGHRDlg.h"
 #include "sapui/pickers/TzWHRRDlg.h"
