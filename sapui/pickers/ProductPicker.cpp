@@ -73,8 +73,9 @@ void ProductPicker::BuildCommonControls(const Parts& Names) {
     auto* top = new QGridLayout;
     int row = 0;
     if (!listName.isEmpty()) {
-        ManufacturersList = NamedChild<QComboBox>(listName, this);
-        ManufacturersList->setItemDelegate(new CodedItemDelegate(ManufacturersList, &WholeText));
+        auto* list = NamedChild<CodedComboBox>(listName, this);
+        list->setDrawnText(&WholeText);
+        ManufacturersList = list;
         ManufacturersList->setMaxVisibleItems(20);
         ManufacturersList->setMinimumWidth(260);
         ManufacturersList->setSizeAdjustPolicy(QComboBox::AdjustToContents);

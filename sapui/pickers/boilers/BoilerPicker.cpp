@@ -19,12 +19,12 @@ void BoilerPicker::BuildBoilerControls(const Parts& Names, const QString& ListCa
     ManufacturersLabel->setText(ListCaption);
     NoMatchText =
         QStringLiteral("This manufacturer does not make a boiler which matches your criteria.");
-    // An item is drawn up to its first "{" (whole when it has none or begins with one).
-    ManufacturersList->setItemDelegate(
-        new CodedItemDelegate(ManufacturersList, [](const QString& Item) {
-            const qsizetype brace = Item.indexOf(u'{');
-            return brace > 0 ? Item.left(brace) : Item;
-        }));
+    // An item is drawn up to its first "{" (whole when it has none or begins with one), in the
+    // list and in the box.
+    static_cast<CodedComboBox*>(ManufacturersList)->setDrawnText([](const QString& Item) {
+        const qsizetype brace = Item.indexOf(u'{');
+        return brace > 0 ? Item.left(brace) : Item;
+    });
 }
 
 bool BoilerPicker::FuelListed(std::span<const int> Codes, int Fuel) {

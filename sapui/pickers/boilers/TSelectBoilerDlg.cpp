@@ -1,6 +1,7 @@
 #include "sapui/pickers/boilers/TSelectBoilerDlg.h"
 
 #include "corewidgets/dialogs/DialogRules.h"
+#include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapui/pickers/boilers/BoilerPickerTables.h"
 
@@ -18,6 +19,7 @@ TSelectBoilerDlg::TSelectBoilerDlg(const QString& MainFuelName, QWidget* parent)
 }
 
 void TSelectBoilerDlg::FormCreate() {
+    zTableFormatST->setText(PcdbTable::T101_204);
     ShowDatabaseDate();
     ResetGrid(Sap970BoilerHeadings());
     // In the list's own order: the manufacturers are not sorted by name here.
