@@ -174,8 +174,9 @@ void ProductPicker::AppendProduct(const QStringList& Cells) {
     const int row = Grid->rowCount() - 1;
     if (Grid->columnCount() < Cells.size())
         Grid->setColumnCount(static_cast<int>(Cells.size()));
+    // A product row lies below the heading row: its cells are plain items.
     for (int col = 0; col < Cells.size(); ++col)
-        SetGridCell(Grid, col, row, Cells[col]);
+        Grid->setItem(row, col, new QTableWidgetItem(Cells[col]));
     Grid->setRowCount(row + 2);
 }
 

@@ -45,7 +45,14 @@ int BoilerPicker::ChosenMakerIndex() const {
 
 void BoilerPicker::showEvent(QShowEvent* event) {
     ProductPicker::showEvent(event);
-    if (event->spontaneous() || m_placement == Placement::Default)
+    if (event->spontaneous())
+        return;
+    FormShow();
+    Place();
+}
+
+void BoilerPicker::Place() {
+    if (m_placement == Placement::Default)
         return;
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

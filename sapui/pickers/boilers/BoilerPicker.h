@@ -12,6 +12,9 @@ class BoilerPicker : public ProductPicker {
 public:
     enum class Placement { Default, ScreenCentre, OwnerCentre };
 
+    // Runs each time the picker is shown, before it is placed.
+    virtual void FormShow() {}
+
 protected:
     explicit BoilerPicker(QWidget* parent = nullptr) : ProductPicker(parent) {}
 
@@ -29,5 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Place();
+
     Placement m_placement = Placement::Default;
 };

@@ -6,7 +6,6 @@
 #include "sapui/pickers/boilers/BoilerPickerTables.h"
 
 #include <QComboBox>
-#include <QShowEvent>
 #include <QTableWidget>
 
 namespace {
@@ -26,12 +25,6 @@ TSelectBoilerV98Dlg::TSelectBoilerV98Dlg(const QString& MainFuelName, QWidget* p
     ConnectGridClick([this] { BoilersSGClick(); });
     m_shownColumns = static_cast<int>(Sap2005BoilerHeadings(PcdbTable::T103_206).size());
     ResetGrid(Sap2005BoilerHeadings(PcdbTable::T103_206));
-}
-
-void TSelectBoilerV98Dlg::showEvent(QShowEvent* event) {
-    BoilerPicker::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TSelectBoilerV98Dlg::FormShow() {

@@ -13,7 +13,7 @@ public:
     // MainFuelName: the fuel of the calling dialog's main heating system.
     explicit TSelectBoilerV98Dlg(const QString& MainFuelName, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void BoilerManufacturersCBChange();
     void BoilersSGClick();
 
@@ -23,7 +23,6 @@ public:
 
 protected:
     bool canClose(int result) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString m_mainFuel;

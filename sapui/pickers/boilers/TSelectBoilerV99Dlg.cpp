@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -141,12 +140,6 @@ TSelectBoilerV99Dlg::TSelectBoilerV99Dlg(QWidget* parent) : BoilerPicker(parent)
     connect(DeleteSelectedStorageHeaterBT, &QPushButton::clicked, this,
             [this] { DeleteSelectedStorageHeaterBTClick(); });
     ResetGrid(Boiler2009Headings(Boiler2009Grid::Boiler));
-}
-
-void TSelectBoilerV99Dlg::showEvent(QShowEvent* event) {
-    ProductPicker::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TSelectBoilerV99Dlg::FormShow() {

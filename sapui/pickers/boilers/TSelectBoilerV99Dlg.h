@@ -24,7 +24,7 @@ class TSelectBoilerV99Dlg final : public BoilerPicker {
 public:
     explicit TSelectBoilerV99Dlg(QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FillListAndClearTable();
     void BoilerManufacturersCBChange();
     void BoilersSGClick();
@@ -59,7 +59,6 @@ public:
 
 protected:
     bool canClose(int result) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool FuelAllowed(int Fuel) const;

@@ -1,10 +1,12 @@
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapui/pickers/boilers/BoilerPickerTables.h"
+#include "sapui/pickers/boilers/TSelectBoilerDlg.h"
 #include "sapui/pickers/boilers/TSelectBoilerV98Dlg.h"
 #include "tests/sapui/pickers/PickerFixtures.h"
 
 #include <QListWidget>
+#include <QScreen>
 
 using namespace picker_fixtures;
 
@@ -182,4 +184,17 @@ TEST_F(PickerDatabase, Sap2005PickerReadsTheHiddenReferenceAndTheMakersAddress) 
     int reference = 0;
     ASSERT_TRUE(picker.dialog.CurrentReference(reference));
     EXPECT_EQ(reference, 10642);
+}
+
+TEST_F(PickerDatabase, OlderBoilerPickersOpenAtTheCentreOfTheScreenOrOfTheirOwner) {
+    QWidget owner;
+    owner.setGeometry(40, 60, 1100, 900);
+    owner.show();
+    TSelectBoilerV98Dlg v98(QStringLiteral("Gas (mains)"), &owner);
+    v98.show();
+    EXPECT_LE((v98.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+    TSelectBoilerDlg v97(QStringLiteral("Gas (mains)"), &owner);
+    v97.show();
+    const QRect screen = v97.screen()->availableGeometry();
+    EXPECT_LE((v97.frameGeometry().center() - screen.center()).manhattanLength(), 2);
 }
