@@ -1,6 +1,7 @@
 #include "corewidgets/StringGrid.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
@@ -38,12 +39,18 @@ template <class Measure> void fitColumns(QTableWidget* Grid, int Padding, Measur
         return;
     Grid->horizontalHeader()->setMinimumSectionSize(0);
     const QFontMetrics metrics(Grid->font());
+    // A column repeats its texts (codes' words, zeros): each is measured once.
+    QHash<QString, int> measured;
     for (int col = 0; col < Grid->columnCount(); ++col) {
         int width = 0;
+        measured.clear();
         for (int row = 0; row < Grid->rowCount(); ++row) {
-            const int textWidth = measure(metrics, cellText(Grid, row, col));
-            if (textWidth >= 0)
-                width = std::max(width, textWidth + Padding);
+            const QString text = cellText(Grid, row, col);
+            auto known = measured.constFind(text);
+            if (known == measured.constEnd())
+                known = measured.insert(text, measure(metrics, text));
+            if (*known >= 0)
+                width = std::max(width, *known + Padding);
         }
         Grid->setColumnWidth(col, width);
     }

@@ -128,16 +128,24 @@ int getHeatPumpFromIndex(int Index, TSAP_V99_Dwelling& Dwelling) {
     const THeatPump2009* found = gProductDatabase.GlobalHeatPump2009List.findByIndex(Index);
     if (!found)
         return -1;
-    TakeRecord(Dwelling.HeatPump2009, *found, StringValue::HeatPumpLine, Dwelling);
+    SetHeatPumpRecord(*found, Dwelling);
     return 0;
+}
+
+void SetHeatPumpRecord(const THeatPump2009& Found, TSAP_V99_Dwelling& Dwelling) {
+    TakeRecord(Dwelling.HeatPump2009, Found, StringValue::HeatPumpLine, Dwelling);
+}
+
+void SetBoilerRecord(const TBoiler2009& Found, TSAP_V99_Dwelling& Dwelling) {
+    TakeRecord(Dwelling.Boiler, Found, StringValue::BoilerLine, Dwelling);
+    Dwelling.SetAS(StringValue::BoilerTableHeader, Found.TableStr);
 }
 
 int getBoilerFromIndex(int Index, TSAP_V99_Dwelling& Dwelling) {
     const TBoiler2009* found = FindBoilerByIndex(Index);
     if (!found)
         return -1;
-    TakeRecord(Dwelling.Boiler, *found, StringValue::BoilerLine, Dwelling);
-    Dwelling.SetAS(StringValue::BoilerTableHeader, found->TableStr);
+    SetBoilerRecord(*found, Dwelling);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class TBoiler2009;
+class THeatPump2009;
 class TComHeatingNetwork;
 class THeatingControl;
 class TSAP_V99_Dwelling;
@@ -57,6 +58,10 @@ bool getFGRHFromIndex(int Index, TSAP_V99_Dwelling& Dwelling, ProductLookupMessa
 int getHeatPumpFromIndex(int Index, TSAP_V99_Dwelling& Dwelling);
 // Heat generator into Boiler (line in string value 3, table in string value 9).
 int getBoilerFromIndex(int Index, TSAP_V99_Dwelling& Dwelling);
+// A heat pump or heat generator record of the loaded lists taken into Dwelling as the two look-ups
+// above take the one they find.
+void SetHeatPumpRecord(const THeatPump2009& Found, TSAP_V99_Dwelling& Dwelling);
+void SetBoilerRecord(const TBoiler2009& Found, TSAP_V99_Dwelling& Dwelling);
 // The first heat generator of the loaded list with that index; none when there is none. The
 // record stays in the list.
 const TBoiler2009* FindBoilerByIndex(int Index);

@@ -73,12 +73,14 @@ void ProductPicker::BuildCommonControls(const Parts& Names) {
     auto* top = new QGridLayout;
     int row = 0;
     if (!listName.isEmpty()) {
-        ManufacturersList = NamedChild<QComboBox>(listName, this);
-        ManufacturersList->setItemDelegate(new CodedItemDelegate(ManufacturersList, &WholeText));
+        auto* list = NamedChild<CodedComboBox>(listName, this);
+        list->setDrawnText(&WholeText);
+        ManufacturersList = list;
         ManufacturersList->setMaxVisibleItems(20);
         ManufacturersList->setMinimumWidth(260);
         ManufacturersList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        top->addWidget(new QLabel(QStringLiteral("Manufacturer"), this), row, 0);
+        ManufacturersLabel = new QLabel(QStringLiteral("Manufacturer"), this);
+        top->addWidget(ManufacturersLabel, row, 0);
         top->addWidget(ManufacturersList, row, 1);
     }
     zTableFormatST = NamedChild<QLabel>(QStringLiteral("zTableFormatST"), this);
@@ -172,8 +174,9 @@ void ProductPicker::AppendProduct(const QStringList& Cells) {
     const int row = Grid->rowCount() - 1;
     if (Grid->columnCount() < Cells.size())
         Grid->setColumnCount(static_cast<int>(Cells.size()));
+    // A product row lies below the heading row: its cells are plain items.
     for (int col = 0; col < Cells.size(); ++col)
-        SetGridCell(Grid, col, row, Cells[col]);
+        Grid->setItem(row, col, new QTableWidgetItem(Cells[col]));
     Grid->setRowCount(row + 2);
 }
 
@@ -203,23 +206,22 @@ void ProductPicker::SetManufacturers(QStringList Brands) {
     ManufacturersList->setCurrentIndex(-1);
 }
 
-void ProductPicker::ShowMakerAddress(const StringList<TBoilerMaker2005>& Makers, int Column) {
+void ProductPicker::ClearAddress() {
     AddressList->clear();
+}
+
+long long ProductPicker::CurrentMakerReference(int Column) const {
     bool number = false;
     const double read = GridCell(Grid, Column, Grid->currentRow()).trimmed().toDouble(&number);
-    const long long maker = number ? std::llround(read) : 0;
-    if (maker <= 0)
-        return;
-    for (int i = 0; i < Makers.count(); ++i) {
-        const TBoilerMaker2005* record = Makers.object(i);
-        if (!record || record->Index != maker)
-            continue;
-        for (const QString& line :
-             {record->Name, record->addr1, record->addr2, record->addr3, record->addr4,
-              record->addr5, record->addr6, record->addr7, record->addr8, record->tel, record->URL})
-            if (!line.isEmpty())
-                AddressList->addItem(line);
-    }
+    return number && std::abs(read) < 1e15 ? std::llround(read) : 0;
+}
+
+void ProductPicker::AddMakerLines(const TBoilerMakerFields& Maker) {
+    for (const QString& line :
+         {Maker.Name, Maker.addr1, Maker.addr2, Maker.addr3, Maker.addr4, Maker.addr5, Maker.addr6,
+          Maker.addr7, Maker.addr8, Maker.tel, Maker.URL})
+        if (!line.isEmpty())
+            AddressList->addItem(line);
 }
 
 void ProductPicker::PreselectManufacturer(const QString& Maker) {

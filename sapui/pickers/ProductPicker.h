@@ -15,8 +15,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QVBoxLayout;
-class TBoilerMaker2005;
-template <class T> class StringList;
+struct TBoilerMakerFields;
 
 // The status check of a product about to be taken: status 0 accepted; status 1 refused with the
 // "illustrative (non-existent)" text in a plain box; any other status asked with Yes and No,
@@ -134,7 +133,23 @@ protected:
     // Lists the name, address lines, telephone and web address (non-empty ones) of every maker of
     // Makers whose index is the reference in column Column of the current row (rounded), when it
     // is above 0. The address list is cleared first.
-    void ShowMakerAddress(const StringList<TBoilerMaker2005>& Makers, int Column);
+    template <class MakerList> void ShowMakerAddress(const MakerList& Makers, int Column) {
+        ClearAddress();
+        const long long maker = CurrentMakerReference(Column);
+        if (maker <= 0)
+            return;
+        for (int i = 0; i < Makers.count(); ++i)
+            if (const auto* record = Makers.object(i); record && record->Index == maker)
+                AddMakerLines(*record);
+    }
+    void ClearAddress();
+    // The number in column Column of the current row, rounded; 0 when it is not a number.
+    long long CurrentMakerReference(int Column) const;
+    // Adds a maker's name, address lines, telephone and web address (non-empty ones) to the
+    // address list.
+    void AddMakerLines(const TBoilerMakerFields& Maker);
+    // The caption beside the manufacturer list.
+    QLabel* ManufacturersLabel = nullptr;
     // The manufacturer to preselect: the item equal to Maker, else the item equal to its part
     // before the first "{", else the only item when there is exactly one; none otherwise.
     void PreselectManufacturer(const QString& Maker);

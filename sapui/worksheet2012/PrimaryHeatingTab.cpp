@@ -21,7 +21,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
 #include "sapmodel/texts/SapHeatingLists.h"
-#include "sapui/pickers/BoilerPickerTransfer.h"
+#include "sapui/pickers/boilers/BoilerPickerTransfer.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/TabBuilders.h"
 #include "sapui/worksheet2012/WorksheetControls.h"
@@ -381,14 +381,32 @@ void Dlg::BuildPrimaryHeatingTab(QWidget* Page) {
     ConnectClickRule(UseManuSEDBUKRB, this, [this] { UseManuSEDBUKRBClick(); });
     ConnectClickRule(zSelectBoilerRB, this, [this] { zSelectBoilerRBClick(); });
     connect(SelectBoilerBT, &QPushButton::clicked, this, [this] {
-        if (TSAP_V99_Dwelling* D = MainHeatingDwelling(MainHeatingSystem2CB->isChecked() ? 2 : 1))
-            SelectBoilerBTClick(
-                *D,
-                {PrimSpaceHeatingGroupCB->currentIndex(),
-                 PrimSpaceHeatingSubGroupCB->currentIndex(),
-                 PrimSpaceHeatingSubGroupCB->currentText(), PrimaryHeatingShown().System,
-                 PrimSpaceHeatingFuelCB->currentText()},
-                {this, SelectedBoilerST, zSelectBoilerRB, FlueGasHeatRecoveryCB, CancelBtn});
+        TSAP_V99_Dwelling* D = MainHeatingDwelling(MainHeatingSystem2CB->isChecked() ? 2 : 1);
+        if (!D)
+            return;
+        BoilerPickerCaller caller;
+        caller.Owner = this;
+        caller.SelectedBoilerST = SelectedBoilerST;
+        caller.zSelectBoilerRB = zSelectBoilerRB;
+        caller.FlueGasHeatRecoveryCB = FlueGasHeatRecoveryCB;
+        caller.CancelBtn = CancelBtn;
+        caller.RangeCookerEmissionFactorEC = RangeCookerEmissionFactorEC;
+        caller.RangeCookerHeatTransferToWaterEC = RangeCookerHeatTransferToWaterEC;
+        caller.HotWaterSourceCB = HotWaterSourceCB;
+        caller.InstantCombiRB = InstantCombiRB;
+        caller.StorageCombiPrimRB = StorageCombiPrimRB;
+        caller.StorageCombiSecondRB = StorageCombiSecondRB;
+        caller.TankVolumeEC = TankVolumeEC;
+        caller.TankInsulationThicknessEC = TankInsulationThicknessEC;
+        caller.FoamRB = FoamRB;
+        caller.HideHeatingDetailControls = [this] { HideHeatingDetailControls(); };
+        caller.SetupControls = [this] { WaterHeatingSetUpRule(); };
+        SelectBoilerBTClick(*D,
+                            {PrimSpaceHeatingGroupCB->currentIndex(),
+                             PrimSpaceHeatingSubGroupCB->currentIndex(),
+                             PrimSpaceHeatingSubGroupCB->currentText(),
+                             PrimaryHeatingShown().System, PrimSpaceHeatingFuelCB->currentText()},
+                            caller);
     });
     ConnectClickRule(PrimaryHeatingUseManuSEDBUKCB, this,
                      [this] { PrimaryHeatingUseManuSEDBUKCBClick(); });

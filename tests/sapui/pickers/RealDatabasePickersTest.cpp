@@ -7,9 +7,11 @@
 #include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
-#include "sapui/pickers/TSelectBoilerV99Dlg.h"
 #include "sapui/pickers/TzFGHRDlg.h"
 #include "sapui/pickers/TzWHRRDlg.h"
+#include "sapui/pickers/boilers/BoilerPickerTables.h"
+#include "sapui/pickers/boilers/TSelectBoilerV98Dlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
 #include "tests/sapmodel/products/RealPcdbFiles.h"
 #include "tests/sapui/pickers/PickerFixtures.h"
 
@@ -142,4 +144,62 @@ TEST_F(RealDatabasePickers, BoilerPickerListsTheGasBrandsOfBothKeysAndFillsTheBu
         ChooseManufacturer(picker.ManufacturersList, busiest.first);
         ExpectFilled(picker, busiest);
     }
+}
+
+TEST_F(RealDatabasePickers, HeatGeneratorPickerFillsEveryTableForItsBusiestBrand) {
+    // The table key, the database fuel code; the 9.90 solid fuel boilers stand in the public
+    // file under "$121,223".
+    struct Case {
+        const char* key;
+        int fuel;
+    };
+    const Case cases[] = {{"$362,464", 39}, {"$361,462", 39}, {"$122,224", 20}, {"$121,227", 20},
+                          {"$131,233", 1},  {"$143,243", 1},  {"$381,481", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QLatin1String(c.key);
+        TSelectBoilerV99Dlg picker;
+        picker.TableStringToLookup = key;
+        picker.AllowedPCDBFuelCodes = {c.fuel, -1, -1};
+        picker.FillListAndClearTable();
+        EXPECT_GT(picker.ManufacturersList->count(), 0);
+        const bool pumps = key.startsWith(u"$36");
+        const auto busiest =
+            pumps ? BusiestBrand(gProductDatabase.GlobalHeatPump2009List,
+                                 [&](const THeatPump2009& P) {
+                                     return P.TableStr == key && P.Fuel == c.fuel;
+                                 })
+                  : BusiestBrand(gProductDatabase.GlobalBoiler2009List, [&](const TBoiler2009& P) {
+                        return IsRecordOfTable(P.TableStr, key) && P.Fuel == c.fuel;
+                    });
+        ChooseManufacturer(picker.ManufacturersList, busiest.first);
+        ExpectFilled(picker, busiest);
+    }
+    EXPECT_TRUE(MessageTexts().isEmpty());
+}
+
+TEST_F(RealDatabasePickers, Sap2005PickerFillsEveryTableForItsBusiestBrand) {
+    struct Case {
+        const char* key;
+        const char* fuel;
+        int code;
+    };
+    const Case cases[] = {{"$103,206", "Gas (mains)", 1},
+                          {"$121,221", "Wood logs", 20},
+                          {"$131,231", "Gas (mains)", 1},
+                          {"$141,241", "Gas (mains)", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QLatin1String(c.key);
+        const auto busiest =
+            BusiestBrand(gProductDatabase.GlobalBoiler2005List, [&](const TBoiler2005& B) {
+                return B.TableStr == key && B.Fuel == c.code;
+            });
+        TSelectBoilerV98Dlg picker(QLatin1String(c.fuel));
+        picker.TableStringToLookup = key;
+        picker.SelectedBoilerMakerStr = busiest.first;
+        picker.FormShow();
+        ExpectFilled(picker, busiest);
+    }
+    EXPECT_TRUE(MessageTexts().isEmpty());
 }

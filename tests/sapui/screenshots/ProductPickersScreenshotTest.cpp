@@ -3,16 +3,18 @@
 #include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
-#include "sapui/pickers/TSelectBoilerV99Dlg.h"
 #include "sapui/pickers/TUserDefinedMechVentDetailsForm.h"
 #include "sapui/pickers/TzFGHRDlg.h"
 #include "sapui/pickers/TzWHRRDlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerDlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerV98Dlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
 #include "tests/sapui/pickers/PickerFixtures.h"
 #include "tests/support/Screenshot.h"
 
 #include <QGroupBox>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace picker_fixtures;
 
@@ -158,5 +160,45 @@ TEST(ProductPickersScreenshot, BoilerPickerForBoilersAndStorageHeaters) {
                                           << "StorageHeatersLB"
                                           << "AddStorageHeaterToListBT"
                                           << "DeleteSelectedStorageHeaterBT");
+    }
+}
+
+// The SAP 2009/2012 picker for heat pumps (the table with most columns), and the SAP 9.70 and
+// SAP 2005 boiler pickers, a brand of the fixture database chosen.
+TEST(ProductPickersScreenshot, HeatPumpAndOlderBoilerPickers) {
+    PickerDatabase::LoadFixtureDatabase();
+    {
+        TSelectBoilerV99Dlg picker;
+        picker.TableStringToLookup = QStringLiteral("$362,464");
+        picker.AllowedPCDBFuelCodes = {39, -1, -1};
+        picker.DataBaseVersionNumberST->setText(QStringLiteral("Database revision 386"));
+        picker.FillListAndClearTable();
+        picker.show();
+        ChooseManufacturer(picker.ManufacturersList, QStringLiteral("Heatwell"));
+        ExpectDrawn(picker, QStringLiteral("TSelectBoilerV99Dlg-heatpump"),
+                    With(kCommon, picker) << "BoilerManufacturersCB"
+                                          << "BoilerMakerAddressLB");
+    }
+    {
+        TSelectBoilerDlg picker(QStringLiteral("Gas (mains)"));
+        picker.show();
+        ChooseManufacturer(picker.ManufacturersList, QStringLiteral("Acme Heating Ltd{17}"));
+        ExpectDrawn(picker, QStringLiteral("TSelectBoilerDlg"),
+                    With(kCommon, picker) << "BoilerManufacturersCB"
+                                          << "BoilerMakerAddressLB");
+    }
+    for (const char* key : {"$103,206", "$121,221"}) {
+        const bool solid = QLatin1String(key) == QLatin1String("$121,221");
+        TSelectBoilerV98Dlg picker(solid ? QStringLiteral("House coal")
+                                         : QStringLiteral("Gas (mains)"));
+        picker.TableStringToLookup = QLatin1String(key);
+        picker.SelectedBoilerMakerStr = solid ? QStringLiteral("Burnall") : QStringLiteral("Acme");
+        picker.show();
+        ClickReference(picker.Grid, GridCell(picker.Grid, 0, 1));
+        ExpectDrawn(picker,
+                    solid ? QStringLiteral("TSelectBoilerV98Dlg-solid")
+                          : QStringLiteral("TSelectBoilerV98Dlg"),
+                    With(kCommon, picker) << "BoilerManufacturersCB"
+                                          << "BoilerMakerAddressLB");
     }
 }

@@ -7,6 +7,7 @@
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/HeatingTablesForVersion.h"
 #include "sapui/pickers/THeatingControlsDlg.h"
+#include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
 #include "tests/sapui/pickers/PickerFixtures.h"
 #include "tests/sapui/worksheet2012/HeatingTabsFixtures.h"
 
@@ -455,4 +456,53 @@ TEST_F(Sap2012HeatingCascadeOnASmallTable, CodesComeFromTheSameGroupAndSingleEnt
     EXPECT_TRUE(fuels.contains(QStringLiteral("Gas (mains)"))) << fuels.join(u',').toStdString();
     EXPECT_FALSE(HasDuplicates(fuels));
     EXPECT_EQ(form.Stored().PrimeTypeName, QStringLiteral("Fixture heater"));
+}
+
+// ---- The heat generator picker ----
+
+class Sap2012HeatGeneratorPicker : public picker_fixtures::PickerDatabase {};
+
+TEST_F(Sap2012HeatGeneratorPicker, AChosenBoilerIsShownOnTheHeatingAndWaterTabs) {
+    ScriptedModalRunner runner;
+    ShownDialog form(ClosableHouse());
+    TSAP_V99_EditWorksheetValuesDlg& tab = *form;
+    // The house's condensing gas boiler with automatic ignition.
+    ASSERT_EQ(tab.PrimSpaceHeatingGroupCB->currentIndex(), 1);
+    ASSERT_LE(tab.PrimSpaceHeatingSubGroupCB->currentIndex(), 4);
+    ASSERT_EQ(tab.PrimSpaceHeatingFuelCB->currentText(), QStringLiteral("Gas (mains)"));
+    const auto choose = [&](const char* System) {
+        const int at =
+            tab.PrimSpaceHeatingSystemCB->findText(QLatin1String(System), Qt::MatchStartsWith);
+        EXPECT_GE(at, 0) << System;
+        tab.PrimSpaceHeatingSystemCB->setCurrentIndex(at);
+        emit tab.PrimSpaceHeatingSystemCB->activated(at);
+        tab.HotWaterSourceCB->setCurrentIndex(0);
+        // The system's rule fills the fuel list afresh: the person chooses the fuel again.
+        const int gas = tab.PrimSpaceHeatingFuelCB->findText(QStringLiteral("Gas (mains)"));
+        EXPECT_GE(gas, 0);
+        tab.PrimSpaceHeatingFuelCB->setCurrentIndex(gas);
+        emit tab.PrimSpaceHeatingFuelCB->activated(gas);
+        runner.queue([](QDialog& Dialog) {
+            auto& picker = static_cast<TSelectBoilerV99Dlg&>(Dialog);
+            picker_fixtures::ChooseManufacturer(picker.ManufacturersList, QStringLiteral("Warmco"));
+            picker.Grid->setCurrentCell(1, 0);
+            return int(QDialog::Accepted);
+        });
+        tab.SelectBoilerBT->click();
+    };
+    const TSAP_V99_Dwelling& house = form.dwelling();
+    // A regular boiler leaves the hot water source as it was.
+    choose("Condensing with automatic ignition");
+    ASSERT_TRUE(house.Boiler);
+    EXPECT_EQ(house.Boiler->Index, 17002);
+    EXPECT_FALSE(tab.CancelBtn->isEnabled());
+    EXPECT_TRUE(tab.zSelectBoilerRB->isChecked());
+    EXPECT_EQ(tab.SelectedBoilerST->text(), house.getBoilerSummaryStr(true));
+    EXPECT_EQ(tab.HotWaterSourceCB->currentIndex(), 0);
+    // A combination boiler without a store makes the hot water an instantaneous combination.
+    choose("Condensing combi with automatic ignition");
+    EXPECT_EQ(house.Boiler->Maintype, 2);
+    EXPECT_EQ(tab.HotWaterSourceCB->currentIndex(), 2);
+    EXPECT_TRUE(tab.InstantCombiRB->isChecked());
+    EXPECT_TRUE(tab.FoamRB->isChecked());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sapui/pickers/ProductPicker.h"
+#include "sapui/pickers/boilers/BoilerPicker.h"
 
 #include <array>
 
@@ -13,20 +13,18 @@ class QLineEdit;
 // SAP 2012 (9.92). Empty when the choice has no table (then the picker lists nothing).
 QString BoilerTableKeyForHeating(int Group, int SubGroup, const QString& SubGroupText,
                                  bool Sap2012);
-// The database fuel code (PCDB table 191) of a fuel of the fuel table (its V98FuelID ordinal);
-// -1 for a fuel no product is made for.
-int PcdbFuelCodeOfFuel(int V98FuelID);
 
 // "BRE Boilers Database v99": the main heat generator of a SAP 2009/2012 dwelling from the
-// product database, a gas or oil boiler (with the efficiency and mounting filter) or up to four
+// product database: a gas or oil boiler (with the efficiency and mounting filter), a solid fuel
+// boiler, a range cooker, a micro-CHP package, a heat pump, a warm air unit, or up to four
 // electric storage heaters. The caller sets TableStringToLookup, SelectedBoilerStr,
 // SelectedBoilerMakerStr, the fuel codes and the heating choice, calls FillListAndClearTable,
 // runs the picker and reads column 0 of the current row (storage heaters: StorageHeatersLB).
-class TSelectBoilerV99Dlg final : public ProductPicker {
+class TSelectBoilerV99Dlg final : public BoilerPicker {
 public:
     explicit TSelectBoilerV99Dlg(QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FillListAndClearTable();
     void BoilerManufacturersCBChange();
     void BoilersSGClick();
@@ -47,6 +45,8 @@ public:
     // Whether the dwelling is SAP 2012: which makers' list gives the address.
     bool Sap2012 = true;
 
+    // The filters of the gas and oil boiler tables, and the chosen storage heaters; the OK button
+    // reads "OK" for storage heaters, "Use the selected appliance" for every other table.
     QWidget* pnlFilters;
     QGroupBox* FiltersGB;
     QCheckBox* FilterCB;
@@ -59,10 +59,10 @@ public:
 
 protected:
     bool canClose(int result) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool FuelAllowed(int Fuel) const;
+    bool IsHeatPumpKey() const;
 };
 
 // The entries of the storage-heater list ("quantity|index|brand|model") as the list draws

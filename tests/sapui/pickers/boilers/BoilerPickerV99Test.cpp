@@ -2,13 +2,20 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/products/HeatRecoveryRecords.h"
-#include "sapui/pickers/BoilerPickerTransfer.h"
-#include "sapui/pickers/TSelectBoilerV99Dlg.h"
+#include "sapui/pickers/boilers/BoilerPickerTables.h"
+#include "sapui/pickers/boilers/BoilerPickerTransfer.h"
+#include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
 #include "tests/sapui/pickers/PickerFixtures.h"
 
+#include "sapmodel/lookups/SapFuelLookups.h"
+
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace picker_fixtures;
 
@@ -20,9 +27,9 @@ const QString kNoMatch =
     QStringLiteral("This manufacturer does not make a boiler which matches your criteria.");
 
 // A picker set up as the primary heating tab sets it up for mains gas (code 1).
-struct BoilerPicker {
+struct V99Picker {
     TSelectBoilerV99Dlg dialog;
-    BoilerPicker(const QString& Key, const QString& System, int Group = 1, int Fuel = 1) {
+    V99Picker(const QString& Key, const QString& System, int Group = 1, int Fuel = 1) {
         dialog.TableStringToLookup = Key;
         dialog.AllowedPCDBFuelCodes = {Fuel, -1, -1};
         dialog.HeatingGroup = Group;
@@ -107,16 +114,16 @@ TEST_F(PickerDatabase, BoilerPickerListsTheBrandsOfItsKeyAndFuel) {
         {"$105,210", 1, {QStringLiteral("Warmco"), QStringLiteral("Zeroco")}},
         {"$105,210", 2, {QStringLiteral("Warmco"), QStringLiteral("Zeroco")}},
         {"$105,210", -1, {QStringLiteral("Zeroco")}},
-        {"$104,208", 1, {QStringLiteral("Oldco")}},
+        {"$104,208", 1, {QStringLiteral("Oldco"), QStringLiteral("Warmco")}},
         {"", 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " fuel " + std::to_string(c.fuel));
-        BoilerPicker picker(QLatin1String(c.key), QStringLiteral("Boiler"), 0, c.fuel);
+        V99Picker picker(QLatin1String(c.key), QStringLiteral("Boiler"), 0, c.fuel);
         EXPECT_EQ(Items(picker.dialog.ManufacturersList), c.brands);
     }
     TestUser().clear();
-    BoilerPicker zero(kGasKey2012, QStringLiteral("Boiler"), 0);
+    V99Picker zero(kGasKey2012, QStringLiteral("Boiler"), 0);
     EXPECT_TRUE(zero.references(QStringLiteral("Zeroco")).isEmpty());
     EXPECT_EQ(MessageTexts(), QStringList{kNoMatch});
 }
@@ -154,7 +161,7 @@ TEST_F(PickerDatabase, BoilerPickerFiltersByTypeEfficiencyAndMounting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);
-        BoilerPicker picker(kGasKey2012, QLatin1String(c.system), c.group, c.fuel);
+        V99Picker picker(kGasKey2012, QLatin1String(c.system), c.group, c.fuel);
         picker.dialog.FilterCB->setChecked(c.filter);
         picker.dialog.MinSAPWinterSeasonalEfficiencyEC->setText(QLatin1String(c.minimum));
         picker.dialog.MountingPositionCB->setCurrentIndex(c.mounting);
@@ -163,7 +170,7 @@ TEST_F(PickerDatabase, BoilerPickerFiltersByTypeEfficiencyAndMounting) {
 }
 
 TEST_F(PickerDatabase, BoilerPickerFilterEditsCheckTheFilter) {
-    BoilerPicker picker(kGasKey2012, QStringLiteral("Condensing combi AUTO"));
+    V99Picker picker(kGasKey2012, QStringLiteral("Condensing combi AUTO"));
     ChooseManufacturer(picker.dialog.ManufacturersList, QStringLiteral("Warmco"));
     picker.dialog.MountingPositionCB->setCurrentIndex(2); // floor
     emit picker.dialog.MountingPositionCB->activated(2);
@@ -174,7 +181,7 @@ TEST_F(PickerDatabase, BoilerPickerFilterEditsCheckTheFilter) {
 }
 
 TEST_F(PickerDatabase, BoilerPickerShowsTheCodedCells) {
-    BoilerPicker picker(kGasKey2012, QStringLiteral("Condensing combi AUTO"));
+    V99Picker picker(kGasKey2012, QStringLiteral("Condensing combi AUTO"));
     EXPECT_FALSE(picker.dialog.pnlStorageHeaters->isVisibleTo(&picker.dialog));
     EXPECT_TRUE(picker.dialog.pnlFilters->isVisibleTo(&picker.dialog));
     ChooseManufacturer(picker.dialog.ManufacturersList, QStringLiteral("Warmco"));
@@ -201,7 +208,7 @@ TEST_F(PickerDatabase, BoilerPickerShowsTheCodedCells) {
 }
 
 TEST_F(PickerDatabase, BoilerPickerClosesOnlyOnAUsableRow) {
-    BoilerPicker picker(kGasKey2012, QStringLiteral("Condensing combi AUTO"));
+    V99Picker picker(kGasKey2012, QStringLiteral("Condensing combi AUTO"));
     ChooseManufacturer(picker.dialog.ManufacturersList, QStringLiteral("Warmco"));
     // The empty row below the products.
     picker.dialog.Grid->setCurrentCell(picker.dialog.Grid->rowCount() - 1, 0);
@@ -235,7 +242,7 @@ TEST_F(PickerDatabase, BoilerPickerPreselectsTheCurrentProduct) {
 }
 
 TEST_F(PickerDatabase, StorageHeatersAddUpToFour) {
-    BoilerPicker picker(kStorageKey, QStringLiteral("Storage radiators"), 2);
+    V99Picker picker(kStorageKey, QStringLiteral("Storage radiators"), 2);
     EXPECT_TRUE(picker.dialog.pnlStorageHeaters->isVisibleTo(&picker.dialog));
     EXPECT_FALSE(picker.dialog.pnlFilters->isVisibleTo(&picker.dialog));
     ASSERT_EQ(picker.references(QStringLiteral("Heatstore")),
@@ -284,7 +291,7 @@ TEST_F(PickerDatabase, StorageHeatersAddUpToFour) {
 }
 
 TEST_F(PickerDatabase, StorageHeatersOfDoubtfulStatusAreCheckedWhenAdded) {
-    BoilerPicker picker(kStorageKey, QStringLiteral("Storage radiators"), 2);
+    V99Picker picker(kStorageKey, QStringLiteral("Storage radiators"), 2);
     ChooseManufacturer(picker.dialog.ManufacturersList, QStringLiteral("Heatstore"));
     struct Step {
         const char* reference;
@@ -376,4 +383,266 @@ TEST_F(PickerDatabase, ChosenStorageHeatersAreStoredAndReloaded) {
     SetUpBoilerPicker(again, D, choice);
     EXPECT_EQ(Entries(again.StorageHeatersLB),
               (QStringList{"3|390001|Heatstore|HS1", "1|390002|Heatstore|HS2"}));
+}
+
+// ---- The other heat generator tables ----
+
+TEST_F(PickerDatabase, HeatGeneratorTablesListTheirBrandsInTheirLayouts) {
+    struct Expected {
+        int col;
+        const char* text;
+    };
+    struct Case {
+        const char* key;
+        int group;
+        const char* system;
+        int fuel;
+        const char* brand;
+        QStringList refs;
+        int columns;
+        std::vector<Expected> cells; // of the first reference
+    };
+    const Case cases[] = {
+        // The gas absorption heat pump (fuel code 1) is not listed for electricity.
+        {"$362,464",
+         1,
+         "Air source heat pump",
+         39,
+         "Heatwell",
+         {"100101", "100102", "100103"},
+         65,
+         {{13, "Unspecified"},
+          {16, "2 separate and specified vessel"},
+          {18, "1.850"},
+          {36, "2"},
+          {37, "0.2"},
+          {40, ""},
+          {44, ""}}},
+        {"$143,243", 1, "Micro-cogeneration", 1, "Cogenco", {"143001"}, 21, {{13, "1.000"}}},
+        // Solid fuel boilers code other types and no condensing: the name filters leave them.
+        {"$122,224",
+         1,
+         "Manual feed independent boiler",
+         20,
+         "Logburn",
+         {"122001"},
+         33,
+         {{7, "82.0%"}, {11, "CPSU"}, {14, "1"}, {17, "5.00kW"}}},
+        {"$131,233",
+         1,
+         "Range cooker boiler",
+         1,
+         "Cookwell",
+         {"131001"},
+         34,
+         {{17, "1.25kW"}, {22, "76.1%"}, {33, "DB Entry Date"}}},
+        {"$381,481",
+         3,
+         "Warm air, condensing",
+         1,
+         "Airwarm",
+         {"381001"},
+         31,
+         {{6, "85.9%"}, {16, "11.82kW"}, {30, "2015/Oct/01 10:00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TestUser().clear();
+        V99Picker picker(QLatin1String(c.key), QLatin1String(c.system), c.group, c.fuel);
+        EXPECT_EQ(Items(picker.dialog.ManufacturersList), QStringList{QLatin1String(c.brand)});
+        EXPECT_EQ(picker.references(QLatin1String(c.brand)), c.refs);
+        EXPECT_TRUE(MessageTexts().isEmpty());
+        EXPECT_EQ(picker.dialog.Grid->columnCount(), c.columns);
+        EXPECT_FALSE(picker.dialog.pnlFilters->isVisibleTo(&picker.dialog));
+        EXPECT_EQ(picker.dialog.OKBtn->text(), QStringLiteral("Use the selected appliance"));
+        for (const Expected& e : c.cells) {
+            const QString text = QString::fromUtf8(e.text);
+            // The last case of a layout names a heading, the others a cell of the first product.
+            const int row = text == u"DB Entry Date" ? 0 : 1;
+            EXPECT_EQ(GridCell(picker.dialog.Grid, e.col, row), text) << e.col;
+        }
+    }
+}
+
+TEST_F(PickerDatabase, HeatPumpPickerChecksTheHeatPumpsStatus) {
+    V99Picker picker(QStringLiteral("$362,464"), QStringLiteral("Heat pump"), 1, 39);
+    ChooseManufacturer(picker.dialog.ManufacturersList, QStringLiteral("Heatwell"));
+    ClickReference(picker.dialog.Grid, QStringLiteral("100103"));
+    int refused = 0;
+    EXPECT_EQ(PressOk(picker.dialog, &refused), QDialog::Rejected);
+    EXPECT_EQ(refused, 1);
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts().front().contains(u"illustrative"));
+}
+
+TEST_F(PickerDatabase, ChosenProductsSetTheDwellingAndTheWaterHeatingTab) {
+    struct Case {
+        int version;
+        BoilerPickerChoice choice;
+        const char* brand;
+        const char* reference;
+        // What the dwelling holds afterwards.
+        const char* boilerTable; // empty: no heat generator record
+        int heatPump;            // 0: none
+        BoilerTaken::HotWater hotWater;
+        const char* tankLoss; // empty: unchanged
+        bool hideHeating;
+        const char* caseLoss; // empty: unchanged
+    };
+    const QString gas = QStringLiteral("Gas (mains)");
+    const QString electricity = FuelNameByFuelID(V98FuelIDs(21));
+    const Case cases[] = {
+        // A 9.90 dwelling takes the 2009 record of a boiler both files list.
+        {990,
+         {1, 0, "Gas boilers", "Condensing combi AUTO", gas},
+         "Warmco",
+         "17001",
+         "$104,208",
+         0,
+         BoilerTaken::HotWater::Combination,
+         "",
+         false,
+         ""},
+        {992,
+         {1, 0, "Gas boilers", "Condensing combi AUTO", gas},
+         "Warmco",
+         "17001",
+         "$105,210",
+         0,
+         BoilerTaken::HotWater::Combination,
+         "",
+         false,
+         ""},
+        {992,
+         {1, 0, "Gas boilers", "Condensing boiler AUTO", gas},
+         "Warmco",
+         "17002",
+         "$105,210",
+         0,
+         BoilerTaken::HotWater::Kept,
+         nullptr,
+         false,
+         ""},
+        {992,
+         {1, 9, "Range cookers", "Range cooker boiler", gas},
+         "Cookwell",
+         "131001",
+         "$131,233",
+         0,
+         BoilerTaken::HotWater::Kept,
+         nullptr,
+         false,
+         "1.2500"},
+        {992,
+         {1, 7, "Heat pumps", "Air source heat pump", electricity},
+         "Heatwell",
+         "100101",
+         "",
+         100101,
+         BoilerTaken::HotWater::Kept,
+         "1.85",
+         false,
+         ""},
+        {992,
+         {1, 7, "Heat pumps", "Air source heat pump", electricity},
+         "Heatwell",
+         "100102",
+         "",
+         100102,
+         BoilerTaken::HotWater::Kept,
+         "2.20",
+         true,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        TSAP_V99_Dwelling D(V98SAPTypes::ActualDER_V98SAPTypes);
+        D.SetSAPVersion(c.version);
+        TSelectBoilerV99Dlg picker;
+        SetUpBoilerPicker(picker, D, c.choice);
+        ChooseManufacturer(picker.ManufacturersList, QLatin1String(c.brand));
+        ClickReference(picker.Grid, QLatin1String(c.reference));
+        const BoilerTaken taken = TakeChosenBoiler(picker, D, false);
+        EXPECT_FALSE(taken.Summary.isEmpty());
+        EXPECT_EQ(D.Boiler ? D.Boiler->TableStr : QString(), QLatin1String(c.boilerTable));
+        EXPECT_EQ(D.getAS(StringValue::BoilerTableHeader), QLatin1String(c.boilerTable));
+        EXPECT_EQ(D.HeatPump2009 ? D.HeatPump2009->Index : 0, c.heatPump);
+        EXPECT_EQ(!D.getAS(StringValue::HeatPumpLine).isEmpty(), c.heatPump != 0);
+        EXPECT_EQ(taken.HeatGeneratorTaken, *c.boilerTable != 0);
+        EXPECT_EQ(taken.HotWaterChange, c.hotWater);
+        EXPECT_EQ(taken.TankLossFactor.has_value(), c.tankLoss != nullptr);
+        EXPECT_EQ(taken.TankLossFactor.value_or(QStringLiteral("unchanged")),
+                  c.tankLoss ? QLatin1String(c.tankLoss) : QLatin1String("unchanged"));
+        EXPECT_EQ(taken.HideHeatingDetails, c.hideHeating);
+        EXPECT_EQ(taken.RangeCookerCaseLoss.value_or(QString()), QLatin1String(c.caseLoss));
+    }
+}
+
+TEST(BoilerTaken, ShowsTheChoiceOnTheTabs) {
+    QWidget owner;
+    QLabel summary(&owner), fghrSummary(&owner);
+    // Radio buttons of one parent exclude each other: one parent for each group of them.
+    QWidget efficiencyGroup, combiGroup, insulationGroup;
+    QRadioButton fromDatabase(&efficiencyGroup), instant(&combiGroup), primary(&combiGroup),
+        secondary(&combiGroup), factory(&insulationGroup);
+    QCheckBox fghr(&owner);
+    QPushButton cancel(&owner), fghrButton(&owner);
+    QComboBox source(&owner);
+    for (int i = 0; i < 9; ++i)
+        source.addItem(QString::number(i));
+    QLineEdit volume(&owner), loss(&owner), thickness(&owner), caseLoss(&owner), toWater(&owner);
+    int hidden = 0, setUp = 0;
+    BoilerPickerCaller caller;
+    caller.SelectedBoilerST = &summary;
+    caller.zSelectBoilerRB = &fromDatabase;
+    caller.FlueGasHeatRecoveryCB = &fghr;
+    caller.CancelBtn = &cancel;
+    caller.FlueGasHeatRecoveryDBST = &fghrSummary;
+    caller.FlueGassHeatRecoveryDBBT = &fghrButton;
+    caller.RangeCookerEmissionFactorEC = &caseLoss;
+    caller.RangeCookerHeatTransferToWaterEC = &toWater;
+    caller.HotWaterSourceCB = &source;
+    caller.InstantCombiRB = &instant;
+    caller.StorageCombiPrimRB = &primary;
+    caller.StorageCombiSecondRB = &secondary;
+    caller.TankVolumeEC = &volume;
+    caller.ManuDeclaredHotWaterTankLossFactorEC = &loss;
+    caller.TankInsulationThicknessEC = &thickness;
+    caller.FoamRB = &factory;
+    caller.HideHeatingDetailControls = [&hidden] { ++hidden; };
+    caller.SetupControls = [&setUp] { ++setUp; };
+
+    loss.setText(QStringLiteral("1.5"));
+    BoilerTaken combi;
+    combi.Summary = QStringLiteral("Warmco Combi 30");
+    combi.HeatGeneratorTaken = true;
+    combi.HotWaterChange = BoilerTaken::HotWater::Combination;
+    combi.Combi = BoilerTaken::CombiKind::SecondaryStore;
+    combi.TankVolume = QStringLiteral("45.50");
+    combi.TankInsulationThickness = QStringLiteral("25.0");
+    combi.TankLossFactor = QString();
+    combi.FghrChange = BoilerTaken::Fghr::Removed;
+    fghr.setEnabled(false);
+    fghrButton.setEnabled(false);
+    ShowBoilerTaken(combi, caller);
+    EXPECT_EQ(summary.text(), combi.Summary);
+    EXPECT_TRUE(fromDatabase.isChecked());
+    EXPECT_EQ(source.currentIndex(), 2);
+    EXPECT_TRUE(secondary.isChecked());
+    EXPECT_EQ(volume.text(), QStringLiteral("45.50"));
+    EXPECT_EQ(thickness.text(), QStringLiteral("25.0"));
+    EXPECT_TRUE(loss.text().isEmpty());
+    EXPECT_TRUE(factory.isChecked());
+    EXPECT_TRUE(fghr.isEnabled() && !fghr.isChecked() && fghrButton.isEnabled());
+    EXPECT_EQ(fghrSummary.text(), QStringLiteral("..."));
+    EXPECT_EQ(setUp, 1);
+
+    BoilerTaken pump;
+    pump.TankLossFactor = QStringLiteral("2.20");
+    pump.HideHeatingDetails = true;
+    ShowBoilerTaken(pump, caller);
+    EXPECT_EQ(loss.text(), QStringLiteral("2.20"));
+    EXPECT_EQ(source.currentIndex(), 2); // kept
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(setUp, 2);
 }
