@@ -3,6 +3,7 @@
 #include "printing/epc/EpcAboutDocumentPage.h"
 #include "printing/epc/EpcCertificatePage.h"
 #include "printing/epc/EpcFeaturesSummaryPage.h"
+#include "printing/epc/EpcRecommendationsPage.h"
 
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
@@ -236,6 +237,11 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
     pages.DrawEPCAboutDocumentPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
         if (Page.Page > 0)
             DrawEPCAboutDocumentPage(Context, Page);
+        return true;
+    };
+    pages.DrawEPCRecommendationsPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCRecommendationsPage(Context, Page);
         return true;
     };
     pages.DrawEPCFeaturesSummaryPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {

@@ -177,3 +177,71 @@ const EpcParagraphLine FeaturesIntroduction2005{
     u"home's performance rating. Each element is assessed against the following scale: "
     u"Compliant / Average / Good / Very good.",
     u""};
+
+// The recommendations page's introductions. The Welsh wording of the bilingual ones is not
+// supplied: the Welsh certificate prints the English.
+const EpcParagraphLine RecommendationsIntroduction{
+    u"The measures below are cost effective. The performance ratings after improvements listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table. The indicative costs are representative for most "
+    u"properties but may not apply in a particular case.",
+    u""};
+const EpcParagraphLine RecommendationsIntroduction2005{
+    u"The measures below are cost effective. The performance ratings after improvements listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table.",
+    u""};
+const QStringView RecommendationsIntroductionScotland =
+    u"The measures below are cost effective. The performance ratings after improvement listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table. Before carrying out work, make sure that the "
+    u"appropriate permissions are obtained, where necessary: this may include permission from "
+    u"your landlord (if you are a tenant) or approval under the conditions in any covenants, "
+    u"warranties or sale contracts, and legal permissions such as a building warrant, planning "
+    u"consent or listed building restrictions. The indicative costs are representative for most "
+    u"properties but may not apply in a particular case.";
+const QStringView RecommendationsIntroductionScotland2005 =
+    u"The measures below are cost effective. The performance ratings after improvement listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table. Before carrying out work, make sure that the "
+    u"appropriate permissions are obtained, where necessary: this may include permission from "
+    u"your landlord (if you are a tenant) or approval under the conditions in any covenants, "
+    u"warranties or sale contracts, and legal permissions such as a building warrant, planning "
+    u"consent or listed building restrictions.";
+const EpcParagraphLine FurtherIntroduction{
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. However you should "
+    u"check the conditions in any covenants, planning conditions, warranties or sale contracts. "
+    u"The indicative costs are representative for most properties but may not apply in a "
+    u"particular case.",
+    u""};
+const QStringView FurtherIntroductionScotland =
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. Some of these "
+    u"measures may be cost-effective when other building work is being carried out such as an "
+    u"alteration, extension or repair. Also they may become cost-effective in the future "
+    u"depending on changes in technology costs and fuel prices. However you should check the "
+    u"conditions in any covenants, warranties or sale contracts, and whether legal permissions "
+    u"such as a building warrant, planning consent or listed building restrictions apply. The "
+    u"indicative costs are representative for most properties but may not apply in a particular "
+    u"case.";
+const QStringView FurtherIntroductionNorthernIreland =
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. Some of these "
+    u"measures may be cost-effective when other building work is being carried out such as an "
+    u"alteration, extension or repair. Also they may become cost-effective in the future "
+    u"depending on changes in technology costs and fuel prices. However you should check the "
+    u"conditions in any covenants, planning conditions, warranties or sale contracts before "
+    u"undertaking any of these measures. The indicative costs are representative for most "
+    u"properties but may not apply in a particular case.";
+const EpcParagraphLine FurtherIntroduction2005{
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. However you should "
+    u"check the conditions in any covenants, planning conditions, warranties or sale contracts.",
+    u""};
+const QStringView FurtherIntroductionScotland2005 =
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. Some of them may be "
+    u"cost-effective when other building work is being carried out. Before carrying out work, "
+    u"check the conditions in any covenants, warranties or sale contracts, and whether legal "
+    u"permissions such as a building warrant or planning consent apply.";

@@ -323,3 +323,81 @@ inline constexpr QStringView FeaturesCertificateDateLabel =
 inline constexpr QStringView FeaturesReferenceNumberLabel = u"Reference number:|Cyfeirnod:";
 // The title at the right of the page header.
 inline constexpr QStringView FeaturesHeaderTitle = u"Energy Report|Adroddiad Ynni ";
+
+// ---- The recommendations page ----
+
+inline constexpr QStringView RecommendationsTitle = u"Recommendations|Argymhellion";
+inline constexpr QStringView RecommendationsTitleScotland =
+    u"Recommended measures to improve this home\u2019s energy performance";
+// The introductions of the lower cost table: England, Wales and Northern Ireland (bilingual,
+// the Welsh wording not supplied), Scotland (English); the SAP 2005 texts have no sentence on
+// the indicative costs.
+extern const EpcParagraphLine RecommendationsIntroduction;
+extern const EpcParagraphLine RecommendationsIntroduction2005;
+extern const QStringView RecommendationsIntroductionScotland;
+extern const QStringView RecommendationsIntroductionScotland2005;
+inline constexpr QStringView LowerCostMeasuresHeading = u"Lower cost measures|Mesurau costau is";
+inline constexpr QStringView LowerCostMeasuresHeading2005 =
+    u"Lower cost measures (up to \u00a3500)|Mesurau costau is (hyd at \u00a3500)";
+inline constexpr QStringView IndicativeCostHeading = u"Indicative cost|Cost ddangosol";
+inline constexpr QStringView TypicalSavingsHeading = u"Typical savings|Arbedion arferol";
+inline constexpr QStringView PerYearHeading = u"per year|y flwyddyn";
+inline constexpr QStringView RatingsAfterImprovementsHeading =
+    u"Ratings after improvements|Cyfraddiadau yn dilyn y gwelliannau";
+inline constexpr QStringView EnergyHeading = u"Energy|Effeithlonrwydd";
+inline constexpr QStringView EfficiencyHeading = u"efficiency|ynni";
+inline constexpr QStringView EnvironmentalHeading = u"Environmental|Effaith";
+inline constexpr QStringView ImpactHeading = u"impact|amgylcheddol";
+inline constexpr QStringView PerformanceRatingsHeading2005 =
+    u"Performance ratings after improvements|Cyfraddiadau perfformiad yn dilyn y gwelliannau";
+inline constexpr QStringView EnergyEfficiencyHeading2005 =
+    u"Energy Efficiency|Effeithlonrwydd ynni";
+inline constexpr QStringView EnvironmentalImpactHeading2005 =
+    u"Environmental impact|Effaith amgylcheddol";
+// The measures of results 101 to 104.
+inline constexpr std::array<QStringView, 4> RecommendedMeasureNames{
+    u"Low energy lighting for all fixed outlets|Goleuo ynni isel ar gyfer yr holl osodiadau "
+    u"sefydlog",
+    u"Solar water heating|Gwresogi drwy ynni'r haul",
+    u"Solar photovoltaic panels, 2.5kWp|Paneli solar ffotofolt\u00e4ig, 2.5 kWp",
+    u"Wind turbine|Tyrbin gwynt"};
+inline constexpr QStringView TotalLabel = u"Total|Cyfanswm";
+inline constexpr QStringView PotentialEnergyRatingLabel =
+    u"Potential energy efficiency rating|Cyfraddiad effeithlonrwydd ynni potensial";
+inline constexpr QStringView PotentialEnvironmentalRatingLabel =
+    u"Potential environmental impact (CO|Cyfraddiad effaith amgylcheddol (CO";
+inline constexpr QStringView PotentialEnvironmentalRatingLabelEnd = u") rating|) potensial";
+inline constexpr QStringView NoneLine = u"None.|Dim.";
+inline constexpr QStringView NoneLineFurther = u"None.|Dim";
+inline constexpr QStringView FurtherMeasuresTitle =
+    u"Further measures to achieve even higher standards|Mesurau pellach er mwyn cyrraedd safonau "
+    u"hyd yn oed yn uwch";
+// The introductions of the further measures after the lower cost measure: England and Wales
+// (bilingual), Scotland and Northern Ireland (English); the SAP 2005 texts.
+extern const EpcParagraphLine FurtherIntroduction;
+extern const QStringView FurtherIntroductionScotland;
+extern const QStringView FurtherIntroductionNorthernIreland;
+extern const EpcParagraphLine FurtherIntroduction2005;
+extern const QStringView FurtherIntroductionScotland2005;
+inline constexpr QStringView FurtherWithoutLowerCostLine1 =
+    u"The measures listed below should be considered if aiming for the highest possible standards "
+    u"for this home.";
+inline constexpr QStringView FurtherWithoutLowerCostLine2 =
+    u"However you should check the conditions in any covenants, planning conditions, warranties "
+    u"or sale contracts.";
+inline constexpr QStringView EnhancedEnergyRatingLabel =
+    u"Enhanced energy efficiency rating|Cyfraddiad effeithlonrwydd ynni uwch";
+inline constexpr QStringView EnhancedEnvironmentalRatingLabel =
+    u"Enhanced environmental impact (CO|Cyfraddiad effaith amgylcheddol (CO";
+inline constexpr QStringView EnhancedEnvironmentalRatingLabelEnd = u") rating|) uwch";
+inline constexpr QStringView RatingsInStepLine1 =
+    u"Improvements to the energy efficiency and environmental impact ratings will usually be in "
+    u"step with each other.|Bydd gwelliannau i\u2019r cyfraddiadau effeithlonrwydd ynni ac effaith "
+    u"amgylcheddol fel arfer yn dod yn sgil ei gilydd.";
+inline constexpr QStringView RatingsInStepLine2 =
+    u"However, they can sometimes diverge because reduced energy costs are not always accompanied "
+    u"by a|Serch hynny, gallant weithiau ddargyfeirio gan nad yw costau ynni is bob amser yn "
+    u"cynhyrchu llai o allyriadau";
+inline constexpr QStringView RatingsInStepLine3 =
+    u"reduction in carbon dioxide (CO|carbon deuocsid (CO";
+inline constexpr QStringView RatingsInStepLine3End = u") emissions.|).";
