@@ -1,6 +1,7 @@
 #include "printing/epc/EpcPageSequence.h"
 
 #include "printing/epc/EpcAboutDocumentPage.h"
+#include "printing/epc/EpcAboutMeasuresPage.h"
 #include "printing/epc/EpcCertificatePage.h"
 #include "printing/epc/EpcFeaturesSummaryPage.h"
 #include "printing/epc/EpcRecommendationsPage.h"
@@ -243,6 +244,9 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
         if (Page.Page > 0)
             DrawEPCRecommendationsPage(Context, Page);
         return true;
+    };
+    pages.DrawEPCAboutMeasuresPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        return DrawEPCAboutMeasuresPage(Context, Page);
     };
     pages.DrawEPCFeaturesSummaryPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
         if (Page.Page > 0)

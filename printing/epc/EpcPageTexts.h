@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <span>
 
 // The wording of the certificate pages that the page elements and the Predicted Energy
 // Assessment print. A bilingual text is "English|Welsh"; the page picks the half of the record's
@@ -401,3 +402,76 @@ inline constexpr QStringView RatingsInStepLine2 =
 inline constexpr QStringView RatingsInStepLine3 =
     u"reduction in carbon dioxide (CO|carbon deuocsid (CO";
 inline constexpr QStringView RatingsInStepLine3End = u") emissions.|).";
+
+// ---- The about the cost effective measures page ----
+
+// The register's recommendations the page explains: low energy lighting (result 101), solar
+// water heating (102), photovoltaics (103) and a wind turbine (104).
+inline constexpr int kLowEnergyLightingRecommendation = 35;
+inline constexpr int kSolarWaterHeatingRecommendation = 19;
+inline constexpr int kPhotovoltaicsRecommendation = 34;
+inline constexpr int kWindTurbineRecommendation = 44;
+
+// A line of a fixed block and the move after it (millimetres).
+struct EpcLeadInLine {
+    QStringView Text;
+    double Move;
+};
+// A continuation line of an advice item: its text (with FollowingText, printed around a
+// subscript 2), its move, and whether only the Welsh certificate prints it and moves.
+struct EpcAdviceLine {
+    QStringView Text;
+    QStringView FollowingText;
+    double Move;
+    bool WelshOnly = false;
+};
+// An advice item: its bulleted first line and its continuation lines.
+struct EpcAdviceItem {
+    QStringView FirstLine;
+    std::span<const EpcAdviceLine> Lines;
+};
+
+inline constexpr QStringView AboutMeasuresTitle =
+    u"About the cost effective measures to improve this home's performance ratings|Ynghylch y "
+    u"mesurau cost effeithiol i wella ar gyfraddiadau perfformiad y cartref hwn";
+inline constexpr QStringView AboutLowerCostMeasuresHeading =
+    u"Lower cost measures (typically up to \u00a3500 each)|Mesurau costau is (fel arfer hyd at "
+    u"\u00a3500 yr un)";
+extern const EpcParagraphLine AboutLowerCostParagraph;
+extern const std::array<EpcLeadInLine, 3> AboutLowerCostLines2005;
+inline constexpr QStringView NotApplicableLine = u"Not applicable|Anghymwys";
+inline constexpr QStringView AboutFurtherMeasuresTitle =
+    u"About the further measures to achieve even higher standards|Ynghylch y mesurau pellach i "
+    u"gyrraedd safonau hyd yn oed yn uwch";
+inline constexpr QStringView AboutFurtherMeasuresTitle2005 =
+    u"About the further measures achieve even higher standards|Ynghylch y mesurau pellach i "
+    u"gyrraedd safonau hyd yn oed yn uwch";
+extern const std::array<EpcLeadInLine, 5> FurtherLeadIn;
+extern const std::array<EpcLeadInLine, 6> FurtherLeadInNorthernIreland;
+extern const std::array<EpcLeadInLine, 5> FurtherLeadIn2005;
+extern const std::array<EpcLeadInLine, 4> FurtherLeadInNorthernIreland2005;
+inline constexpr QStringView WhatCanIDoTodayTitle =
+    u"What can I do today?|Beth galla ei wneud heddiw?";
+inline constexpr QStringView AdviceIntroductionLine =
+    u"Actions that will save money and reduce the impact of your home on the environment "
+    u"include:|Mae\u2019r camau a fydd yn arbed arian ac yn lleihau effaith eich cartref ar yr "
+    u"amgylchedd yn cynnwys:";
+extern const EpcAdviceItem AdviceEnergySystems;
+extern const EpcAdviceItem AdviceSunroom;
+extern const EpcAdviceItem AdviceHeatedConservatory;
+extern const EpcAdviceItem AdviceAirConditioning;
+extern const EpcAdviceItem AdviceThermostat;
+extern const EpcAdviceItem AdviceHotWater;
+extern const EpcAdviceItem AdviceLights;
+extern const EpcAdviceItem AdviceCurtains;
+extern const EpcAdviceItem AdviceWashingEnglish;
+extern const EpcAdviceItem AdviceWashing;
+inline constexpr QStringView CompetentPersonFootnote1 =
+    u"\u00b9 For information on approved competent persons schemes enter \u2018existing "
+    u"competent person schemes\u2019 into an internet search engine or|1 Am wybodaeth ar "
+    u"gynlluniau personau cymwys sydd wedi\u2019u cymeradwyo rhowch \u2018existing competent "
+    u"person schemes\u2019 i mewn i";
+inline constexpr QStringView CompetentPersonFootnote2 =
+    u"contact your local Energy Saving Trust advice centre on 0800 512 012.|beiriant "
+    u"chwilio\u2019r rhyngrwyd neu cysylltwch \u00e2 chanolfan gynghori leol yr Ymddiriedolaeth "
+    u"Arbed Ynni ar 0800 512 012.";
