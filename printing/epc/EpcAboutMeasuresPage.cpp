@@ -7,6 +7,7 @@
 #include "epc/lodgement/ExternalDefinitions.h"
 #include "printing/epc/EpcPageElements.h"
 #include "printing/epc/EpcPageTexts.h"
+#include "printing/epc/EpcRecommendationsPage.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 
 #include <QLocale>
@@ -211,19 +212,6 @@ bool DrawEPCAboutMeasuresPage(EPCPageContext& Context, const EPCPageArguments& P
         footnote(P);
 
     // Header and footer (nothing is drawn in the measuring call).
-    SetEpcFont(FontStyles(), 9);
-    PrintTextAt(r.BuildingProjectStrs[0], -1, false, Context.LeftX, EpcY(19));
-    const QString date = QLocale::c().toString(Today(), QStringLiteral("d MMMM yyyy"));
-    const bool scotland = Page.Country == Countries::id_Scotland;
-    PrintTextAt(scotland ? date + QStringLiteral("  RRN: N/A")
-                         : TranslateToWelsh(date, true, P.Language) + QStringLiteral("  RRN: ") +
-                               r.EPCReferenceNumber,
-                -1, false, Context.LeftX, EpcY(22.5));
-    SetEpcTextAlignment(TextAlignment::Right);
-    PrintTextAt(RecommendationsTitle.toString(), P.Language, false, P.right(), EpcY(19));
-    PrintTextAt(TranslateToWelsh(QStringLiteral("Page %1 of %2").arg(Page.Page).arg(Page.Count),
-                                 true, P.Language),
-                -1, false, P.right(), EpcY(280));
-    SetEpcTextAlignment(TextAlignment::Left);
+    DrawRecommendationsHeaderAndFooter(Context, Page);
     return fits;
 }

@@ -339,18 +339,26 @@ void DrawEPCRecommendationsPage(EPCPageContext& Context, const EPCPageArguments&
     }
     gPrint.GlobalScalePenWidth = true;
 
-    // Header and footer.
+    DrawRecommendationsHeaderAndFooter(Context, Page);
+}
+
+void DrawRecommendationsHeaderAndFooter(const EPCPageContext& Context,
+                                        const EPCPageArguments& Page) {
+    const EPCRecord& r = Context.Record;
+    const int language = r.EPCLanguage_id;
+    const double right = Context.LeftX + Context.ContentWidth;
     SetEpcFont(FontStyles(), 9);
     PrintTextAt(r.BuildingProjectStrs[0], -1, false, Context.LeftX, EpcY(19));
     const QString date = QLocale::c().toString(Today(), QStringLiteral("d MMMM yyyy"));
-    PrintTextAt(scotland ? date + QStringLiteral("  RRN: N/A")
-                         : TranslateToWelsh(date, true, P.Language) + QStringLiteral("  RRN: ") +
-                               r.EPCReferenceNumber,
+    PrintTextAt(Page.Country == Countries::id_Scotland
+                    ? date + QStringLiteral("  RRN: N/A")
+                    : TranslateToWelsh(date, true, language) + QStringLiteral("  RRN: ") +
+                          r.EPCReferenceNumber,
                 -1, false, Context.LeftX, EpcY(22.5));
     SetEpcTextAlignment(TextAlignment::Right);
-    PrintTextAt(RecommendationsTitle.toString(), P.Language, false, P.right(), EpcY(19));
+    PrintTextAt(RecommendationsTitle.toString(), language, false, right, EpcY(19));
     PrintTextAt(TranslateToWelsh(QStringLiteral("Page %1 of %2").arg(Page.Page).arg(Page.Count),
-                                 true, P.Language),
-                -1, false, P.right(), EpcY(280));
+                                 true, language),
+                -1, false, right, EpcY(280));
     SetEpcTextAlignment(TextAlignment::Left);
 }

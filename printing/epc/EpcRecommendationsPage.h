@@ -11,3 +11,8 @@
 // Only the measures flagged as useful are listed. The SAP 2005 family has no indicative cost
 // column and its own column positions. Never drawn in the dry run.
 void DrawEPCRecommendationsPage(EPCPageContext& Context, const EPCPageArguments& Page);
+
+// The header of the recommendations pages (the first address line, the date and the reference
+// number, "N/A" in Scotland, and "Recommendations" at the right) and "Page n of m".
+void DrawRecommendationsHeaderAndFooter(const EPCPageContext& Context,
+                                        const EPCPageArguments& Page);
