@@ -1,8 +1,10 @@
 #include "printing/epc/EpcPageSequence.h"
 
 #include "printing/epc/EpcAboutDocumentPage.h"
+#include "printing/epc/EpcAboutMeasuresPage.h"
 #include "printing/epc/EpcCertificatePage.h"
 #include "printing/epc/EpcFeaturesSummaryPage.h"
+#include "printing/epc/EpcRecommendationsPage.h"
 
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
@@ -237,6 +239,14 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
         if (Page.Page > 0)
             DrawEPCAboutDocumentPage(Context, Page);
         return true;
+    };
+    pages.DrawEPCRecommendationsPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        if (Page.Page > 0)
+            DrawEPCRecommendationsPage(Context, Page);
+        return true;
+    };
+    pages.DrawEPCAboutMeasuresPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
+        return DrawEPCAboutMeasuresPage(Context, Page);
     };
     pages.DrawEPCFeaturesSummaryPage = [](EPCPageContext& Context, const EPCPageArguments& Page) {
         if (Page.Page > 0)

@@ -177,3 +177,239 @@ const EpcParagraphLine FeaturesIntroduction2005{
     u"home's performance rating. Each element is assessed against the following scale: "
     u"Compliant / Average / Good / Very good.",
     u""};
+
+// The recommendations page's introductions. The Welsh wording of the bilingual ones is not
+// supplied: the Welsh certificate prints the English.
+const EpcParagraphLine RecommendationsIntroduction{
+    u"The measures below are cost effective. The performance ratings after improvements listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table. The indicative costs are representative for most "
+    u"properties but may not apply in a particular case.",
+    u""};
+const EpcParagraphLine RecommendationsIntroduction2005{
+    u"The measures below are cost effective. The performance ratings after improvements listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table.",
+    u""};
+const QStringView RecommendationsIntroductionScotland =
+    u"The measures below are cost effective. The performance ratings after improvement listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table. Before carrying out work, make sure that the "
+    u"appropriate permissions are obtained, where necessary: this may include permission from "
+    u"your landlord (if you are a tenant) or approval under the conditions in any covenants, "
+    u"warranties or sale contracts, and legal permissions such as a building warrant, planning "
+    u"consent or listed building restrictions. The indicative costs are representative for most "
+    u"properties but may not apply in a particular case.";
+const QStringView RecommendationsIntroductionScotland2005 =
+    u"The measures below are cost effective. The performance ratings after improvement listed "
+    u"below are cumulative, that is they assume the improvements have been installed in the "
+    u"order that they appear in the table. Before carrying out work, make sure that the "
+    u"appropriate permissions are obtained, where necessary: this may include permission from "
+    u"your landlord (if you are a tenant) or approval under the conditions in any covenants, "
+    u"warranties or sale contracts, and legal permissions such as a building warrant, planning "
+    u"consent or listed building restrictions.";
+const EpcParagraphLine FurtherIntroduction{
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. However you should "
+    u"check the conditions in any covenants, planning conditions, warranties or sale contracts. "
+    u"The indicative costs are representative for most properties but may not apply in a "
+    u"particular case.",
+    u""};
+const QStringView FurtherIntroductionScotland =
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. Some of these "
+    u"measures may be cost-effective when other building work is being carried out such as an "
+    u"alteration, extension or repair. Also they may become cost-effective in the future "
+    u"depending on changes in technology costs and fuel prices. However you should check the "
+    u"conditions in any covenants, warranties or sale contracts, and whether legal permissions "
+    u"such as a building warrant, planning consent or listed building restrictions apply. The "
+    u"indicative costs are representative for most properties but may not apply in a particular "
+    u"case.";
+const QStringView FurtherIntroductionNorthernIreland =
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. Some of these "
+    u"measures may be cost-effective when other building work is being carried out such as an "
+    u"alteration, extension or repair. Also they may become cost-effective in the future "
+    u"depending on changes in technology costs and fuel prices. However you should check the "
+    u"conditions in any covenants, planning conditions, warranties or sale contracts before "
+    u"undertaking any of these measures. The indicative costs are representative for most "
+    u"properties but may not apply in a particular case.";
+const EpcParagraphLine FurtherIntroduction2005{
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. However you should "
+    u"check the conditions in any covenants, planning conditions, warranties or sale contracts.",
+    u""};
+const QStringView FurtherIntroductionScotland2005 =
+    u"The further measures listed below should be considered in addition to those already "
+    u"specified if aiming for the highest possible standards for this home. Some of them may be "
+    u"cost-effective when other building work is being carried out. Before carrying out work, "
+    u"check the conditions in any covenants, warranties or sale contracts, and whether legal "
+    u"permissions such as a building warrant or planning consent apply.";
+
+// The about the cost effective measures page. The Welsh wording of the lower cost paragraph is
+// not supplied beyond its opening: the Welsh certificate prints the English.
+const EpcParagraphLine AboutLowerCostParagraph{
+    u"These measures are relatively inexpensive to install and are worth tackling first. The "
+    u"indicative costs of measures included earlier in this EPC include the costs of "
+    u"professional installation in most cases. Some of them may be installed as DIY projects "
+    u"which will reduce the cost. DIY is not always straightforward, and sometimes there are "
+    u"health and safety risks, so take advice before carrying out DIY improvements.",
+    u""};
+const std::array<EpcLeadInLine, 3> AboutLowerCostLines2005{{
+    {u"These measures are relatively inexpensive to install and are worth tackling first. Some "
+     u"of them may be installed|Mae\u2019r mesurau hyn yn gymharol rad i\u2019w gosod ac "
+     u"mae\u2019n "
+     u"werth mynd i\u2019r afael \u00e2 hwy yn gyntaf. Mae\u2019n bosib y",
+     4},
+    {u"as DIY projects. DIY is not always straightforward, and sometimes there are health and "
+     u"safety risks, so take|bydd rhai ohonynt yn cael eu gosod fel prosiectau DIY. Nid yw hynny "
+     u"bob amser yn syml ac weithiau mae",
+     4},
+    {u"advice before carrying out DIY improvements.|peryglon iechyd a diogelwch, felly cymerwch "
+     u"gyngor cyn mynd ati i wneud y gwelliannau hyn eich hun.",
+     5},
+}};
+
+namespace {
+constexpr QStringView kLeadIn1 =
+    u"Further measures that could deliver even higher standards for this home. You should check "
+    u"the conditions in|Mesurau pellach a allai olygu safonau hyd yn oed yn uwch ar gyfer y "
+    u"cartref hwn. Dylech wirio\u2019r amodau mewn";
+constexpr QStringView kLeadIn2 =
+    u"any covenants, planning conditions, warranties or sale contracts before undertaking any of "
+    u"these measures. If|unrhyw gyfamodau, amodau cynllunio, gwarantiadau neu gontractau gwerthu "
+    u"cyn ymgymryd ag unrhyw un o\u2019r";
+constexpr QStringView kLeadIn3 =
+    u"you are a tenant, before undertaking any work you should check the terms of your lease and "
+    u"obtain approval|mesurau hyn. Os ydych yn denant, cyn gwneud unrhyw waith dylech edrych ar "
+    u"delerau\u2019ch prydles a sicrhau";
+constexpr QStringView kLeadIn4 =
+    u"from your landlord if the lease either requires it, or makes no express provision for such "
+    u"work.|cymeradwyaeth eich landlord os yw\u2019r brydles yn dweud bod rhaid ichi ei chael neu "
+    u"os nad yw\u2019r brydles yn";
+constexpr QStringView kLeadIn5 = u"|darparu\u2019n unswydd ar gyfer gwaith o\u2019r fath.";
+constexpr QStringView kNiRegulations1 =
+    u"Building regulations apply to most measures. Building regulations approval and planning "
+    u"consent may be";
+constexpr QStringView kNiRegulations2 =
+    u"required for some measures. If you are a tenant, before undertaking any work you should "
+    u"check the terms of";
+constexpr QStringView kNiRegulations3 =
+    u"your lease and obtain approval from your landlord if the lease either requires it, or "
+    u"makes no express provision";
+} // namespace
+
+const std::array<EpcLeadInLine, 5> FurtherLeadIn{
+    {{kLeadIn1, 4}, {kLeadIn2, 5}, {kLeadIn3, 5}, {kLeadIn4, 5}, {kLeadIn5, 4}}};
+const std::array<EpcLeadInLine, 6> FurtherLeadInNorthernIreland{{
+    {u"Further measures that could deliver even higher standards for this home. You should check "
+     u"the conditions in",
+     4},
+    {u"any covenants, planning conditions, warranties or sale contracts before undertaking any "
+     u"of these measures.",
+     6},
+    {kNiRegulations1, 4},
+    {kNiRegulations2, 4},
+    {kNiRegulations3, 4},
+    {u"for such work. Also check with the Energy Saving Trust or your local council to see if any "
+     u"grants are available.",
+     6},
+}};
+const std::array<EpcLeadInLine, 5> FurtherLeadIn2005{
+    {{kLeadIn1, 4}, {kLeadIn2, 5}, {kLeadIn3, 5}, {kLeadIn4, 5}, {kLeadIn5, 5}}};
+const std::array<EpcLeadInLine, 4> FurtherLeadInNorthernIreland2005{
+    {{kNiRegulations1, 4}, {kNiRegulations2, 4}, {kNiRegulations3, 4}, {u"for such work.", 5}}};
+
+namespace {
+constexpr EpcAdviceLine kEnergySystemsLines[] = {
+    {u"the maximum benefit in terms of reducing energy use and CO|sicrhau\u2019r fantais fwyaf "
+     u"posibl o ran lleihau\u2019r ynni sy\u2019n cael ei ddefnyddio a\u2019r allyriannau CO",
+     u")  emissions. The papers you are given by|. Bydd y", 4},
+    {u"the builder and the warranty provider will help you in this.|papurau gewch chi gan yr "
+     u"adeiladwr a darparwr y gwarantiad yn eich helpu yn hyn o beth.",
+     {},
+     4},
+};
+constexpr EpcAdviceLine kSunroomLines[] = {{u"between the conservatory and dwelling.", {}, 4}};
+constexpr EpcAdviceLine kHeatedConservatoryLines[] = {
+    {u"heat losses; restrict the heating of the conservatory to times when it is being used and "
+     u"to a reasonable|golli; peidiwch \u00e2 chynhesu\u2019r ystafell haul pan nad yw\u2019n cael "
+     u"ei defnyddio a chadwch at",
+     {},
+     4},
+    {u"temperature level.|dymheredd rhesymol.", {}, 4},
+};
+constexpr EpcAdviceLine kAirConditioningLines[] = {
+    {u"energy ratings. Use it to the minimum extent needed.|Defnyddiwch gyn lleied arni ag y "
+     u"bydd ei angen.",
+     {},
+     4}};
+constexpr EpcAdviceLine kThermostatLines[] = {
+    {u"suggested) and use the timer to ensure you only heat the building when "
+     u"necessary.|ystafell fyw) a defnyddio\u2019r amserwr er mwyn sicrhau mai dim ond pan fydd "
+     u"angen y byddwch yn gwresogi\u2019r",
+     {},
+     4},
+    {u"|adeilad.", {}, 4, true},
+};
+constexpr EpcAdviceLine kLightsLines[] = {
+    {u"chargers (e.g. for mobile phones) turned on when you are not using them.|gadael gwefrydd "
+     u"(ee ar gyfer ff\u00f4n symudol) ymlaen pan nad ydych yn ei ddefnyddio.",
+     {},
+     4}};
+constexpr EpcAdviceLine kWashingEnglishLines[] = {
+    {u"programme. Minimise the use of tumble dryers and dry clothes outdoors where possible.",
+     {},
+     0}};
+constexpr EpcAdviceLine kWashingLines[] = {
+    {u"programme.|llwyth neu\u2019r rhaglen ddarbodus.", {}, 0}};
+} // namespace
+
+const EpcAdviceItem AdviceEnergySystems{
+    u"Ensure that you understand the dwelling and how its energy systems are intended to work so "
+    u"as to obtain|Sicrhau eich bod yn deall yr annedd a sut mae\u2019r systemau ynni ynddi "
+    u"wedi\u2019u bwriadu i weithio er mwyn",
+    kEnergySystemsLines};
+const EpcAdviceItem AdviceSunroom{
+    u"If you have a conservatory or sunroom, avoid heating it in order to use it in cold weather "
+    u"and close doors ",
+    kSunroomLines};
+const EpcAdviceItem AdviceHeatedConservatory{
+    u"The dwelling has a conservatory with heating provided to it. Because of its high glazed "
+    u"area it has high|Mae gan yr annedd ystafell haul a gwres ynddi. Am fod yna lawer o "
+    u"ffenestri mae llawer o wres yn cael ei ",
+    kHeatedConservatoryLines};
+const EpcAdviceItem AdviceAirConditioning{
+    u"The dwelling has an air conditioning system, which has not been taken into account in "
+    u"calculating the|Mae gan yr annedd system dymheru, sydd heb ei chymryd i ystyriaeth wrth "
+    u"gyfrifo\u2019r cyfraddiadau ynni. ",
+    kAirConditioningLines};
+const EpcAdviceItem AdviceThermostat{
+    u"Check that your heating system thermostat is not set too high (in a home, 21\u00b0C in the "
+    u"living room is|Gwirio nad yw thermostat eich system gwresogi wedi\u2019i osod yn rhy uchel "
+    u"(mewn cartref, awgrymir 21\u00b0C yn yr",
+    kThermostatLines};
+const EpcAdviceItem AdviceHotWater{
+    u"Make sure your hot water is not too hot - a cylinder thermostat need not normally be higher "
+    u"than 60\u00b0C.|Gwneud yn si\u0175r nad yw eich d\u0175r poeth wedi\u2019i orboethi - fel "
+    u"arfer nid oes angen i thermostat silindr fod yn uwch na 60\u00baC",
+    {}};
+const EpcAdviceItem AdviceLights{
+    u"Turn off lights when not needed and do not leave appliances on standby. Remember not to "
+    u"leave|Diffodd goleuadau pan nad oes eu hangen, a pheidio gadael peiriannau/offer ar "
+    u"\u2018standby\u2019. Cofiwch beidio \u00e2",
+    kLightsLines};
+const EpcAdviceItem AdviceCurtains{
+    u"Close your curtains at night to reduce heat escaping through the windows.|Cau\u2019r llenni "
+    u"yn ystod y nos i leihau ar y gwres sy\u2019n dianc drwy\u2019r ffenestri.",
+    {}};
+const EpcAdviceItem AdviceWashingEnglish{
+    u"If you're not filling up the washing machine, tumble dryer or dishwasher, use the half-load "
+    u"or economy",
+    kWashingEnglishLines};
+const EpcAdviceItem AdviceWashing{
+    u"If you're not filling up the washing machine, tumble dryer or dishwasher, use the half-load "
+    u"or economy|Os nad ydych yn llenwi\u2019r peiriant golchi, y sychwr neu\u2019r peiriant "
+    u"golchi "
+    u"llestri, defnyddiwch y rhaglen hanner",
+    kWashingLines};

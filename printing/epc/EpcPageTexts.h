@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <span>
 
 // The wording of the certificate pages that the page elements and the Predicted Energy
 // Assessment print. A bilingual text is "English|Welsh"; the page picks the half of the record's
@@ -323,3 +324,154 @@ inline constexpr QStringView FeaturesCertificateDateLabel =
 inline constexpr QStringView FeaturesReferenceNumberLabel = u"Reference number:|Cyfeirnod:";
 // The title at the right of the page header.
 inline constexpr QStringView FeaturesHeaderTitle = u"Energy Report|Adroddiad Ynni ";
+
+// ---- The recommendations page ----
+
+inline constexpr QStringView RecommendationsTitle = u"Recommendations|Argymhellion";
+inline constexpr QStringView RecommendationsTitleScotland =
+    u"Recommended measures to improve this home\u2019s energy performance";
+// The introductions of the lower cost table: England, Wales and Northern Ireland (bilingual,
+// the Welsh wording not supplied), Scotland (English); the SAP 2005 texts have no sentence on
+// the indicative costs.
+extern const EpcParagraphLine RecommendationsIntroduction;
+extern const EpcParagraphLine RecommendationsIntroduction2005;
+extern const QStringView RecommendationsIntroductionScotland;
+extern const QStringView RecommendationsIntroductionScotland2005;
+inline constexpr QStringView LowerCostMeasuresHeading = u"Lower cost measures|Mesurau costau is";
+inline constexpr QStringView LowerCostMeasuresHeading2005 =
+    u"Lower cost measures (up to \u00a3500)|Mesurau costau is (hyd at \u00a3500)";
+inline constexpr QStringView IndicativeCostHeading = u"Indicative cost|Cost ddangosol";
+inline constexpr QStringView TypicalSavingsHeading = u"Typical savings|Arbedion arferol";
+inline constexpr QStringView PerYearHeading = u"per year|y flwyddyn";
+inline constexpr QStringView RatingsAfterImprovementsHeading =
+    u"Ratings after improvements|Cyfraddiadau yn dilyn y gwelliannau";
+inline constexpr QStringView EnergyHeading = u"Energy|Effeithlonrwydd";
+inline constexpr QStringView EfficiencyHeading = u"efficiency|ynni";
+inline constexpr QStringView EnvironmentalHeading = u"Environmental|Effaith";
+inline constexpr QStringView ImpactHeading = u"impact|amgylcheddol";
+inline constexpr QStringView PerformanceRatingsHeading2005 =
+    u"Performance ratings after improvements|Cyfraddiadau perfformiad yn dilyn y gwelliannau";
+inline constexpr QStringView EnergyEfficiencyHeading2005 =
+    u"Energy Efficiency|Effeithlonrwydd ynni";
+inline constexpr QStringView EnvironmentalImpactHeading2005 =
+    u"Environmental impact|Effaith amgylcheddol";
+// The measures of results 101 to 104.
+inline constexpr std::array<QStringView, 4> RecommendedMeasureNames{
+    u"Low energy lighting for all fixed outlets|Goleuo ynni isel ar gyfer yr holl osodiadau "
+    u"sefydlog",
+    u"Solar water heating|Gwresogi drwy ynni'r haul",
+    u"Solar photovoltaic panels, 2.5kWp|Paneli solar ffotofolt\u00e4ig, 2.5 kWp",
+    u"Wind turbine|Tyrbin gwynt"};
+inline constexpr QStringView TotalLabel = u"Total|Cyfanswm";
+inline constexpr QStringView PotentialEnergyRatingLabel =
+    u"Potential energy efficiency rating|Cyfraddiad effeithlonrwydd ynni potensial";
+inline constexpr QStringView PotentialEnvironmentalRatingLabel =
+    u"Potential environmental impact (CO|Cyfraddiad effaith amgylcheddol (CO";
+inline constexpr QStringView PotentialEnvironmentalRatingLabelEnd = u") rating|) potensial";
+inline constexpr QStringView NoneLine = u"None.|Dim.";
+inline constexpr QStringView NoneLineFurther = u"None.|Dim";
+inline constexpr QStringView FurtherMeasuresTitle =
+    u"Further measures to achieve even higher standards|Mesurau pellach er mwyn cyrraedd safonau "
+    u"hyd yn oed yn uwch";
+// The introductions of the further measures after the lower cost measure: England and Wales
+// (bilingual), Scotland and Northern Ireland (English); the SAP 2005 texts.
+extern const EpcParagraphLine FurtherIntroduction;
+extern const QStringView FurtherIntroductionScotland;
+extern const QStringView FurtherIntroductionNorthernIreland;
+extern const EpcParagraphLine FurtherIntroduction2005;
+extern const QStringView FurtherIntroductionScotland2005;
+inline constexpr QStringView FurtherWithoutLowerCostLine1 =
+    u"The measures listed below should be considered if aiming for the highest possible standards "
+    u"for this home.";
+inline constexpr QStringView FurtherWithoutLowerCostLine2 =
+    u"However you should check the conditions in any covenants, planning conditions, warranties "
+    u"or sale contracts.";
+inline constexpr QStringView EnhancedEnergyRatingLabel =
+    u"Enhanced energy efficiency rating|Cyfraddiad effeithlonrwydd ynni uwch";
+inline constexpr QStringView EnhancedEnvironmentalRatingLabel =
+    u"Enhanced environmental impact (CO|Cyfraddiad effaith amgylcheddol (CO";
+inline constexpr QStringView EnhancedEnvironmentalRatingLabelEnd = u") rating|) uwch";
+inline constexpr QStringView RatingsInStepLine1 =
+    u"Improvements to the energy efficiency and environmental impact ratings will usually be in "
+    u"step with each other.|Bydd gwelliannau i\u2019r cyfraddiadau effeithlonrwydd ynni ac effaith "
+    u"amgylcheddol fel arfer yn dod yn sgil ei gilydd.";
+inline constexpr QStringView RatingsInStepLine2 =
+    u"However, they can sometimes diverge because reduced energy costs are not always accompanied "
+    u"by a|Serch hynny, gallant weithiau ddargyfeirio gan nad yw costau ynni is bob amser yn "
+    u"cynhyrchu llai o allyriadau";
+inline constexpr QStringView RatingsInStepLine3 =
+    u"reduction in carbon dioxide (CO|carbon deuocsid (CO";
+inline constexpr QStringView RatingsInStepLine3End = u") emissions.|).";
+
+// ---- The about the cost effective measures page ----
+
+// The register's recommendations the page explains: low energy lighting (result 101), solar
+// water heating (102), photovoltaics (103) and a wind turbine (104).
+inline constexpr int kLowEnergyLightingRecommendation = 35;
+inline constexpr int kSolarWaterHeatingRecommendation = 19;
+inline constexpr int kPhotovoltaicsRecommendation = 34;
+inline constexpr int kWindTurbineRecommendation = 44;
+
+// A line of a fixed block and the move after it (millimetres).
+struct EpcLeadInLine {
+    QStringView Text;
+    double Move;
+};
+// A continuation line of an advice item: its text (with FollowingText, printed around a
+// subscript 2), its move, and whether only the Welsh certificate prints it and moves.
+struct EpcAdviceLine {
+    QStringView Text;
+    QStringView FollowingText;
+    double Move;
+    bool WelshOnly = false;
+};
+// An advice item: its bulleted first line and its continuation lines.
+struct EpcAdviceItem {
+    QStringView FirstLine;
+    std::span<const EpcAdviceLine> Lines;
+};
+
+inline constexpr QStringView AboutMeasuresTitle =
+    u"About the cost effective measures to improve this home's performance ratings|Ynghylch y "
+    u"mesurau cost effeithiol i wella ar gyfraddiadau perfformiad y cartref hwn";
+inline constexpr QStringView AboutLowerCostMeasuresHeading =
+    u"Lower cost measures (typically up to \u00a3500 each)|Mesurau costau is (fel arfer hyd at "
+    u"\u00a3500 yr un)";
+extern const EpcParagraphLine AboutLowerCostParagraph;
+extern const std::array<EpcLeadInLine, 3> AboutLowerCostLines2005;
+inline constexpr QStringView NotApplicableLine = u"Not applicable|Anghymwys";
+inline constexpr QStringView AboutFurtherMeasuresTitle =
+    u"About the further measures to achieve even higher standards|Ynghylch y mesurau pellach i "
+    u"gyrraedd safonau hyd yn oed yn uwch";
+inline constexpr QStringView AboutFurtherMeasuresTitle2005 =
+    u"About the further measures achieve even higher standards|Ynghylch y mesurau pellach i "
+    u"gyrraedd safonau hyd yn oed yn uwch";
+extern const std::array<EpcLeadInLine, 5> FurtherLeadIn;
+extern const std::array<EpcLeadInLine, 6> FurtherLeadInNorthernIreland;
+extern const std::array<EpcLeadInLine, 5> FurtherLeadIn2005;
+extern const std::array<EpcLeadInLine, 4> FurtherLeadInNorthernIreland2005;
+inline constexpr QStringView WhatCanIDoTodayTitle =
+    u"What can I do today?|Beth galla ei wneud heddiw?";
+inline constexpr QStringView AdviceIntroductionLine =
+    u"Actions that will save money and reduce the impact of your home on the environment "
+    u"include:|Mae\u2019r camau a fydd yn arbed arian ac yn lleihau effaith eich cartref ar yr "
+    u"amgylchedd yn cynnwys:";
+extern const EpcAdviceItem AdviceEnergySystems;
+extern const EpcAdviceItem AdviceSunroom;
+extern const EpcAdviceItem AdviceHeatedConservatory;
+extern const EpcAdviceItem AdviceAirConditioning;
+extern const EpcAdviceItem AdviceThermostat;
+extern const EpcAdviceItem AdviceHotWater;
+extern const EpcAdviceItem AdviceLights;
+extern const EpcAdviceItem AdviceCurtains;
+extern const EpcAdviceItem AdviceWashingEnglish;
+extern const EpcAdviceItem AdviceWashing;
+inline constexpr QStringView CompetentPersonFootnote1 =
+    u"\u00b9 For information on approved competent persons schemes enter \u2018existing "
+    u"competent person schemes\u2019 into an internet search engine or|1 Am wybodaeth ar "
+    u"gynlluniau personau cymwys sydd wedi\u2019u cymeradwyo rhowch \u2018existing competent "
+    u"person schemes\u2019 i mewn i";
+inline constexpr QStringView CompetentPersonFootnote2 =
+    u"contact your local Energy Saving Trust advice centre on 0800 512 012.|beiriant "
+    u"chwilio\u2019r rhyngrwyd neu cysylltwch \u00e2 chanolfan gynghori leol yr Ymddiriedolaeth "
+    u"Arbed Ynni ar 0800 512 012.";

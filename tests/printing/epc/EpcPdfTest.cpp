@@ -73,7 +73,9 @@ TEST_F(EpcPdfTest, EnglishAndWelshCertificatesPrintTheirFirstPage) {
             record->EPCLanguage_id = c.Language;
             record->EPCReferenceNumber = QStringLiteral("0123-4567-8901-2345-6789");
             record->BuildingProjectStrs[0] = QStringLiteral("Plot 7");
-            record->HouseType = QStringLiteral("Semi-detached house");
+            // A Welsh house type with the circumflexed "y" the certificate must keep.
+            record->HouseType = c.Language == 1 ? QStringLiteral("T\u0177 teras")
+                                                : QStringLiteral("Semi-detached house");
             record->BaseSAPValue = 74;
             record->ImprovedSAPValue_101 = 83;
             record->BaseEIValue = 71;
@@ -89,6 +91,11 @@ TEST_F(EpcPdfTest, EnglishAndWelshCertificatesPrintTheirFirstPage) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.Title))) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.Words))) << text.left(2000).toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("0123-4567-8901-2345-6789")));
+        if (c.Language == 1) {
+            // "D\u0175r poeth" of the summary of features and the house type come out whole.
+            EXPECT_TRUE(text.contains(QStringLiteral("\u0175")));
+            EXPECT_TRUE(text.contains(QStringLiteral("T\u0177")));
+        }
     }
 }
 
