@@ -511,7 +511,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         cont(QStringLiteral("Zero-loss collector efficiency: ") + InputFixed2(D.SolarZeroLossEff));
         cont(QStringLiteral("Collector heat loss coefficient: ") +
              InputFixed2(D.SolarCollectorHeatLossCoef));
-        if (version == 992)
+        if (IsSap2012(version))
             cont(QStringLiteral("Second order heat loss coefficient: ") + Fixed(D.getAR(24), 5));
         cont(QStringLiteral("Dedicated solar storage (litres): ") + InputFixed2(D.SolarTankVolume));
         cont(QStringLiteral("Separate solar cylinder: ") + InputYesNo(D.SeparateSolarCylinder));

@@ -375,7 +375,7 @@ bool IsSap2012Version(int SAPVersion) {
 }
 
 bool IsSap2005Version(int SAPVersion) {
-    return SAPVersion == 980 || SAPVersion == 981;
+    return SAPVersion == SAPVersions::SAP2005 || SAPVersion == SAPVersions::SAP2005Revised;
 }
 
 QStringList SectionGroupStarts(int Group, int SAPVersion, bool Scotland) {
