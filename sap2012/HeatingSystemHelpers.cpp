@@ -108,10 +108,6 @@ bool TypeNameIsCombi(const QString& TypeName) {
     return TypeName.contains(QLatin1String("ombi"));
 }
 
-bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName) {
-    return FuelIsNotBiodieselOrBioethanol(FuelIDFromName(FuelName, true));
-}
-
 bool FuelIsNotBiodieselOrBioethanol(V98FuelIDs FuelId) {
     switch (FuelId) {
     case V98FuelIDs::id_BiodieselFromBiomass_V98FuelID:

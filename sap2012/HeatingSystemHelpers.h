@@ -50,10 +50,8 @@ bool HeatPumpUsesExhaustAir(const THeatPump2009* HeatPump);
 // The heating type name is a combination boiler's: it holds "ombi".
 bool TypeNameIsCombi(const QString& TypeName);
 
-// The fuel of the name (an on-peak tariff read as its off-peak fuel) is none of the biodiesels
-// (fuel ids 7, 8, 9) and bioethanol (12).
-bool FuelIsNotBiodieselOrBioethanol(const QString& FuelName);
-// The same of a fuel identity.
+// The fuel (an on-peak tariff read as its off-peak fuel) is none of the biodiesels (fuel ids 7,
+// 8, 9) and bioethanol (12).
 bool FuelIsNotBiodieselOrBioethanol(V98FuelIDs FuelId);
 
 // Hot water comes from the vessel of a database heat pump: IsHeatPump, the efficiency from the

@@ -256,7 +256,9 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
          p.TankHeater == HotWaterHeatings::id_HotWaterOnlyBoiler &&
          waterOnlyBoilerFuel == V98FuelIDs::id_GasMains_V98FuelID) ||
         (water == HotWaterSources::id_HotWaterCommunityDHWOnly &&
-         FuelNameIsMainsGas(p.DHWOnlyComunityHeatFuelzToUseInCalculation()));
+         FuelIsMainsGas(
+             ResolvedFuel(p.WaterOnlyCommunityFuel, p.DHWOnlyComunityHeatFuelzToUseInCalculation())
+                 .OffPeak));
     if (gasWater)
         return 1;
 
@@ -271,7 +273,7 @@ double TSAP_V99_Dwelling::getFuelFactor(const TSAP_V99_Dwelling*& ObjectToUse) c
     const auto type = static_cast<std::size_t>(deciding.MainFuelOfRun().row().TCERFuelFactorType);
     const auto& factors = sap2012 ? kFuelFactorsSap2012 : kFuelFactorsSap2009;
     double factor = type < factors.size() ? factors[type] : 1;
-    if (HeatSourceHasFuelFactorOne(FuelIDFromName(p.CHPFuelName, true)))
+    if (HeatSourceHasFuelFactorOne(ResolvedFuel(p.ChpFuel, p.CHPFuelName).OffPeak))
         factor = 1;
     if (twoSystems && second && FuelIsMainsGas(second->MainFuelOfRun().OffPeak))
         factor = 1;

@@ -8,6 +8,7 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "uvalue/model/TConstruction.h"
 
 #include <functional>
@@ -115,7 +116,7 @@ std::unique_ptr<TBuilding> NewBuilding(InsertKind Kind, InsertSender Sender) {
     case InsertKind::SapV99Dwelling: {
         auto dwelling = std::make_unique<TSAP_V99_Dwelling>(Type::ActualDER_V98SAPTypes);
         if (Sender == InsertSender::V992SingleDwelling) {
-            dwelling->SetSAPVersion(992);
+            dwelling->SetSAPVersion(SAPVersions::SAP2012);
             dwelling->SetAB(BoolValue::Pump2013OrLater, true);
         }
         return dwelling;

@@ -7,6 +7,7 @@
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapDwellingLists.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "uvalue/model/TConstruction.h"
@@ -74,8 +75,8 @@ QString CountryDisplayName(Countries Country) {
 
 ProjectCountryList CountryListOf(TBuilding& Building) {
     if (TSAP_V99_Dwelling* v99 = Building.asSap2012Dwelling())
-        return v99->getSAPVersion() >= 992 ? ProjectCountryList::Sap2012WithWales
-                                           : ProjectCountryList::Sap2012;
+        return IsSap2012OrLater(v99->getSAPVersion()) ? ProjectCountryList::Sap2012WithWales
+                                                      : ProjectCountryList::Sap2012;
     if (Building.asSap2005Dwelling())
         return ProjectCountryList::Sap2005;
     return ProjectCountryList::Default;

@@ -20,6 +20,7 @@
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/project/ProjectFinders.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "uvalue/model/TConstruction.h"
 
 #include <QFileInfo>
@@ -128,7 +129,7 @@ void TCalvixMainForm::ImportXML1Click() {
         const QString name = FreeImportName(*project.Buildings, QFileInfo(file).fileName());
         auto made = std::make_unique<TSAP_V99_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
         TSAP_V99_Dwelling& dwelling = *made;
-        dwelling.SetSAPVersion(992);
+        dwelling.SetSAPVersion(SAPVersions::SAP2012);
         dwelling.SetAB(BoolValue::RdSapCalculation, false);
         dwelling.XMLSAPDataTypeInt = 5;
         dwelling.BuildingDescription = name;

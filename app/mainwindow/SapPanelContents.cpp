@@ -10,6 +10,7 @@
 #include "sapmodel/lookups/SapLookupGlobals.h"
 #include "sapmodel/project/SharedResultTexts.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/Sap970ComplianceTexts.h"
 
 namespace {
@@ -219,7 +220,7 @@ SapV98PanelContents SapV99PanelFor(TSAP_V99_Dwelling& Dwelling, PanelSender Send
         panel.Leds[i] = SapLedOfSection(gSapLookups.ValidationSectionStatus[i],
                                         gSapLookups.ValidationSectionTexts[i]);
 
-    if (Dwelling.getSAPVersion() == 992) {
+    if (IsSap2012(Dwelling.getSAPVersion())) {
         panel.TargetFee.Text = noTargets ? QStringLiteral("n/a")
                                          : QString::asprintf("%0.1f", Dwelling.get2012TargetFEE());
         const bool shown = country != Countries::id_Scotland;

@@ -9,6 +9,7 @@
 #include "sap2012/imports/QuorvModelFiles.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services
         }
         if (RunModal(Options) != QDialog::Accepted)
             return;
-        gSapModel.GlobalQuorvImportSAPVersion = Options.SAPVersionIndex() == 1 ? 992 : 990;
+        gSapModel.GlobalQuorvImportSAPVersion =
+            Options.SAPVersionIndex() == 1 ? SAPVersions::SAP2012 : SAPVersions::SAP2009;
         const int consolidation = Options.ConsolidationIndex();
         gSap2012.GlobalQuorvConsolidation =
             consolidation >= 0 && consolidation <= 2 ? consolidation : 1;

@@ -10,6 +10,7 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapCertificateTexts.h"
 
 #include <algorithm>
@@ -24,9 +25,6 @@ using Group = HeatingSystemGroups;
 using Fuel = V98FuelIDs;
 
 constexpr int kMainHeating = 4, kControls = 5, kSecondary = 6, kHotWater = 7;
-
-// The SAP 2005 controls tables are those of version 9.80.
-constexpr int kControlsTableVersion = 980;
 
 // The upper limits of the ratings 5, 4, 3 and 2 of the heating and hot water cost bands (p/kWh)
 // and emissions bands (kg/kWh).
@@ -333,7 +331,7 @@ void FillHeatingRowsV98(TSAP_V98_Dwelling& D) {
     // Row 5: the controls.
     HeatingControlsRecord controls;
     FindHeatingControlsRecord(controls, static_cast<int>(D.PrimeHeatingGroup), D.PrimeControlsName,
-                              kControlsTableVersion, true, D.PrimeTypeName, D.PrimeSubGroupName);
+                              SAPVersions::SAP2005, true, D.PrimeTypeName, D.PrimeSubGroupName);
     D.Page3TableCol3Strs[kControls] = ControlsRatingWordV98(
         HeatingControlsBandV98(D.PrimeHeatingGroup, controls.OrderCode, D.isHeatPump(),
                                D.CombiWithLoadCompensator, D.CombiWithWeatherCompensator));

@@ -13,6 +13,7 @@
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/lookups/SapXmlCodeMaps.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapDwellingLists.h"
 
 #include <array>
@@ -212,11 +213,11 @@ void ReadAddenda(const XmlElement& Assessment, SapXmlImportContext& Context) {
 const XmlElement& SapDataElement(const XmlElement& Document, int Version,
                                  const SapXmlImportContext& Context) {
     const QString& ns = Context.Namespace;
-    if (Context.DataNode != nullptr && Version != 992)
+    if (Context.DataNode != nullptr && !IsSap2012(Version))
         return RequireChild(Context.DataNode, ns,
                             ns == QLatin1String("DCLG-SAP09") ? u"SAP09-Data" : u"SAP-Data");
-    const QStringView first = Version == 992 ? u"SAP2012-Data" : u"SAP09-Data";
-    const QStringView second = Version == 992 ? u"SAP09-Data" : u"SAP2012-Data";
+    const QStringView first = IsSap2012(Version) ? u"SAP2012-Data" : u"SAP09-Data";
+    const QStringView second = IsSap2012(Version) ? u"SAP09-Data" : u"SAP2012-Data";
     if (const XmlElement* data = FindChild(&Document, ns, first))
         return *data;
     if (const XmlElement* data = FindChild(&Document, ns, second))
@@ -312,7 +313,7 @@ QString ReadDocument(const XmlElement& Document, SapXmlImportContext& Context) {
     d.ElementAreasAreGross = true;
 
     const XmlElement& frame =
-        version == 992 || Context.DataNode == nullptr ? Document : *Context.DataNode;
+        IsSap2012(version) || Context.DataNode == nullptr ? Document : *Context.DataNode;
     ReadReportHeader(frame, Context);
     ReadAddenda(RequireChild(&frame, Context.Namespace, u"Energy-Assessment"), Context);
 

@@ -11,6 +11,7 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ SapReportFields SapReportFieldsOf(const TSAP_V99_Dwelling& Dwelling,
         f.SapVersion = QStringLiteral("9.92");
         f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2009, false);
     } else {
-        f.SapVersion =
-            Dwelling.getSAPVersion() >= 992 ? QStringLiteral("9.92") : QStringLiteral("9.90");
+        f.SapVersion = IsSap2012OrLater(Dwelling.getSAPVersion()) ? QStringLiteral("9.92")
+                                                                  : QStringLiteral("9.90");
         f.PcdfRevision = StrToIntDefault(Settings.PcdbRevision2012, false);
     }
     if (!ni)
@@ -153,7 +154,7 @@ LodgementXmlResult GenerateXML17(TSAP_V99_Dwelling& Dwelling, bool ZeroReference
                                  const LodgementAssessor& Assessor) {
     if (ZeroReference)
         Dwelling.EPCReferenceNumber = kZeroReference.toString();
-    if (Dwelling.getSAPVersion() < 992) {
+    if (!IsSap2012OrLater(Dwelling.getSAPVersion())) {
         FillEPCData(Dwelling, false);
         Dwelling.StaticEPCRecord = Dwelling.DynamicEPCRecord;
     }

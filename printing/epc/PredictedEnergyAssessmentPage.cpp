@@ -11,6 +11,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/ProjectFinders.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QDate>
 #include <QLocale>
@@ -164,7 +165,7 @@ void drawChart(EPCPageContext& Context, const BandColourTable& Colours, bool Env
 
 int PEAMethodologyYear(int SAPVersion) {
     // 9.91 is the revised SAP 2009.
-    return SAPVersion == 991 ? 2009 : SAPVersionToYear(SAPVersion);
+    return SAPVersion == SAPVersions::SAP2009Revised ? 2009 : SAPVersionToYear(SAPVersion);
 }
 
 void DrawPEAPage(EPCPageContext& Context) {

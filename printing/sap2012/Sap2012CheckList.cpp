@@ -182,7 +182,7 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
         else if (M.SourceOfBoilerEff == Source::id_SourceOfBoilerEffsSEDBUK)
             edition =
                 M.getAI(IntValue::MainBoilerSEDBUKEdition) > 1 ? T::kSedbuk2009 : T::kSedbuk2005;
-        if (FuelIsNotBiodieselOrBioethanol(M.PrimeFuelNameToUseInCalculation()) &&
+        if (FuelIsNotBiodieselOrBioethanol(M.MainFuelOfRun().OffPeak) &&
             M.ChecklistPrimaryHeatingSystemAssessed) {
             rows.add({.C2 = Text(T::kMainEfficiency).arg(Fixed(M.ChecklistPrimeBoilerEff, 1)) +
                             edition.toString()});

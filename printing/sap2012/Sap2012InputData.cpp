@@ -22,6 +22,7 @@
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/SharedResultTexts.h"
 #include "sapmodel/tables/SapTableLookup.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapDwellingLists.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapmodel/texts/SapHeatingLists.h"
@@ -48,7 +49,7 @@ QString Number(int Value) {
 
 // The country name: version 9.92 names England alone, the others England with Wales.
 QString CountryName(Countries Country, int SAPVersion) {
-    if (SAPVersion == 992 && Country == Countries::id_England)
+    if (IsSap2012(SAPVersion) && Country == Countries::id_England)
         return QStringLiteral("England");
     return TableText(TableEntry(CountryNames, Country));
 }
@@ -240,7 +241,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
     label(QStringLiteral("Transaction type:"), QStringLiteral("New dwelling"));
     label(QStringLiteral("Related party disclosure:"),
           D.ProjectAssessorCompanyRelatedPartDisclosure.section(QLatin1Char('|'), 1, 1));
-    if (version == 992)
+    if (IsSap2012(version))
         label(QStringLiteral("PCDF revision number:"), gSapModel.PCDBRevision2012);
     AddBlankInputLine();
 
@@ -373,7 +374,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         if (D.SourceOfMechVentParams == 2) {
             heading(QStringLiteral("From database:"));
             label(QStringLiteral("Database revision:"),
-                  version == 992 ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009);
+                  IsSap2012(version) ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009);
         }
         if (D.VentType == V::id_V98BalancedMechWithRecover)
             label(QStringLiteral("Duct:"), D.MechVentInsulatedDuct ? QStringLiteral("Insulated")
@@ -498,7 +499,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
     if (D.getAB(7)) {
         cont(QStringLiteral("Flue Gas Heat Recovery System:"));
         cont(QStringLiteral("  Database revision: ") +
-             (version == 992 ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009));
+             (IsSap2012(version) ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009));
         cont(QStringLiteral("  ") + Number(D.FGHRSystem->Index) + QLatin1Char(' ') +
              D.FGHRSystem->getSummaryStr());
     }
@@ -510,7 +511,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         cont(QStringLiteral("Zero-loss collector efficiency: ") + InputFixed2(D.SolarZeroLossEff));
         cont(QStringLiteral("Collector heat loss coefficient: ") +
              InputFixed2(D.SolarCollectorHeatLossCoef));
-        if (version == 992)
+        if (IsSap2012(version))
             cont(QStringLiteral("Second order heat loss coefficient: ") + Fixed(D.getAR(24), 5));
         cont(QStringLiteral("Dedicated solar storage (litres): ") + InputFixed2(D.SolarTankVolume));
         cont(QStringLiteral("Separate solar cylinder: ") + InputYesNo(D.SeparateSolarCylinder));

@@ -9,6 +9,7 @@
 #include "printing/sapreport/SectionFrame.h"
 #include "printing/sapreport/SharedPageBlocks.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <algorithm>
 #include <array>
@@ -164,7 +165,7 @@ bool skippedForUserYvalue() {
     const TSAP_V99_Dwelling* parent = worksheet->ParentSAP_V99_Dwelling != nullptr
                                           ? worksheet->ParentSAP_V99_Dwelling
                                           : worksheet;
-    return parent->getSAPVersion() >= 992 && parent->EnterThermalBridgingYvalue;
+    return IsSap2012OrLater(parent->getSAPVersion()) && parent->EnterThermalBridgingYvalue;
 }
 
 SectionResult callRoutine(Slot Routine, SAPPageContext& Context) {

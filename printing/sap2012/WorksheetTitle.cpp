@@ -4,6 +4,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/ProjectFinders.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <array>
 
@@ -58,8 +59,8 @@ QString WorksheetTitle(int Kind) {
     int version = dwelling != nullptr ? dwelling->getSAPVersion() : -1;
     // A SAP 9.91 dwelling (made by the SAP XML import) is a SAP 2009 one, as everywhere else in
     // the report: its worksheet is not titled "SAP -1".
-    if (version == 991)
-        version = 990;
+    if (version == SAPVersions::SAP2009Revised)
+        version = SAPVersions::SAP2009;
     const int year = SAPVersionToYear(version);
     QString title = QStringLiteral("SAP %1 worksheet for ").arg(year);
     if (words.DataTypeFirst && ratings != nullptr)

@@ -10,6 +10,7 @@
 #include "sapmodel/project/ProjectFinders.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -37,8 +38,8 @@ void dwellingVersionTexts(QString& program, QString& sap) {
         program = dwelling->SAP_981 ? QStringLiteral("4.04x") : QStringLiteral("4.02x");
     } else if (dwelling->BuildingType == BuildingTypes::id_SAP_V99_Dwelling) {
         sap = dwelling->getSAPVersionStr();
-        program =
-            dwelling->getSAPVersion() == 990 ? QStringLiteral("5.04x") : QStringLiteral("6.03x");
+        program = dwelling->getSAPVersion() == SAPVersions::SAP2009 ? QStringLiteral("5.04x")
+                                                                    : QStringLiteral("6.03x");
     }
 }
 

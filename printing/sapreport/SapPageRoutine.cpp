@@ -15,6 +15,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/ProjectFinders.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -370,11 +371,11 @@ void PrepareReportPage(PrintDevice& Canvas, int PixelsPerInchX, int PixelsPerInc
 }
 
 bool IsSap2012Version(int SAPVersion) {
-    return SAPVersion == 990 || SAPVersion == 991 || SAPVersion == 992;
+    return IsSap2009(SAPVersion) || IsSap2012(SAPVersion);
 }
 
 bool IsSap2005Version(int SAPVersion) {
-    return SAPVersion == 980 || SAPVersion == 981;
+    return SAPVersion == SAPVersions::SAP2005 || SAPVersion == SAPVersions::SAP2005Revised;
 }
 
 QStringList SectionGroupStarts(int Group, int SAPVersion, bool Scotland) {

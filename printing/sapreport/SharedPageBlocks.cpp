@@ -16,6 +16,7 @@
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/psi/TPsivalueCalculation.h"
 #include "sapmodel/tables/SapNumericTables.h"
+#include "sapmodel/tables/SapVersionSet.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ void memberRates(TBuilding* member, const TMultipleDwelling& group, double& ter,
     if (dwelling == nullptr)
         return;
     ter = dwelling->getTCER();
-    if (dwelling->getSAPVersion() >= 990 || group.Country == Countries::id_Scotland)
+    if (IsSap2009OrLater(dwelling->getSAPVersion()) || group.Country == Countries::id_Scotland)
         der = dwelling->getDCER();
     else if (dwelling->RattingsSAP_V98_Dwelling)
         der = dwelling->RattingsSAP_V98_Dwelling->getDCER();

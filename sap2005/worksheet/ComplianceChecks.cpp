@@ -265,13 +265,13 @@ void CheckMainEfficiency(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     d.ChecklistPrimeMinBoilerEff = d.Box[83];
     d.ChecklistPrimeBoilerEff = microChp ? d.Box[83] : Run.MainSpaceEfficiency;
 
-    const auto notPermitted = [&d](const QString& Fuel) {
-        return SmokeControlStatement(Fuel, false, d.IntSmokelessArea) ==
+    const auto notPermitted = [&d](const NamedFuel& Fuel) {
+        return FuelSmokeControlStatement(Fuel.AsNamed, d.IntSmokelessArea) ==
                QLatin1String("Not permitted");
     };
-    d.ChecklistSmokeyFail = notPermitted(d.PrimeFuelName) ||
-                            notPermitted(d.PrimSpaceHeating2FuelName) ||
-                            notPermitted(d.SecondaryHeatingToUseInCalculation().FuelName);
+    d.ChecklistSmokeyFail = notPermitted(Run.Fuels.Main) ||
+                            notPermitted(Run.Fuels.SecondCommunityBoiler) ||
+                            notPermitted(Run.Fuels.Secondary);
 
     bool singleBurner = false;
     if (const auto minimum = MainMinimumEfficiency(d, Run.MainSystem, singleBurner))
@@ -298,12 +298,11 @@ constexpr int kGasRoomHeaterSubGroup = 1;
 constexpr int kSolidFuelRoomHeaterSubGroup = 2;
 constexpr int kOilRoomHeaterSubGroup = 4;
 
-std::optional<double> SecondMinimumEfficiency(const TSAP_V98_Dwelling& d,
-                                              const HeatingSystemRecord& System) {
+std::optional<double> SecondMinimumEfficiency(const HeatingSystemRecord& System,
+                                              const NamedFuel& SecondaryFuel) {
     switch (System.SubGroupCode) {
     case kGasRoomHeaterSubGroup: {
-        const V98FuelIDs fuel =
-            FuelIDFromName(d.SecondaryHeatingToUseInCalculation().FuelName, false);
+        const V98FuelIDs fuel = SecondaryFuel.AsNamed;
         const bool lpg = fuel == V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID ||
                          fuel == V98FuelIDs::id_BottledGasPropane_V98FuelID;
         for (const GasRoomHeaterMinimum& row : kGasRoomHeaterMinimums)
@@ -326,7 +325,7 @@ bool ScottishSimplified(const TSAP_V98_Dwelling& d) {
 
 void CheckSecondEfficiency(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     d.ChecklistSecondMinBoilerEff = d.ChecklistSecondBoilerEff = Run.SecondSpaceEfficiency;
-    if (const auto minimum = SecondMinimumEfficiency(d, Run.SecondSystem))
+    if (const auto minimum = SecondMinimumEfficiency(Run.SecondSystem, Run.Fuels.Secondary))
         d.ChecklistSecondMinBoilerEff = *minimum;
     d.ChecklistSecondBoilerFail =
         !ScottishSimplified(d) &&
@@ -429,11 +428,10 @@ void CheckSolarStore(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
         d.CheckListMinSolarHotWaterCylinderSize > d.HBoxes[13];
 }
 
-void SetScottishPackage(TSAP_V98_Dwelling& d) {
+void SetScottishPackage(TSAP_V98_Dwelling& d, const NamedFuel& MainFuel) {
     if (d.Country != Countries::id_Scotland)
         return;
-    const V98FuelsRecord fuel = FuelRecordByFuelID(FuelIDFromName(d.PrimeFuelName, true));
-    d.ScotishPackage = static_cast<int>(fuel.ScotishTCERFuelFactorType);
+    d.ScotishPackage = static_cast<int>(MainFuel.row().ScotishTCERFuelFactorType);
 }
 
 } // namespace
@@ -471,7 +469,7 @@ void CheckComplianceV98(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     d.CheckListSummerOverheatingFail =
         !ScottishSimplified(d) &&
         getOverheatingLikelihood(d.Tthreshold) == kHighOverheatingLikelihood;
-    SetScottishPackage(d);
+    SetScottishPackage(d, Run.Fuels.Main);
 }
 
 // The checks of the building regulations on the actual dwelling and their flags.
@@ -485,5 +483,6 @@ void Sap2005Worksheet::ComplianceChecks() {
     run.SecondSpaceEfficiency = m_secondSpaceEfficiency;
     run.ElectricCpsu = m_electricCpsu;
     run.DailyHotWaterUse = m_dailyHotWaterUse;
+    run.Fuels = m_fuels;
     CheckComplianceV98(d, run);
 }

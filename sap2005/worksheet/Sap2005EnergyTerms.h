@@ -16,14 +16,27 @@ inline bool IsElectricImmersion(HotWaterHeatings Heater) {
            Heater == HotWaterHeatings::id_DualElecImmersion;
 }
 
-// The fuel identity of a fuel name as written (an on-peak tariff stays on-peak).
-inline V98FuelIDs FuelOnOfName(const QString& FuelName) {
-    return FuelIDFromName(FuelName, false);
-}
-// The fuel identity of a fuel name with an on-peak tariff read as its off-peak one.
-inline V98FuelIDs FuelOffOfName(const QString& FuelName) {
-    return FuelIDFromName(FuelName, true);
-}
+class TSAP_V98_Dwelling;
+
+// The fuels of one run, each name resolved once before the stages read them: its identity as
+// named (AsNamed: an on-peak tariff stays on-peak), its identity with an on-peak tariff read as
+// its off-peak one (OffPeak, whose fuel table row is row()) and the name for messages.
+struct Sap2005RunFuels {
+    // The main heating's fuel (PrimeFuelName).
+    NamedFuel Main;
+    // The fuel of the secondary heating the run calculates with
+    // (TSAP_V98_Dwelling::SecondaryHeatingToUseInCalculation).
+    NamedFuel Secondary;
+    // The fuel of a community scheme that supplies only hot water (DHWOnlyComunityHeatFuelz).
+    NamedFuel WaterOnlyCommunity;
+    // The fuel of a community scheme's second boiler (PrimSpaceHeating2FuelName).
+    NamedFuel SecondCommunityBoiler;
+    // The fuel of a community scheme's CHP plant (CHPFuelName).
+    NamedFuel Chp;
+};
+// The fuels of the dwelling as they stand: its secondary heating as the run would calculate
+// with it now.
+Sap2005RunFuels ResolveRunFuels(const TSAP_V98_Dwelling& d);
 
 // The SAP 2005 CO2 emission factor (kg/kWh) and primary energy factor of a fuel; 0 for a fuel
 // without a row.

@@ -13,7 +13,15 @@
 
 Sap2005Worksheet::Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
                                    const Sap2005RunOptions& Options, RunProblems& Problems)
-    : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems) {}
+    : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems),
+      m_fuels(ResolveRunFuels(Dwelling)) {}
+
+Sap2005RunFuels ResolveRunFuels(const TSAP_V98_Dwelling& d) {
+    return {ResolveFuelName(d.PrimeFuelName),
+            ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName),
+            ResolveFuelName(d.DHWOnlyComunityHeatFuelz),
+            ResolveFuelName(d.PrimSpaceHeating2FuelName), ResolveFuelName(d.CHPFuelName)};
+}
 
 bool Sap2005Worksheet::isActual() const {
     return d.V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes;
@@ -115,6 +123,8 @@ void Sap2005Worksheet::ResetAtEntry() {
         d.SecondaryHeatingSetByRun = ElectricPanelHeaters();
         m_scottishSecondarySubstituted = true;
     }
+    // The entry's working copies dropped the secondary heating an earlier run left.
+    m_fuels.Secondary = ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName);
 
     d.NeedsRecalc = false;
     ResetResults();

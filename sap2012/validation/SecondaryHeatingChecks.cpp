@@ -94,8 +94,9 @@ const std::array<ValidationCheck<Sec>, 11> kSecondaryHeatingChecks{{
 
 void CheckSecondaryHeating(const InputValidationSubject& Subject) {
     const TSAP_V99_Dwelling& d = Subject.Dwelling;
-    const SecondaryFacts facts{d, FuelIDFromName(d.PrimeFuelName, true),
-                               FuelIDFromName(d.SecondFuelName, true)};
+    // The entered fuels, as the last run resolved them when their names are still those.
+    const SecondaryFacts facts{d, ResolvedFuel(d.MainFuel, d.PrimeFuelName).OffPeak,
+                               ResolvedFuel(d.SecondaryFuel, d.SecondFuelName).OffPeak};
     ValidationSection section(8);
     RunChecks(section, facts, kSecondaryHeatingChecks);
     section.finish();

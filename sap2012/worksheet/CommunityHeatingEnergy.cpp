@@ -112,6 +112,7 @@ void Sap2012Worksheet::CommunitySchemeFactors() {
         for (int i = 0; i < sources.count(); ++i)
             if (HeatSourceFuel(sources.key(i)) == static_cast<int>(kGasBoilers))
                 d.DHWOnlyComunityHeatFuelzSetByRun = FuelRecordByFuelID(kGasBoilers).FuelName;
+        d.WaterOnlyCommunityFuel = ResolveFuelName(d.DHWOnlyComunityHeatFuelzToUseInCalculation());
     }
     // The hot-water-only scheme's own loss has no calculated value.
     d.DHWOnlyComunityHeatDistLoss =

@@ -227,7 +227,7 @@ void CheckMainHeating(TSAP_V99_Dwelling& d) {
                QLatin1String("Not permitted");
     };
     d.ChecklistSmokeyFail = notPermitted(d.MainFuel.AsNamed) ||
-                            notPermitted(FuelIDFromName(d.PrimSpaceHeating2FuelName, false)) ||
+                            notPermitted(d.SecondCommunityBoilerFuel.AsNamed) ||
                             notPermitted(d.SecondaryFuel.AsNamed);
 
     d.ChecklistPrimeMinBoilerEff = MainHeatingMinimumEfficiencyV99(d, d.Box[206]);

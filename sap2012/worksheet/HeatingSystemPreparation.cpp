@@ -112,6 +112,9 @@ void Sap2012Worksheet::FuelIds() {
     const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(d);
     d.SecondMainFuel =
         second ? ResolveFuelName(second->PrimeFuelNameToUseInCalculation()) : NamedFuel{};
+    d.ChpFuel = ResolveFuelName(d.CHPFuelName);
+    d.SecondCommunityBoilerFuel = ResolveFuelName(d.PrimSpaceHeating2FuelName);
+    d.WaterOnlyCommunityFuel = ResolveFuelName(d.DHWOnlyComunityHeatFuelzToUseInCalculation());
     d.WaterOnlyBoilerFuelId = IsSap2012OrLater(version())
                                   ? HotWaterOnlyBoilerFuelID992(d.HotWaterOnlyBoilerFuel_id)
                                   : HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);

@@ -351,6 +351,13 @@ struct Sap2012WorksheetState {
     NamedFuel MainFuel;
     NamedFuel SecondaryFuel;
     NamedFuel SecondMainFuel;
+    // The fuels of a community scheme, resolved with the others: its CHP plant's (CHPFuelName),
+    // its second boiler's (PrimSpaceHeating2FuelName) and that of a hot-water-only scheme
+    // (DHWOnlyComunityHeatFuelzToUseInCalculation; resolved again when the community stage names
+    // it after the scheme's heat sources).
+    NamedFuel ChpFuel;
+    NamedFuel SecondCommunityBoilerFuel;
+    NamedFuel WaterOnlyCommunityFuel;
     V98FuelIDs WaterOnlyBoilerFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     V98FuelIDs InstantWaterHeaterFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     // The hot-water vessel is inside the heat generator (no primary circuit).

@@ -78,6 +78,9 @@ const V98FuelsRecord& NamedFuel::row() const {
 }
 
 NamedFuel ResolveFuelName(const QString& Name) {
+    // No row has an empty name: a system without a fuel costs no search.
+    if (Name.isEmpty())
+        return {};
     return {FuelIDFromName(Name, false), FuelIDFromName(Name, true), Name};
 }
 

@@ -165,7 +165,7 @@ bool HeatingSystemAdjustmentsV98(const HeatingAdjustmentInputsV98& In, HeatingAd
     if (In.Hetas)
         row.SpaceEfficiency = row.HETASSpaceEfficiency;
     if (In.SecondSystem) {
-        const V98FuelIDs fuel = FuelIDFromName(In.SecondFuelName, false);
+        const V98FuelIDs fuel = In.SecondFuel;
         if (fuel == V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID ||
             fuel == V98FuelIDs::id_BottledGasPropane_V98FuelID)
             row.SpaceEfficiency = row.LPGSpaceEfficiency;

@@ -41,9 +41,10 @@ struct HeatingAdjustmentInputsV97 : HeatingAdjustmentInputs {
 // The SAP 2005/2009 dwelling's main or second system.
 struct HeatingAdjustmentInputsV98 : HeatingAdjustmentInputs {
     int SapVersion = SAPVersions::SAP2005;
-    // The second heating system and its fuel name (empty for the main system).
+    // The second heating system and its fuel as named (none for the main system): an LPG fuel
+    // takes the row's LPG efficiency.
     bool SecondSystem = false;
-    QString SecondFuelName;
+    V98FuelIDs SecondFuel = V98FuelIDs::id_UnidentifiedV98FuelID;
     bool Hetas = false; // a HETAS-approved appliance
     bool HeatPumpSupplementedByImmersion = false;
     // The dwelling's size for the controls checklist.

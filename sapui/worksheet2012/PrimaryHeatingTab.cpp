@@ -20,6 +20,7 @@
 #include "sapmodel/lookups/SapFuelPrices.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapHeatingLookups.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapHeatingLists.h"
 #include "sapui/pickers/boilers/BoilerPickerTransfer.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
@@ -46,7 +47,6 @@ using Dlg = TSAP_V99_EditWorksheetValuesDlg;
 namespace {
 
 constexpr int kCommunityGroup = 6;
-constexpr int kSap2012 = 992;
 
 const QStringList kEmitterTemperatures = {
     QStringLiteral("unknown"),      QStringLiteral("> 45\u00B0C"),
@@ -751,7 +751,7 @@ void Dlg::PrimSpaceHeatingGroupCBChange() {
     // 5. Pumps and the emitter temperature; the 2013 pump box belongs to SAP 9.92 alone.
     PumpInHeatedSpaceCB->setVisible(group == 1);
     CentralHeatingPump2013OrLaterCB->setVisible(group == 1 &&
-                                                m_dwelling.getSAPVersion() == kSap2012);
+                                                IsSap2012(m_dwelling.getSAPVersion()));
     EmitterTemperatureCB->setVisible(group == 1);
     EmitterTemperatureST->setVisible(group == 1);
     // 6. A room heater's declared efficiency.

@@ -12,6 +12,7 @@
 #include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/SapFuelTables.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/texts/SapDwellingLists.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapmodel/texts/SapHeatingLists.h"
@@ -206,7 +207,7 @@ void Dlg::showEvent(QShowEvent* event) {
 void Dlg::FormShow() {
     m_loaded = true;
     // 1. The insulated primary list, with the two SAP 9.92 items.
-    const bool sap992 = m_dwelling.getSAPVersion() == 992;
+    const bool sap992 = IsSap2012(m_dwelling.getSAPVersion());
     xInsulatedPrimaryCB->clear();
     xInsulatedPrimaryCB->addItems({QStringLiteral("Uninsulated primary pipework"),
                                    QStringLiteral("Fully insulated primary pipework")});

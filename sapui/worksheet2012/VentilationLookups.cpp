@@ -9,6 +9,7 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/products/PcdbTableKeys.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapui/pickers/ChosenProducts.h"
 #include "sapui/pickers/TMVHRDuctDlg.h"
 #include "sapui/pickers/TMechVentDBDlg.h"
@@ -28,12 +29,10 @@
 
 namespace {
 
-constexpr int kSap2012Version = 992;
-
 // The revision of the product database the dwelling's version reads.
 QString RevisionText(int Version) {
     return QStringLiteral("Database revision %1")
-        .arg(Version == kSap2012Version ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009);
+        .arg(IsSap2012(Version) ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009);
 }
 
 QString MakerModelQualifier(const LineText& Maker, const LineText& Model,
@@ -82,7 +81,7 @@ TMVHRDuctDlg& VentilationControls::DuctPicker() {
 }
 
 QString VentilationControls::MechVentTableKey() const {
-    const bool sap2012 = m_dialog.Dwelling().getSAPVersion() == kSap2012Version;
+    const bool sap2012 = IsSap2012(m_dialog.Dwelling().getSAPVersion());
     const int item = VentilationTypeItem();
     if (item == 2 || item == 3 || item == 6)
         return sap2012 ? QString(PcdbTable::T323_426) : QString(PcdbTable::T321_425);
@@ -198,7 +197,7 @@ void VentilationControls::LookupMVHRDuctBTClick() {
     TSAP_V99_Dwelling& D = m_dialog.Dwelling();
     TMVHRDuctDlg& picker = DuctPicker();
     // Ducts exist from the 2012 database on: for an earlier version no duct can be taken.
-    const bool sap2012 = D.getSAPVersion() == kSap2012Version;
+    const bool sap2012 = IsSap2012(D.getSAPVersion());
     picker.zDataBaseVersionNumberST->setText(sap2012 ? RevisionText(D.getSAPVersion())
                                                      : QStringLiteral("Error"));
     picker.zTableStringToLookup = sap2012 ? QString(PcdbTable::T341_441) : QString();

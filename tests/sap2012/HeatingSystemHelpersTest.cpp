@@ -31,6 +31,11 @@ std::unique_ptr<THeatingControl> ZoneControl(const char* Requirements, int Fuel)
             .arg(QLatin1String(Requirements)));
 }
 
+// The fuel of a fuel name as a run resolves it, on-peak read as off-peak.
+V98FuelIDs OffPeakFuelOf(const char* Name) {
+    return ResolveFuelName(QString::fromLatin1(Name)).OffPeak;
+}
+
 } // namespace
 
 TEST(HeatingSystemHelpers, HeatGeneratorAndControllerCompatibility) {
@@ -138,9 +143,9 @@ TEST(HeatingSystemHelpers, BiofuelsAndHeatPumpVessels) {
     for (const char* fuel :
          {"Biodiesel from any biomass source", "Biodiesel from used cooking oil only",
           "Biodiesel from vegetable oil only", "Bioethanol from any biomass source"})
-        EXPECT_FALSE(FuelIsNotBiodieselOrBioethanol(QString::fromLatin1(fuel))) << fuel;
+        EXPECT_FALSE(FuelIsNotBiodieselOrBioethanol(OffPeakFuelOf(fuel))) << fuel;
     for (const char* fuel : {"B30K", "Gas (mains)", "Standard tariff", ""})
-        EXPECT_TRUE(FuelIsNotBiodieselOrBioethanol(QString::fromLatin1(fuel))) << fuel;
+        EXPECT_TRUE(FuelIsNotBiodieselOrBioethanol(OffPeakFuelOf(fuel))) << fuel;
 
     struct Row {
         HotWaterSources source;

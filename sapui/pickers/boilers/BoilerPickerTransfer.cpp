@@ -8,6 +8,7 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/tables/SapVersionSet.h"
 #include "sapmodel/tables/V98FuelsRecord.h"
 #include "sapui/pickers/boilers/BoilerPickerTables.h"
 #include "sapui/pickers/boilers/TSelectBoilerV99Dlg.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kPickerSap2012Version = 992;
 const QString kStorageHeaterTable = QStringLiteral("$391,491");
 const QChar kHeaterEntrySeparator = u'\u00AC'; // "¬"
 
@@ -32,7 +32,7 @@ const QChar kHeaterEntrySeparator = u'\u00AC'; // "¬"
 
 void SetUpBoilerPicker(TSelectBoilerV99Dlg& Picker, const TSAP_V99_Dwelling& D,
                        const BoilerPickerChoice& Choice) {
-    const bool sap2012 = D.getSAPVersion() == kPickerSap2012Version;
+    const bool sap2012 = IsSap2012(D.getSAPVersion());
     Picker.Sap2012 = sap2012;
     Picker.DataBaseVersionNumberST->setText(
         QStringLiteral("Database revision %1")

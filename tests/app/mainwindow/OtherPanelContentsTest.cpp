@@ -37,8 +37,8 @@ class PaybackPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gCore.GlobalMainFormShown = true;
-        if (!LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")))
-            GTEST_SKIP() << "the shipped heating tables are not all present";
+        // The heating tables are shipped in the repository's data folder: a failed read fails.
+        ASSERT_TRUE(LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")));
         house = MakePaybackHouse2012();
     }
     std::unique_ptr<TSAP_V99_Dwelling> house;

@@ -45,8 +45,8 @@ protected:
     // The refreshes run as after the window's first showing unless a test says otherwise.
     void SetUp() override {
         gCore.GlobalMainFormShown = true;
-        if (!LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")))
-            GTEST_SKIP() << "the shipped heating tables are not all present";
+        // The heating tables are shipped in the repository's data folder: a failed read fails.
+        ASSERT_TRUE(LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")));
     }
 };
 

@@ -58,9 +58,11 @@ const QString kPrimary = QStringLiteral("uninsulated primary, ");
 const QString kFoam = QStringLiteral("factory tank insulation < 35mm, ");
 const QString kJacket = QStringLiteral("jacket tank insulation < 112mm, ");
 
-// The run values of a check called on its own: gas boiler records as the house's.
-ComplianceRunValues GasBoilerRun(double Efficiency) {
+// The run values of a check called on its own: gas boiler records as the house's, and the
+// house's fuels as a run resolves them (after the test's changes to the house).
+ComplianceRunValues GasBoilerRun(const TSAP_V98_Dwelling& House, double Efficiency) {
     ComplianceRunValues run;
+    run.Fuels = ResolveRunFuels(House);
     run.MainSystem.GroupCode = 1;
     run.MainSystem.SubGroupCode = 1;
     run.MainSystem.SystemCode = 2;
@@ -294,7 +296,7 @@ TEST(Sap2005ComplianceChecks, UnacceptableControls) {
         auto house = MakeNamedVariant(NamedVariant::Heated);
         house->PercentDraughtStripped = 100;
         house->SecondFraction = row.secondFraction;
-        ComplianceRunValues run = GasBoilerRun(90);
+        ComplianceRunValues run = GasBoilerRun(*house, 90);
         run.MainControls.ControlCode = row.mainType;
         run.MainControls.Efficiency = row.mainEfficiency;
         run.SecondControls.ControlCode = row.secondType;
@@ -422,7 +424,7 @@ TEST(Sap2005ComplianceChecks, MinimumEfficiencyRules) {
         house->HotWaterSource = row.water;
         house->ApplicationDate = row.date;
         house->Box[83] = kBox83;
-        ComplianceRunValues run = GasBoilerRun(80);
+        ComplianceRunValues run = GasBoilerRun(*house, 80);
         run.MainSystem.GroupCode = row.group;
         run.MainSystem.SubGroupCode = row.subGroup;
         run.MainSystem.SystemCode = row.code;
@@ -441,7 +443,7 @@ TEST(Sap2005ComplianceChecks, MicroChpAndHeatPumps) {
     auto chp = MakeNamedVariant(NamedVariant::Heated);
     chp->PrimeSubGroupName = QStringLiteral("micro-CHP");
     chp->Box[83] = 60;
-    CheckComplianceV98(*chp, GasBoilerRun(20));
+    CheckComplianceV98(*chp, GasBoilerRun(*chp, 20));
     EXPECT_DOUBLE_EQ(chp->ChecklistPrimeBoilerEff, 60);
     EXPECT_DOUBLE_EQ(chp->ChecklistPrimeMinBoilerEff, 86);
     EXPECT_FALSE(chp->ChecklistPrimeBoilerFail);
@@ -450,7 +452,7 @@ TEST(Sap2005ComplianceChecks, MicroChpAndHeatPumps) {
     auto heatPump = MakeNamedVariant(NamedVariant::Heated);
     heatPump->PrimeSubGroupName = QStringLiteral("Heat pumps");
     heatPump->Box[83] = 120;
-    CheckComplianceV98(*heatPump, GasBoilerRun(120));
+    CheckComplianceV98(*heatPump, GasBoilerRun(*heatPump, 120));
     EXPECT_DOUBLE_EQ(heatPump->ChecklistPrimeMinBoilerEff, 120);
     EXPECT_FALSE(heatPump->ChecklistPrimeBoilerFail);
 }
@@ -496,7 +498,7 @@ TEST(Sap2005ComplianceChecks, SecondaryHeatingMinimums) {
         house->SecondFuelName = QString::fromLatin1(row.fuel);
         house->Country = row.scottishSimplified ? Countries::id_Scotland : Countries::id_England;
         house->UseScotishSimplified = row.scottishSimplified;
-        ComplianceRunValues run = GasBoilerRun(90);
+        ComplianceRunValues run = GasBoilerRun(*house, 90);
         run.SecondSystem.GroupCode = 4;
         run.SecondSystem.SubGroupCode = row.subGroup;
         run.SecondSystem.SystemCode = row.code;
@@ -529,7 +531,7 @@ TEST(Sap2005ComplianceChecks, SmokeControl) {
         house->PrimeFuelName = QString::fromLatin1(row.mainFuel);
         house->SecondFuelName = QString::fromLatin1(row.secondFuel);
         house->IntSmokelessArea = row.smokelessArea;
-        CheckComplianceV98(*house, GasBoilerRun(90));
+        CheckComplianceV98(*house, GasBoilerRun(*house, 90));
         EXPECT_EQ(house->ChecklistSmokeyFail, row.fail) << row.mainFuel << " " << row.secondFuel;
     }
 }
@@ -560,7 +562,7 @@ TEST(Sap2005ComplianceChecks, AirPermeability) {
         house->L50Value = row.q50;
         house->NewMaxL50 = 3;
         house->L50ToUseInCalculation = house->L50ToUseInCalculationSAP = 4;
-        CheckComplianceV98(*house, GasBoilerRun(90));
+        CheckComplianceV98(*house, GasBoilerRun(*house, 90));
         EXPECT_EQ(house->CheckListPressureTestFail, row.fail) << row.q50;
         EXPECT_DOUBLE_EQ(house->NewMaxL50, 0);
         // As designed the calculation takes the design figure; as built it keeps its own.
@@ -612,7 +614,7 @@ TEST(Sap2005ComplianceChecks, CylinderLossPermitted) {
         house->TankHeater = row.heater;
         house->CombiBoilerType = row.combi;
         house->TankVolumeRealToUseInCalculation = row.V;
-        ComplianceRunValues run = GasBoilerRun(90);
+        ComplianceRunValues run = GasBoilerRun(*house, 90);
         run.MainSystem.FuelGroup = row.fuel;
         CheckComplianceV98(*house, run);
         EXPECT_NEAR(house->PermittedByDHCGCylinderLoss, row.permitted, 1e-12)
@@ -646,7 +648,7 @@ TEST(Sap2005ComplianceChecks, ThermalStore) {
     immersion->SeperateTimerForDHW = false;
     immersion->InsulatedPrimary = false;
     immersion->TankVolumeRealToUseInCalculation = House::CylinderVolume;
-    CheckComplianceV98(*immersion, GasBoilerRun(90));
+    CheckComplianceV98(*immersion, GasBoilerRun(*immersion, 90));
     EXPECT_FALSE(immersion->CheckListNoIndTimeerForDHWFail);
     EXPECT_FALSE(immersion->CheckListInsulatedPrimaryFail);
     EXPECT_NEAR(immersion->PermittedByDHCGCylinderLoss,
@@ -658,7 +660,7 @@ TEST(Sap2005ComplianceChecks, SolarStore) {
     for (const auto& [effective, fail] : {std::pair{74.9, true}, std::pair{75.0, false}}) {
         auto house = MakeNamedVariant(NamedVariant::SolarPanels);
         house->HBoxes[13] = effective;
-        ComplianceRunValues run = GasBoilerRun(90);
+        ComplianceRunValues run = GasBoilerRun(*house, 90);
         run.DailyHotWaterUse = 100;
         CheckComplianceV98(*house, run);
         EXPECT_DOUBLE_EQ(house->CheckListMinSolarHotWaterCylinderSize, 75);
@@ -666,7 +668,7 @@ TEST(Sap2005ComplianceChecks, SolarStore) {
     }
     // With a smaller daily use the share of it is the limit.
     auto small = MakeNamedVariant(NamedVariant::SolarPanels);
-    ComplianceRunValues run = GasBoilerRun(90);
+    ComplianceRunValues run = GasBoilerRun(*small, 90);
     run.DailyHotWaterUse = 60;
     CheckComplianceV98(*small, run);
     EXPECT_DOUBLE_EQ(small->CheckListMinSolarHotWaterCylinderSize, 48);
@@ -691,7 +693,7 @@ TEST(Sap2005ComplianceChecks, SummerOverheating) {
         house->Tthreshold = row.threshold;
         house->Country = row.scottishSimplified ? Countries::id_Scotland : Countries::id_England;
         house->UseScotishSimplified = row.scottishSimplified;
-        CheckComplianceV98(*house, GasBoilerRun(90));
+        CheckComplianceV98(*house, GasBoilerRun(*house, 90));
         EXPECT_EQ(house->CheckListSummerOverheatingFail, row.fail) << row.threshold;
     }
 }
@@ -704,13 +706,13 @@ TEST(Sap2005ComplianceChecks, ScottishPackageOfTheMainFuel) {
     for (const auto& row : rows) {
         auto house = MakeNamedVariant(NamedVariant::Scotland);
         house->PrimeFuelName = QString::fromLatin1(row.fuel);
-        CheckComplianceV98(*house, GasBoilerRun(90));
+        CheckComplianceV98(*house, GasBoilerRun(*house, 90));
         EXPECT_EQ(house->ScotishPackage, row.package) << row.fuel;
     }
     // Outside Scotland the package is left as it is.
     auto english = MakeNamedVariant(NamedVariant::Heated);
     english->ScotishPackage = 3;
-    CheckComplianceV98(*english, GasBoilerRun(90));
+    CheckComplianceV98(*english, GasBoilerRun(*english, 90));
     EXPECT_EQ(english->ScotishPackage, 3);
 }
 

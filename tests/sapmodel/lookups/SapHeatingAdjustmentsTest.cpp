@@ -376,9 +376,9 @@ TEST_F(HeatingAdjustmentsTest, EfficiencyFromHetasLpgAndTheDatabaseBoiler) {
     room.Hetas = true;
     EXPECT_EQ(run(room).System.SpaceEfficiency, 65);
     room.SecondSystem = true;
-    room.SecondFuelName = QStringLiteral("Bulk LPG");
+    room.SecondFuel = V98FuelIDs::id_BulkLPGPropaneOrButane_V98FuelID;
     EXPECT_EQ(run(room).System.SpaceEfficiency, 60);
-    room.SecondFuelName = QStringLiteral("Gas (mains)");
+    room.SecondFuel = V98FuelIDs::id_GasMains_V98FuelID;
     EXPECT_EQ(run(room).System.SpaceEfficiency, 65);
 
     TBoiler2005 boiler;
