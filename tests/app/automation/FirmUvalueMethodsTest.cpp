@@ -207,10 +207,10 @@ TEST_F(FirmMethods, WexlowWithoutTargetWritesA4PdfAndMarksUpTheSquare) {
     const QString facts = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(facts.contains(QStringLiteral("595 x 842 pts"))) << facts.toStdString();
     // The page carries the construction and the disclaimer of the firm texts' file.
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QProcess toText;
+    toText.start(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    ASSERT_TRUE(toText.waitForFinished(20000));
+    const QString page = QString::fromUtf8(toText.readAllStandardOutput());
     EXPECT_TRUE(page.contains(QStringLiteral("Cavity wall")));
     EXPECT_TRUE(page.contains(QStringLiteral("Wexlow test disclaimer")));
     // The construction is named by its description, filled from the project texts, selected.
