@@ -131,4 +131,39 @@ TEST(CommandLineFront, BatchSharesTheProjectBetweenItsCalls) {
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("a.CXP"))));
 }
 
+TEST(CommandLineFront, BatchOfBrokenLinesRunsNothing) {
+    QTemporaryDir folder;
+    const QString batch = folder.filePath(QStringLiteral("broken.txt"));
+    struct Row {
+        QByteArray Text;
+        int Result;
+    };
+    const Row rows[] = {
+        {QByteArray("Test\n\xff\xfe\x00\x01 s=1\n", 14), 2},
+        {"Test \"s=never closed\n# comment\n", 0},
+        {"Test s=" + QByteArray(100000, 'x') + "\nTest q\n", 2},
+        {"", 0},
+    };
+    for (const Row& row : rows) {
+        QFile file(batch);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.Text);
+        file.close();
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        TCalvixObject object;
+        EXPECT_EQ(RunCommandLineBatch(object, batch, outStream, errStream), row.Result)
+            << row.Text.left(40).toStdString();
+        if (row.Result == 2) {
+            EXPECT_EQ(out, QString());
+        }
+    }
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    TCalvixObject object;
+    EXPECT_EQ(RunCommandLineBatch(object, folder.filePath(QStringLiteral("none.txt")), outStream,
+                                  errStream),
+              1);
+}
+
 } // namespace
