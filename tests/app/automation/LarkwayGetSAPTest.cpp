@@ -162,6 +162,17 @@ TEST_F(LarkwayGetSAP, UnreadableFileGivesItsErrorNumberZerosAndNoFile) {
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing.CXP"))));
 }
 
+TEST_F(LarkwayGetSAP, ProjectThatCannotBeSavedFailsTheCall) {
+    // "calcs/in/" becomes "calcs/out/", a folder that is not there.
+    const AutomationCallResult result = Run(Input(QStringLiteral("calcs/in/unsaved.txt")));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.Message.startsWith(QStringLiteral("Error ")))
+        << result.Message.toStdString();
+    EXPECT_TRUE(result.Message.endsWith(QStringLiteral(" saving file to disk.")));
+    EXPECT_EQ(Output(result, "OtherOutputData").toString(), QStringLiteral("OK"));
+    EXPECT_EQ(Output(result, "DER"), QVariant(0));
+}
+
 TEST_F(LarkwayGetSAP, ProjectAtTheBuildingLimitIsLeftAlone) {
     TUvalueAndSAPProject& project = GlobalProject();
     for (int i = 0; i < MaximumProjectEntries; ++i) {
