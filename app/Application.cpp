@@ -1,11 +1,9 @@
 #include "app/Application.h"
 
 #include "app/QtUserInteraction.h"
-#include "app/SapWorksheetCheck.h"
 #include "app/TCalvixMainForm.h"
 #include "app/commands/print/DesktopPrograms.h"
 #include "app/startup/ProgramDialogs.h"
-#include "app/startup/StartupData.h"
 #include "app/startup/StartupEntry.h"
 #include "app/startup/StartupGlobals.h"
 #include "core/CoreGlobals.h"
@@ -28,13 +26,11 @@
 #include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapui/TWhichHelpFrm.h"
-#include "uvalue/TUvalueSingle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -79,15 +75,6 @@ int RunCalvix(int argc, char* argv[]) {
     if (WantsVersionOnly(arguments)) {
         std::printf("%s\n", VersionText().toLocal8Bit().constData());
         return 0;
-    }
-    // The worksheet check runs headless: no widget application is made for it.
-    if (WantsSapWorksheetCheck(arguments)) {
-        const QCoreApplication application(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        const int result = RunSapWorksheetCheck(arguments, out, err);
-        TSingleton::FinalizeAll();
-        return result;
     }
 
     CalvixApplication application(argc, argv);
@@ -137,13 +124,6 @@ int RunCalvix(int argc, char* argv[]) {
     interact(&windowlessInteraction);
     if (const std::optional<int> handedOver = HandOverToRunningInstance(arguments)) {
         exitCode = *handedOver;
-    } else if (IsAutomationStart(arguments)) {
-        // A start by an automation client: the data steps without a window. The automation
-        // object is not in the program, so there is nothing to serve and the process ends.
-        gCore.GlobalRunningAsMode = RunningAsModes::id_ComObject;
-        const SingletonRef<TUvalueSingle> uvalue;
-        RunStartupDataSteps(arguments, true, *uvalue);
-        qWarning("calvix: started for automation, but the automation object is not available");
     } else {
         TCalvixMainForm mainForm(nullptr, arguments);
         QtUserInteraction interaction(&mainForm);

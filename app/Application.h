@@ -9,8 +9,8 @@ QString VersionText();
 // True when the arguments ask only for the version ("--version").
 bool WantsVersionOnly(const QStringList& arguments);
 
-// Program entry: prints the version for "--version", runs the SAP 2009/2012
-// worksheet check for "--sap-worksheet" (app/SapWorksheetCheck.h) without any
-// window, otherwise opens the main window and runs the event loop. Returns the
-// process exit code.
+// Program entry after the automation front (app/automation/front/CommandLineFront.h,
+// which runs the command line's calls, "--sap-worksheet" and the automation
+// service without a window): prints the version for "--version", otherwise opens
+// the main window and runs the event loop. Returns the process exit code.
 int RunCalvix(int argc, char* argv[]);

@@ -93,8 +93,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp:print_suppressions=0"
 
 cd "$build"
-# Every test but the screenshot tests runs on the offscreen platform.
-if command -v dbus-run-session >/dev/null 2>&1 && [ "${CALVIX_TESTS_NEED_BUS:-0}" = 1 ]; then
+# Every test but the screenshot tests runs on the offscreen platform, in a session bus of its
+# own (the automation service's tests need one; CALVIX_TESTS_NEED_BUS=0 leaves it out, and
+# those tests are then skipped).
+if command -v dbus-run-session >/dev/null 2>&1 && [ "${CALVIX_TESTS_NEED_BUS:-1}" = 1 ]; then
     dbus-run-session -- ctest --output-on-failure -j "$jobs" -LE screenshot "$@"
 else
     ctest --output-on-failure -j "$jobs" -LE screenshot "$@"

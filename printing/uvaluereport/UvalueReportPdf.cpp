@@ -22,14 +22,21 @@ UvalueReportOptions UvalueReportPdfOptions(const UvalueReportOptions& Current) {
 
 ReportRunResult PrintUvalueReportToPDF(const QString& FileName, TConstruction* Construction,
                                        TUvalueProject* Project) {
+    return PrintUvalueReportToPDF(FileName, Construction, Project,
+                                  UvalueReportPdfOptions(gUvalueReport.Options), false);
+}
+
+ReportRunResult PrintUvalueReportToPDF(const QString& FileName, TConstruction* Construction,
+                                       TUvalueProject* Project, const UvalueReportOptions& Options,
+                                       bool CondensationRisk) {
     // The export's own options for this run; the print commands' options come back after it.
     const UvalueReportOptions kept = gUvalueReport.Options;
-    gUvalueReport.Options = UvalueReportPdfOptions(kept);
+    gUvalueReport.Options = Options;
     ReportRun run;
     run.Kind = KivoProducts::id_UvaluePro2003;
     run.Construction = Construction;
     run.Project = Project;
-    run.CondensationRisk = false;
+    run.CondensationRisk = CondensationRisk;
     const ReportRunResult result = RunReportToPdf(FileName, run, 72);
     gUvalueReport.Options = kept;
     return result;

@@ -17,3 +17,10 @@ UvalueReportOptions UvalueReportPdfOptions(const UvalueReportOptions& Current);
 // other print commands (gUvalueReport.Options) are as they were afterwards.
 ReportRunResult PrintUvalueReportToPDF(const QString& FileName, TConstruction* Construction,
                                        TUvalueProject* Project);
+
+// The same with the report options and the condensation switch of the caller (the automation
+// object's firm reports choose their own sections); the print commands' options are as they
+// were afterwards.
+ReportRunResult PrintUvalueReportToPDF(const QString& FileName, TConstruction* Construction,
+                                       TUvalueProject* Project, const UvalueReportOptions& Options,
+                                       bool CondensationRisk);
