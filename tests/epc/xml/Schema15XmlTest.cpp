@@ -1,7 +1,9 @@
 // The schema 15 lodgement document of the shared house at SAP 2009: the register each country and
 // installation names, the request frame and the Scottish certificate, the bodies and report
 // headers of the registers, the EPC data's edge cases, no document without a rating, golden
-// documents of five countries compared canonically, and the frame against the register schemas.
+// documents of five countries compared canonically, the whole documents of the reference
+// dwellings and the house's variants against the register schemas, and a document without a
+// required element failing its schema.
 
 #include "epc/xml/Schema15Xml.h"
 
@@ -786,4 +788,28 @@ TEST_F(Schema15Validation, WholeDocumentsAgainstTheRegisterSchemas) {
             << row.schema << ": a listed difference is gone; found "
             << found.join(", ").toStdString();
     }
+}
+
+TEST_F(Schema15Xml, ADocumentWithoutARequiredElementFailsItsSchema) {
+    if (const QString reason = XsdSkipReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    const QStringList listed{"Home-Inspector: Missing child",
+                             "Wind-Turbine-Terrain-Type: [facet 'enumeration'] The value '0'"};
+    const QString xsd = EntryXsdOf(QStringLiteral("SAP-Schema-16.3"));
+    const LodgementXmlResult result = DocumentOfHouse(Countries::id_England);
+    ASSERT_TRUE(result.ok()) << result.Error.toStdString();
+    EXPECT_TRUE(
+        MatchSchemaErrors(ValidateAgainstXsd(result.Document, xsd), listed).Unlisted.isEmpty());
+    // The living area taken out of the property details: the schema misses it.
+    QByteArray without = result.Document;
+    const qsizetype from = without.indexOf("<SAP:Living-Area>");
+    const QByteArray end = "</SAP:Living-Area>";
+    const qsizetype to = without.indexOf(end);
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    without.remove(from, to + end.size() - from);
+    const QStringList unlisted =
+        MatchSchemaErrors(ValidateAgainstXsd(without, xsd), listed).Unlisted;
+    ASSERT_EQ(unlisted.size(), 1) << unlisted.join(u'\n').toStdString();
+    EXPECT_TRUE(unlisted[0].contains(QStringLiteral("Living-Area"))) << unlisted[0].toStdString();
 }
