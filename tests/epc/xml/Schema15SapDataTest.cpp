@@ -249,6 +249,18 @@ TEST(Schema15SapData, StoreyRowsCountAnExposedFloorOnce) {
     const auto report = SapFloorDimensionsOf(*house);
     ASSERT_EQ(report.size(), 2U);
     EXPECT_DOUBLE_EQ(report[1].TotalFloorArea, 42);
+
+    // An exposed floor over storey 0 starts the heat-loss area; its own row of storey 0 does not
+    // add it a second time.
+    auto low = House();
+    AddElement2012(*low, E::id_ExposedFloor, 0.3, 8, 20, "{2015ABCD-0000-0000-0000-0000000000D3}")
+        .RelativeStory = 0;
+    const auto lowRows = SapFloorDimensionsOf(*low, LodgementSchema::Schema15);
+    ASSERT_EQ(lowRows.size(), 2U);
+    EXPECT_EQ(lowRows[1].Storey, 0);
+    EXPECT_DOUBLE_EQ(lowRows[1].HeatLossArea, 8);
+    EXPECT_DOUBLE_EQ(lowRows[1].TotalFloorArea, 8);
+    EXPECT_NEAR(lowRows[1].UValue, 0.3, 1e-12);
 }
 
 TEST(Schema15SapData, HeatingAndHotWater) {
