@@ -316,6 +316,28 @@ template <class Io, class Fields> void TransferSapCommunityHeatSource(Io& io, Fi
     });
 }
 
+// "Community-Heat-Source" of schema 15: the kind's code, the heat fraction, the fuel code and the
+// efficiency; CHP adds its heat-to-power ratio.
+struct SapCommunityHeatSource15Fields {
+    int HeatSourceType = 0;
+    double HeatFraction = 0;
+    int FuelType = 0;
+    double Efficiency = 0;
+    std::optional<double> HeatToPowerRatio;
+    bool operator==(const SapCommunityHeatSource15Fields&) const = default;
+};
+
+template <class Io, class Fields> void TransferSapCommunityHeatSource15(Io& io, Fields& f) {
+    io.group(u"Community-Heat-Source", [&] {
+        io.integer(u"Heat-Source-Type", f.HeatSourceType);
+        io.fixed(u"Heat-Fraction", f.HeatFraction, 2);
+        io.integer(u"Fuel-Type", f.FuelType);
+        io.fixed(u"Efficiency", f.Efficiency, 2);
+        if (io.has(u"CHP-Heat-To-Power-Ratio", f.HeatToPowerRatio.has_value()))
+            io.fixed(u"CHP-Heat-To-Power-Ratio", f.HeatToPowerRatio.value(), 2);
+    });
+}
+
 // "Solar-Heating-Details" (schema 17 and HQM): the collector and its store; the zero-loss
 // efficiency (percent) and the two heat loss coefficients only when above 0, the linear one with
 // 27 decimals (every digit the real holds, without padding zeros), so that it reads back the same.
@@ -418,8 +440,8 @@ template <class Io, class Fields> void TransferSapStorageWwhrs(Io& io, Fields& f
 }
 
 // The flat waste-water heat recovery elements (schema 15, and the Northern Ireland SAP-Report):
-// "Has-WWHRS" and, with recovery, both systems' index numbers (a system without its record has
-// none), the rooms and the two systems' mixer showers.
+// "Has-WWHRS" and, with recovery, both systems' index numbers (the SAP-Report's system without
+// its record has none), the rooms and the two systems' mixer showers.
 struct SapFlatWwhrsFields {
     bool HasWwhrs = false;
     std::optional<int> Index1;

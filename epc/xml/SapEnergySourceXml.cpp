@@ -75,10 +75,13 @@ int PressureTestCode(const TSAP_V99_Dwelling& d) {
 constexpr std::array<QStringView, 12> kMonths{u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                               u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
 
-void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, int UsedFuel) {
-    io.fixed(u"Energy-Saved-Or-Generated", Saved, 2);
+// The energies of a feature: two decimals in the SAP-Report, schema 15's saved one with one and
+// its used one with none.
+void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, int UsedFuel,
+                   const SapDetailsVariant& v) {
+    io.fixed(u"Energy-Saved-Or-Generated", Saved, v.EnergyFeatureGroups ? 2 : 1);
     io.integer(u"Saved-Or-Generated-Fuel", FuelCodeAtPosition(SavedFuel));
-    io.fixed(u"Energy-Used", Used, 2);
+    io.fixed(u"Energy-Used", Used, v.EnergyFeatureGroups ? 2 : 0);
     if (Used > 0)
         io.integer(u"Energy-Used-Fuel", FuelCodeAtPosition(UsedFuel));
 }
@@ -86,7 +89,7 @@ void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, i
 } // namespace
 
 SapPvArrayFields SapPvArrayOf(int Direction, int Pitch, int Connection, int Overshading,
-                              double PeakPower, bool PitchAndConnection) {
+                              double PeakPower, PvArrayElements Written) {
     SapPvArrayFields f;
     f.PeakPower = PeakPower;
     if (!(PeakPower > 0))
@@ -116,24 +119,29 @@ SapPvArrayFields SapPvArrayOf(int Direction, int Pitch, int Connection, int Over
     } else {
         f.Orientation = QStringLiteral("ND");
     }
-    if (PitchAndConnection)
+    if (Written.Pitch)
         f.Pitch = Pitch;
     f.Overshading = CollectorOvershadingCode(Overshading);
-    if (PitchAndConnection)
+    if (Written.Connection)
         f.Connection = Connection;
     return f;
 }
 
-bool WritesPvPitchAndConnection(const TSAP_V99_Dwelling& Dwelling, LodgementRegister Register) {
-    return Register != LodgementRegister::NorthernIreland ||
-           IsSap2012OrLater(Dwelling.getSAPVersion());
+PvArrayElements PvArrayElementsOf(const TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                                  LodgementSchema Schema) {
+    if (!SapDetailsVariantOf(Schema).ThirdPvArrayAndConnection)
+        return {true, false};
+    const bool both = Register != LodgementRegister::NorthernIreland ||
+                      IsSap2012OrLater(Dwelling.getSAPVersion());
+    return {both, both};
 }
 
-void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d,
-                          LodgementRegister Register) {
-    const bool pitchAndConnection = WritesPvPitchAndConnection(d, Register);
+void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register,
+                          LodgementSchema Schema) {
+    const SapDetailsVariant& v = SapDetailsVariantOf(Schema);
+    const PvArrayElements pitchAndConnection = PvArrayElementsOf(d, Register, Schema);
     const double peak2 = d.getAR(RealValue::PV2PeakPower);
-    const double peak3 = d.getAR(RealValue::PV3PeakPower);
+    const double peak3 = v.ThirdPvArrayAndConnection ? d.getAR(RealValue::PV3PeakPower) : 0;
     if (d.PhotovoltaicsPeakkW > 0 || peak2 > 0)
         io.group(u"PV-Arrays", [&] {
             std::vector<SapPvArrayFields> arrays;
@@ -170,7 +178,8 @@ void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d,
         tariff = 1;
         const QString named = d.getAS(StringValue::ElectricityTariff);
         if (named != QStringLiteral("Default"))
-            if (const int code = TariffCode(FuelIDFromName(named, true), true); code > 0)
+            if (const int code = TariffCode(FuelIDFromName(named, true), v.EighteenHourTariff);
+                code > 0)
                 tariff = code;
     }
     io.integer(u"Electricity-Tariff", tariff);
@@ -178,7 +187,9 @@ void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d,
         io.fixed(u"Hydro-Electric-Generation", hydro, 2);
 }
 
-void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register) {
+void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register,
+                         LodgementSchema Schema) {
+    const SapDetailsVariant& v = SapDetailsVariantOf(Schema);
     io.integer(u"Open-Fireplaces-Count", d.getAI(IntValue::SecondaryHeatingChimneys) +
                                              d.NumberOfChimneys + d.getAI(IntValue::OtherChimneys));
     io.integer(u"Open-Flues-Count", d.getAI(IntValue::SecondaryHeatingOpenFlues) + d.NumberOfFlues +
@@ -244,11 +255,11 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
     if (userDefined && recovery)
         io.fixed(u"Mechanical-Vent-Heat-Recovery-Efficiency", d.MechVentUserDefinedEfficiency, 3);
     if (userDefined || database)
-        io.integer(u"Mechanical-Vent-Duct-Type", d.zMechVentDuctType == 0   ? 1
-                                                 : d.zMechVentDuctType == 1 ? 2
-                                                 : d.zMechVentDuctType == 3 ? 3
-                                                                            : 2);
-    if (d.getAB(BoolValue::MVHRDuctFromDatabase))
+        io.integer(u"Mechanical-Vent-Duct-Type",
+                   d.zMechVentDuctType == 0                               ? 1
+                   : d.zMechVentDuctType == 3 && v.RigidDuctsAndDuctIndex ? 3
+                                                                          : 2);
+    if (v.RigidDuctsAndDuctIndex && d.getAB(BoolValue::MVHRDuctFromDatabase))
         io.integer(u"Mechanical-Vent-Ducts-Index-Number", d.MVHRDuct ? d.MVHRDuct->Index : 0);
     if ((userDefined || database) && recovery)
         io.integer(u"Mechanical-Vent-Duct-Insulation", d.MechVentInsulatedDuct ? 2 : 1);
@@ -266,13 +277,21 @@ bool HasSapSpecialFeatures(const TSAP_V99_Dwelling& Dwelling) {
            Dwelling.AppendixQCollection.count() > 0;
 }
 
-void WriteSapSpecialFeatures(XmlWritingIo& io, const TSAP_V99_Dwelling& d) {
+void WriteSapSpecialFeatures(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementSchema Schema) {
+    const SapDetailsVariant& v = SapDetailsVariantOf(Schema);
+    // The energies inside "Energy-Feature" in the SAP-Report, flat in schema 15.
+    const auto energyFeature = [&](const auto& WriteEnergies) {
+        if (v.EnergyFeatureGroups)
+            io.group(u"Energy-Feature", WriteEnergies);
+        else
+            WriteEnergies();
+    };
     if (!d.AltTechDescription.trimmed().isEmpty())
         io.group(u"SAP-Special-Feature", [&] {
             io.text(u"Description", d.AltTechDescription, XmlTrim::Yes);
-            io.group(u"Energy-Feature", [&] {
+            energyFeature([&] {
                 EnergyFeature(io, d.AltTechEnergySaved, static_cast<int>(d.AltTechFuelTypeSaved),
-                              d.AltTechEnergyUsed, static_cast<int>(d.AltTechFuelTypeUsed));
+                              d.AltTechEnergyUsed, static_cast<int>(d.AltTechFuelTypeUsed), v);
             });
         });
     for (int i = 0; i < d.AppendixQCollection.count(); ++i) {
@@ -281,16 +300,16 @@ void WriteSapSpecialFeatures(XmlWritingIo& io, const TSAP_V99_Dwelling& d) {
             io.text(u"Description", row.section(u'|', 0, 0), XmlTrim::Yes);
             const double saved = AltTechLocalEmissionsSaved(row);
             const double created = AltTechLocalEmissionsCreated(row);
-            if (saved != 0 || created != 0) {
+            if (v.EnergyFeatureGroups && (saved != 0 || created != 0)) {
                 io.group(u"Emissions-Feature", [&] {
                     io.fixed(u"Emissions-Saved", saved, 2);
                     io.fixed(u"Emissions-Created", created, 2);
                 });
                 return;
             }
-            io.group(u"Energy-Feature", [&] {
+            energyFeature([&] {
                 EnergyFeature(io, AltTechEnergySaved(row), AltTechFuelTypeSaved(row),
-                              AltTechEnergyUsed(row), AltTechFuelTypeUsed(row));
+                              AltTechEnergyUsed(row), AltTechFuelTypeUsed(row), v);
                 if (!AltTechHasMonthlyValues(row))
                     return;
                 io.group(u"Air-Change-Rates", [&] {

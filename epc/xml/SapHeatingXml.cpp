@@ -103,8 +103,10 @@ int IndexOrZero(int Index) {
 // The writer of "SAP-Heating": the elements in document order, each group a method.
 class HeatingWriter {
 public:
-    HeatingWriter(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register)
-        : io(Io), d(Dwelling), m_register(Register), v(SapHeatingVariantOf(Register)) {}
+    HeatingWriter(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                  LodgementSchema Schema)
+        : io(Io), d(Dwelling), m_register(Register), m_schema(Schema),
+          v(SapHeatingVariantOf(Register, Schema)) {}
 
     void Run();
 
@@ -129,6 +131,7 @@ private:
     XmlWritingIo& io;
     TSAP_V99_Dwelling& d;
     LodgementRegister m_register;
+    LodgementSchema m_schema;
     const SapHeatingVariant& v;
 };
 
@@ -202,11 +205,13 @@ void HeatingWriter::Run() {
     if (d.HotWaterSource == Source::id_HotWaterCombiBoiler &&
         hotWater->SourceOfBoilerEff == SourceOfBoilerEffs::id_FromDatabaseSourceOfBoilerEffs)
         store = false;
-    if (HasNoHotWaterStorage(hotWater->HotWaterSource, hotWater->CombiBoilerType,
+    const Source storeSource =
+        v.StoreOfDwellingItself ? d.HotWaterSource : hotWater->HotWaterSource;
+    if (HasNoHotWaterStorage(storeSource, hotWater->CombiBoilerType,
                              hotWater->TankVolumeRealToUseInCalculation, 0))
         store = false;
     if (store)
-        HotWaterStore(*hotWater);
+        HotWaterStore(v.StoreOfDwellingItself ? d : *hotWater);
 
     SolarHeating();
     if (d.getAB(BoolValue::LowWaterUse))
@@ -247,11 +252,23 @@ void HeatingWriter::CommunityHeatingSystem(int Use, bool CylinderInDwelling, int
         io.text(u"Is-Community-Heating-Cylinder-In-Dwelling", BoolToLowerText(CylinderInDwelling));
         const int distribution = CommunityHeatDistSystemToXML(Distribution);
         io.integer(u"Community-Heating-Distribution-Type", distribution);
-        if (distribution == 5)
+        if (distribution == 5 && !v.Schema15CommunitySources)
             io.fixed(u"Community-Heating-Distribution-Loss-Factor", LossFactor, 2);
         io.group(u"Community-Heat-Sources", [&] {
             for (int i = 0; i < Sources.count(); ++i) {
                 const QString& row = Sources.key(i);
+                if (v.Schema15CommunitySources) {
+                    SapCommunityHeatSource15Fields f;
+                    const int kind = HeatSourceKind(row);
+                    f.HeatSourceType = HeatSourceKindToXML(kind);
+                    f.HeatFraction = HeatSourceHeatFraction(row);
+                    f.FuelType = FuelCode(static_cast<Fuel>(HeatSourceFuel(row)));
+                    f.Efficiency = HeatSourceEfficiency(row);
+                    if (kind == static_cast<int>(HeatSourceKinds::CHP))
+                        f.HeatToPowerRatio = HeatSourceHeatToPowerRatio(row);
+                    TransferSapCommunityHeatSource15(io, f);
+                    continue;
+                }
                 SapCommunityHeatSourceFields f;
                 const int kind = HeatSourceKind(row);
                 f.HeatSourceType = HeatSourceKindToXML(kind);
@@ -268,7 +285,7 @@ void HeatingWriter::CommunityHeatingSystem(int Use, bool CylinderInDwelling, int
             }
         });
         io.text(u"Charging-Linked-To-Heat-Use", BoolToLowerText(Linked));
-        if (Network && Network->Index > 0)
+        if (!v.Schema15CommunitySources && Network && Network->Index > 0)
             io.integer(u"Heat-Network-Index-Number", Network->Index);
     });
 }
@@ -430,7 +447,7 @@ void HeatingWriter::MainHeating(const TSAP_V99_Dwelling& D, int Number, double F
                             D.getAI(IntValue::FGHRSPVMeterConnection),
                             D.getAI(IntValue::FGHRSPVOvershading),
                             D.getAR(RealValue::FGHRSPVPeakPower),
-                            WritesPvPitchAndConnection(D, m_register));
+                            PvArrayElementsOf(D, m_register, m_schema));
                         TransferSapPvArray(io, array);
                     });
                 });
@@ -594,11 +611,16 @@ void HeatingWriter::WasteWaterHeatRecovery() {
     if (!v.WwhrsGroups) {
         SapFlatWwhrsFields f;
         f.HasWwhrs = present;
-        // A system without its record has no index number to give; its element is left out.
+        // A system without its record has no index number to give: schema 15 writes 0, the
+        // SAP-Report leaves its element out.
         if (d.WWHRSystem1)
             f.Index1 = IndexOrZero(d.WWHRSystem1->Index);
+        else if (v.WwhrsIndexesAlways)
+            f.Index1 = 0;
         if (d.WWHRSystem2)
             f.Index2 = IndexOrZero(d.WWHRSystem2->Index);
+        else if (v.WwhrsIndexesAlways)
+            f.Index2 = 0;
         f.RoomsWithBathOrShower = rooms;
         f.System1 = showers[0];
         f.System2 = showers[1];
@@ -630,11 +652,14 @@ void HeatingWriter::WasteWaterHeatRecovery() {
 
 } // namespace
 
-const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register) {
+const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register, LodgementSchema Schema) {
+    if (Schema == LodgementSchema::Schema15)
+        return kSchema15Heating;
     return Register == LodgementRegister::NorthernIreland ? kNorthernIrelandHeating
                                                           : kStandardHeating;
 }
 
-void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register) {
-    HeatingWriter(Io, Dwelling, Register).Run();
+void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                     LodgementSchema Schema) {
+    HeatingWriter(Io, Dwelling, Register, Schema).Run();
 }

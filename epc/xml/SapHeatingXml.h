@@ -13,7 +13,9 @@ class TSAP_V99_Dwelling;
 // SecondMainHeatingSAP_V99_Dwelling, written as the dwelling itself is.
 //
 // Northern Ireland's variant ("SAP09-Data") names, orders and leaves out some of the elements;
-// the differences are the rows of SapHeatingVariant, one instance a register.
+// the differences are the rows of SapHeatingVariant, one instance a register. The schema 15
+// document's is Northern Ireland's with its own community heat sources, store and waste-water
+// heat recovery rows.
 struct SapHeatingVariant {
     // Declared values of a secondary heater inside "Secondary-Heating-Declared-Values", else as
     // the flat "Secondary-Heating-Efficiency", "-Make-Model" and "-Test-Method" before the
@@ -50,6 +52,16 @@ struct SapHeatingVariant {
     QStringView DelayedStartElement;
     // "Load-Or-Weather-Compensation" 4 for a compensating controller of the database.
     bool CompensatingControllerCode;
+    // Community heat sources as schema 15's "Community-Heat-Source" (the efficiency and a CHP
+    // source's heat-to-power ratio), without the distribution loss factor and the heat network;
+    // else the SAP-Report's.
+    bool Schema15CommunitySources = false;
+    // The store's details, and whether there is a store, by the dwelling's own store and hot-water
+    // source; else by the dwelling whose boiler heats the water.
+    bool StoreOfDwellingItself = false;
+    // Both index numbers of waste-water heat recovery always, 0 for a system without its record;
+    // else only those of the systems with records.
+    bool WwhrsIndexesAlways = false;
 };
 
 inline constexpr SapHeatingVariant kStandardHeating{
@@ -82,12 +94,24 @@ inline constexpr SapHeatingVariant kNorthernIrelandHeating{
     .ProductIndexesAndEmitters = false,
     .DelayedStartElement = u"Has-Delayed-Start-Thermostat",
     .CompensatingControllerCode = false};
+// Schema 15's: Northern Ireland's with its own community heat sources, store and waste-water
+// heat recovery rows.
+inline constexpr SapHeatingVariant kSchema15Heating = [] {
+    SapHeatingVariant v = kNorthernIrelandHeating;
+    v.Schema15CommunitySources = true;
+    v.StoreOfDwellingItself = true;
+    v.WwhrsIndexesAlways = true;
+    return v;
+}();
 
-// The variant of a register: Northern Ireland's, else the standard one.
-const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register);
+// The variant of a register in a schema: schema 15's; in the SAP-Report Northern Ireland's, else
+// the standard one.
+const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register,
+                                             LodgementSchema Schema = LodgementSchema::SapReport);
 
 // Writes the children of "SAP-Heating" of Dwelling for Register. Sets the dwelling's
 // ObjectToUseForHotwater: the second main system's sub-dwelling when the hot water comes from its
 // boiler (two main systems, the water from the second, heated by the boiler), else the dwelling
 // itself; the next worksheet run sets it again.
-void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register);
+void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                     LodgementSchema Schema = LodgementSchema::SapReport);

@@ -15,6 +15,9 @@
 #include "sapmodel/lookups/SapXmlCodeMaps.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using E = ElementTypes;
@@ -46,38 +49,49 @@ bool IsNorthernIrelandSap2009(const TSAP_V99_Dwelling& d, LodgementRegister Regi
 // area and its mean U-value. The exposed floors of storey 0 and below start it.
 class ExposedFloors {
 public:
-    explicit ExposedFloors(const ElementList& Elements) : m_elements(Elements) {
+    explicit ExposedFloors(const ElementList& Elements)
+        : m_elements(Elements), m_held(static_cast<std::size_t>(Elements.count()), false) {
         double ua = 0;
         for (int i = 0; i < Elements.count(); ++i) {
             const TElement& e = *Elements.object(i);
-            if (e.ElementType == E::id_ExposedFloor && e.RelativeStory < 1) {
-                m_area += e.getGrossArea();
-                ua += e.getGrossArea() * e.getUvalue();
-            }
+            if (e.ElementType == E::id_ExposedFloor && e.RelativeStory < 1)
+                Hold(i, ua);
         }
         m_u = Over(ua, m_area);
     }
 
-    // Adds the exposed floors over Storey.
+    // Adds the exposed floors over Storey; one the area holds already (storey 0 before the first
+    // row) is not added again.
     void FoldIn(int Storey) {
         double ua = m_area * m_u;
         for (int i = 0; i < m_elements.count(); ++i) {
             const TElement& e = *m_elements.object(i);
-            if (e.ElementType == E::id_ExposedFloor && e.RelativeStory == Storey) {
-                m_area += e.getGrossArea();
-                ua += e.getGrossArea() * e.getUvalue();
-            }
+            if (e.ElementType == E::id_ExposedFloor && e.RelativeStory == Storey && !Holds(i))
+                Hold(i, ua);
         }
         m_u = Over(ua, m_area);
     }
     // The storey row took them.
-    void Written() { m_area = 0; }
+    void Written() {
+        m_area = 0;
+        std::fill(m_held.begin(), m_held.end(), false);
+    }
 
     double Area() const { return m_area; }
     double Uvalue() const { return m_u; }
+    // Whether the area holds the element at Index of the list.
+    bool Holds(int Index) const { return m_held[static_cast<std::size_t>(Index)]; }
 
 private:
+    void Hold(int Index, double& Ua) {
+        const TElement& e = *m_elements.object(Index);
+        m_area += e.getGrossArea();
+        Ua += e.getGrossArea() * e.getUvalue();
+        m_held[static_cast<std::size_t>(Index)] = true;
+    }
+
     const ElementList& m_elements;
+    std::vector<bool> m_held;
     double m_area = 0;
     double m_u = 0;
 };
@@ -118,14 +132,15 @@ double StoreyHeightOf(const TSAP_V99_Dwelling& d, int RelativeStorey) {
 class PropertyDetailsWriter {
 public:
     PropertyDetailsWriter(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
-                          int ConstructionYear)
-        : io(Io), d(Dwelling), m_register(Register), m_year(ConstructionYear) {}
+                          int ConstructionYear, LodgementSchema Schema)
+        : io(Io), d(Dwelling), m_register(Register), m_year(ConstructionYear), m_schema(Schema),
+          v(SapDetailsVariantOf(Schema)) {}
 
     void Run() {
         const bool sap2012 = IsSap2012OrLater(d.getSAPVersion());
-        const QString& houseType = m_register == LodgementRegister::NorthernIreland || !sap2012
-                                       ? d.StaticEPCRecord.HouseType
-                                       : d.HouseType;
+        const bool ownHouseType = v.HouseTypeOfSap2012Dwelling && sap2012 &&
+                                  m_register != LodgementRegister::NorthernIreland;
+        const QString& houseType = ownHouseType ? d.HouseType : d.StaticEPCRecord.HouseType;
         io.integer(u"Property-Type", DwellingTypeToPropertyType(houseType));
         const int builtForm = DwellingTypeToBuiltForm(houseType);
         if (builtForm != -1)
@@ -140,7 +155,7 @@ public:
         if (level != -1)
             io.group(u"SAP-Flat-Details", [&] {
                 io.integer(u"Level", level);
-                if (m_register == LodgementRegister::Scotland) {
+                if (v.ScottishFlatNeighbours && m_register == LodgementRegister::Scotland) {
                     io.integer(u"Number-Of-Dwellings-Below", d.getAI(IntValue::DwellingsBelow));
                     io.integer(u"Number-Of-Dwellings-Above", d.getAI(IntValue::DwellingsAbove));
                 }
@@ -160,10 +175,10 @@ public:
     }
 
 private:
-    void Heating() { WriteSapHeating(io, d, m_register); }
-    void EnergySource() { WriteSapEnergySource(io, d, m_register); }
-    void Ventilation() { WriteSapVentilation(io, d, m_register); }
-    void SpecialFeatures() { WriteSapSpecialFeatures(io, d); }
+    void Heating() { WriteSapHeating(io, d, m_register, m_schema); }
+    void EnergySource() { WriteSapEnergySource(io, d, m_register, m_schema); }
+    void Ventilation() { WriteSapVentilation(io, d, m_register, m_schema); }
+    void SpecialFeatures() { WriteSapSpecialFeatures(io, d, m_schema); }
     void Cooling() { WriteSapCooling(io, d); }
 
     void BuildingPart();
@@ -173,6 +188,8 @@ private:
     TSAP_V99_Dwelling& d;
     LodgementRegister m_register;
     int m_year;
+    LodgementSchema m_schema;
+    const SapDetailsVariant& v;
 };
 
 void PropertyDetailsWriter::BuildingPart() {
@@ -183,12 +200,13 @@ void PropertyDetailsWriter::BuildingPart() {
         io.integer(u"Construction-Year", m_year);
         io.integer(u"Overshading", d.getAverageGlassOvershadingXML());
         const bool pitchLeftOut = IsNorthernIrelandSap2009(d, m_register);
+        const bool pitchRule = v.RooflightPitch;
         io.group(u"SAP-Openings", [&] {
             ForEachOpening(elements, [&](int I, const TElement& Element, int J,
                                          const TGlassElementV98& Glazing) {
                 SapOpeningFields f = SapOpeningFieldsOf(I, Element, J, Glazing, d.BuildingFaces);
-                if (Glazing.WindowRooflightDoorElement ==
-                    WindowRooflightDoorElements::id_RLightDblUnder70) {
+                if (pitchRule && Glazing.WindowRooflightDoorElement ==
+                                     WindowRooflightDoorElements::id_RLightDblUnder70) {
                     // A pitched roof light without its pitch is taken as horizontal.
                     if (Glazing.RooflightPitch <= 0)
                         f.Orientation = 9;
@@ -217,10 +235,10 @@ void PropertyDetailsWriter::BuildingPart() {
                 }
             });
         io.group(u"SAP-Floor-Dimensions", [&] {
-            for (SapFloorDimensionFields& f : SapFloorDimensionsOf(d))
+            for (SapFloorDimensionFields& f : SapFloorDimensionsOf(d, m_schema))
                 TransferSapFloorDimension(io, f);
         });
-        SapThermalBridgesFields bridges = SapThermalBridgesOf(d, m_register);
+        SapThermalBridgesFields bridges = SapThermalBridgesOf(d, m_register, m_schema);
         if (bridges.Code == 3)
             ShowMessage({MessageKind::Plain, {}, QStringLiteral("Thermal-Bridge-Code")});
         TransferSapThermalBridges(io, bridges);
@@ -244,7 +262,7 @@ void PropertyDetailsWriter::BuildingPart() {
 }
 
 void PropertyDetailsWriter::OpeningTypes() {
-    const OpeningTypeRules rules{true, true, d.V98SAPType};
+    const OpeningTypeRules rules{v.UValueForEverySource, true, d.V98SAPType};
     ForEachOpening(*d.ElementCollection, [&](int I, const TElement& Element, int J,
                                              const TGlassElementV98& Glazing) {
         SapOpeningTypeFields f = SapOpeningTypeFieldsOf(I, Element, J, Glazing, rules);
@@ -254,8 +272,10 @@ void PropertyDetailsWriter::OpeningTypes() {
 
 } // namespace
 
-std::vector<SapFloorDimensionFields> SapFloorDimensionsOf(const TSAP_V99_Dwelling& Dwelling) {
+std::vector<SapFloorDimensionFields> SapFloorDimensionsOf(const TSAP_V99_Dwelling& Dwelling,
+                                                          LodgementSchema Schema) {
     const TSAP_V99_Dwelling& d = Dwelling;
+    const SapDetailsVariant& v = SapDetailsVariantOf(Schema);
     const ElementList& elements = *d.ElementCollection;
     std::vector<SapFloorDimensionFields> rows;
     // The floor tables run from the basement (1) through the two ground floors (2, 3) and the
@@ -305,23 +325,28 @@ std::vector<SapFloorDimensionFields> SapFloorDimensionsOf(const TSAP_V99_Dwellin
     }
     for (int i = 0; i < elements.count(); ++i) {
         const TElement& e = *elements.object(i);
-        if (!IsOfType(e, {E::id_PartyFloor, E::id_InternalFloor}))
+        const bool exposedFloor = e.ElementType == E::id_ExposedFloor;
+        if (!IsOfType(e, {E::id_PartyFloor, E::id_InternalFloor}) &&
+            !(exposedFloor && v.ExposedFloorRows))
             continue;
         double fromBelow = 0;
         if (e.ElementType == E::id_InternalFloor)
             if (const TElement* below = d.getElementByGUID(e.LinkedGUID))
                 fromBelow = below->HeatCap;
         exposed.FoldIn(e.RelativeStory);
-        rows.push_back(StoreyRow(e.RelativeStory, false, e.getGrossArea(),
-                                 StoreyHeightOf(d, e.RelativeStory), exposed, e.HeatCap,
-                                 fromBelow));
+        double area = e.getGrossArea();
+        // An exposed floor the heat-loss area already holds is not counted a second time.
+        if (v.ExposedFloorRows)
+            area = exposed.Area() + (exposed.Holds(i) ? 0 : e.getGrossArea());
+        rows.push_back(StoreyRow(e.RelativeStory, false, area, StoreyHeightOf(d, e.RelativeStory),
+                                 exposed, e.HeatCap, fromBelow));
         exposed.Written();
     }
     return rows;
 }
 
 SapThermalBridgesFields SapThermalBridgesOf(const TSAP_V99_Dwelling& Dwelling,
-                                            LodgementRegister Register) {
+                                            LodgementRegister Register, LodgementSchema Schema) {
     const TSAP_V99_Dwelling& d = Dwelling;
     const int junctions = d.getNumberOfThermalBridges();
     SapThermalBridgesFields f;
@@ -337,11 +362,14 @@ SapThermalBridgesFields SapThermalBridgesOf(const TSAP_V99_Dwelling& Dwelling,
     }
     if (f.Code != 5)
         return f;
-    const bool typeCodes = IsNorthernIrelandSap2009(d, Register);
+    const bool schema15 = SapDetailsVariantOf(Schema).JunctionTypeCodes;
+    const bool typeCodes = schema15 || IsNorthernIrelandSap2009(d, Register);
     for (int n = 1; n <= junctions; ++n) {
         ThermalBridgeJunction junction;
         const QString code = d.getNthThermalBridge(n, junction);
-        if (code.isEmpty() || !(junction.JunctionLength > 0))
+        const double listed =
+            schema15 ? junction.JunctionLength * junction.Achived : junction.JunctionLength;
+        if (code.isEmpty() || !(listed > 0))
             continue;
         f.Junctions.push_back({typeCodes ? ThermalBridgeTypeToXML(code) : JunctionCodeIfKnown(code),
                                junction.JunctionLength, junction.Achived,
@@ -351,6 +379,7 @@ SapThermalBridgesFields SapThermalBridgesOf(const TSAP_V99_Dwelling& Dwelling,
 }
 
 void WriteSapPropertyDetails(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling,
-                             LodgementRegister Register, int ConstructionYear) {
-    PropertyDetailsWriter(Io, Dwelling, Register, ConstructionYear).Run();
+                             LodgementRegister Register, int ConstructionYear,
+                             LodgementSchema Schema) {
+    PropertyDetailsWriter(Io, Dwelling, Register, ConstructionYear, Schema).Run();
 }

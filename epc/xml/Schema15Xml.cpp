@@ -6,6 +6,7 @@
 #include "epc/content/EpcData.h"
 #include "epc/xml/EnergyAssessmentXml.h"
 #include "epc/xml/LodgementRequestFrame.h"
+#include "epc/xml/SapPropertyDetailsXml.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 
@@ -99,6 +100,11 @@ ReportHeaderFields Schema15ReportHeaderOf(const TSAP_V99_Dwelling& Dwelling,
 
 } // namespace
 
+void WriteSchema15SapData(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                          int ConstructionYear) {
+    WriteSapPropertyDetails(Io, Dwelling, Register, ConstructionYear, LodgementSchema::Schema15);
+}
+
 QString Schema15RequestHost(Countries Country, int InstallationFlavour, int SchemeIndex,
                             const LodgementRequestSettings& Settings) {
     if (Country == Countries::id_NortherIreland)
@@ -163,7 +169,9 @@ LodgementXmlResult GenerateXML15(TSAP_V99_Dwelling& Dwelling, int XmlVersion,
     const auto writeEnergyAssessment = [&](XmlWritingIo& Io) {
         TransferEnergyAssessmentChildren(Io, energyAssessment);
     };
-    const auto writePropertyDetails = [](XmlWritingIo&) {};
+    const auto writePropertyDetails = [&](XmlWritingIo& Io) {
+        WriteSchema15SapData(Io, Dwelling, reg, settings.Now.date().year());
+    };
 
     QByteArray bytes;
     {

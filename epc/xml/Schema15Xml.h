@@ -25,6 +25,16 @@ SapReportFields Schema15FieldsOf(const TSAP_V99_Dwelling& Dwelling, LodgementReg
                                  int XmlVersion, const InsuranceDetailsFields& Insurance,
                                  const LodgementRequestSettings& Settings);
 
+// The SAP data of Dwelling's schema 15 document for Register: the children of the "SAP-Property-
+// Details" of its "SAP09-Data" (whose "Data-Type" and "Schema-Version" Schema15FieldsOf gives),
+// every element behind the prefix Io carries: the dwelling, its heating, hot water and energy
+// sources, its one building part of ConstructionYear with the opening types, ventilation, special
+// features and cooling, in the schema 15 form (SapDetailsVariant, SapHeatingVariant). Thermal
+// bridge code 3 and the ventilation's two errors are shown through the message seam and the
+// writing goes on; writing the heating sets the dwelling's ObjectToUseForHotwater.
+void WriteSchema15SapData(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                          int ConstructionYear);
+
 // The schema 15 lodgement document of Dwelling, a SAP 2009/2012 dwelling of kind 0 (the lodgement
 // command passes the one selected in the project tree), at lodgement XML version XmlVersion (12 to
 // 15, setting "GlobalLandmarkXMLVersion"), for the installation flavour InstallationFlavour

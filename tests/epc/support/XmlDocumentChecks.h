@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // Small helpers of the lodgement document tests: reading a written document back and naming its
@@ -29,6 +30,15 @@ inline QStringList ChildNames(const XmlElement& Element) {
     for (const XmlElement* child = Element.firstChild(); child; child = child->nextSibling())
         names << child->localName();
     return names;
+}
+
+// The first child of Element named Name (as written); throws std::runtime_error naming it when
+// there is none, so that a table row's check can report it and go on.
+inline const XmlElement& ChildOf(const XmlElement& Element, QStringView Name) {
+    const XmlElement* child = Element.firstChild(Name);
+    if (!child)
+        throw std::runtime_error("no " + Name.toString().toStdString());
+    return *child;
 }
 
 // The children named Name of Element, in order.

@@ -211,7 +211,7 @@ TEST(SapEnergySourceXml, ArraysTurbinesTariffsAndHydro) {
 }
 
 TEST(SapEnergySourceXml, AnArrayWithoutPowerIsItsPowerAlone) {
-    SapPvArrayFields array = SapPvArrayOf(1, 2, 2, 3, 0, true);
+    SapPvArrayFields array = SapPvArrayOf(1, 2, 2, 3, 0, {});
     EXPECT_EQ(array, SapPvArrayFields{});
     const auto tree = ReadDocument(
         Schema17Document(u"PV-Arrays", [&](XmlWritingIo& Io) { TransferSapPvArray(Io, array); }));

@@ -26,13 +26,6 @@ bool HasChild(const XmlElement& Element, QStringView Name) {
     return Element.firstChild(Name) != nullptr;
 }
 
-const XmlElement& ChildOf(const XmlElement& Element, QStringView Name) {
-    const XmlElement* child = Element.firstChild(Name);
-    if (!child)
-        throw std::runtime_error("no " + Name.toString().toStdString());
-    return *child;
-}
-
 const XmlElement& FirstMainHeating(const XmlElement& Heating) {
     return ChildOf(ChildOf(Heating, u"Main-Heating-Details"), u"Main-Heating");
 }

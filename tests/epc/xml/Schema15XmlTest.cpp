@@ -1,7 +1,9 @@
 // The schema 15 lodgement document of the shared house at SAP 2009: the register each country and
 // installation names, the request frame and the Scottish certificate, the bodies and report
 // headers of the registers, the EPC data's edge cases, no document without a rating, golden
-// documents of five countries compared canonically, and the frame against the register schemas.
+// documents of five countries compared canonically, the whole documents of the reference
+// dwellings and the house's variants against the register schemas, and a document without a
+// required element failing its schema.
 
 #include "epc/xml/Schema15Xml.h"
 
@@ -9,17 +11,23 @@
 #include "epc/xml/EnergyAssessmentXml.h"
 #include "epc/xml/LodgementRequestFrame.h"
 #include "epc/xml/XmlElementTree.h"
+#include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/fabric/TElement.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 #include "tests/epc/support/LodgedDwellings.h"
 #include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/epc/support/XsdValidation.h"
+#include "tests/sap2012/support/Sap2012TestDwelling.h"
+#include "tests/sap2012/support/reference/ReferenceServicesBuilder.h"
 #include "tests/support/FixedClock.h"
 
 #include <QTimeZone>
 
 #include <functional>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -634,10 +642,76 @@ TEST_F(Schema15Xml, GoldenDocuments) {
 
 using Schema15Validation = ReferenceLodgementRun;
 
-TEST_F(Schema15Validation, TheFrameAgainstTheRegisterSchemas) {
-    // The documents of the reference dwellings and the house's variants validate but for the
-    // elements where they differ from the register's schemas, listed here; everything else must
-    // be valid.
+namespace {
+
+// The heating and fabric variants of the house that only the schema 15 document writes in its
+// own way: a community scheme with CHP, two main systems, waste-water heat recovery without its
+// records, exposed and party floors over the storeys, and junctions of the user's.
+void AddCommunityHeatingWithChp(TSAP_V99_Dwelling& d) {
+    constexpr ListedHeatSource sources[] = {
+        {.Kind = HeatSourceKinds::CHP,
+         .HeatFraction = 0.40,
+         .Efficiency = 75.0,
+         .HeatToPowerRatio = 1.80},
+        {.Kind = HeatSourceKinds::Boilers, .HeatFraction = 0.60, .Efficiency = 88.0},
+    };
+    SetListedCommunityHeating(
+        d, {.Controls = "Charging system linked to use of community heating, TRVs",
+            .Sources = sources,
+            .DistributionSystem = 2});
+}
+void AddSecondMainSystem(TSAP_V99_Dwelling& d) {
+    FillSemiDetachedHouse2012(*d.SecondMainHeatingSAP_V99_Dwelling);
+    d.SetAB(BoolValue::TwoMainHeatingSystems, true);
+    d.SetAR(RealValue::MainSystem1Fraction, 0.7);
+}
+void AddHeatRecoveryWithoutRecords(TSAP_V99_Dwelling& d) {
+    d.SetAB(BoolValue::WWHRSPresent, true);
+    d.WWHRSystem1->Index = -1;
+    d.WWHRSystem2->Index = -1;
+    d.SetAI(IntValue::WWHRSRoomsWithBathOrShower, 2);
+    d.SetAI(IntValue::WWHRSSystem1ShowersWithBath, 1);
+    d.SetAI(IntValue::WWHRSSystem1ShowersWithoutBath, 1);
+}
+void AddFloorsOverTheStoreys(TSAP_V99_Dwelling& d) {
+    AddElement2012(d, ElementTypes::id_ExposedFloor, 0.22, 6, 20,
+                   "{2015ABCD-0000-0000-0000-0000000000C1}")
+        .RelativeStory = 1;
+    AddElement2012(d, ElementTypes::id_InternalFloor, 0, 42, 18,
+                   "{2015ABCD-0000-0000-0000-0000000000C2}")
+        .RelativeStory = 1;
+}
+void AddJunctions(TSAP_V99_Dwelling& d) {
+    d.UserSpecifiedHtb = true;
+    d.SetAS(StringValue::JunctionList, QStringLiteral("E2|Other lintels|10.5|0.05|1|0¬"
+                                                      "E5|Ground floor|22|0.16|0|0¬"));
+}
+
+std::vector<LodgedDwelling> Schema15HouseVariants() {
+    std::vector<LodgedDwelling> houses = HouseVariants();
+    houses.push_back({"house on community heating with CHP", [](TSAP_V99_Dwelling& d) {
+                          return HouseVariant(d, AddCommunityHeatingWithChp);
+                      }});
+    houses.push_back({"house with two main systems",
+                      [](TSAP_V99_Dwelling& d) { return HouseVariant(d, AddSecondMainSystem); }});
+    houses.push_back({"house with heat recovery without records", [](TSAP_V99_Dwelling& d) {
+                          return HouseVariant(d, AddHeatRecoveryWithoutRecords);
+                      }});
+    houses.push_back({"house with floors over the storeys and junctions", [](TSAP_V99_Dwelling& d) {
+                          FillSemiDetachedHouse2012(d);
+                          AddFloorsOverTheStoreys(d);
+                          AddJunctions(d);
+                          return true;
+                      }});
+    return houses;
+}
+
+} // namespace
+
+TEST_F(Schema15Validation, WholeDocumentsAgainstTheRegisterSchemas) {
+    // The documents of the reference dwellings and the house's variants at SAP 9.90 and 9.91
+    // validate but for the elements where they differ from the register's schemas, listed here;
+    // everything else must be valid. Each document is validated once and read back.
     if (const QString reason = XsdSkipReason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     if (!LoadReferenceDatabase())
@@ -647,13 +721,17 @@ TEST_F(Schema15Validation, TheFrameAgainstTheRegisterSchemas) {
         const char* schema;
         QStringList expected; // element: what the schema misses or refuses
         bool references = false;
+        // The condition-report register's SAP versions end at 9.90.
+        bool sap991 = true;
     };
     const QStringList frame{
         // The report header writes "Home-Inspector" without children; the schemas want the
         // assessor's name, contact address, company and scheme.
         "Home-Inspector: Missing child",
-        // The property details hold no SAP data yet.
-        "SAP-Property-Details: Missing child"};
+        // A dwelling without a turbine and without a terrain type: the unset terrain plus 1.
+        "Wind-Turbine-Terrain-Type: [facet 'enumeration'] The value '0'"};
+    // An electric CPSU's water heating has no code in the hot water description.
+    const QStringList references = frame + QStringList{"Water-Heating-Code: '0'"};
     const QStringList conditionReportRegister{
         // The condition-report register of version 15.0 knows SAP data up to 9.90, and wants the
         // certificate's PDF in the request's content.
@@ -661,40 +739,46 @@ TEST_F(Schema15Validation, TheFrameAgainstTheRegisterSchemas) {
         "Content: Missing child element(s). Expected is ( {http://www.hcrregister.com}PDF )"};
     const Row rows[] = {
         {Countries::id_England, "SAP-Schema-16.0", frame},
-        {Countries::id_England, "SAP-Schema-16.3", frame, true},
+        {Countries::id_England, "SAP-Schema-16.3", references, true},
         {Countries::id_Wales, "SAP-Schema-16.1", frame},
-        {Countries::id_Jersey, "SAP-Schema-15.0", frame + conditionReportRegister},
+        {Countries::id_Jersey, "SAP-Schema-15.0", frame + conditionReportRegister, false, false},
         {Countries::id_NortherIreland, "SAP-Schema-NI-17.0", frame},
-        {Countries::id_NortherIreland, "SAP-Schema-NI-17.2", frame, true},
-        {Countries::id_Scotland, "SAP-Schema-S-16.1", frame, true},
+        {Countries::id_NortherIreland, "SAP-Schema-NI-17.2", references, true},
+        {Countries::id_Scotland, "SAP-Schema-S-16.1", references, true},
     };
-    const std::vector<LodgedDwelling> houses = HouseVariants();
-    const std::vector<LodgedDwelling> references = ReferenceDwellings();
+    const std::vector<LodgedDwelling> houses = Schema15HouseVariants();
+    const std::vector<LodgedDwelling> referenceDwellings = ReferenceDwellings();
     // CALVIX_REPORT_SCHEMA_ERRORS=1 prints every error xmllint gives.
     const bool report = qEnvironmentVariableIsSet("CALVIX_REPORT_SCHEMA_ERRORS");
     for (const Row& row : rows) {
         const QString xsd = EntryXsdOf(QString::fromUtf8(row.schema));
         const XsdRoot root = ExpectedRootOf(xsd);
-        std::vector<LodgedDwelling> dwellings = houses;
+        // The houses at 9.90 (and 9.91), the reference dwellings at their own versions.
+        std::vector<std::pair<const LodgedDwelling*, int>> documents;
+        for (const int version : {990, 991})
+            if (version == 990 || row.sap991)
+                for (const LodgedDwelling& house : houses)
+                    documents.emplace_back(&house, version);
         if (row.references)
-            dwellings.insert(dwellings.end(), references.begin(), references.end());
+            for (const LodgedDwelling& reference : referenceDwellings)
+                documents.emplace_back(&reference, 0);
         QStringList found;
-        for (const LodgedDwelling& fixture : dwellings) {
-            SCOPED_TRACE(std::string(row.schema) + ", " + fixture.Name);
-            // The house at SAP 2009; the reference dwellings at their own versions.
-            const bool house = QByteArray(fixture.Name).startsWith("house");
-            auto d = DwellingToLodge(fixture, row.country, house ? 990 : 0);
+        for (const auto& [fixture, version] : documents) {
+            SCOPED_TRACE(std::string(row.schema) + ", " + fixture->Name + " " +
+                         std::to_string(version));
+            auto d = DwellingToLodge(*fixture, row.country, version);
             if (!d)
                 continue;
             const LodgementXmlResult result = GenerateXML15(*d, 15, 0, 0, kInsurance);
             ASSERT_TRUE(result.ok()) << result.Error.toStdString();
+            EXPECT_TRUE(ReadDocument(result.Document));
             const XsdValidation check = ValidateAgainstXsd(result.Document, xsd);
             EXPECT_EQ(check.RootNamespace, root.Namespace);
             EXPECT_EQ(check.RootLocalName, root.LocalName);
             const ListedSchemaErrors errors = MatchSchemaErrors(check, row.expected);
             if (report)
                 for (const QString& error : errors.Unlisted)
-                    std::cout << row.schema << "\t" << fixture.Name << "\t" << error.toStdString()
+                    std::cout << row.schema << "\t" << fixture->Name << "\t" << error.toStdString()
                               << "\n";
             EXPECT_TRUE(errors.Unlisted.isEmpty()) << errors.Unlisted.join(u'\n').toStdString();
             found << errors.Listed;
@@ -704,4 +788,28 @@ TEST_F(Schema15Validation, TheFrameAgainstTheRegisterSchemas) {
             << row.schema << ": a listed difference is gone; found "
             << found.join(", ").toStdString();
     }
+}
+
+TEST_F(Schema15Xml, ADocumentWithoutARequiredElementFailsItsSchema) {
+    if (const QString reason = XsdSkipReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    const QStringList listed{"Home-Inspector: Missing child",
+                             "Wind-Turbine-Terrain-Type: [facet 'enumeration'] The value '0'"};
+    const QString xsd = EntryXsdOf(QStringLiteral("SAP-Schema-16.3"));
+    const LodgementXmlResult result = DocumentOfHouse(Countries::id_England);
+    ASSERT_TRUE(result.ok()) << result.Error.toStdString();
+    EXPECT_TRUE(
+        MatchSchemaErrors(ValidateAgainstXsd(result.Document, xsd), listed).Unlisted.isEmpty());
+    // The living area taken out of the property details: the schema misses it.
+    QByteArray without = result.Document;
+    const qsizetype from = without.indexOf("<SAP:Living-Area>");
+    const QByteArray end = "</SAP:Living-Area>";
+    const qsizetype to = without.indexOf(end);
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    without.remove(from, to + end.size() - from);
+    const QStringList unlisted =
+        MatchSchemaErrors(ValidateAgainstXsd(without, xsd), listed).Unlisted;
+    ASSERT_EQ(unlisted.size(), 1) << unlisted.join(u'\n').toStdString();
+    EXPECT_TRUE(unlisted[0].contains(QStringLiteral("Living-Area"))) << unlisted[0].toStdString();
 }
