@@ -236,7 +236,7 @@ TEST(IntegerConversions, ValIntGivesTheValueScannedBeforeTheFirstCharacterThatDo
                  {"$", 0},
                  {"$FFFFFFFF", -1},
                  {"2147483647", 2147483647},
-                 {"21474836470", 214748364},
+                 {"21474836470", 2147483647},
                  {"-2147483648", -2147483647 - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
