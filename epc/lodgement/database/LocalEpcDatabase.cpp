@@ -135,12 +135,14 @@ void TTableContForm::dropConnection() {
     }
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
+    m_connected = false;
     m_open = false;
     m_readOnly = false;
     m_readOnlyReason.clear();
 }
 
 EpcDatabaseResult TTableContForm::connect(bool ReadOnly) {
+    m_connected = true;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(m_fileName);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
@@ -302,7 +304,8 @@ EpcDatabaseResult TTableContForm::setDurability() {
 }
 
 void TTableContForm::close() {
-    if (!m_open && !QSqlDatabase::contains(m_connectionName))
+    // Never connected (the program's instance at exit, say): nothing to tell or remove.
+    if (!m_connected)
         return;
     // A copy: a listener may remove itself.
     const auto listeners = m_closeListeners;

@@ -157,6 +157,8 @@ private:
     QString m_connectionName;
     QString m_fileName;
     bool m_open = false;
+    // A connection of this name was added (and not yet removed).
+    bool m_connected = false;
     bool m_readOnly = false;
     QString m_readOnlyReason;
     int m_busyTimeoutMs = 5000;
