@@ -509,3 +509,20 @@ TEST_F(EpcDatabaseTest, AFullDiskRefusesTheChangeAndKeepsTheOldRows) {
     EXPECT_EQ(Pragma(m_database, QStringLiteral("integrity_check")).toString(),
               QStringLiteral("ok"));
 }
+
+// A file this version made earlier (tests/epc/fixtures/database/) opens and reads as it was.
+TEST_F(EpcDatabaseTest, AStoredFileOfThisSchemaOpensWithItsRequests) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CALVIX_TEST_FIXTURES "/database/three-requests.sqlite"),
+                            m_file));
+    QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(m_database.open(m_file).ok());
+    EXPECT_EQ(m_database.rowCount(), 3);
+    const EpcRowReadResult row = m_database.readRow(2);
+    ASSERT_TRUE(row.ok());
+    EXPECT_EQ(row.Row.UPRN, QStringLiteral("2"));
+    EXPECT_EQ(row.Row.Add1, QStringLiteral("1 High St"));
+    EXPECT_EQ(row.Row.EPCReferenceNumber, QStringLiteral("3704-7072-0765-4321-0002"));
+    EXPECT_EQ(m_database.readDocument(2, EpcDocument::ReportXml).Bytes,
+              QByteArray("<SAP-Report/>"));
+    EXPECT_TRUE(m_database.appendRow({}).ok());
+}
