@@ -5,8 +5,6 @@
 namespace {
 
 constexpr int kStatusRequested = 1;
-constexpr int kStatusLodged = 11;
-constexpr int kStatusFailed = 12;
 const QString kPlaceholderRrn = QStringLiteral("0000-0000-0000-0000-0000");
 
 ResumeLodgementResult Outcome(ResumeOutcome What, const QString& Error = {}) {
@@ -17,18 +15,6 @@ ResumeLodgementResult Outcome(ResumeOutcome What, const QString& Error = {}) {
 }
 
 } // namespace
-
-EpcDatabaseResult RecordLodgementReply(TTableContForm& Database, qint64 EpcId,
-                                       const ServiceResult& Reply) {
-    if (!Reply.Replied)
-        return {};
-    EpcRowValues row;
-    row.set(u"Status", ServiceResponseOK(Reply.StatusCode) ? kStatusLodged : kStatusFailed);
-    row.set(u"UploadResultID", Reply.StatusCode);
-    row.set(u"UploadResultText",
-            Reply.ErrorText.isEmpty() ? QStringLiteral("None") : Reply.ErrorText);
-    return Database.updateRow(EpcId, row);
-}
 
 ResumeLodgementResult ResumeLodgement(TTableContForm& Database, qint64 EpcId, Countries Country,
                                       const ServiceTransport& Transport) {

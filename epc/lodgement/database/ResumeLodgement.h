@@ -2,17 +2,11 @@
 
 #include "epc/lodgement/LodgementWebService.h"
 #include "epc/lodgement/database/LocalEpcDatabase.h"
+#include "epc/lodgement/database/LodgementRows.h"
 
 #include <cstdint>
 
 enum class Countries : std::uint8_t;
-
-// What a lodgement's reply does to its row: Status 11 for reply code 200, else 12, the code in
-// UploadResultID and the error text ("None" when there is none) in UploadResultText. A post
-// that got no reply leaves the row as it is (status 1, its RRN and document kept), since the
-// document may have arrived.
-EpcDatabaseResult RecordLodgementReply(TTableContForm& Database, qint64 EpcId,
-                                       const ServiceResult& Reply);
 
 enum class ResumeOutcome : std::uint8_t {
     AlreadyLodged, // the register has the RRN's certificate: status 11, nothing posted
