@@ -382,39 +382,48 @@ TEST_F(EpcDatabaseTest, AMissingFolderIsReportedAndNothingIsMade) {
 
 namespace {
 
-// A folder whose files cannot be written: the permissions for an ordinary user, a tmpfs
-// mounted read-only for the superuser (who writes whatever the permissions say). Empty when it
-// cannot be made.
-class ReadOnlyFolder {
+// A database file that cannot be written, or in a folder that cannot be written: the
+// permissions for an ordinary user; for the superuser, who writes whatever the permissions say,
+// a tmpfs mounted read-only holds both cases. Not ready when it cannot be made.
+class ReadOnlyDatabase {
 public:
-    ReadOnlyFolder(const QString& Parent, const std::function<void(const QString&)>& Fill) {
-        m_path = Parent + QStringLiteral("/readonly");
-        QDir().mkpath(m_path);
+    ReadOnlyDatabase(const QString& Parent, bool FileOnly,
+                     const std::function<void(const QString&)>& Fill) {
+        m_folder = Parent + (FileOnly ? QStringLiteral("/file") : QStringLiteral("/folder"));
+        m_file = m_folder + QStringLiteral("/Kivo_EPCS.sqlite");
+        QDir().mkpath(m_folder);
+        const QByteArray folder = QFile::encodeName(m_folder);
         if (geteuid() == 0) {
-            if (::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=8m") != 0)
+            if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=8m") != 0)
                 return;
             m_mounted = true;
-            Fill(m_path);
-            if (::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
-                        MS_REMOUNT | MS_RDONLY, "size=8m") != 0)
+            Fill(m_file);
+            if (::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=8m") !=
+                0)
                 return;
         } else {
-            Fill(m_path);
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+            Fill(m_file);
+            if (FileOnly)
+                QFile::setPermissions(m_file, QFile::ReadOwner);
+            else
+                QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
         }
         m_ready = true;
     }
-    ~ReadOnlyFolder() {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-        else
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ~ReadOnlyDatabase() {
+        if (m_mounted) {
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+            return;
+        }
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
     }
     bool ready() const { return m_ready; }
-    QString path() const { return m_path; }
+    const QString& file() const { return m_file; }
 
 private:
-    QString m_path;
+    QString m_folder;
+    QString m_file;
     bool m_mounted = false;
     bool m_ready = false;
 };
@@ -422,32 +431,34 @@ private:
 } // namespace
 
 TEST_F(EpcDatabaseTest, AReadOnlyDatabaseListsAndRefusesChanges) {
-    QByteArray hash;
-    const ReadOnlyFolder folder(m_folder.path(), [&](const QString& Path) {
-        TTableContForm maker;
-        const QString file = Path + QStringLiteral("/Kivo_EPCS.sqlite");
-        ASSERT_TRUE(maker.open(file).ok());
-        EpcRowValues row;
-        row.set(u"UPRN", QStringLiteral("0001234567"));
-        ASSERT_TRUE(maker.appendRow(row).ok());
-        maker.close();
-        hash = FileHash(file);
-    });
-    if (!folder.ready())
-        GTEST_SKIP() << "no read-only folder can be made here";
-    const QString file = folder.path() + QStringLiteral("/Kivo_EPCS.sqlite");
-    const EpcDatabaseResult opened = m_database.open(file);
-    ASSERT_TRUE(opened.ok()) << opened.Error.toStdString();
-    EXPECT_TRUE(m_database.isReadOnly());
-    EXPECT_EQ(m_database.rowCount(), 1);
-    EXPECT_EQ(m_database.readRow(1).Row.UPRN, QStringLiteral("0001234567"));
-    const EpcAppendResult refused = m_database.appendRow({});
-    EXPECT_EQ(refused.Problem, EpcDatabaseProblem::ReadOnly);
-    EXPECT_TRUE(refused.Error.contains(QStringLiteral("read-only"))) << refused.Error.toStdString();
-    EXPECT_EQ(m_database.deleteRow(1).Problem, EpcDatabaseProblem::ReadOnly);
-    EXPECT_EQ(m_database.compact().Problem, EpcDatabaseProblem::ReadOnly);
-    m_database.close();
-    EXPECT_EQ(FileHash(file), hash);
+    for (const bool fileOnly : {true, false}) {
+        SCOPED_TRACE(fileOnly ? "read-only file" : "read-only folder");
+        QByteArray hash;
+        const ReadOnlyDatabase readOnly(m_folder.path(), fileOnly, [&](const QString& File) {
+            TTableContForm maker;
+            ASSERT_TRUE(maker.open(File).ok());
+            EpcRowValues row;
+            row.set(u"UPRN", QStringLiteral("0001234567"));
+            ASSERT_TRUE(maker.appendRow(row).ok());
+            maker.close();
+            hash = FileHash(File);
+        });
+        if (!readOnly.ready())
+            GTEST_SKIP() << "no read-only database can be made here";
+        const EpcDatabaseResult opened = m_database.open(readOnly.file());
+        ASSERT_TRUE(opened.ok()) << opened.Error.toStdString();
+        EXPECT_TRUE(m_database.isReadOnly());
+        EXPECT_EQ(m_database.rowCount(), 1);
+        EXPECT_EQ(m_database.readRow(1).Row.UPRN, QStringLiteral("0001234567"));
+        const EpcAppendResult refused = m_database.appendRow({});
+        EXPECT_EQ(refused.Problem, EpcDatabaseProblem::ReadOnly);
+        EXPECT_TRUE(refused.Error.contains(QStringLiteral("read-only")))
+            << refused.Error.toStdString();
+        EXPECT_EQ(m_database.deleteRow(1).Problem, EpcDatabaseProblem::ReadOnly);
+        EXPECT_EQ(m_database.compact().Problem, EpcDatabaseProblem::ReadOnly);
+        m_database.close();
+        EXPECT_EQ(FileHash(readOnly.file()), hash);
+    }
 }
 
 TEST_F(EpcDatabaseTest, AnotherProgramsWriteLockGivesTheBusyMessageWithoutHanging) {
