@@ -9,8 +9,8 @@ namespace {
 
 using T = EpcColumnType;
 
-// Built once from the bookkeeping columns, the summary columns and the three feature-table
-// column groups of ten rows each.
+// Built once from the bookkeeping columns, the summary columns, the three feature-table
+// column groups of ten rows each and the stored documents.
 struct EpcColumnTable {
     std::array<QByteArray, 30> FeatureNames;
     std::vector<EpcColumn> Columns;
@@ -25,12 +25,8 @@ struct EpcColumnTable {
             {"Kivo_CXPFileName", T::Text},
             {"ApprovalCompanyID", T::Integer},
             {"EPCReferenceNumber", T::Text},
-            {"SAP05-ReportXML", T::Text},
             {"UploadResultID", T::Integer},
             {"UploadResultText", T::Text},
-            {"DrafteEPC_PDF", T::Blob},
-            {"EPC_PDF", T::Blob},
-            {"Kivo_CXPFile", T::Blob},
             {"Add1", T::Text},
             {"Add2", T::Text},
             {"Add3", T::Text},
@@ -91,6 +87,12 @@ struct EpcColumnTable {
             {"DwellingHasFixedAirConditioning", T::Boolean},
             {"EPCHasHotWaterTank", T::Boolean},
             {"LowOrZeroCarbonEnergySources", T::Text},
+            // The stored documents last: a row's later columns are read without passing
+            // through them.
+            {"SAP05-ReportXML", T::Text},
+            {"DrafteEPC_PDF", T::Blob},
+            {"EPC_PDF", T::Blob},
+            {"Kivo_CXPFile", T::Blob},
         };
         Columns.insert(Columns.end(), std::begin(tail), std::end(tail));
     }

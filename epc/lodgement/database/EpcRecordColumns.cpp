@@ -3,7 +3,7 @@
 #include "sapmodel/IntegerConversions.h"
 
 #include <QMetaType>
-#include <QSqlRecord>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -92,9 +92,14 @@ struct ColumnWriter {
     void turbines(const QByteArray& Name, double Value) { put(Name, Value); }
 };
 
+// Reads the fields in the description's order, the order the row's columns were selected in.
 struct ColumnReader {
-    const QSqlRecord& Row;
-    QVariant field(const QByteArray& Name) const { return Row.value(QString::fromLatin1(Name)); }
+    const QSqlQuery& Row;
+    int Next = 0;
+    QVariant field(const QByteArray& Name) {
+        (void)Name;
+        return Row.value(Next++);
+    }
     void text(const QByteArray& Name, QString& Value) { Value = FieldAsString(field(Name)); }
     void real(const QByteArray& Name, double& Value) { Value = FieldAsFloat(field(Name)); }
     void boolean(const QByteArray& Name, bool& Value) { Value = FieldAsBool(field(Name)); }
@@ -191,14 +196,17 @@ void SaveEPCRecord(const EPCRecord& Record, EpcRowValues& Row) {
     TransferEpcRecordColumns(writer, Record);
 }
 
-void ReadEPCRecordColumns(const QSqlRecord& Row, EPCRecord& Record) {
+void ReadEPCRecordColumns(const QSqlQuery& Row, EPCRecord& Record) {
     ColumnReader reader{Row};
     TransferEpcRecordColumns(reader, Record);
 }
 
 QStringList EPCRecordColumnNames() {
-    ColumnNames names;
-    const EPCRecord record;
-    TransferEpcRecordColumns(names, record);
-    return names.Names;
+    static const QStringList names = [] {
+        ColumnNames columns;
+        const EPCRecord record;
+        TransferEpcRecordColumns(columns, record);
+        return columns.Names;
+    }();
+    return names;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-class QSqlRecord;
+class QSqlQuery;
 
 // The values of a row being written: each a column of the fixed list with its value. A name
 // that is not a column is refused (the row keeps nothing of it), so a statement built from
@@ -39,8 +39,10 @@ QString FieldAsString(const QVariant& Field);
 // Writes Status 1 and every summary column from the record into Row. Element 4 of
 // BuildingProjectStrs and rows 10 and 11 of the feature table are not stored.
 void SaveEPCRecord(const EPCRecord& Record, EpcRowValues& Row);
-// Reads every summary column of a fetched row into the record through the field readers;
-// the fields the table does not hold keep their values.
-void ReadEPCRecordColumns(const QSqlRecord& Row, EPCRecord& Record);
-// The summary columns' names, for the statement that fetches them.
+// Reads every summary column of the query's current row, selected in the order of
+// EPCRecordColumnNames,
+// into the record through the field readers; the fields the table does not hold keep their
+// values.
+void ReadEPCRecordColumns(const QSqlQuery& Row, EPCRecord& Record);
+// The summary columns' names in their order, for the statement that fetches them.
 QStringList EPCRecordColumnNames();

@@ -128,6 +128,7 @@ EpcDatabaseResult TTableContForm::fromError(const QString& What, const QSqlError
 }
 
 void TTableContForm::dropConnection() {
+    m_loadRecord.reset();
     {
         QSqlDatabase db = database();
         if (db.isValid())
@@ -479,10 +480,33 @@ EpcDatabaseResult TTableContForm::selectRow(QSqlQuery& Query, const QString& Col
 }
 
 EpcDatabaseResult TTableContForm::LoadEPCRecord(qint64 EpcId, EPCRecord& Record) {
-    QSqlQuery query(database());
-    const EpcDatabaseResult found = selectRow(query, QuotedList(EPCRecordColumnNames()), EpcId);
-    if (found.ok())
-        ReadEPCRecordColumns(query.record(), Record);
+    if (!m_open)
+        return refusedChange();
+    // The statement of some ninety columns is prepared once for the connection.
+    if (!m_loadRecord) {
+        m_loadRecord = std::make_unique<QSqlQuery>(database());
+        m_loadRecord->setForwardOnly(true);
+        if (!m_loadRecord->prepare(QStringLiteral("SELECT %1 FROM \"EPCs\" WHERE \"EPC_ID\" = ?")
+                                       .arg(QuotedList(EPCRecordColumnNames())))) {
+            const EpcDatabaseResult failed =
+                fromError(QStringLiteral("The EPC database could not be read"),
+                          m_loadRecord->lastError(), EpcDatabaseProblem::ReadFailed);
+            m_loadRecord.reset();
+            return failed;
+        }
+    }
+    QSqlQuery& query = *m_loadRecord;
+    query.bindValue(0, EpcId);
+    EpcDatabaseResult found;
+    if (!query.exec())
+        found = fromError(QStringLiteral("The EPC database could not be read"), query.lastError(),
+                          EpcDatabaseProblem::ReadFailed);
+    else if (!query.next())
+        found = {EpcDatabaseProblem::NoRow,
+                 QStringLiteral("No row of the EPC database has the identifier %1.").arg(EpcId)};
+    else
+        ReadEPCRecordColumns(query, Record);
+    query.finish();
     return found;
 }
 
@@ -543,6 +567,7 @@ EpcDatabaseResult TTableContForm::compact() {
     const auto listeners = m_closeListeners;
     for (const auto& [owner, listener] : listeners)
         listener();
+    m_loadRecord.reset();
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("VACUUM")))
         return fromError(QStringLiteral("The EPC database could not be compacted"),

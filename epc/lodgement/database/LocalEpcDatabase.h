@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QSqlDatabase;
@@ -162,6 +163,8 @@ private:
     bool m_readOnly = false;
     QString m_readOnlyReason;
     int m_busyTimeoutMs = 5000;
+    // The record's statement, prepared at its first use on this connection.
+    std::unique_ptr<class QSqlQuery> m_loadRecord;
     std::vector<std::pair<const void*, std::function<void()>>> m_closeListeners;
 };
 
