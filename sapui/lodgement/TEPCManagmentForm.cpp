@@ -3,6 +3,7 @@
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "uvalueui/material/DialogParts.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -173,8 +174,24 @@ void TEPCManagmentForm::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+namespace {
+
+// The hourglass while the list is filled, restored on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
 void TEPCManagmentForm::FormShow() {
-    m_management.FormShow();
+    {
+        const WaitCursor wait;
+        m_management.FormShow();
+    }
     // The columns' widths, each widened to its heading, and the date's to a whole date and
     // time.
     const int dateWidth =
@@ -194,7 +211,10 @@ void TEPCManagmentForm::FormShow() {
 }
 
 void TEPCManagmentForm::RefillList() {
-    m_management.RefillList();
+    {
+        const WaitCursor wait;
+        m_management.RefillList();
+    }
     showState();
 }
 

@@ -53,10 +53,12 @@ EpcRequestListModel::~EpcRequestListModel() {
 }
 
 void EpcRequestListModel::release() {
-    clear();
-    if (m_database != nullptr)
-        m_database->removeCloseListener(this);
+    // Once let go, the query is never touched again: its connection may be gone.
+    if (m_database == nullptr)
+        return;
+    m_database->removeCloseListener(this);
     m_database = nullptr;
+    clear();
 }
 
 bool EpcRequestListModel::refill(TTableContForm& Database) {

@@ -1,6 +1,7 @@
 #include "epc/lodgement/database/LocalEpcDatabase.h"
 
 #include "epc/EpcSettings.h"
+#include "epc/lodgement/database/EpcRequestListModel.h"
 #include "tests/epc/lodgement/database/EpcDatabaseFixture.h"
 
 #include <QElapsedTimer>
@@ -536,4 +537,21 @@ TEST_F(EpcDatabaseTest, AStoredFileOfThisSchemaOpensWithItsRequests) {
     EXPECT_EQ(m_database.readDocument(2, EpcDocument::ReportXml).Bytes,
               QByteArray("<SAP-Report/>"));
     EXPECT_TRUE(m_database.appendRow({}).ok());
+}
+
+// The list lets go of its query when the database closes, and outlives the connection.
+TEST_F(EpcDatabaseTest, TheRequestListOutlivesItsDatabasesClosing) {
+    makeDatabase({QStringLiteral("1"), QStringLiteral("2")});
+    ASSERT_TRUE(m_database.open(m_file).ok());
+    {
+        EpcRequestListModel list;
+        ASSERT_TRUE(list.refill(m_database));
+        EXPECT_EQ(list.rowCount(), 2);
+        m_database.close();
+        EXPECT_EQ(list.rowCount(), 0);
+    }
+    ASSERT_TRUE(m_database.open(m_file).ok());
+    EpcRequestListModel list;
+    ASSERT_TRUE(list.refill(m_database));
+    EXPECT_EQ(list.epcIdAt(0), 2);
 }
