@@ -6,6 +6,7 @@
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/StartupEntry.h"
 #include "app/startup/StartupGlobals.h"
+#include "app/startup/SubsystemServices.h"
 #include "core/CoreGlobals.h"
 #include "core/TSingleton.h"
 #include "core/seams/UserInteraction.h"
@@ -15,6 +16,7 @@
 #include "core/support/VersionInfo.h"
 #include "epc/content/EpcContent.h"
 #include "epc/lodgement/LodgementWebService.h"
+#include "epc/lodgement/database/LocalEpcDatabase.h"
 #include "platformnet/HandOver.h"
 #include "platformnet/HostLookUp.h"
 #include "printing/Printing.h"
@@ -42,6 +44,13 @@ QString VersionText() {
 }
 
 namespace {
+
+// The local EPC database of the EPC library behind the shell's service: the main window closes
+// it when it closes.
+class ProgramLocalEpcDatabase final : public LocalEpcDatabaseService {
+public:
+    void CloseIfConnected() override { LocalEpcDatabase().close(); }
+};
 
 // The application object: an exception that leaves an event handler becomes a
 // crash report instead of ending the event loop unseen.
@@ -136,6 +145,8 @@ int RunCalvix(int argc, char* argv[]) {
         SetWebAddressOpener([](const QString& address) {
             QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
         });
+        ProgramLocalEpcDatabase localEpcDatabase;
+        SetLocalEpcDatabaseService(&localEpcDatabase);
         // The help-choice window of the dialogs' Help buttons.
         SetHelpChooser(AskWhichHelp);
         // Written files and folders open in the desktop's programs; mail goes to its mail program.
@@ -153,6 +164,9 @@ int RunCalvix(int argc, char* argv[]) {
         SetHelpChooser({});
         RemoveDesktopPrograms();
         SetWebAddressOpener({});
+        // Closed here too, whichever way the main window went, before the database layer goes.
+        LocalEpcDatabase().close();
+        SetLocalEpcDatabaseService(nullptr);
         // The dialogs that live for the run go before the main window and the application.
         ProgramDialogs::FreeAll();
         interact(&windowlessInteraction);

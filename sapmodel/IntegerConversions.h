@@ -12,8 +12,9 @@ int RoundNonNegative(double Value);
 // RoundNonNegative of the value as a decimal text ("%d").
 QString RoundNonNegativeStr(double Value);
 
-// The text read as a 32-bit integer with the standard reading (optional
-// leading blanks and sign, decimal digits, or hexadecimal after "$" or "0x").
-// A text that does not read in full gives 0; where the reading stopped is of
-// no interest to the callers.
+// The text read as a 32-bit integer without an error report: optional leading
+// blanks and sign, then decimal digits, or hexadecimal digits after "$" or
+// "0x". The value is what was scanned before the first character that does not
+// fit ("12x" gives 12, "$1F" 31); an empty text, or one without a digit, gives
+// 0. A digit that would leave the 32-bit range ends the scan too.
 int ValInt(const QString& Text);

@@ -8,6 +8,7 @@
 #include "core/files/TextFileWriter.h"
 #include "core/seams/UserInteraction.h"
 #include "epc/EpcSettings.h"
+#include "epc/lodgement/database/LocalEpcDatabase.h"
 #include "platform/ProgramFolders.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapLookupGlobals.h"
@@ -291,14 +292,7 @@ RunningAsModes StartOptionMode(const QString& WinIniOption, const QString& First
 }
 
 QString EPCDatabaseFileNameForFlavour(int Flavour) {
-    switch (Flavour) {
-    case InstallationDevelopment:
-        return QStringLiteral("Kivo_EPCS_UTA.mdb");
-    case InstallationTraining:
-        return QStringLiteral("Kivo_EPCS_Test.mdb");
-    default:
-        return QStringLiteral("Kivo_EPCS.mdb");
-    }
+    return EpcDatabaseFileName(Flavour);
 }
 
 MainWindowPlacement PlaceMainWindow(int StoredState, int StoredHeight, int StoredTop,

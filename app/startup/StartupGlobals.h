@@ -14,8 +14,9 @@ struct StartupGlobals {
     // The user data folder as it was at start: the user files written at exit go there, so a
     // change of the folder during the run takes effect for them at the next start.
     QString GlobalStartUserDataFolder;
-    // The local EPC database's file name by the installation flavour: "Kivo_EPCS.mdb",
-    // "Kivo_EPCS_UTA.mdb" (1) or "Kivo_EPCS_Test.mdb" (2); its folder is gShell.EPCDatabasePath.
+    // The local EPC database's file name by the installation flavour: "Kivo_EPCS.sqlite",
+    // "Kivo_EPCS_UTA.sqlite" (1) or "Kivo_EPCS_Test.sqlite" (2); its folder is
+    // gShell.EPCDatabasePath.
     QString GlobalEPCDatabaseFileName;
     // Whether the SAP 2009 product characteristics database is current.
     bool GlobalPCDBUpToDate = false;

@@ -104,7 +104,7 @@ TEST(MainFormCreation, ModeAndPlacementAndData) {
     EXPECT_EQ(form.GlobalSavedWidth, 500);
     EXPECT_EQ(form.GlobalSavedHeight, 500);
     EXPECT_EQ(form.SavedTop, form.y());
-    EXPECT_EQ(gStartup.GlobalEPCDatabaseFileName, QStringLiteral("Kivo_EPCS.mdb"));
+    EXPECT_EQ(gStartup.GlobalEPCDatabaseFileName, QStringLiteral("Kivo_EPCS.sqlite"));
     // The resize rule keeps the least size.
     form.resize(300, 200);
     EXPECT_GE(form.width(), 500);

@@ -105,10 +105,10 @@ TEST(StartupData, Placement) {
 }
 
 TEST(StartupData, EPCDatabaseByFlavour) {
-    EXPECT_EQ(EPCDatabaseFileNameForFlavour(0), QStringLiteral("Kivo_EPCS.mdb"));
-    EXPECT_EQ(EPCDatabaseFileNameForFlavour(1), QStringLiteral("Kivo_EPCS_UTA.mdb"));
-    EXPECT_EQ(EPCDatabaseFileNameForFlavour(2), QStringLiteral("Kivo_EPCS_Test.mdb"));
-    EXPECT_EQ(EPCDatabaseFileNameForFlavour(7), QStringLiteral("Kivo_EPCS.mdb"));
+    EXPECT_EQ(EPCDatabaseFileNameForFlavour(0), QStringLiteral("Kivo_EPCS.sqlite"));
+    EXPECT_EQ(EPCDatabaseFileNameForFlavour(1), QStringLiteral("Kivo_EPCS_UTA.sqlite"));
+    EXPECT_EQ(EPCDatabaseFileNameForFlavour(2), QStringLiteral("Kivo_EPCS_Test.sqlite"));
+    EXPECT_EQ(EPCDatabaseFileNameForFlavour(7), QStringLiteral("Kivo_EPCS.sqlite"));
 }
 
 TEST(StartupData, WelshTranslations) {
@@ -226,6 +226,6 @@ TEST_F(UserFolders, UserThermalBridgesAreReadTrimmedAndSaved) {
               QStringList{QStringLiteral("Steel stud|steel|0.1|50|1")});
     EXPECT_EQ(gStartup.GlobalStartUserDataFolder, user.path());
     EXPECT_EQ(gSapLookups.GlobalWelshTranslations.count(), 76);
-    EXPECT_EQ(gStartup.GlobalEPCDatabaseFileName, QStringLiteral("Kivo_EPCS.mdb"));
+    EXPECT_EQ(gStartup.GlobalEPCDatabaseFileName, QStringLiteral("Kivo_EPCS.sqlite"));
     QFile::remove(settings + QStringLiteral("/brinmore.ini"));
 }

@@ -1,6 +1,8 @@
 #include "sapmodel/products/ProductDatabaseLoader.h"
+#include "core/Common.h"
 #include "core/CoreGlobals.h"
 #include "core/support/CrashReports.h"
+#include "sapmodel/IntegerConversions.h"
 #include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/products/PcdbFile.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
@@ -792,4 +794,34 @@ TEST(PcdbFile, AFileBeyondFourGibibytesIsRefusedWithoutBeingRead) {
     EXPECT_EQ(file.errorString(),
               QStringLiteral("The file is too large to be a product database."));
     EXPECT_FALSE(file.hasEndLine());
+}
+
+// The integral flue gas heat recovery look-up reads its index with ValInt, which takes the value
+// scanned before the first character that does not fit: every index of the shipped files reads
+// whole, so the look-up finds the same record as a whole-text reading would, and finds one.
+TEST(ShippedProductDatabase, IntegralFlueGasDevicesAreFoundByTheirWholeIndex) {
+    const QTemporaryDir emptyUserFolder;
+    gCore.GlobalUserDataFolder = emptyUserFolder.path();
+    CreateGlobalLists();
+    TestClock().set(QDateTime(QDate(2016, 1, 10), QTime(12, 0)));
+    QString file2005, file2009, file2012;
+    bool upToDate2012 = false, upToDate2009 = false, upToDate2005 = false;
+    const ProductDatabaseLoadResult result =
+        LoadBoilerDatabases(file2005, file2009, file2012, upToDate2012, upToDate2009, upToDate2005);
+    ASSERT_EQ(result.Status, ProductDatabaseLoadStatus::Loaded);
+    const ProductDatabaseLists& db = gProductDatabase;
+    int withDevice = 0;
+    for (int i = 0; i < db.GlobalBoiler2009List.count(); ++i) {
+        const TBoiler2009& boiler = *db.GlobalBoiler2009List.object(i);
+        if (!boiler.zgetHasIntegralFGHRInDatabaseWithSubsiduary())
+            continue;
+        const QString index = boiler.SubsiduaryTypeIndex.toString();
+        SCOPED_TRACE(index.toStdString());
+        EXPECT_EQ(ValInt(index), StrToIntDefault(index, true));
+        const std::unique_ptr<TFGHR> device = boiler.getIntegralFGHRInDatabase();
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->Index, StrToIntDefault(index, true));
+        ++withDevice;
+    }
+    EXPECT_GT(withDevice, 0);
 }

@@ -217,12 +217,27 @@ TEST(IntegerConversions, RoundNonNegativeStrIsTheRoundedValueAsText) {
     }
 }
 
-TEST(IntegerConversions, ValIntReadsTheWholeTextOrGivesZero) {
+TEST(IntegerConversions, ValIntGivesTheValueScannedBeforeTheFirstCharacterThatDoesNotFit) {
     const struct {
         const char* text;
         int expected;
-    } cases[] = {{"060001", 60001}, {"  42", 42}, {"-7", -7}, {"$1F", 31},
-                 {"12a", 0},        {"", 0},      {"4 ", 0},  {"2.0", 0}};
+    } cases[] = {{"060001", 60001},
+                 {"  42", 42},
+                 {"-7", -7},
+                 {"$1F", 31},
+                 {"0x1f", 31},
+                 {"12x", 12},
+                 {"12a", 12},
+                 {"", 0},
+                 {"4 ", 4},
+                 {"2.0", 2},
+                 {"x12", 0},
+                 {"-", 0},
+                 {"$", 0},
+                 {"$FFFFFFFF", -1},
+                 {"2147483647", 2147483647},
+                 {"21474836470", 2147483647},
+                 {"-2147483648", -2147483647 - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ValInt(QString::fromLatin1(c.text)), c.expected);
