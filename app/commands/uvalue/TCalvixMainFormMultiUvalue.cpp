@@ -155,7 +155,8 @@ double TCalvixMainForm::CalculateMultiUvalue(bool ShowResults) {
         MultiUvaluePanel* p = MultiUvalueControls();
         if (!MultiUvaluePdfFile.isEmpty() && QFile::exists(MultiUvaluePdfFile))
             QFile::remove(MultiUvaluePdfFile);
-        const bool automation = IsAutomationMode();
+        // The automation run mode only: the multi-U-value mode itself is a mode of its own.
+        const bool automation = gCore.GlobalRunningAsMode == RunningAsModes::id_ComObject;
         p->FinalUvalueST->setText(automation
                                       ? QString::asprintf("%0.2f W/m²K", result.Uvalue)
                                       : QString::asprintf("U-value : %0.3f W/m²K", result.Uvalue));
