@@ -242,8 +242,14 @@ MultipleCalculations DoMultipleCalculations(const TConstruction& Construction,
         if (layer->ListOfThicknesses.isEmpty()) {
             const double u =
                 CalculateMultiUvalue(Construction, Selection, layer, option, Condensation).Uvalue;
-            result.Lines << AlternativeLine(entry, u, option, layer->GetmmThickness(),
-                                            layer->LayerName);
+            // A product without a thickness of its own is calculated at the option's thickness.
+            const double own = layer->GetmmThickness();
+            const double thickness =
+                own > 0
+                    ? own
+                    : StrToReal(
+                          Selection.GlobalListSelectedVarLayersThicknessArray[option].trimmed());
+            result.Lines << AlternativeLine(entry, u, option, thickness, layer->LayerName);
             continue;
         }
         const QString kept = Selection.GlobalListSelectedVarLayersThicknessArray[option];

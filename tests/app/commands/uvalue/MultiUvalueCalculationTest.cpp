@@ -120,6 +120,8 @@ TEST_F(MultiUvalueCalculationTest, AlternativesOfTheInsulationOption) {
     EXPECT_TRUE(all.Lines[0].endsWith(QStringLiteral("|0|     100.0|Mineral wool batt 100mm")))
         << qPrintable(all.Lines[0]);
     EXPECT_TRUE(all.Lines[5].startsWith(QStringLiteral("PIR board|")));
+    // The PIR board has no thickness of its own: the option's (none chosen here) is shown.
+    EXPECT_EQ(all.Lines[5].section('|', 3, 3), QStringLiteral("       0.0"));
     QStringList thicknesses;
     for (int i = 1; i < 5; ++i)
         thicknesses << all.Lines[i].section('|', 3, 3);
