@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -202,4 +203,33 @@ TEST(MultiUvaluePdfName, AutomationAndOtherwise) {
     EXPECT_TRUE(QFileInfo(other).fileName().startsWith(QStringLiteral("Kiv")));
     EXPECT_TRUE(other.endsWith(QStringLiteral(".PDF")));
     EXPECT_NE(other, TCalvixMainForm::NewMultiUvaluePdfName(false));
+}
+
+// "Multi-Uvalue file..." and the hidden database location ask again while the answer names
+// nothing that exists; each answer is stored at once; an empty answer ends.
+TEST_F(UvalueCommandsTest, PathQuestionsAskUntilTheAnswerExists) {
+    QTemporaryDir temp;
+    const QString file = temp.filePath(QStringLiteral("multi.CXP"));
+    QFile(file).open(QIODevice::WriteOnly);
+    TestUser().queuePromptAnswer(temp.filePath(QStringLiteral("missing.CXP")));
+    TestUser().queuePromptAnswer(file);
+    form.MultiUvalueFile1Click();
+    EXPECT_EQ(gShell.PennockUvalueMulticalculationFile, file);
+    ASSERT_EQ(TestUser().messages().size(), 1u);
+    EXPECT_EQ(TestUser().messages()[0].text, QStringLiteral("File does not exist"));
+    EXPECT_EQ(TestUser().messages()[0].kind, MessageKind::Plain);
+
+    TestUser().clear();
+    TestUser().queuePromptAnswer(temp.filePath(QStringLiteral("nowhere")));
+    TestUser().queuePromptAnswer(temp.path());
+    form.Uv1Click();
+    EXPECT_EQ(gShell.PennockUvalueVariantsDatabasePath, temp.path());
+    ASSERT_EQ(TestUser().messages().size(), 1u);
+    EXPECT_EQ(TestUser().messages()[0].text, QStringLiteral("Directory does not exist"));
+
+    TestUser().clear();
+    TestUser().queuePromptAnswer(QString());
+    form.MultiUvalueFile1Click();
+    EXPECT_TRUE(gShell.PennockUvalueMulticalculationFile.isEmpty());
+    EXPECT_TRUE(TestUser().messages().empty());
 }
