@@ -339,10 +339,13 @@ void TCalvixMainForm::EditConstructiontypeClick() {
         dialog.LayerGridFirstColumn
             << (UvalueSG->item(row, 0) ? UvalueSG->item(row, 0)->text() : QString());
     dialog.LayerGridCurrentRow = UvalueSG->currentRow();
-    dialog.GroundFloor = [this](TConstruction&, UElementTypes Element) {
-        const int result = EditGroundFloor(LayerGrid::None, Element);
-        return GroundFloorOutcome{result >= 0, result == id_GroundFloorAustralian};
-    };
+    // Until the ground-floor dialogs are in the program the dialog takes a ground element as
+    // confirmed, so the element can still be chosen.
+    if (UvalueServices().HasGroundFloorDialogs())
+        dialog.GroundFloor = [this](TConstruction&, UElementTypes Element) {
+            const int result = EditGroundFloor(LayerGrid::None, Element);
+            return GroundFloorOutcome{result >= 0, result == id_GroundFloorAustralian};
+        };
     if (RunModal(dialog) == QDialog::Accepted)
         GlobalProject().SetDirtyBit(true);
     RefreshUvalue(false);

@@ -37,6 +37,7 @@ public:
     virtual bool RunTaperedAreas(TaperedAreaValues&) { return false; }
     virtual bool HasLayerWizard() const { return false; }
     virtual LayerWizardButton RunLayerWizard(LayerWizardStep&) { return LayerWizardButton::Cancel; }
+    virtual bool HasGroundFloorDialogs() const { return false; }
     Answer RunGroundFloorDialog(TConstruction&) override { return Answer::NoDialog; }
     bool RunAustralianGroundFloor(AuzGroundFloorValues&) override { return false; }
 };
