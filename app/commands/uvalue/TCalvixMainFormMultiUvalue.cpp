@@ -38,6 +38,8 @@ MultiUvaluePanel* TCalvixMainForm::MultiUvalueControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_multiPanel);
     MultiUvaluePanel* p = m_multiPanel;
+    // The layer wizard comes with its dialog; until then the options cannot be chosen.
+    p->SpecifyOptionalLayersBT->setEnabled(UvalueServices().HasLayerWizard());
     connect(p->ElementGroupCB, &QComboBox::activated, this, [this] { ElementGroupCBChange(); });
     connect(p->ElementSubGroupCB, &QComboBox::activated, this,
             [this] { ElementSubGroupCBChange(); });

@@ -3,12 +3,15 @@
 #include "app/commands/uvalue/UvalueCommandServices.h"
 #include "app/mainwindow/ProjectTreeModel.h"
 #include "app/settings/ShellGlobals.h"
+#include "app/startup/ProgramDialogs.h"
 #include "app/startup/StartupGlobals.h"
 #include "core/CoreGlobals.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "tests/app/commands/uvalue/MultiUvalueFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/engine/UvalueCalculation.h"
+#include "uvalueui/results/TzCondensationGraphWindow.h"
+#include "uvalueui/results/TzResultsTableForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -232,4 +235,25 @@ TEST_F(UvalueCommandsTest, PathQuestionsAskUntilTheAnswerExists) {
     form.MultiUvalueFile1Click();
     EXPECT_TRUE(gShell.PennockUvalueMulticalculationFile.isEmpty());
     EXPECT_TRUE(TestUser().messages().empty());
+}
+
+// The results table is made once and kept, its "Always on top" box from the setting; the
+// dew-point graph is the program-wide window.
+TEST_F(UvalueCommandsTest, ResultsWindowsAreKept) {
+    GlobalProject().UvalueObjectsList.add(QStringLiteral("Wall"), CommandWall());
+    selectConstruction(QStringLiteral("Wall"));
+    gShell.ResultsAlwaysOnTop = true;
+    form.ViewResultsTableClick();
+    TzResultsTableForm* table = form.ResultsTableWindow();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(table->AlwaysOnTopCB->isChecked());
+    EXPECT_EQ(table->construction(), form.SelectedConstruction());
+    form.ViewResultsTableClick();
+    EXPECT_EQ(form.ResultsTableWindow(), table);
+    form.ViewDewpointGraphClick();
+    EXPECT_EQ(ProgramDialog<TzCondensationGraphWindow>().construction(),
+              form.SelectedConstruction());
+    table->close();
+    ProgramDialog<TzCondensationGraphWindow>().close();
 }
