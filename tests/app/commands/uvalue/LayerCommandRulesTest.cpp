@@ -361,3 +361,44 @@ TEST(LayerCommandRules, PromoteVariableEntry) {
     EXPECT_FALSE(wall->ContainsVarLayer());
     EXPECT_EQ(wall->LayerCount(), 6);
 }
+
+// The material editor's fastener group: hidden for the layer the construction's fasteners bridge
+// (the construction controls it) and for SCI P312 or steel-frame constructions (not available).
+TEST(LayerCommandRules, MaterialFastenerGroup) {
+    struct Row {
+        const char* name;
+        bool markInsulation;
+        bool p312;
+        int row;
+        FastenerGroupRule expected;
+    };
+    const std::vector<Row> rows = {
+        {"plain layer", false, false, 3, {false, false, false}},
+        {"the bridged layer", true, false, 3, {true, true, false}},
+        {"another layer of a bridged construction", true, false, 2, {false, false, false}},
+        {"SCI P312", false, true, 2, {true, false, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto wall = CommandWall();
+        if (row.markInsulation)
+            wall->Layer(2)->SteelFrameAndRailLayerType = SteelFrameAndRailLayerTypes::
+                id_BridgedByFastenersInLightSteelOrBridgedByMehanicalFasteners;
+        wall->isSCI_P312 = row.p312;
+        const FastenerGroupRule rule = MaterialFastenerGroupRule(*wall, row.row);
+        EXPECT_EQ(rule.HideGroup, row.expected.HideGroup);
+        EXPECT_EQ(rule.ControlledByConstruction, row.expected.ControlledByConstruction);
+        EXPECT_EQ(rule.NotAvailable, row.expected.NotAvailable);
+    }
+}
+
+// The linked mark of column 9 toggles an interior layer's flag; surfaces and row 1 do nothing.
+TEST(LayerCommandRules, LinkedMark) {
+    auto wall = CommandWall();
+    EXPECT_TRUE(ToggleLinkedMark(*wall, 3));
+    EXPECT_TRUE(wall->Layer(2)->Linked);
+    EXPECT_TRUE(ToggleLinkedMark(*wall, 3));
+    EXPECT_FALSE(wall->Layer(2)->Linked);
+    EXPECT_FALSE(ToggleLinkedMark(*wall, 1));
+    EXPECT_FALSE(ToggleLinkedMark(*wall, 9));
+}
