@@ -2,12 +2,15 @@
 
 #include "app/commands/InsertCommands.h"
 #include "app/commands/ProjectInfoRequest.h"
+#include "app/commands/uvalue/LayerCommandRules.h"
+#include "app/commands/uvalue/MultiUvalueCalculation.h"
 #include "app/mainwindow/MainWindowMenus.h"
 #include "app/mainwindow/PanelContents.h"
 #include "core/CommonTypes.h"
 #include "core/TSingleton.h"
 #include "core/support/TKivoSingle.h"
 #include "core/support/TOCSystemInformation.h"
+#include "uvalue/model/UvalueTypes.h"
 #include "uvalueui/TfrmKivoBase.h"
 
 #include <QElapsedTimer>
@@ -44,6 +47,10 @@ class WaterResultPanel;
 class MultipleDwellingsResultPanel;
 // Of the print commands (app/commands/print/).
 class PrintCommandServices;
+class UvalueCommandServices;
+class MultiUvaluePanel;
+class TzResultsTableForm;
+class TLayer;
 class PrintCommandsState;
 class QPrinter;
 class TzCheckPreviewForm;
@@ -338,6 +345,67 @@ public:
     // the project is marked changed after OK and Cancel alike.
     void PsiProjectInformationClick();
 
+    // ---- U-value construction commands (app/commands/uvalue/TCalvixMainFormUvalue.cpp) ----
+    // The dialogs other parts bring (the program's unless set; not owned).
+    void SetUvalueServices(UvalueCommandServices* Services) { m_uvalueServices = Services; }
+    UvalueCommandServices& UvalueServices() const;
+    void InsertLayerfromdatabaseClick();
+    void InsertBlankLayerClick();
+    void InsertVariablelayerMNClick();
+    void TaperedlayerClick();
+    // The layer of the sending (or focused) grid's row opened in its editor.
+    void EditLayerClick();
+    void EditLayerOfGrid(LayerGrid Grid);
+    void EditCutLayerClick();
+    void EditDeleteLayerClick();
+    void EditCopyLayerClick();
+    void EditPasteLayerClick();
+    // Cut, delete or copy of the layer at Index of the layer or variable list.
+    void CopyClearLayer(LayerGrid Sender, int Index, bool VarList, bool Cut, bool SaveToClipboard);
+    void UvalueSGRowMoved(int FromIndex, int ToIndex);
+    void UvalueVarLayerSGRowMoved(int FromIndex, int ToIndex);
+    void UvalueSGClick(int Row, int Column);
+    void ConvertVariableLayerToChosenLayerClick();
+    void EditDatabaseClick();
+    void Uv1Click();
+    void EditConstructiontypeClick();
+    void EditEnvirnomentalconditionsClick();
+    void ViewResultsTableClick();
+    void ViewDewpointGraphClick();
+    void CondensationRiskCBClick();
+    void WrapTextCBClick();
+    void DuplicateItemClick();
+    // The ground floor of the selected construction for the element: -1 cancelled or no dialog,
+    // 1 the standard dialog accepted, 2 the Australian suspended floor accepted.
+    int EditGroundFloor(LayerGrid Sender, UElementTypes PassedConstructionElement);
+    void EditTaperedLayer(LayerGrid Sender, TLayer& Layer);
+    // The grid with the keyboard focus; tests set it, as a click on a grid does.
+    LayerGrid FocusedLayerGrid() const;
+    void SetFocusedLayerGrid(LayerGrid Grid) { m_focusedLayerGrid = Grid; }
+    // The paste item's state (cut and copy enable it, delete disables it).
+    bool PasteLayerEnabled() const;
+    TzResultsTableForm* ResultsTableWindow() const { return m_resultsTable; }
+    // ---- Multi-U-value mode (app/commands/uvalue/TCalvixMainFormMultiUvalue.cpp) ----
+    void MultiUvalueFile1Click();
+    void UpdateMultiUvalueDisplay();
+    void ElementGroupCBChange();
+    void ElementSubGroupCBChange();
+    void FillMultiCalcConstructionLayersAndOptions(bool CallOptionalLayers);
+    // The finished construction's U-value (W/m²K) with the chosen layers; with ShowResults its
+    // PDF, U-value label and finished-construction grid.
+    double CalculateMultiUvalue(bool ShowResults);
+    void DoMultipleCalculations(int OverrideInsulationLayerIndex);
+    void SpecifyOptionalLayersBTClick();
+    void ClearMultiConstructionBTClick();
+    void UseDifferentProductClick();
+    void AllUvaluesLBClick();
+    void LayerToVaryCBChange();
+    MultiUvaluePanel* MultiUvalueControls();
+    MultiUvalueSelection& MultiSelection() { return m_multiSelection; }
+    // The multi-U-value PDF's name: "PennockWebFolder" and a new GUID in the automation mode,
+    // else a new temporary file starting "Kiv" in the temporary folder; ".PDF".
+    static QString NewMultiUvaluePdfName(bool Automation);
+
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
     // the resize rule. UvalueMulti counts only with id_Kivo_Uvalue.
@@ -601,4 +669,18 @@ private:
     void ConnectPreviewSenders(SapV98ResultPanel& Controls);
     void ConnectPreviewSenders(Sap970ResultPanel& Controls);
     void RedrawCheckPreview();
+    // The U-value commands' state (app/commands/uvalue/).
+    UvalueCommandServices* m_uvalueServices = nullptr;
+    LayerGrid m_focusedLayerGrid = LayerGrid::None;
+    bool m_pasteLayerEnabled = false;
+    // Set while the condensation box is unticked by its own rule: that click shows nothing.
+    bool m_untickingCondensation = false;
+    TzResultsTableForm* m_resultsTable = nullptr;
+    MultiUvaluePanel* m_multiPanel = nullptr;
+    MultiUvalueSelection m_multiSelection;
+    void ConnectUvalueCommands();
+    void RefreshUvalue(bool Recalculate);
+    void ApplyLayerOutcome(const LayerCommandOutcome& Outcome);
+    int CurrentRowOf(LayerGrid Grid) const;
+    void FillFinishedConstruction(const MultiUvalueResult& Result);
 };

@@ -222,6 +222,7 @@ void TCalvixMainForm::ConnectCommands() {
             &F::EditrdSAPProjectInformationMenuClick);
     // The print, preview and PDF commands (app/commands/print/).
     ConnectPrintCommands();
+    ConnectUvalueCommands();
 
     const MenuItems& designer = SpeedBarItems(SpeedBars::DesignerSpeedBar);
     Connect(designer.action("ExitProgrammeBT"), &F::FileExitClick);

@@ -57,6 +57,9 @@ void TCalvixMainForm::RefreshPanel(PanelRefreshes Refresh) {
     case PanelRefreshes::UpdateMultipleDwellingsDisplay:
         UpdateMultipleDwellingsDisplay();
         return;
+    case PanelRefreshes::UpdateMultiUvalueDisplay:
+        UpdateMultiUvalueDisplay();
+        return;
     default:
         qCInfo(lcMainWindow) << "no panel refresh in the program yet:" << static_cast<int>(Refresh);
         return;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/commands/uvalue/GroundFloorEdit.h"
+#include "app/commands/uvalue/TaperedAreaGrids.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TConstruction;
+
+// One optional layer of the layer wizard: its number and the total ("%d"), the layer list it
+// offers and the choice it starts with and ends with (the product's field 2 and the thickness).
+struct LayerWizardStep {
+    int Layer = 0; // 1-based
+    int Total = 0;
+    QString ListName;
+    QString Product;
+    QString Thickness;
+};
+// How the wizard's page was left.
+enum class LayerWizardButton { Next, Previous, Cancel };
+
+// The U-value commands' dialogs that other parts of the program bring: the products database
+// and its editor, the ground-floor dialogs, the tapered-areas form and the layer wizard. The
+// program's (DefaultUvalueCommandServices) has none of them yet: Has... answers false, so their
+// commands stay disabled, and a run answers as cancelled. Tests derive a scripted one.
+class UvalueCommandServices : public GroundFloorDialogs {
+public:
+    virtual bool HasProductsDatabase() const { return false; }
+    // "Add to constuction" of the products database dialog, kept between uses.
+    virtual void RunProductsDatabase(TConstruction&, bool /*VariableGridFocused*/) {}
+    virtual bool HasEditDatabase() const { return false; }
+    virtual void RunEditDatabase(TConstruction&) {}
+    virtual bool HasTaperedAreas() const { return false; }
+    virtual bool RunTaperedAreas(TaperedAreaValues&) { return false; }
+    virtual bool HasLayerWizard() const { return false; }
+    virtual LayerWizardButton RunLayerWizard(LayerWizardStep&) { return LayerWizardButton::Cancel; }
+    virtual bool HasGroundFloorDialogs() const { return false; }
+    Answer RunGroundFloorDialog(TConstruction&) override { return Answer::NoDialog; }
+    bool RunAustralianGroundFloor(AuzGroundFloorValues&) override { return false; }
+};
+
+UvalueCommandServices& DefaultUvalueCommandServices();
+
+// The wizard's walk over the optional layers: Next stores the page's choice and goes on,
+// Previous stores it and goes back one (not below the first), Cancel stops. True when the
+// walk ended with Next on the last layer. Products and Thicknesses: one entry per layer.
+bool RunOptionalLayersWizard(UvalueCommandServices& Services, const QStringList& ListNames,
+                             QStringList& Products, QStringList& Thicknesses);
