@@ -106,6 +106,7 @@ TzzGroundFloorDialog::TzzGroundFloorDialog(TConstruction* construction, QWidget*
     InsulationNameEC->setMinimumWidth(160);
     DatabaseSB = NamedPushButton(QStringLiteral("..."), QStringLiteral("DatabaseSB"));
     SetHint(DatabaseSB, QStringLiteral("Insert a material from the database"));
+    DatabaseSB->setFixedWidth(32);
     panel->addWidget(DatabaseSB, 0, 2);
     mmInsulationThicknessEC = AddRow(panel, 1, QStringLiteral("Insulation thickness (mm)"),
                                      QStringLiteral("mmInsulationThicknessEC"));
@@ -119,6 +120,7 @@ TzzGroundFloorDialog::TzzGroundFloorDialog(TConstruction* construction, QWidget*
     InsulationDescriptionEC =
         AddRow(panel, 4, QStringLiteral("Description"), QStringLiteral("InsulationDescriptionEC"));
     InsulationDescriptionEC->setMaximumWidth(QWIDGETSIZE_MAX);
+    InsulationDescriptionEC->setMinimumWidth(160);
     EIIntSurfaceResEC = AddRow(panel, 5, QStringLiteral("Internal surface resistance (m\u00b2K/W)"),
                                QStringLiteral("EIIntSurfaceResEC"));
     EIExtSurfaceResEC = AddRow(panel, 6, QStringLiteral("External surface resistance (m\u00b2K/W)"),
@@ -140,6 +142,7 @@ TzzGroundFloorDialog::TzzGroundFloorDialog(TConstruction* construction, QWidget*
     DeckResistanceDatabaseSB =
         NamedPushButton(QStringLiteral("..."), QStringLiteral("DeckResistanceDatabaseSB"));
     SetHint(DeckResistanceDatabaseSB, QStringLiteral("Insert a material from the database"));
+    DeckResistanceDatabaseSB->setFixedWidth(32);
     deckRows->addWidget(DeckResistanceDatabaseSB, 0, 2);
     DeckThicknessEC =
         AddRow(deckRows, 1, QStringLiteral("Thickness (mm)"), QStringLiteral("DeckThicknessEC"));
@@ -257,6 +260,7 @@ QLineEdit* TzzGroundFloorDialog::AddRow(QGridLayout* Grid, int Row, const QStrin
                                         const QString& Name, int Column) {
     QLabel* label = new QLabel(Caption);
     QLineEdit* edit = NamedEdit(Name);
+    edit->setMinimumWidth(kNumberWidth);
     edit->setMaximumWidth(kNumberWidth);
     Grid->addWidget(label, Row, Column);
     Grid->addWidget(edit, Row, Column + 1);

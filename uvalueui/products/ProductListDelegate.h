@@ -8,12 +8,14 @@
 // item keeps its whole text.
 class ProductListDelegate final : public QStyledItemDelegate {
 public:
-    explicit ProductListDelegate(bool WithThickness, QObject* parent = nullptr)
-        : QStyledItemDelegate(parent), m_withThickness(WithThickness) {}
+    // Plain: every item in the normal style.
+    explicit ProductListDelegate(bool WithThickness, QObject* parent = nullptr, bool Plain = false)
+        : QStyledItemDelegate(parent), m_withThickness(WithThickness), m_plain(Plain) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     bool m_withThickness;
+    bool m_plain;
 };

@@ -5,6 +5,7 @@
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/products/TUvalueCategory.h"
 #include "uvalueui/material/DialogParts.h"
+#include "uvalueui/products/ProductListDelegate.h"
 #include "uvalueui/products/ProductsDialogRules.h"
 
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ TReportDialog::TReportDialog(TConstruction* construction, bool ShowGeneric, QWid
         QStringLiteral("Categories to report on (hold down Ctrl to select multiple items):-")));
     CategoryLB = new QListWidget;
     CategoryLB->setObjectName(QStringLiteral("CategoryLB"));
+    CategoryLB->setItemDelegate(new ProductListDelegate(false, this, true));
     CategoryLB->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CategoryLB->setMinimumSize(420, 300);
     layout->addWidget(CategoryLB);
