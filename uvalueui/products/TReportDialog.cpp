@@ -2,6 +2,7 @@
 
 #include "core/seams/UserInteraction.h"
 #include "corewidgets/dialogs/DialogRules.h"
+#include "printing/uvaluereport/ProductsReport.h"
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/products/TUvalueCategory.h"
 #include "uvalueui/material/DialogParts.h"
@@ -47,6 +48,7 @@ TReportDialog::TReportDialog(TConstruction* construction, bool ShowGeneric, QWid
     buttons->addWidget(PrintBT);
     buttons->addWidget(CloseBT);
     layout->addLayout(buttons);
+    connect(PrintBT, &QPushButton::clicked, this, [this] { Print(); });
     connect(CloseBT, &QPushButton::clicked, this, [this] { accept(); });
     GenericCategoriesRB->setChecked(true);
     FillCategoryList();
@@ -80,4 +82,13 @@ QString TReportDialog::ReportFileName() {
     if (!ChooseFolder(QStringLiteral("Select a folder"), QString(), folder) || folder.isEmpty())
         return {};
     return folder + u'/' + QStringLiteral("Calvix U-value Products Report.PDF");
+}
+
+void TReportDialog::Print() {
+    const QString fileName = ReportFileName();
+    if (fileName.isEmpty())
+        return;
+    const ReportRunResult result = WriteProductsReportPdf(fileName, SelectedCategoryIds());
+    if (!result.Ok)
+        ShowError(result.ErrorText);
 }

@@ -35,4 +35,7 @@ public:
     // The report's path in the folder the user chooses; empty when nothing
     // is to be printed (no category selected, or no folder chosen).
     QString ReportFileName();
+    // "Print...": the report of the selected categories written to a PDF in
+    // the folder chosen; a failure is shown.
+    void Print();
 };
