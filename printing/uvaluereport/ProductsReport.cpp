@@ -117,15 +117,20 @@ double DrawEntry(const ProductsReportEntry& e, double P) {
         P += mm(3);
         SetPrintFont(kSerif, BoldItalic(), 10);
         const double L = LineHeight();
-        PrintRotatedText(kUpwards, e.Text, P, BaseLine() - L);
         P += L - mm(1);
+        // The text's cell, to the right of the point it is drawn at, ends
+        // where the entry's rule runs.
+        PrintRotatedText(kUpwards, e.Text, P - L, BaseLine() - L);
     } else if (e.Product != nullptr) {
         const TUvalueProduct& p = *e.Product;
         SetPrintFont(kNarrow, FontStyles(), 8);
         const double L = LineHeight();
-        PrintRotatedText(kUpwards, e.Text, P, BaseLine() - L);
+        // Each text's cell ends where the entry's rule runs.
+        const double shift = mm(2);
+        PrintRotatedText(kUpwards, e.Text, P - shift, BaseLine() - L);
         if (TextWidthInches(e.Text) > mm(90))
             P += L;
+        P -= shift;
         if (p.GetmThickness() > 0)
             ColumnText(p.GetmThicknessStr(), P, 114, TextAlignment::Right);
         ColumnText(p.GetlambdaStr(), P, 129, TextAlignment::Right);
@@ -138,7 +143,7 @@ double DrawEntry(const ProductsReportEntry& e, double P) {
                    TextAlignment::Right);
         ColumnText(LayerTypeToLayerTypeName(p.GetLayerType()), P, 196, TextAlignment::Left);
         DrawBridge(p, P);
-        P += L - mm(2);
+        P += L;
     }
     Rule(P);
     return P + mm(3);
@@ -196,9 +201,10 @@ void DrawProductsReportPage(int Page) {
         SetPrintFont(kSerif, BoldItalic(), 20);
         const double L = LineHeight();
         Rule(P);
-        P += L - mm(2);
+        // The title's cell lies between the two rules.
         PrintRotatedText(kUpwards, QStringLiteral("Calvix U-value Produts Report"), P,
                          BaseLine() - L);
+        P += L - mm(2);
         P += mm(2);
         Rule(P);
         P = mm(25);

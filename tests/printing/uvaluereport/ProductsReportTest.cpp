@@ -29,7 +29,8 @@ protected:
         for (int i = 1; i <= 45; ++i)
             AddProduct(12, QStringLiteral("Board %1").arg(i, 2, 10, QLatin1Char('0')), i * 5, 0);
         for (int i = 1; i <= 15; ++i)
-            AddProduct(13, QStringLiteral("Batten %1").arg(i, 2, 10, QLatin1Char('0')), 50, i == 3 ? 2 : 1);
+            AddProduct(13, QStringLiteral("Batten %1").arg(i, 2, 10, QLatin1Char('0')), 50,
+                       i == 3 ? 2 : 1);
         AddProduct(13,
                    QStringLiteral("Batten with a very long description of its timber grade, "
                                   "treatment, fixings and source"),
