@@ -1,7 +1,6 @@
 #include "printing/uvaluereport/ProductsReport.h"
 
 #include "core/Common.h"
-#include "core/files/AtomicFileSave.h"
 #include "core/print/PainterPrintDevice.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
@@ -279,11 +278,6 @@ ReportRunResult WriteProductsReportPdf(const QString& FileName, const QList<int>
     gUvalueReport.ProductsReportList.clear();
     if (!result.Ok)
         return result;
-    AtomicFileSave save(FileName);
-    if (!save.write(bytes.data()) || !save.commit()) {
-        result.Ok = false;
-        result.ErrorText =
-            QStringLiteral("Error saving \"%1\": %2").arg(FileName, save.errorString());
-    }
+    SaveReportPdf(FileName, bytes.data(), result);
     return result;
 }
