@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +106,12 @@ TEST_F(DatabaseEditorTest, CloningASystemCategoryMakesASystemCategoryWithItsProd
     EXPECT_EQ(clone->CategoryNotes, QStringLiteral("Rigid boards."));
     EXPECT_EQ(Names(21), Names(12));
     EXPECT_EQ(Names(21).size(), 3);
+    // The copies are numbered apart from each other and from the user's products.
+    QList<int> ids;
+    for (const QString& text : SortedCategoryProducts(21))
+        ids << ProductOfListText(text)->UProduct_ProdIDz;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, QList<int>({-4, -3, -2}));
     editor->EditCategory();
     EXPECT_EQ(TestUser().messageTexts().last(),
               QStringLiteral("You can only edit the categories in italics."));
