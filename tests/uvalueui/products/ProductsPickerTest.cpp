@@ -2,8 +2,10 @@
 #include "uvalueui/products/TUvalueDatabaseDialog.h"
 
 #include "core/CoreGlobals.h"
+#include "sapmodel/products/ProductDatabaseLoader.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "tests/uvalueui/products/ProductsFixture.h"
+#include "uvalue/UvalueGlobals.h"
 #include "uvalue/products/UvalueProductLists.h"
 
 #include <QApplication>
@@ -202,6 +204,21 @@ TEST_F(ProductsPickerTest, ChooserModeHidesTheInsertionControls) {
     picker->RestoreAfterProductChooser();
     EXPECT_TRUE(picker->ConstructionLB->isVisibleTo(picker.get()));
     EXPECT_FALSE(picker->UseInFloorBT->isVisibleTo(picker.get()));
+}
+
+TEST_F(ProductsPickerTest, DownloadSpreadsheetsOpenUnderTheSite) {
+    Open();
+    QStringList opened;
+    SetWebAddressOpener([&opened](const QString& Address) { opened << Address; });
+    picker->DownloadClicked(false); // no site set: nothing opened
+    gUvalue.ProductsDownloadSite = QStringLiteral("https://products.example.org/");
+    picker->DownloadClicked(false);
+    picker->DownloadClicked(true);
+    SetWebAddressOpener({});
+    EXPECT_EQ(
+        opened,
+        QStringList({"https://products.example.org/downloads/Kivo_GenericProducts2015.xls",
+                     "https://products.example.org/downloads/Kivo_GenericProductsOriginal.xls"}));
 }
 
 } // namespace
