@@ -32,7 +32,7 @@ QStringList Names(int CategoryId) {
 class DatabaseEditorTest : public testing::Test {
 protected:
     void SetUp() override {
-        FillDatabase();
+        FillDatabase(QString::fromUtf8(CALVIX_TEST_FIXTURES));
         editor = std::make_unique<TzUvalueEditDatabaseDialog>(wall.get(), false);
     }
     void ChooseCategory(const QString& Start) {

@@ -1,7 +1,6 @@
 #pragma once
 
-// A small products database in memory, read from lines of the products
-// database files: system categories 12 (boards), 13 (a manufacturer's), 14
+// A small products database: system categories 12 (boards), 13 (a manufacturer's), 14
 // (deprecated) and 20 (Australian), the user's category 100001, and products
 // with and without a thickness, a companion, a cavity and short codes.
 
@@ -9,6 +8,7 @@
 #include "uvalue/model/TConstruction.h"
 #include "uvalue/products/TUvalueCategory.h"
 #include "uvalue/products/TUvalueProduct.h"
+#include "uvalue/products/UvalueDatabase.h"
 
 #include <memory>
 
@@ -40,20 +40,14 @@ inline TUvalueProduct* AddProduct(bool User, int Category, const char* Name, dou
     return listed;
 }
 
-inline void FillDatabase() {
-    using LT = LayerTypes;
-    AddCategory("Insulation boards|12|0|0|Rigid boards.|", false);
-    AddCategory("$Acme membranes|13|0|0|Acme Ltd¬Membranes since 1990|", false);
-    AddCategory("Old bricks|14|0|1||", false);
-    AddCategory("Australian batts|20|2|0||", false);
-    AddCategory("My materials|1|0|0||", true); // 100001 in memory
-    AddProduct(false, 12, "PIR board", 0, LT::id_Normal, 10, "PIR");
-    AddProduct(false, 12, "Mineral wool slab", 100, LT::id_Normal, 11, "MWS", 12);
-    AddProduct(false, 12, "Air gap", 50, LT::id_UnVentedClearCavityz, 15);
-    AddProduct(false, 13, "Breather membrane", 1, LT::id_Membrane, 12, "BM");
-    AddProduct(false, 14, "Common brick", 102.5, LT::id_Normal, 14);
-    AddProduct(false, 20, "Glasswool batt", 90, LT::id_Normal, 20);
-    AddProduct(true, 100001, "My board", 25, LT::id_Normal, -1);
+// The fixture database files in Fixtures/products/ (tests/uvalueui/fixtures),
+// read as the program reads the maker's and the user's files.
+inline void FillDatabase(const QString& Fixtures) {
+    const QString folder = Fixtures + QStringLiteral("/products/");
+    LoadCategoriesFile(folder + UvalueFiles::Categories, false, false);
+    LoadCategoriesFile(folder + UvalueFiles::UserCategories, true, false);
+    LoadProductsFile(folder + UvalueFiles::Products, false, false);
+    LoadProductsFile(folder + UvalueFiles::UserProducts, true, false);
 }
 
 // A wall of two surfaces and one brick layer.

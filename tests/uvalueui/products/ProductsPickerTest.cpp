@@ -30,7 +30,7 @@ QStringList Texts(const QListWidget* List) {
 
 class ProductsPickerTest : public testing::Test {
 protected:
-    void SetUp() override { FillDatabase(); }
+    void SetUp() override { FillDatabase(QString::fromUtf8(CALVIX_TEST_FIXTURES)); }
     // The picker over the wall's layers, the brick row chosen in the layer grid.
     void Open(bool VarLayers = false) {
         picker = std::make_unique<TUvalueDatabaseDialog>();

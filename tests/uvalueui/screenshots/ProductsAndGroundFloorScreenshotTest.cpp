@@ -18,7 +18,7 @@ using namespace products_fixture;
 
 class ProductsScreenshot : public testing::Test {
 protected:
-    void SetUp() override { FillDatabase(); }
+    void SetUp() override { FillDatabase(QString::fromUtf8(CALVIX_TEST_FIXTURES)); }
     SingletonRef<TUvalueSingle> single;
     std::unique_ptr<TConstruction> wall = MakeWall();
 };
