@@ -31,6 +31,11 @@ struct UvalueGlobals {
     // environmental conditions dialog (setting "EnvironmentalLocationsMapAddress").
     QString LocationsMapAddress = QStringLiteral("https://www.openstreetmap.org/#map=6/54.5/-4.0");
 
+    // The maker's web site that the products picker's two download
+    // spreadsheets are opened from (setting "UvalueProductsDownloadSite");
+    // empty: nothing is opened.
+    QString ProductsDownloadSite;
+
     void resetToDefaults() { *this = UvalueGlobals{}; }
 };
 

@@ -91,13 +91,17 @@ ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run, in
     }
     if (!result.Ok)
         return result;
+    SaveReportPdf(FileName, bytes.data(), result);
+    return result;
+}
+
+void SaveReportPdf(const QString& FileName, const QByteArray& Bytes, ReportRunResult& Result) {
     AtomicFileSave save(FileName);
-    if (!save.write(bytes.data()) || !save.commit()) {
-        result.Ok = false;
-        result.ErrorText =
+    if (!save.write(Bytes) || !save.commit()) {
+        Result.Ok = false;
+        Result.ErrorText =
             QStringLiteral("Error saving \"%1\": %2").arg(FileName, save.errorString());
     }
-    return result;
 }
 
 ReportRunResult RunReportToPrinter(QPrinter& Printer, const ReportRun& Run) {

@@ -46,6 +46,9 @@ ReportRunResult RunReportOnPainter(QPainter& Painter, const ReportRun& Run,
 // leaves an existing file as it was and makes none.
 ReportRunResult RunReportToPdf(const QString& FileName, const ReportRun& Run,
                                int DotsPerInch = 600);
+// Saves the bytes of a finished PDF to FileName atomically; a failure sets Result's Ok and its
+// text naming the file.
+void SaveReportPdf(const QString& FileName, const QByteArray& Bytes, ReportRunResult& Result);
 
 // The report on a printer (through the system's print service, or the printer's PDF mode): the
 // printer's unprintable offsets go into the print state, so margins are kept on the paper.

@@ -8,6 +8,17 @@
 // The program-wide state of the U-value construction report between its dry run and its last
 // page: one report is laid out or drawn at a time. The dry run empties and fills the page lists
 // and sets the section counts; every page drawn afterwards reads them.
+class TUvalueProduct;
+
+// One entry of the products report: a category heading (Kind 0) or a product
+// (Kind 1, with its product); Page 0 until the dry run places it.
+struct ProductsReportEntry {
+    int Page = 0;
+    int Kind = 0;
+    QString Text;
+    const TUvalueProduct* Product = nullptr;
+};
+
 struct UvalueReportState {
     // The options of the report, set by the caller before the dry run (the sections dialog's
     // value, or the defaults of the PDF export).
@@ -53,6 +64,11 @@ struct UvalueReportState {
     std::vector<int> DetailedResultsCompleted;
 
     // Back to the state before a dry run: lists empty, counts 0. The options stay.
+    // The products report's entries: filled by the report command before the
+    // dry run (printing/uvaluereport/ProductsReport.h), each given its page
+    // by the dry run, emptied after the last page.
+    std::vector<ProductsReportEntry> ProductsReportList;
+
     void clearLayout();
     void resetToDefaults() { *this = UvalueReportState{}; }
 };
