@@ -33,7 +33,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -80,14 +79,8 @@ int RunCalvix(int argc, char* argv[]) {
         return 0;
     }
     // The worksheet check runs headless: no widget application is made for it.
-    if (WantsSapWorksheetCheck(arguments)) {
-        const QCoreApplication application(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        const int result = RunSapWorksheetCheck(arguments, out, err);
-        TSingleton::FinalizeAll();
-        return result;
-    }
+    if (WantsSapWorksheetCheck(arguments))
+        return RunSapWorksheetCheckProcess(argc, argv);
 
     CalvixApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvix"));
