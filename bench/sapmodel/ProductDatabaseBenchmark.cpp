@@ -137,10 +137,6 @@ void ReloadRealProductDatabase(benchmark::State& state) {
 // floor, "heap_ratio" the heap the loaded lists hold over the files' size.
 // The time shown is the load's.
 void LoadAgainstTheFloor(benchmark::State& state) {
-    // The heap as the program's main sets it up first, so that the load reuses its memory from
-    // round to round as a reload in the program does, rather than having it given back and
-    // faulted in again.
-    PlaceHeapOnLargePages();
     if (!PrepareRealFiles(state))
         return;
     Floor floor;
