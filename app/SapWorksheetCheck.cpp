@@ -1,6 +1,7 @@
 #include "app/SapWorksheetCheck.h"
 
 #include "core/CoreGlobals.h"
+#include "core/TSingleton.h"
 #include "sap2005/projectfile/Sap2005BuildingKinds.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/projectfile/Sap2012BuildingKinds.h"
@@ -9,6 +10,8 @@
 #include "sapmodel/project/BuildingKindRegistry.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -94,4 +97,16 @@ int RunSapWorksheetCheck(const QStringList& Arguments, QTextStream& Out, QTextSt
         return kNoRating;
     }
     return 0;
+}
+
+int RunSapWorksheetCheckProcess(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int result = RunSapWorksheetCheck(arguments, out, err);
+    TSingleton::FinalizeAll();
+    return result;
 }

@@ -22,3 +22,7 @@ bool WantsSapWorksheetCheck(const QStringList& Arguments);
 // the dwelling could not be had, 2 for wrong arguments, 3 when there is no rating (the lines are
 // written without one) or the product database was refused as incomplete.
 int RunSapWorksheetCheck(const QStringList& Arguments, QTextStream& Out, QTextStream& Err);
+
+// The check as a whole process: a QCoreApplication over the program's arguments, the check of
+// them on standard output and error, and the program-wide singletons finalized; its result.
+int RunSapWorksheetCheckProcess(int argc, char* argv[]);

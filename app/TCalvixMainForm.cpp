@@ -280,7 +280,8 @@ void TCalvixMainForm::SetUvalueLabelCaptions() {
 }
 
 void TCalvixMainForm::LoadLogo() {
-    const QString picture = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // Named as the program that was started: calvix hands its command name on to calvix-desktop.
+    const QString picture = QFileInfo(QCoreApplication::arguments().value(0)).completeBaseName();
     const QString path =
         QDir(ProgramFolders::ExecutableFolder()).filePath(picture + QStringLiteral(".BMP"));
     if (!QFileInfo::exists(path))

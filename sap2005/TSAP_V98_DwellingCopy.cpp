@@ -184,8 +184,11 @@ std::vector<int> SortedListOrder(const std::vector<QString>& Keys) {
     const auto keyOf = [&](int k) -> const QString& {
         return Keys[static_cast<std::size_t>(firstWithKey[k])];
     };
-    std::sort(byKey.begin(), byKey.begin() + distinct,
-              [&](int a, int b) { return ElementList::compare(keyOf(a), keyOf(b)) < 0; });
+    // An insertion sort: the few keys need no more, and it keeps inside the array's bounds.
+    for (int r = 1; r < distinct; ++r)
+        for (int s = r; s > 0 && ElementList::compare(keyOf(byKey[s]), keyOf(byKey[s - 1])) < 0;
+             --s)
+            std::swap(byKey[s], byKey[s - 1]);
     std::array<int, kFewKeys> listRank{};
     for (int r = 0; r < distinct; ++r)
         listRank[byKey[r]] =

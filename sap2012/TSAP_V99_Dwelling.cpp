@@ -34,13 +34,9 @@ TSAP_V99_Dwelling::TSAP_V99_Dwelling(V98SAPTypes NewV98SAPType)
     if (V98SAPType == Kind::ActualDER_V98SAPTypes)
         ParentSAP_V99_Dwelling = this;
 
-    if (V98SAPType == Kind::ActualDER_V98SAPTypes || V98SAPType == Kind::StandardCase_V98SAPTypes) {
-        CreateSubDwelling(Kind::SecondMainHeating_V98SAPTypes);
-        SecondMainHeatingSAP_V99_Dwelling->SetSAPVersion(getSAPVersion());
-    }
-    // The actual dwelling's notional sub-dwellings are created when a run or a caller first
-    // needs them (CreateSubDwellings): a dwelling read from a project file and never calculated
-    // does without them.
+    // The sub-dwellings are created when a run or a caller first needs them (CreateSubDwellings,
+    // SecondMainHeatingSlot): a dwelling read from a project file and never calculated does
+    // without them.
 
     WWHRSystem1 = std::make_unique<TWWHR>();
     WWHRSystem2 = std::make_unique<TWWHR>();
@@ -69,6 +65,26 @@ TSAP_V99_Dwelling::TSAP_V99_Dwelling(V98SAPTypes NewV98SAPType)
 
 TSAP_V99_Dwelling::~TSAP_V99_Dwelling() = default;
 
+SecondMainHeatingSlot::SecondMainHeatingSlot(TSAP_V99_Dwelling& Owner) : m_owner(Owner) {}
+
+SecondMainHeatingSlot::~SecondMainHeatingSlot() = default;
+
+SecondMainHeatingSlot::operator bool() const {
+    return m_owner.V98SAPType == Kind::ActualDER_V98SAPTypes ||
+           m_owner.V98SAPType == Kind::StandardCase_V98SAPTypes;
+}
+
+TSAP_V99_Dwelling* SecondMainHeatingSlot::get() const {
+    if (!m_dwelling && *this) {
+        m_dwelling = std::make_unique<TSAP_V99_Dwelling>(Kind::SecondMainHeating_V98SAPTypes);
+        m_dwelling->ParentSAP_V99_Dwelling = &m_owner;
+        m_dwelling->ParentSAP_V98_Dwelling = &m_owner;
+        // The version a new dwelling reads, kept in its store as the project file keeps it.
+        m_dwelling->SetSAPVersion(m_dwelling->getSAPVersion());
+    }
+    return m_dwelling.get();
+}
+
 void TSAP_V99_Dwelling::CreateSubDwelling(V98SAPTypes SubKind) {
     auto& field = *SubDwellingField(static_cast<int>(SubKind));
     field = std::make_unique<TSAP_V99_Dwelling>(SubKind);
@@ -87,8 +103,6 @@ std::unique_ptr<TSAP_V99_Dwelling>* TSAP_V99_Dwelling::SubDwellingField(int SubK
         return &RattingsSAP_V99_Dwelling;
     case Kind::zFabricEnergyEfficiency_V98SAPTypes:
         return &FabricSAP_V99_Dwelling;
-    case Kind::SecondMainHeating_V98SAPTypes:
-        return &SecondMainHeatingSAP_V99_Dwelling;
     case Kind::StandardCase_V98SAPTypes:
         return &CSHStandardCaseActual_V99_Dwelling;
     case Kind::zTER_FEE_V98_SAPTypes:
@@ -112,9 +126,12 @@ void TSAP_V99_Dwelling::CreateSubDwellings() {
     m_subDwellingsCreated = true;
     for (Kind sub : kActualDwellingSubKinds)
         CreateSubDwelling(sub);
+    SecondMainHeatingSAP_V99_Dwelling.get();
 }
 
 TSAP_V99_Dwelling* TSAP_V99_Dwelling::SubDwelling(int SubKind) const {
+    if (SubKind == static_cast<int>(Kind::SecondMainHeating_V98SAPTypes))
+        return SecondMainHeatingSAP_V99_Dwelling.get();
     // The sub-dwellings are the dwelling's working objects: asking for one creates them.
     auto* self = const_cast<TSAP_V99_Dwelling*>(this);
     auto* field = self->SubDwellingField(SubKind);

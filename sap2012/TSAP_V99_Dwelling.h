@@ -4,6 +4,7 @@
 #include "core/text/StringList.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/Sap2012GroupMember.h"
+#include "sap2012/SecondMainHeatingSlot.h"
 #include "sap2012/ThermalBridgeJunction.h"
 #include "sap2012/WorksheetValueStore.h"
 #include "sap2012/rdsap/TrdSAPBuildingPart.h"
@@ -29,10 +30,11 @@
 //
 // Kinds (V98SAPType): an actual dwelling (kind 0) owns one sub-dwelling of each other kind 1 to
 // 10; a standard case (kind 5) owns its own second-main-heating sub-dwelling (kind 4); other kinds
-// own none. Every sub-dwelling's ParentSAP_V99_Dwelling is its owner, an actual dwelling's is
-// itself. The ten product records from WWHRSystem1 to MVHRDuct always exist (empty until a product
-// is chosen); Boiler and HeatPump2009 may be none. A record put in place frees the one it
-// replaces. ATable171PostcodeRegion2012 refers into the loaded database and is never owned.
+// own none. Each is made when it is first needed (SubDwelling, SecondMainHeatingSlot). Every
+// sub-dwelling's ParentSAP_V99_Dwelling is its owner, an actual dwelling's is itself. The ten
+// product records from WWHRSystem1 to MVHRDuct always exist (empty until a product is chosen);
+// Boiler and HeatPump2009 may be none. A record put in place frees the one it replaces.
+// ATable171PostcodeRegion2012 refers into the loaded database and is never owned.
 class TSAP_V99_Dwelling : public TSAP_V98_Dwelling,
                           public WorksheetValueStore,
                           public Sap2012WorksheetState {
@@ -218,9 +220,8 @@ public:
     // first such request (CreateSubDwellings).
     TSAP_V99_Dwelling* SubDwelling(int Kind) const;
     // Creates the actual dwelling's notional sub-dwellings (kinds 10, 7, 6, 1, 2, 3, 5, 9 and 8,
-    // in that order) unless it has them; a run starts with it. The second-main-heating
-    // sub-dwelling of kinds 0 and 5 is created with its owner, since the project file keeps its
-    // inputs. Nothing for other kinds.
+    // in that order) unless it has them, and its second-main-heating sub-dwelling; a run starts
+    // with it. Nothing for other kinds.
     void CreateSubDwellings();
 
     // ---- Thermal-bridge junction list (string value 2) ----
@@ -341,7 +342,7 @@ public:
 
     // ---- Sub-dwellings ----
     std::unique_ptr<TSAP_V99_Dwelling> CSHStandardCaseActual_V99_Dwelling; // kind 5
-    std::unique_ptr<TSAP_V99_Dwelling> SecondMainHeatingSAP_V99_Dwelling;  // kind 4
+    SecondMainHeatingSlot SecondMainHeatingSAP_V99_Dwelling{*this};        // kind 4
     std::unique_ptr<TSAP_V99_Dwelling> FabricSAP_V99_Dwelling;             // kind 3
     // The owner (itself for an actual dwelling); not owned.
     TSAP_V99_Dwelling* ParentSAP_V99_Dwelling = nullptr;
@@ -435,7 +436,8 @@ private:
     bool HasOpenAnomalies() const;
     // What asMultipleDwellingMember hands out.
     Sap2012GroupMember m_sap2012GroupMember{*this};
-    // The field that holds the sub-dwelling of a kind 1 to 10; nullptr for any other kind.
+    // The field that holds the sub-dwelling of a kind 1 to 10 but 4 (SecondMainHeatingSlot);
+    // nullptr for any other kind.
     std::unique_ptr<TSAP_V99_Dwelling>* SubDwellingField(int Kind);
     // Creates the sub-dwelling of that kind into its field, owned by this dwelling.
     void CreateSubDwelling(V98SAPTypes Kind);

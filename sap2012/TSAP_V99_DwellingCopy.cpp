@@ -45,9 +45,14 @@ void TSAP_V99_Dwelling::CopyFromV99(const TSAP_V99_Dwelling& Source, ElementCopy
 
     const bool ownsSecondMainHeating = V98SAPType == V98SAPTypes::ActualDER_V98SAPTypes ||
                                        V98SAPType == V98SAPTypes::StandardCase_V98SAPTypes;
-    if (ownsSecondMainHeating && SecondMainHeatingSAP_V99_Dwelling &&
-        source.SecondMainHeatingSAP_V99_Dwelling)
+    if (!ownsSecondMainHeating || !source.SecondMainHeatingSAP_V99_Dwelling)
+        return;
+    // A source that has not made its own is as a new one: so is this dwelling's, made anew when
+    // it is next needed.
+    if (source.SecondMainHeatingSAP_V99_Dwelling.made())
         SecondMainHeatingSAP_V99_Dwelling->Clone(*source.SecondMainHeatingSAP_V99_Dwelling, true);
+    else
+        SecondMainHeatingSAP_V99_Dwelling.reset();
 }
 
 void TSAP_V99_Dwelling::RecreateProductRecords(const QString& SourceBoilerTable) {

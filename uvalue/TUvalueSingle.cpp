@@ -15,8 +15,6 @@
 
 #include <QFileInfo>
 
-UvalueSharedState gUvalueShared;
-
 namespace {
 
 // The fastener corrections used when no "MechFastCorr.txt" is found: the

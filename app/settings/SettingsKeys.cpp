@@ -81,6 +81,7 @@ const SettingKey kSettingKeys[] = {
     {"PrintCombinedUvalueTo2DPs", SAP2, B, "0", FIX, W, SETTING(gUvalue.PrintCombinedUvalueTo2DPs)},
     {"EnvironmentalLocationsMapAddress", SAP2, T, "https://www.openstreetmap.org/#map=6/54.5/-4.0",
      FIX, W, SETTING(gUvalue.LocationsMapAddress)},
+    {"UvalueProductsDownloadSite", SAP2, T, "", FIX, W, SETTING(gUvalue.ProductsDownloadSite)},
     {"PrintUvalueDisclaimer", SAP2, B, "0", FIX, W, SETTING(gShell.PrintUvalueDisclaimer)},
     {"PrintBridgeDetailsCBChecked", SAP2, B, "1", FIX, W,
      SETTING(gShell.PrintBridgeDetailsCBChecked)},

@@ -2,9 +2,9 @@
 
 #include "platform/ProgramFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QVariant>
 
 namespace {
 
@@ -52,10 +52,13 @@ MemoryStatus SystemFactSources::Memory() const {
 }
 
 QSize SystemFactSources::PrimaryScreen() const {
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
-    return screen ? screen->size() : QSize(0, 0);
+    // Read through the properties of the application object, so that a program without the
+    // graphical libraries (the command-line check) links this too: only a graphical application
+    // has the property, and its screen has the size.
+    const QCoreApplication* application = QCoreApplication::instance();
+    const QObject* screen =
+        application ? application->property("primaryScreen").value<QObject*>() : nullptr;
+    return screen ? screen->property("size").toSize() : QSize(0, 0);
 }
 
 std::optional<SystemFacts::DiskSpace> SystemFactSources::UserDataDisk() const {

@@ -1,8 +1,8 @@
 #include "core/text/NumberFormat.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,8 +12,12 @@ constexpr int kSignificantDigits = 17;
 
 // Splits |value| into 17 decimal digits and the exponent of the first one.
 void decimalDigits(double value, std::array<int, kSignificantDigits>& digits, int& exponent) {
+    // The digits printf's "%.16e" gives (both are exact), without its formatting machinery.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                      std::chars_format::scientific, kSignificantDigits - 1);
+    *written.ptr = '\0';
     // buffer: d.dddddddddddddddde[+-]xx
     int count = 0;
     const char* p = buffer;

@@ -213,6 +213,41 @@ public:
         // ordered by key and, among equal keys, latest first (positions are
         // sorted, not the entries, which are moved once), then merged before
         // the existing equal keys.
+        std::vector<std::uint32_t> order = latestFirstWhenAllEqual(loaded);
+        if (order.empty())
+            order = sortedOrder(loaded);
+        std::vector<Entry> merged;
+        merged.reserve(m_entries.size() + loaded.size());
+        auto existing = m_entries.begin();
+        for (const std::uint32_t at : order) {
+            while (existing != m_entries.end() && compare(existing->key, loaded[at].key) < 0)
+                merged.push_back(std::move(*existing++));
+            merged.push_back(std::move(loaded[at]));
+        }
+        for (; existing != m_entries.end(); ++existing)
+            merged.push_back(std::move(*existing));
+        m_entries = std::move(merged);
+        return result;
+    }
+
+private:
+    struct Entry;
+
+    // The positions of a load whose keys all compare equal (a table filed
+    // under the empty key), latest first; empty for any other load.
+    static std::vector<std::uint32_t> latestFirstWhenAllEqual(const std::vector<Entry>& loaded) {
+        for (const Entry& entry : loaded)
+            if (compare(entry.key, loaded.front().key) != 0)
+                return {};
+        std::vector<std::uint32_t> order(loaded.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<std::uint32_t>(order.size() - 1 - i);
+        return order;
+    }
+
+    // The positions of a load ordered by key and, among equal keys, latest
+    // first.
+    static std::vector<std::uint32_t> sortedOrder(const std::vector<Entry>& loaded) {
         const FoldedKeys folded(loaded);
         // Sorted with the first sixteen folded bytes beside the position,
         // which order most pairs without a look at the rest.
@@ -249,20 +284,10 @@ public:
         std::vector<std::uint32_t> order(sorted.size());
         for (std::size_t i = 0; i < sorted.size(); ++i)
             order[i] = sorted[i].at;
-        std::vector<Entry> merged;
-        merged.reserve(m_entries.size() + loaded.size());
-        auto existing = m_entries.begin();
-        for (const std::uint32_t at : order) {
-            while (existing != m_entries.end() && compare(existing->key, loaded[at].key) < 0)
-                merged.push_back(std::move(*existing++));
-            merged.push_back(std::move(loaded[at]));
-        }
-        for (; existing != m_entries.end(); ++existing)
-            merged.push_back(std::move(*existing));
-        m_entries = std::move(merged);
-        return result;
+        return order;
     }
 
+public:
     // Inserts at a position of an unsorted list (a sorted list adds by key).
     AddResult insert(int index, const QString& key, std::unique_ptr<T> object = {}) {
         if (m_sorted)

@@ -4,6 +4,7 @@
 // temporary folder with nothing beside it. Each reference dwelling of the example gives the SAP
 // rating, DER and TER of its official results summary, and no anomaly.
 
+#include "app/Application.h"
 #include "core/text/NumberFormat.h"
 #include "tests/tools/ExampleProjectContents.h"
 
@@ -100,5 +101,34 @@ TEST(ExampleProjectRun, ReferenceDwellingsGiveTheirOfficialResults) {
         EXPECT_EQ(FormatFixed(results.value(QStringLiteral("TER"), -1), 2),
                   FormatFixed(dwelling.Ter, 2));
         EXPECT_TRUE(anomalies.isEmpty()) << anomalies.join(u'\n').toStdString();
+    }
+}
+
+// Any start but the worksheet check is handed to the desktop program in the program's folder,
+// with its arguments; without that program the start fails with a message.
+TEST(ExampleProjectRun, OtherStartsGoToTheDesktopProgramBeside) {
+    ASSERT_TRUE(QFile::exists(kProgram)) << kProgram.toStdString();
+    const QTemporaryDir alone;
+    ASSERT_TRUE(alone.isValid());
+    const QString copy = QDir(alone.path()).filePath(QStringLiteral("calvix"));
+    ASSERT_TRUE(QFile::copy(kProgram, copy));
+    const struct {
+        QString program;
+        int exitCode;
+        QString out;
+        QString err;
+    } rows[] = {
+        {kProgram, 0, VersionText() + u'\n', QString()},
+        {copy, 127, QString(),
+         QStringLiteral("Cannot start %1/calvix-desktop: No such file or directory\n")
+             .arg(alone.path())},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.program.toStdString());
+        const ProgramRun run = RunProgram(row.program, {QStringLiteral("--version")},
+                                          QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(run.ExitCode, row.exitCode);
+        EXPECT_EQ(run.Out, row.out);
+        EXPECT_EQ(run.Err, row.err);
     }
 }

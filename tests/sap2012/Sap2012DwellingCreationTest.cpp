@@ -93,13 +93,13 @@ TEST(Sap2012DwellingCreation, TheNotionalSubDwellingsAreCreatedWhenFirstNeeded) 
     CountingClock clock;
     SetClock(&clock);
     TSAP_V99_Dwelling actual(Kind::ActualDER_V98SAPTypes);
-    // The dwelling and its second main heating system read the clock once each, and take the
-    // project date from that reading.
-    EXPECT_EQ(clock.reads, 2);
+    // The dwelling reads the clock once, and takes the project date from that reading.
+    EXPECT_EQ(clock.reads, 1);
     EXPECT_EQ(actual.BuildingProjectDate, QStringLiteral("5 March 2026"));
     EXPECT_EQ(actual.ApplicationDate, QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-    // Only the second-main-heating sub-dwelling, whose inputs the project file keeps, is there.
-    ASSERT_NE(actual.SecondMainHeatingSAP_V99_Dwelling, nullptr);
+    // No sub-dwelling is made yet; the second-main-heating one reads as there.
+    EXPECT_NE(actual.SecondMainHeatingSAP_V99_Dwelling, nullptr);
+    EXPECT_FALSE(actual.SecondMainHeatingSAP_V99_Dwelling.made());
     EXPECT_EQ(actual.TargetSAP_V99_Dwelling2, nullptr);
     EXPECT_EQ(actual.RattingsSAP_V99_Dwelling, nullptr);
     EXPECT_EQ(actual.CSHStandardCaseActual_V99_Dwelling, nullptr);
@@ -110,6 +110,7 @@ TEST(Sap2012DwellingCreation, TheNotionalSubDwellingsAreCreatedWhenFirstNeeded) 
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->ParentSAP_V99_Dwelling, &actual);
     EXPECT_EQ(target->BuildingProjectDate, QStringLiteral("5 March 2026"));
+    EXPECT_TRUE(actual.SecondMainHeatingSAP_V99_Dwelling.made());
     // Created once: a second request keeps them.
     actual.CreateSubDwellings();
     EXPECT_EQ(actual.TargetSAP_V99_Dwelling2.get(), target);
@@ -121,6 +122,56 @@ TEST(Sap2012DwellingCreation, TheNotionalSubDwellingsAreCreatedWhenFirstNeeded) 
     ASSERT_NE(other.SubDwelling(static_cast<int>(Kind::HeatDemand_V98_SAPTypes)), nullptr);
     EXPECT_NE(other.FabricSAP_V99_Dwelling, nullptr);
     EXPECT_NE(other.CSHStandardCaseActual_V99_Dwelling, nullptr);
+}
+
+TEST(Sap2012DwellingCreation, TheSecondMainHeatingDwellingIsMadeWhenFirstReached) {
+    TSAP_V99_Dwelling actual(Kind::ActualDER_V98SAPTypes);
+    actual.SetSAPVersion(992);
+    TSAP_V99_Dwelling* second =
+        actual.SubDwelling(static_cast<int>(Kind::SecondMainHeating_V98SAPTypes));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(actual.SecondMainHeatingSAP_V99_Dwelling.made());
+    EXPECT_EQ(second->V98SAPType, Kind::SecondMainHeating_V98SAPTypes);
+    EXPECT_EQ(second->ParentSAP_V99_Dwelling, &actual);
+    EXPECT_EQ(second->ParentSAP_V98_Dwelling, &actual);
+    // As a new dwelling's: version 990 in its store, whatever its owner's.
+    EXPECT_EQ(second->A_I.size(), static_cast<std::size_t>(IntValue::SAPVersion) + 1);
+    EXPECT_EQ(second->getAI(IntValue::SAPVersion), 990);
+    // Only the notional sub-dwellings' request makes them.
+    EXPECT_EQ(actual.TargetSAP_V99_Dwelling2, nullptr);
+    EXPECT_EQ(actual.SecondMainHeatingSAP_V99_Dwelling.get(), second);
+}
+
+TEST(Sap2012DwellingCreation, ACopyHasASecondMainHeatingDwellingWhenItsSourceHasMadeOne) {
+    const QString oil = QStringLiteral("Heating oil");
+    TSAP_V99_Dwelling made(Kind::ActualDER_V98SAPTypes);
+    made.SecondMainHeatingSAP_V99_Dwelling->PrimeFuelName = oil;
+    const TSAP_V99_Dwelling unmade(Kind::ActualDER_V98SAPTypes);
+    struct Row {
+        const char* name;
+        const TSAP_V99_Dwelling& source;
+        bool destinationMadeBefore;
+        bool madeAfter;
+    };
+    const Row rows[] = {
+        {"from a made one into none", made, false, true},
+        {"from a made one into a made one", made, true, true},
+        {"from none into a made one: dropped, as a new one", unmade, true, false},
+        {"from none into none", unmade, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TSAP_V99_Dwelling copy(Kind::ActualDER_V98SAPTypes);
+        if (row.destinationMadeBefore)
+            copy.SecondMainHeatingSAP_V99_Dwelling->PrimeFuelName = QStringLiteral("Coal");
+        copy.Clone(row.source, true);
+        ASSERT_EQ(copy.SecondMainHeatingSAP_V99_Dwelling.made(), row.madeAfter);
+        if (row.madeAfter) {
+            EXPECT_EQ(copy.SecondMainHeatingSAP_V99_Dwelling->PrimeFuelName, oil);
+            EXPECT_EQ(copy.SecondMainHeatingSAP_V99_Dwelling->ParentSAP_V99_Dwelling, &copy);
+        }
+    }
+    EXPECT_FALSE(unmade.SecondMainHeatingSAP_V99_Dwelling.made());
 }
 
 TEST(Sap2012DwellingCreation, OtherKindsOwnOnlyWhatTheirKindNeeds) {

@@ -193,6 +193,18 @@ TEST_F(Sap2012Section, TheReaderClearsBooleanValue13AndMarksTheDwelling) {
     EXPECT_TRUE(d->SAP_981);
 }
 
+TEST_F(Sap2012Section, TheSecondMainHeatingDwellingIsMadeOnlyWhenTheFileHoldsIt) {
+    for (const bool twoSystems : {false, true}) {
+        SCOPED_TRACE(twoSystems);
+        const auto original = FullStoreHouse(992);
+        original->SetAB(BoolValue::TwoMainHeatingSystems, twoSystems);
+        const QByteArray first = write(*original, QStringLiteral("one.txt"));
+        const auto d = read(QStringLiteral("one.txt"));
+        EXPECT_EQ(d->SecondMainHeatingSAP_V99_Dwelling.made(), twoSystems);
+        EXPECT_EQ(write(*d, QStringLiteral("two.txt")), first);
+    }
+}
+
 TEST_F(Sap2012Section, JunctionIdsOfAnOlderFileBecomeCodesOnceAndStaySo) {
     TSAP_V99_Dwelling original(V98SAPTypes::ActualDER_V98SAPTypes);
     // Rows 3, 1 and 2 of the junction table by their identifiers, the last entry without fields.
