@@ -106,6 +106,9 @@ public:
     void UpdateBoilerEfficiencyControls();
     void ShowHeatEmitters();
     void SetupControls();
+    // SetupControls run by a radio button or an edit of the page: the groups stay as they are
+    // shown, only the rules that follow the choices run.
+    void SetupControlsFromAControl();
 
     // ---- Form ----
     QTabWidget* TabbedNotebook;
@@ -185,9 +188,175 @@ public:
     void StoreOpeningEditorValues(TEditGlassElementV98Dlg& Editor, TGlassElementV98& Opening,
                                   TElement* Owner, int Position, int OwnerPosition);
 
-    // ---- Water heating, primary and secondary heating (their pages fill them) ----
+    // ---- Water heating (WaterHeatingPage.cpp) ----
+    QComboBox* HotWaterSourceCB;
+    QLabel* RequiredST;
+    RadioGroupBox* ThermalStoreTypeGB;    // "Hot water only", "Integrated"
+    RadioGroupBox* InstWaterHeaterFuelGB; // "Mains gas", "Bulk LPG", "Propane", "Electric"
+    RadioGroupBox* CombiBoilerTypeGB;     // "Instantaneous", primary store, secondary store
+    QGroupBox* TankInsulationGB;
+    RadioGroupBox* TankInsulationTypeRG; // "Factory", "Jacket"
+    QLineEdit* TankInsulationThicknessEC;
+    RadioGroupBox* CPSUInCupboardGB; // "Yes", "No"
+    QGroupBox* TankHeaterGB;
+    RadioGroupBox* TankHeaterRG; // single, dual immersion, "Boiler feed", "Hot water only boiler"
+    QCheckBox* HeatPumpSupplementedByImmersionCB;
+    QCheckBox* SummerImmersionHeaterCB;
+    QComboBox* HotWaterOnlyBoilerCB;
+    QComboBox* HotWaterOnlyBoilerFuelCB;
+    QCheckBox* CylinderStatCB;
+    QGroupBox* TankVolumeGB;
+    RadioGroupBox* TankVolumeRG; // "110 litres", "160 litres", "210 litres"
+    QLineEdit* TankVolumeEC;
+    QCheckBox* OffPeakElectricCB;
+    QCheckBox* InsulatedPrimaryCB;
+    RadioGroupBox* ThermalStoreCoupledGB; // "Yes", "No"
+    QGroupBox* CPSUOpTempGB;
+    RadioGroupBox* CPSUOpTempRG; // 85, 90, 95 °C
+    QLineEdit* CPSUOpOtherTempEC;
+    QGroupBox* CPSUCylSizeGB;
+    RadioGroupBox* CPSUCylSizeRG; // 270, 300, 330 litres
+    QLineEdit* CPSUCylSizeOtherEC;
+    QCheckBox* PrimaryNoMoreThan1500mmlongCB;
+    QCheckBox* ThermalStoreOrCPSUHasSeperateTimerForHeatingStoreCB;
+    QCheckBox* SeperateTimerForDHWCB;
+    QCheckBox* CylinderInHeatedSpaceCB;
+    QGroupBox* LossFactorGB;
+    QLineEdit* ManuDeclaredHotWaterTankLossFactorEC;
+    QCheckBox* MicroCHPHasSummerImmersionCB;
+    QCheckBox* ComunityHeatHotWaterCylInHouseCB;
+    QGroupBox* SolarPanelGB;
+    QLineEdit* SolarPanelAreaEC;
+    RadioGroupBox* SolarPannelDirectionRG;
+    RadioGroupBox* SolarPannelPitchRG;
+    RadioGroupBox* SolarCollectorTypeRG;
+    QLineEdit* DedecatedSolarTankVolumeEC;
+    QLineEdit* SolarTotalTankVolumeEC; // never shown
+    QLineEdit* SolarZeroLossEffEC;
+    QLineEdit* SolarCollectorHeatLossCoefEC;
+    RadioGroupBox* SolarPannelsOvershadingRG;
+    QCheckBox* SeparateSolarCylinderCB;
+    QCheckBox* SolarPoweredPumpCB;
+    QCheckBox* DeclaredValuesCB;
+    QGroupBox* DHWOnlyComunityHeatGB;
+    QComboBox* DHWOnlyComunityHeatDistSystemCB;
+    QCheckBox* DHWOnlyComunityHeatHotWaterCylInHouseCB;
+    QCheckBox* DHWOnlyComunityHeatIsCHPCB;
+    QLineEdit* DHWOnlyComunityHeatEfficiencyEC;
+    QLineEdit* DHWOnlyComunityHeatCHPHeatToPowerRationEC;
+    CodedComboBox* DHWOnlyComunityHeatingFuelCB;
+    void TankVolumeRadioClick(int Item);
+    void TankVolumeECChange();
+    void CPSUCylSizeClick(int Item);
+    void CPSUCylSizeOtherECChange();
+    void CPSUOpTempClick(int Item);
+    void CPSUOpOtherTempECChange();
+    void CylinderStatCBClick();
+    void SolarCollectorTypeRGClick();
+    // The box clicked, or the hot-water-only box when run by SetupControls.
+    void DHWOnlyComunityHeatHotWaterCylInHouseCBClick(QCheckBox* Box);
+
+    // ---- Primary heating (PrimaryHeatingPage.cpp) ----
     QComboBox* PrimSpaceHeatingGroupCB;
+    QComboBox* PrimSpaceHeatingSubGroupCB;
+    QLabel* PrimSpaceHeatingSubGroupLB;
+    QComboBox* PrimSpaceHeatingSystemCB;
+    QLabel* PrimSpaceHeatingSystemLB;
+    CodedComboBox* PrimSpaceHeatingFuelCB;
+    CodedComboBox* PrimSpaceHeating2FuelCB;
+    QLabel* PrimSpaceHeating2FuelLB;
+    CodedComboBox* CHPFuelCB;
+    QLabel* CHPFuelLB;
+    QComboBox* PrimSpaceHeatingComtrolsCB;
+    QLabel* PrimSpaceHeatingComtrolsLB;
+    QGroupBox* CommunityHeatingGB;
+    QLineEdit* FractionHeatFromCHPEC;
+    QLineEdit* ElecEffOfCHP_EC;
+    QLineEdit* HeatEffOfCHP_EC;
+    QComboBox* ComunityHeatDistSystemCB;
+    QLineEdit* CommunityHeatingsBoilerEfficiencyEC;
+    QLineEdit* CommunityHeatingsBoiler2EfficiencyEC;
+    QLineEdit* Boiler1HeatFractionEC;
+    QCheckBox* GeothermalCB;
+    RadioGroupBox* SmokeControlAreaGB; // "Yes", "No", "Don't know"
+    QCheckBox* PrimaryHeatingUseManuSEDBUKCB;
+    QGroupBox* PrimaryHeatingUseManuSEDBUKGB;
+    QLineEdit* PrimaryHeatingMakeEC;
+    QLineEdit* PrimaryHeatingModelEC;
+    QLineEdit* PrimaryHeatingDeclaredSEDBUKEC;
+    QComboBox* PrimaryHeaterTestMethodCB;
+    QCheckBox* PumpInHeatedSpaceCB;
+    QCheckBox* OilPumpInHeatedSpaceCB;
+    QCheckBox* CombiWithLoadCompensatorCB;
+    QCheckBox* CombiWithWeatherCompensatorCB;
+    QCheckBox* BoilerInterlockCB;
+    QCheckBox* isHETASPrimSolidFuelRoomHeaterCB;
+    QCheckBox* DelayedStartThermostatCB; // never shown
+    QCheckBox* SeparatedConservatoryWithFixedHeaterCB;
+    QCheckBox* DwellingHasFixedAirConditioningCB;
+    RadioGroupBox* HeatEmmiterRG;
+    void PrimSpaceHeatingGroupCBChange();
+    void PrimSpaceHeatingSubGroupCBChange();
+    void PrimSpaceHeatingSystemCBChange();
+    void PrimSpaceHeatingFuelCBChange();
+    void PrimaryHeatingUseManuSEDBUKCBClick();
+    void FillPrimaryHeatingControls();
+    // A community fuel as its list draws it: "Heat from boilers - mains gas" as "Boilers and CHP
+    // (CHP fuel - mains gas)".
+    static QString CHPFuelCBDrawItem(const QString& Item);
+
+    // ---- Boiler efficiency (BoilerEfficiencyPanel.cpp) ----
+    QGroupBox* BoilerEfficGB;
+    QLabel* DefaultSEDBUKvalueST;
+    QLabel* WarningST;
+    QLabel* SelectedBoilerST;
+    QButtonGroup* BoilerEffSourceGroup;
+    QRadioButton* UseDefaultSEDBUKRB;
+    QRadioButton* UseManuSEDBUKRB;
+    QRadioButton* SelectBoilerRB;
+    QPushButton* SelectBoilerBT;
+    QGroupBox* SEDBUKGB;
+    QLineEdit* MakeEC;
+    QLineEdit* ModelEC;
+    QLineEdit* DeclaredSEDBUKEC;
+    RadioGroupBox* KeepHotGB;     // "None", "Timed", "Un-timed"
+    RadioGroupBox* KeepHotFuelGB; // "Main fuel", "Elec."
+    QCheckBox* DeclaredSEDBUKBoilerIsCondensingCB;
+    QCheckBox* UseBoilerEffAgainstFabricCB; // never shown
+    RadioGroupBox* FlueTypeGB;              // "Un-known", "Open", "Room-sealed"
+    QCheckBox* SEDBUKFannedFlueCB;
+    RadioGroupBox* DraughtTypeGB; // "Un-known", "Natural", "Fanned"
+    QGroupBox* RangeCookerDetails;
+    QLineEdit* RangeCookerEmissionFactorEC;
+    QLineEdit* RangeCookerHeatTransferToWaterEC;
+    // The default efficiency of the system with the dialog's choices (-1: no efficiency choice).
+    double getBoilerEff(int HeatingGroup, const QString& HeatingSubGroup, bool& FannedFlue,
+                        const QString& HeatingSystem);
+    void UseDefaultSEDBUKRBClick();
+    void UseManuSEDBUKRBClick();
+    void SelectBoilerRBClick();
+    void SelectBoilerBTClick();
+    // The SAP 2005 boiler picker's table key for the primary group and sub-group items.
+    static QString BoilerTableKeyOf(int GroupItem, int SubGroupItem);
+
+    // ---- Secondary heating (PrimaryHeatingPage.cpp) ----
     QComboBox* SecondSpaceHeatingGroupCB;
+    QComboBox* secondSpaceHeatingSubGroupCB;
+    QComboBox* SecondSpaceHeatingSystemCB;
+    CodedComboBox* SecondSpaceHeatingFuelCB;
+    QComboBox* SecondSpaceHeatingComtrolsCB; // never shown
+    QCheckBox* isHETASSecondSolidFuelRoomHeaterCB;
+    QCheckBox* SecondHeatingUseManuSEDBUKCB;
+    QLineEdit* SecondHeatingMakeEC;
+    QLineEdit* SecondHeatingModelEC;
+    QLineEdit* SecondHeatingDeclaredSEDBUKEC;
+    QComboBox* SecondHeaterTestMethodCB;
+    QComboBox* SecondGasRoomheaterBSTestStdCB; // never shown
+    void SecondSpaceHeatingGroupCBChange();
+    void secondSpaceHeatingSubGroupCBChange();
+    void SecondSpaceHeatingSystemCBChange();
+    void HETASSecondSolidFuelRoomHeaterOrManuDeclaredCBClick();
+    void SecondHeatingUseManuSEDBUKCBClick();
 
     // ---- Ventilation ----
     QLineEdit* PercentDraughtStrippedEC;
@@ -294,6 +463,13 @@ private:
     void BuildWallsRoofsFloorsPage(QWidget* Page);
     void BuildOpeningsPage(QWidget* Page);
     void BuildHeatingPages(QWidget* Water, QWidget* Primary, QWidget* Secondary);
+    void BuildWaterHeatingPage(QWidget* Page);
+    void BuildPrimaryHeatingPage(QWidget* Page);
+    QWidget* BuildBoilerEfficiencyPanel(QWidget* Parent);
+    void BuildSecondaryHeatingPage(QWidget* Page);
+    // The heat-pump test and the interlock rule of the heating rules.
+    bool PrimaryIsHeatPump() const;
+    void ApplyInterlockRule();
     void BuildVentilationPage(QWidget* Page);
     void BuildOverheatingPage(QWidget* Page);
     void BuildRenewablesPage(QWidget* Page);
@@ -357,6 +533,8 @@ private:
     double Uvalue = 0;
     // The show steps have loaded the dwelling into the controls.
     bool m_loaded = false;
+    // SetupControls runs for a radio button or an edit.
+    bool m_setupFromAControl = false;
     // The inspection date the dwelling held when loaded.
     QDate m_loadedApplicationDate;
     TMechVentDBDlg* m_mechVentPicker = nullptr;
