@@ -52,8 +52,6 @@ void Dlg::BuildHeatingPages(QWidget* Water, QWidget* Primary, QWidget* Secondary
     BuildWaterHeatingPage(Water);
     BuildSecondaryHeatingPage(Secondary);
     BuildPrimaryHeatingPage(Primary);
-    // Hidden until the water heating rules show them.
-    SetupControls();
 }
 
 // ---- The heating pages' parts of the transfer steps ----

@@ -201,7 +201,7 @@ void Dlg::zHelpBTClick() {
 
 void Dlg::ApplyBTClick() {
     // The close query without a result: the checks of OK, not the question of Cancel.
-    if (CloseQuery && !CloseQuery(-1))
+    if (!CloseChecksPass(-1))
         return;
     CancelBtn->setEnabled(false);
     GlobalProject().SetDirtyBit(true);
@@ -218,7 +218,7 @@ void Dlg::DirectChangeMade() {
 }
 
 bool Dlg::canClose(int result) {
-    return !CloseQuery || CloseQuery(result);
+    return CloseChecksPass(result);
 }
 
 void Dlg::closing(int result) {

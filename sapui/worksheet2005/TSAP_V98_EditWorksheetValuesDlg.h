@@ -30,6 +30,7 @@ class TElement;
 class TGlassElementV98;
 class TMechVentDBDlg;
 class TSAP_V98_Dwelling;
+struct Sap2005CloseCheckFacts;
 class TUserDefinedMechVentDetailsForm;
 
 // The input dialog of a SAP 2005 dwelling (versions 9.80 and 9.81), caption "SAP Worksheet
@@ -41,10 +42,10 @@ class TUserDefinedMechVentDetailsForm;
 // The frame (this file and TSAP_V98_EditWorksheetValuesDlg.cpp): creation, showing, navigation,
 // Apply, closing and the transfer order, the table kTransferSteps of thirteen steps. Each page
 // has a file of its own (DimensionsPage.cpp, VentilationPage.cpp, FabricPage.cpp,
-// OpeningsPage.cpp, HeatingPages.cpp, OverheatingPage.cpp, RenewablesPage.cpp) with its
-// Build...Page, its Load.../Save... parts of the steps and its rules. The water and heating
-// pages (HeatingPages.cpp) hold the lists the frame fills and the parts of the steps their
-// pages add; the close checks are CloseQuery, a hook, until those pages bring them.
+// OpeningsPage.cpp, WaterHeatingPage.cpp, PrimaryHeatingPage.cpp with BoilerEfficiencyPanel.cpp,
+// OverheatingPage.cpp, RenewablesPage.cpp) with its Build...Page, its Load.../Save... parts of
+// the steps and its rules; HeatingPages.cpp holds the heating pages' parts of the steps. The
+// close checks are CloseChecks.cpp over sap2005/dialog/Sap2005CloseChecks.h.
 class TSAP_V98_EditWorksheetValuesDlg final : public TfrmKivoBase<CalvixDialog> {
 public:
     // Page indexes, in the order of the page control.
@@ -80,8 +81,11 @@ public:
         m_updateDisplay = std::move(UpdateDisplay);
     }
     // The close checks of OK and Apply (and the question of Cancel); true lets the values be
-    // stored. None: OK and Apply store, Cancel leaves.
+    // stored. None: the dialog's own checks (CloseChecks.cpp).
     std::function<bool(int Result)> CloseQuery;
+    // The checks for Result (-1 for Apply, QDialog::Rejected for Cancel): CloseQuery when given,
+    // else the messages of CheckSap2005DialogClose walked on the dialog; true when it may close.
+    bool CloseChecksPass(int Result);
     // The folder the element editor's U-value file chooser starts in (kept as it leaves it).
     QString UvalueFilePath;
 
@@ -540,3 +544,8 @@ private:
     TMechVentDBDlg* m_mechVentPicker = nullptr;
     TUserDefinedMechVentDetailsForm* m_userDefinedMechVent = nullptr;
 };
+
+// Every control fact the close checks read, as the dialog holds it now. Cancelling: the dialog is
+// being cancelled (only the question is asked).
+Sap2005CloseCheckFacts FillSap2005CloseCheckFacts(const TSAP_V98_EditWorksheetValuesDlg& Dialog,
+                                                  bool Cancelling);
