@@ -54,6 +54,37 @@ void Dlg::BuildHeatingPages(QWidget* Water, QWidget* Primary, QWidget* Secondary
     BuildPrimaryHeatingPage(Primary);
 }
 
+void Dlg::IrishStartingValues() {
+    // 1.
+    if (PrimSpaceHeatingGroupCB->currentIndex() < 0)
+        SecondSpaceHeatingGroupCB->setCurrentIndex(0);
+    // 2.
+    PrimSpaceHeatingGroupCB->setCurrentIndex(1);
+    PrimSpaceHeatingGroupCBChange();
+    PrimSpaceHeatingSubGroupCB->setCurrentIndex(0);
+    PrimSpaceHeatingSubGroupCBChange();
+    PrimSpaceHeatingSystemCB->setCurrentIndex(0);
+    PrimSpaceHeatingSystemCBChange();
+    PrimSpaceHeatingFuelCB->setCurrentIndex(0);
+    PrimSpaceHeating2FuelCB->setCurrentIndex(0);
+    PrimSpaceHeatingFuelCBChange();
+    PrimSpaceHeatingComtrolsCB->setCurrentIndex(3);
+    HeatEmmiterRG->setItemIndex(0);
+    UseDefaultSEDBUKRB->setChecked(true);
+    // 3.
+    if (SecondSpaceHeatingGroupCB->currentIndex() < 0)
+        SecondSpaceHeatingGroupCB->setCurrentIndex(0);
+    // 4.
+    if (HotWaterSourceCB->currentIndex() < 0) {
+        HotWaterSourceCB->setCurrentIndex(0);
+        SetupControls();
+        TankHeaterRG->setItemIndex(2);
+        TankInsulationTypeRG->setItemIndex(0);
+        TankVolumeRG->setItemIndex(0);
+        TankInsulationThicknessEC->setText(QStringLiteral("35"));
+    }
+}
+
 // ---- The heating pages' parts of the transfer steps ----
 
 void Dlg::LoadWaterHeatingFirstPass(const TSAP_V98_Dwelling& D) {

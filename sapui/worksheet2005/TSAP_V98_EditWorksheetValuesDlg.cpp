@@ -139,6 +139,8 @@ void Dlg::FormShow() {
     ChangeMultipleUvaluesBT->setEnabled(false);
     // 2.
     TransferValues(static_cast<int>(TransferMode::Load));
+    if (m_dwelling.Country == Countries::id_SoutherIreland)
+        IrishStartingValues();
     // 3.
     OpenElementToEdit();
     // 4.

@@ -113,6 +113,10 @@ public:
     // SetupControls run by a radio button or an edit of the page: the groups stay as they are
     // shown, only the rules that follow the choices run.
     void SetupControlsFromAControl();
+    // What a dwelling in Southern Ireland opens with every time, after the load: the first
+    // central heating system with radiators and the default efficiency, and, with no hot water
+    // source, a cylinder fed by the boiler.
+    void IrishStartingValues();
 
     // ---- Form ----
     QTabWidget* TabbedNotebook;

@@ -298,3 +298,23 @@ TEST(Sap2005HeatingPages, TheBoilerEfficiencyGroupFollowsTheSubGroup) {
     EXPECT_EQ(Dlg::BoilerTableKeyOf(1, 7), QString());
     EXPECT_EQ(Dlg::BoilerTableKeyOf(3, 0), QString());
 }
+
+TEST(Sap2005HeatingPages, SouthernIrelandOpensWithTheFirstCentralHeatingSystem) {
+    auto house = CompleteHeatedHouse();
+    house->Country = Countries::id_SoutherIreland;
+    house->PrimeSubGroupName = QStringLiteral("Oil boilers");
+    house->WetHeatingEmitter = WetHeatingEmitters::id_WetUnderScreed;
+    house->HotWaterSource = HotWaterSources::id_UndefinedHotWaterSource;
+    Sap2005Dialog dialog = ShownDialog(std::move(house));
+    EXPECT_EQ(dialog->PrimSpaceHeatingGroupCB->currentIndex(), 1);
+    EXPECT_EQ(dialog->PrimSpaceHeatingSubGroupCB->currentIndex(), 0);
+    EXPECT_EQ(dialog->PrimSpaceHeatingSystemCB->currentIndex(), 0);
+    EXPECT_EQ(dialog->PrimSpaceHeatingFuelCB->currentIndex(), 0);
+    EXPECT_EQ(dialog->HeatEmmiterRG->itemIndex(), 0);
+    EXPECT_TRUE(dialog->UseDefaultSEDBUKRB->isChecked());
+    EXPECT_EQ(dialog->HotWaterSourceCB->currentIndex(), 0);
+    EXPECT_EQ(dialog->TankHeaterRG->itemIndex(), Sap2005CloseFacts::BoilerFeed);
+    EXPECT_EQ(dialog->TankInsulationTypeRG->itemIndex(), 0);
+    EXPECT_EQ(dialog->TankVolumeEC->text(), QStringLiteral("110"));
+    EXPECT_EQ(dialog->TankInsulationThicknessEC->text(), QStringLiteral("35"));
+}
