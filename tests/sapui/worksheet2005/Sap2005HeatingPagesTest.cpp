@@ -1,7 +1,11 @@
 #include "corewidgets/dialogs/CodedLists.h"
+#include "corewidgets/dialogs/ModalRunner.h"
 #include "sap2005/dialog/Sap2005CloseChecks.h"
 #include "sapmodel/SapModelGlobals.h"
+#include "sapmodel/products/Boiler2005Record.h"
+#include "sapui/pickers/boilers/TSelectBoilerV98Dlg.h"
 #include "sapui/worksheet2005/RadioGroupBox.h"
+#include "tests/sapui/pickers/PickerFixtures.h"
 #include "tests/sapui/worksheet2005/Sap2005DialogFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "tests/support/UserEvents.h"
@@ -317,4 +321,66 @@ TEST(Sap2005HeatingPages, SouthernIrelandOpensWithTheFirstCentralHeatingSystem) 
     EXPECT_EQ(dialog->TankInsulationTypeRG->itemIndex(), 0);
     EXPECT_EQ(dialog->TankVolumeEC->text(), QStringLiteral("110"));
     EXPECT_EQ(dialog->TankInsulationThicknessEC->text(), QStringLiteral("35"));
+}
+
+// ---- The SAP 2005 boiler picker through Select ----
+
+class Sap2005BoilerSelect : public picker_fixtures::PickerDatabase {
+protected:
+    // The person picks the product of that reference of the brand Acme.
+    static void PickOnSelect(ScriptedModalRunner& Runner, Dlg& Dialog, const char* Reference) {
+        Runner.queue([Reference](QDialog& Shown) {
+            auto& picker = static_cast<TSelectBoilerV98Dlg&>(Shown);
+            picker.FormShow(); // as showing it does
+            picker_fixtures::ChooseManufacturer(picker.ManufacturersList, QStringLiteral("Acme"));
+            for (int row = 1; row < picker.Grid->rowCount(); ++row)
+                if (picker.Grid->item(row, 0) &&
+                    picker.Grid->item(row, 0)->text() == QLatin1String(Reference))
+                    picker.Grid->setCurrentCell(row, 0);
+            return int(QDialog::Accepted);
+        });
+        Dialog.SelectBoilerBT->click();
+    }
+};
+
+TEST_F(Sap2005BoilerSelect, ACpsuProductSetsTheWaterHeatingPage) {
+    ScriptedModalRunner runner;
+    Sap2005Dialog dialog = ShownDialog(CompleteHeatedHouse());
+    ASSERT_TRUE(dialog->SelectBoilerBT->isEnabled());
+    PickOnSelect(runner, *dialog, "010642");
+    ASSERT_TRUE(dialog.dwelling->Boiler);
+    EXPECT_EQ(dialog.dwelling->Boiler->Index, 10642);
+    ASSERT_TRUE(dialog.dwelling->BoilerMaker);
+    EXPECT_TRUE(dialog->SelectBoilerRB->isChecked());
+    EXPECT_FALSE(dialog->CancelBtn->isEnabled());
+    EXPECT_TRUE(dialog->SelectedBoilerST->text().endsWith(
+        QStringLiteral("Efficiency - %1%")
+            .arg(dialog.dwelling->Boiler->getEfficiencyz(), 0, 'f', 2)));
+    const TBoiler2005& cpsu = *dialog.dwelling->Boiler;
+    ASSERT_EQ(cpsu.Maintype, 3);
+    EXPECT_EQ(dialog->HotWaterSourceCB->currentIndex(), 6);
+    EXPECT_EQ(dialog->TankVolumeEC->text(), QString::number(cpsu.StoreVol, 'f', 2));
+    EXPECT_EQ(dialog->TankInsulationThicknessEC->text(), QString::number(cpsu.InsThick, 'f', 1));
+    EXPECT_TRUE(dialog->ManuDeclaredHotWaterTankLossFactorEC->text().isEmpty());
+    EXPECT_EQ(dialog->TankInsulationTypeRG->itemIndex(), 0);
+    EXPECT_FALSE(dialog->CPSUOpTempGB->isHidden());
+    EXPECT_FALSE(dialog->CPSUCylSizeGB->isHidden());
+}
+
+TEST_F(Sap2005BoilerSelect, ARangeCookerFillsItsFiguresWithFourDecimals) {
+    ScriptedModalRunner runner;
+    auto house = CompleteHeatedHouse();
+    house->PrimeSubGroupName = QStringLiteral("Range cooker boilers (mains gas and LPG)");
+    house->PrimeTypeName = QString::fromLatin1(ReferenceHeating::SingleBurnerRangeCooker);
+    Sap2005Dialog dialog = ShownDialog(std::move(house));
+    ASSERT_EQ(Dlg::BoilerTableKeyOf(1, dialog->PrimSpaceHeatingSubGroupCB->currentIndex()),
+              QStringLiteral("$131,231"));
+    PickOnSelect(runner, *dialog, "131011");
+    ASSERT_TRUE(dialog.dwelling->Boiler);
+    const TBoiler2005& cooker = *dialog.dwelling->Boiler;
+    EXPECT_EQ(dialog->RangeCookerEmissionFactorEC->text(),
+              QString::number(cooker.CaseLossAtFullOutput, 'f', 4));
+    EXPECT_EQ(dialog->RangeCookerHeatTransferToWaterEC->text(),
+              QString::number(cooker.FullOutputPower, 'f', 4));
+    EXPECT_EQ(dialog->RangeCookerEmissionFactorEC->text().section(QLatin1Char('.'), 1).size(), 4);
 }
