@@ -384,3 +384,35 @@ TEST_F(Sap2005BoilerSelect, ARangeCookerFillsItsFiguresWithFourDecimals) {
               QString::number(cooker.FullOutputPower, 'f', 4));
     EXPECT_EQ(dialog->RangeCookerEmissionFactorEC->text().section(QLatin1Char('.'), 1).size(), 4);
 }
+
+TEST(Sap2005HeatingPages, AHeatPumpListsItsControlsAndHidesTheInterlock) {
+    Sap2005Dialog dialog = ShownDialog(CompleteHeatedHouse());
+    ASSERT_GE(dialog->SecondSpaceHeatingSystemCB->currentIndex(), 0);
+    dialog->PrimSpaceHeatingSubGroupCB->setCurrentIndex(7); // "Heat pumps": its one system
+    dialog->PrimSpaceHeatingSubGroupCBChange();
+    EXPECT_EQ(dialog->PrimSpaceHeatingSystemCB->currentText(),
+              QString::fromLatin1(ReferenceHeating::AirToWaterHeatPump));
+    ASSERT_EQ(dialog->PrimSpaceHeatingComtrolsCB->count(), 1);
+    EXPECT_EQ(dialog->PrimSpaceHeatingComtrolsCB->itemText(0),
+              QString::fromLatin1(ReferenceHeating::HeatPumpRoomThermostat));
+    EXPECT_EQ(dialog->SecondSpaceHeatingSystemCB->currentIndex(), -1);
+    EXPECT_FALSE(dialog->HeatPumpSupplementedByImmersionCB->isHidden());
+    EXPECT_TRUE(dialog->BoilerInterlockCB->isHidden());
+}
+
+TEST(Sap2005HeatingPages, ARoomHeaterShowsItsDeclaredEfficiencyFields) {
+    auto house = CompleteHeatedHouse();
+    house->PrimeHeatingGroup = HeatingSystemGroups::id_Room;
+    house->PrimeSubGroupName = QStringLiteral("Electric (direct acting)");
+    house->PrimeTypeName = QString::fromLatin1(ReferenceHeating::PanelHeaters);
+    Sap2005Dialog dialog = ShownDialog(std::move(house));
+    EXPECT_FALSE(dialog->PrimaryHeatingUseManuSEDBUKCB->isHidden());
+    EXPECT_FALSE(dialog->PrimaryHeatingUseManuSEDBUKCB->isChecked());
+    // Shown after loading though the box is unticked; hidden once ticked and unticked again.
+    EXPECT_FALSE(dialog->PrimaryHeatingUseManuSEDBUKGB->isHidden());
+    dialog->PrimaryHeatingUseManuSEDBUKCB->setChecked(true);
+    dialog->PrimaryHeatingUseManuSEDBUKCB->setChecked(false);
+    EXPECT_TRUE(dialog->PrimaryHeatingUseManuSEDBUKGB->isHidden());
+    EXPECT_TRUE(dialog->BoilerEfficGB->isHidden());
+    EXPECT_TRUE(dialog->HeatEmmiterRG->isHidden());
+}
