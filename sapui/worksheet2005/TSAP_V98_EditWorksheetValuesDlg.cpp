@@ -139,6 +139,8 @@ void Dlg::FormShow() {
     ChangeMultipleUvaluesBT->setEnabled(false);
     // 2.
     TransferValues(static_cast<int>(TransferMode::Load));
+    if (m_dwelling.Country == Countries::id_SoutherIreland)
+        IrishStartingValues();
     // 3.
     OpenElementToEdit();
     // 4.
@@ -201,7 +203,7 @@ void Dlg::zHelpBTClick() {
 
 void Dlg::ApplyBTClick() {
     // The close query without a result: the checks of OK, not the question of Cancel.
-    if (CloseQuery && !CloseQuery(-1))
+    if (!CloseChecksPass(-1))
         return;
     CancelBtn->setEnabled(false);
     GlobalProject().SetDirtyBit(true);
@@ -218,7 +220,7 @@ void Dlg::DirectChangeMade() {
 }
 
 bool Dlg::canClose(int result) {
-    return !CloseQuery || CloseQuery(result);
+    return CloseChecksPass(result);
 }
 
 void Dlg::closing(int result) {

@@ -30,6 +30,7 @@ class TElement;
 class TGlassElementV98;
 class TMechVentDBDlg;
 class TSAP_V98_Dwelling;
+struct Sap2005CloseCheckFacts;
 class TUserDefinedMechVentDetailsForm;
 
 // The input dialog of a SAP 2005 dwelling (versions 9.80 and 9.81), caption "SAP Worksheet
@@ -41,10 +42,10 @@ class TUserDefinedMechVentDetailsForm;
 // The frame (this file and TSAP_V98_EditWorksheetValuesDlg.cpp): creation, showing, navigation,
 // Apply, closing and the transfer order, the table kTransferSteps of thirteen steps. Each page
 // has a file of its own (DimensionsPage.cpp, VentilationPage.cpp, FabricPage.cpp,
-// OpeningsPage.cpp, HeatingPages.cpp, OverheatingPage.cpp, RenewablesPage.cpp) with its
-// Build...Page, its Load.../Save... parts of the steps and its rules. The water and heating
-// pages (HeatingPages.cpp) hold the lists the frame fills and the parts of the steps their
-// pages add; the close checks are CloseQuery, a hook, until those pages bring them.
+// OpeningsPage.cpp, WaterHeatingPage.cpp, PrimaryHeatingPage.cpp with BoilerEfficiencyPanel.cpp,
+// OverheatingPage.cpp, RenewablesPage.cpp) with its Build...Page, its Load.../Save... parts of
+// the steps and its rules; HeatingPages.cpp holds the heating pages' parts of the steps. The
+// close checks are CloseChecks.cpp over sap2005/dialog/Sap2005CloseChecks.h.
 class TSAP_V98_EditWorksheetValuesDlg final : public TfrmKivoBase<CalvixDialog> {
 public:
     // Page indexes, in the order of the page control.
@@ -80,8 +81,11 @@ public:
         m_updateDisplay = std::move(UpdateDisplay);
     }
     // The close checks of OK and Apply (and the question of Cancel); true lets the values be
-    // stored. None: OK and Apply store, Cancel leaves.
+    // stored. None: the dialog's own checks (CloseChecks.cpp).
     std::function<bool(int Result)> CloseQuery;
+    // The checks for Result (-1 for Apply, QDialog::Rejected for Cancel): CloseQuery when given,
+    // else the messages of CheckSap2005DialogClose walked on the dialog; true when it may close.
+    bool CloseChecksPass(int Result);
     // The folder the element editor's U-value file chooser starts in (kept as it leaves it).
     QString UvalueFilePath;
 
@@ -106,6 +110,13 @@ public:
     void UpdateBoilerEfficiencyControls();
     void ShowHeatEmitters();
     void SetupControls();
+    // SetupControls run by a radio button or an edit of the page: the groups stay as they are
+    // shown, only the rules that follow the choices run.
+    void SetupControlsFromAControl();
+    // What a dwelling in Southern Ireland opens with every time, after the load: the first
+    // central heating system with radiators and the default efficiency, and, with no hot water
+    // source, a cylinder fed by the boiler.
+    void IrishStartingValues();
 
     // ---- Form ----
     QTabWidget* TabbedNotebook;
@@ -185,9 +196,175 @@ public:
     void StoreOpeningEditorValues(TEditGlassElementV98Dlg& Editor, TGlassElementV98& Opening,
                                   TElement* Owner, int Position, int OwnerPosition);
 
-    // ---- Water heating, primary and secondary heating (their pages fill them) ----
+    // ---- Water heating (WaterHeatingPage.cpp) ----
+    QComboBox* HotWaterSourceCB;
+    QLabel* RequiredST;
+    RadioGroupBox* ThermalStoreTypeGB;    // "Hot water only", "Integrated"
+    RadioGroupBox* InstWaterHeaterFuelGB; // "Mains gas", "Bulk LPG", "Propane", "Electric"
+    RadioGroupBox* CombiBoilerTypeGB;     // "Instantaneous", primary store, secondary store
+    QGroupBox* TankInsulationGB;
+    RadioGroupBox* TankInsulationTypeRG; // "Factory", "Jacket"
+    QLineEdit* TankInsulationThicknessEC;
+    RadioGroupBox* CPSUInCupboardGB; // "Yes", "No"
+    QGroupBox* TankHeaterGB;
+    RadioGroupBox* TankHeaterRG; // single, dual immersion, "Boiler feed", "Hot water only boiler"
+    QCheckBox* HeatPumpSupplementedByImmersionCB;
+    QCheckBox* SummerImmersionHeaterCB;
+    QComboBox* HotWaterOnlyBoilerCB;
+    QComboBox* HotWaterOnlyBoilerFuelCB;
+    QCheckBox* CylinderStatCB;
+    QGroupBox* TankVolumeGB;
+    RadioGroupBox* TankVolumeRG; // "110 litres", "160 litres", "210 litres"
+    QLineEdit* TankVolumeEC;
+    QCheckBox* OffPeakElectricCB;
+    QCheckBox* InsulatedPrimaryCB;
+    RadioGroupBox* ThermalStoreCoupledGB; // "Yes", "No"
+    QGroupBox* CPSUOpTempGB;
+    RadioGroupBox* CPSUOpTempRG; // 85, 90, 95 °C
+    QLineEdit* CPSUOpOtherTempEC;
+    QGroupBox* CPSUCylSizeGB;
+    RadioGroupBox* CPSUCylSizeRG; // 270, 300, 330 litres
+    QLineEdit* CPSUCylSizeOtherEC;
+    QCheckBox* PrimaryNoMoreThan1500mmlongCB;
+    QCheckBox* ThermalStoreOrCPSUHasSeperateTimerForHeatingStoreCB;
+    QCheckBox* SeperateTimerForDHWCB;
+    QCheckBox* CylinderInHeatedSpaceCB;
+    QGroupBox* LossFactorGB;
+    QLineEdit* ManuDeclaredHotWaterTankLossFactorEC;
+    QCheckBox* MicroCHPHasSummerImmersionCB;
+    QCheckBox* ComunityHeatHotWaterCylInHouseCB;
+    QGroupBox* SolarPanelGB;
+    QLineEdit* SolarPanelAreaEC;
+    RadioGroupBox* SolarPannelDirectionRG;
+    RadioGroupBox* SolarPannelPitchRG;
+    RadioGroupBox* SolarCollectorTypeRG;
+    QLineEdit* DedecatedSolarTankVolumeEC;
+    QLineEdit* SolarTotalTankVolumeEC; // never shown
+    QLineEdit* SolarZeroLossEffEC;
+    QLineEdit* SolarCollectorHeatLossCoefEC;
+    RadioGroupBox* SolarPannelsOvershadingRG;
+    QCheckBox* SeparateSolarCylinderCB;
+    QCheckBox* SolarPoweredPumpCB;
+    QCheckBox* DeclaredValuesCB;
+    QGroupBox* DHWOnlyComunityHeatGB;
+    QComboBox* DHWOnlyComunityHeatDistSystemCB;
+    QCheckBox* DHWOnlyComunityHeatHotWaterCylInHouseCB;
+    QCheckBox* DHWOnlyComunityHeatIsCHPCB;
+    QLineEdit* DHWOnlyComunityHeatEfficiencyEC;
+    QLineEdit* DHWOnlyComunityHeatCHPHeatToPowerRationEC;
+    CodedComboBox* DHWOnlyComunityHeatingFuelCB;
+    void TankVolumeRadioClick(int Item);
+    void TankVolumeECChange();
+    void CPSUCylSizeClick(int Item);
+    void CPSUCylSizeOtherECChange();
+    void CPSUOpTempClick(int Item);
+    void CPSUOpOtherTempECChange();
+    void CylinderStatCBClick();
+    void SolarCollectorTypeRGClick();
+    // The box clicked, or the hot-water-only box when run by SetupControls.
+    void DHWOnlyComunityHeatHotWaterCylInHouseCBClick(QCheckBox* Box);
+
+    // ---- Primary heating (PrimaryHeatingPage.cpp) ----
     QComboBox* PrimSpaceHeatingGroupCB;
+    QComboBox* PrimSpaceHeatingSubGroupCB;
+    QLabel* PrimSpaceHeatingSubGroupLB;
+    QComboBox* PrimSpaceHeatingSystemCB;
+    QLabel* PrimSpaceHeatingSystemLB;
+    CodedComboBox* PrimSpaceHeatingFuelCB;
+    CodedComboBox* PrimSpaceHeating2FuelCB;
+    QLabel* PrimSpaceHeating2FuelLB;
+    CodedComboBox* CHPFuelCB;
+    QLabel* CHPFuelLB;
+    QComboBox* PrimSpaceHeatingComtrolsCB;
+    QLabel* PrimSpaceHeatingComtrolsLB;
+    QGroupBox* CommunityHeatingGB;
+    QLineEdit* FractionHeatFromCHPEC;
+    QLineEdit* ElecEffOfCHP_EC;
+    QLineEdit* HeatEffOfCHP_EC;
+    QComboBox* ComunityHeatDistSystemCB;
+    QLineEdit* CommunityHeatingsBoilerEfficiencyEC;
+    QLineEdit* CommunityHeatingsBoiler2EfficiencyEC;
+    QLineEdit* Boiler1HeatFractionEC;
+    QCheckBox* GeothermalCB;
+    RadioGroupBox* SmokeControlAreaGB; // "Yes", "No", "Don't know"
+    QCheckBox* PrimaryHeatingUseManuSEDBUKCB;
+    QGroupBox* PrimaryHeatingUseManuSEDBUKGB;
+    QLineEdit* PrimaryHeatingMakeEC;
+    QLineEdit* PrimaryHeatingModelEC;
+    QLineEdit* PrimaryHeatingDeclaredSEDBUKEC;
+    QComboBox* PrimaryHeaterTestMethodCB;
+    QCheckBox* PumpInHeatedSpaceCB;
+    QCheckBox* OilPumpInHeatedSpaceCB;
+    QCheckBox* CombiWithLoadCompensatorCB;
+    QCheckBox* CombiWithWeatherCompensatorCB;
+    QCheckBox* BoilerInterlockCB;
+    QCheckBox* isHETASPrimSolidFuelRoomHeaterCB;
+    QCheckBox* DelayedStartThermostatCB; // never shown
+    QCheckBox* SeparatedConservatoryWithFixedHeaterCB;
+    QCheckBox* DwellingHasFixedAirConditioningCB;
+    RadioGroupBox* HeatEmmiterRG;
+    void PrimSpaceHeatingGroupCBChange();
+    void PrimSpaceHeatingSubGroupCBChange();
+    void PrimSpaceHeatingSystemCBChange();
+    void PrimSpaceHeatingFuelCBChange();
+    void PrimaryHeatingUseManuSEDBUKCBClick();
+    void FillPrimaryHeatingControls();
+    // A community fuel as its list draws it: "Heat from boilers - mains gas" as "Boilers and CHP
+    // (CHP fuel - mains gas)".
+    static QString CHPFuelCBDrawItem(const QString& Item);
+
+    // ---- Boiler efficiency (BoilerEfficiencyPanel.cpp) ----
+    QGroupBox* BoilerEfficGB;
+    QLabel* DefaultSEDBUKvalueST;
+    QLabel* WarningST;
+    QLabel* SelectedBoilerST;
+    QButtonGroup* BoilerEffSourceGroup;
+    QRadioButton* UseDefaultSEDBUKRB;
+    QRadioButton* UseManuSEDBUKRB;
+    QRadioButton* SelectBoilerRB;
+    QPushButton* SelectBoilerBT;
+    QGroupBox* SEDBUKGB;
+    QLineEdit* MakeEC;
+    QLineEdit* ModelEC;
+    QLineEdit* DeclaredSEDBUKEC;
+    RadioGroupBox* KeepHotGB;     // "None", "Timed", "Un-timed"
+    RadioGroupBox* KeepHotFuelGB; // "Main fuel", "Elec."
+    QCheckBox* DeclaredSEDBUKBoilerIsCondensingCB;
+    QCheckBox* UseBoilerEffAgainstFabricCB; // never shown
+    RadioGroupBox* FlueTypeGB;              // "Un-known", "Open", "Room-sealed"
+    QCheckBox* SEDBUKFannedFlueCB;
+    RadioGroupBox* DraughtTypeGB; // "Un-known", "Natural", "Fanned"
+    QGroupBox* RangeCookerDetails;
+    QLineEdit* RangeCookerEmissionFactorEC;
+    QLineEdit* RangeCookerHeatTransferToWaterEC;
+    // The default efficiency of the system with the dialog's choices (-1: no efficiency choice).
+    double getBoilerEff(int HeatingGroup, const QString& HeatingSubGroup, bool& FannedFlue,
+                        const QString& HeatingSystem);
+    void UseDefaultSEDBUKRBClick();
+    void UseManuSEDBUKRBClick();
+    void SelectBoilerRBClick();
+    void SelectBoilerBTClick();
+    // The SAP 2005 boiler picker's table key for the primary group and sub-group items.
+    static QString BoilerTableKeyOf(int GroupItem, int SubGroupItem);
+
+    // ---- Secondary heating (PrimaryHeatingPage.cpp) ----
     QComboBox* SecondSpaceHeatingGroupCB;
+    QComboBox* secondSpaceHeatingSubGroupCB;
+    QComboBox* SecondSpaceHeatingSystemCB;
+    CodedComboBox* SecondSpaceHeatingFuelCB;
+    QComboBox* SecondSpaceHeatingComtrolsCB; // never shown
+    QCheckBox* isHETASSecondSolidFuelRoomHeaterCB;
+    QCheckBox* SecondHeatingUseManuSEDBUKCB;
+    QLineEdit* SecondHeatingMakeEC;
+    QLineEdit* SecondHeatingModelEC;
+    QLineEdit* SecondHeatingDeclaredSEDBUKEC;
+    QComboBox* SecondHeaterTestMethodCB;
+    QComboBox* SecondGasRoomheaterBSTestStdCB; // never shown
+    void SecondSpaceHeatingGroupCBChange();
+    void secondSpaceHeatingSubGroupCBChange();
+    void SecondSpaceHeatingSystemCBChange();
+    void HETASSecondSolidFuelRoomHeaterOrManuDeclaredCBClick();
+    void SecondHeatingUseManuSEDBUKCBClick();
 
     // ---- Ventilation ----
     QLineEdit* PercentDraughtStrippedEC;
@@ -294,6 +471,13 @@ private:
     void BuildWallsRoofsFloorsPage(QWidget* Page);
     void BuildOpeningsPage(QWidget* Page);
     void BuildHeatingPages(QWidget* Water, QWidget* Primary, QWidget* Secondary);
+    void BuildWaterHeatingPage(QWidget* Page);
+    void BuildPrimaryHeatingPage(QWidget* Page);
+    QWidget* BuildBoilerEfficiencyPanel(QWidget* Parent);
+    void BuildSecondaryHeatingPage(QWidget* Page);
+    // The heat-pump test and the interlock rule of the heating rules.
+    bool PrimaryIsHeatPump() const;
+    void ApplyInterlockRule();
     void BuildVentilationPage(QWidget* Page);
     void BuildOverheatingPage(QWidget* Page);
     void BuildRenewablesPage(QWidget* Page);
@@ -357,8 +541,15 @@ private:
     double Uvalue = 0;
     // The show steps have loaded the dwelling into the controls.
     bool m_loaded = false;
+    // SetupControls runs for a radio button or an edit.
+    bool m_setupFromAControl = false;
     // The inspection date the dwelling held when loaded.
     QDate m_loadedApplicationDate;
     TMechVentDBDlg* m_mechVentPicker = nullptr;
     TUserDefinedMechVentDetailsForm* m_userDefinedMechVent = nullptr;
 };
+
+// Every control fact the close checks read, as the dialog holds it now. Cancelling: the dialog is
+// being cancelled (only the question is asked).
+Sap2005CloseCheckFacts FillSap2005CloseCheckFacts(const TSAP_V98_EditWorksheetValuesDlg& Dialog,
+                                                  bool Cancelling);

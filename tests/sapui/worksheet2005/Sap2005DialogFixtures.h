@@ -17,9 +17,13 @@ struct Sap2005Dialog {
     std::unique_ptr<TSAP_V98_Dwelling> dwelling;
     std::unique_ptr<TSAP_V98_EditWorksheetValuesDlg> dialog;
 
+    // The pages' tests store without the close checks (an unheated house fails them); the
+    // checks' own tests clear CloseQuery.
     explicit Sap2005Dialog(std::unique_ptr<TSAP_V98_Dwelling> Dwelling = MakeTwoStoreyHouse())
         : dwelling(std::move(Dwelling)),
-          dialog(std::make_unique<TSAP_V98_EditWorksheetValuesDlg>(*dwelling)) {}
+          dialog(std::make_unique<TSAP_V98_EditWorksheetValuesDlg>(*dwelling)) {
+        dialog->CloseQuery = [](int) { return true; };
+    }
     TSAP_V98_EditWorksheetValuesDlg& operator*() const { return *dialog; }
     TSAP_V98_EditWorksheetValuesDlg* operator->() const { return dialog.get(); }
     ElementList& elements() const { return *dwelling->ElementCollection; }

@@ -29,7 +29,9 @@ const TSAP_V98_DwellingInputs& InputsOf(const TSAP_V98_Dwelling& D) {
 // hand (the detailing leaves it), and values off the defaults wherever a control could be bound
 // to the wrong field.
 std::unique_ptr<TSAP_V98_Dwelling> HouseWithEveryPageFilled() {
-    auto d = MakeTwoStoreyHouse();
+    auto d = MakeHeatedTwoStoreyHouse();
+    // The CPSU's "Other (litres)" shows the tank volume when loaded.
+    d->CPSUCylSize = static_cast<int>(d->TankVolumeRealUserEntered);
     d->SAP_981 = true;
     d->zFloorAreaV98[1] = 12.5;
     d->zRoomHeightV98[1] = 2.125;
