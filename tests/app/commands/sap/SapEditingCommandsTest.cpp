@@ -184,7 +184,10 @@ TEST_F(SapEditingCommandsTest, OkApplyAndNoDwelling) {
     addSelected(NewV98(), QStringLiteral("Flat"));
     GlobalProject().SetDirtyBit(false);
     runner.queue([this](QDialog& Dialog) {
-        static_cast<TSAP_V98_EditWorksheetValuesDlg&>(Dialog).ApplyBTClick();
+        auto& worksheet = static_cast<TSAP_V98_EditWorksheetValuesDlg&>(Dialog);
+        // The new flat has no heating, which the dialog's own close checks refuse.
+        worksheet.CloseQuery = [](int) { return true; };
+        worksheet.ApplyBTClick();
         EXPECT_NE(form.SapV98Panel(), nullptr) << "Apply refreshed the panel";
         Dialog.setResult(QDialog::Rejected);
         return int(QDialog::Rejected);
