@@ -62,7 +62,7 @@ bool NegativeOrUndefined(double Value) {
     return std::isnan(Value) || Value < 0;
 }
 
-UvaluePanelGrid LayerGrid(TConstruction& Construction) {
+UvaluePanelGrid ConstructionLayerGrid(TConstruction& Construction) {
     UvaluePanelGrid grid;
     grid.Headers = UvalueLayerHeaders(Construction);
     if (InwardOutwardRegion(Construction.ConstructionProjectRegion))
@@ -161,7 +161,7 @@ UvaluePanelContents UvaluePanelFor(TConstruction& Construction, bool CheckConden
     UvaluePanelContents panel;
     panel.HasVariableLayers = Construction.ContainsVarLayer();
     CalculateUvalue(Construction, CheckCondensation);
-    panel.Layers = LayerGrid(Construction);
+    panel.Layers = ConstructionLayerGrid(Construction);
     panel.VariableLayers = VariableLayerGrid(Construction, HideProportional);
     panel.Details = QStringLiteral("%1 | %2 | %3 | %4")
                         .arg(Construction.ConstructionName, Construction.ConstructionDescription,

@@ -122,7 +122,7 @@ const QStringList WelshEntries = {
 const QString ThermalBridgesFile = QStringLiteral("UserDefinedThermalBridges.txt");
 
 // Name in Folder; the folder of a setting may end in a separator, or hold "\" of older files.
-QString InFolder(const QString& Folder, const QString& Name) {
+QString SettingFolderFile(const QString& Folder, const QString& Name) {
     return QDir(PathFromSetting(Folder)).filePath(Name);
 }
 
@@ -201,7 +201,7 @@ void LoadUserThermalBridges() {
     const QString folder = gStartup.GlobalStartUserDataFolder;
     if (list == nullptr || folder.isEmpty())
         return;
-    const QString path = InFolder(folder, ThermalBridgesFile);
+    const QString path = SettingFolderFile(folder, ThermalBridgesFile);
     if (!QFileInfo::exists(path))
         return;
     TextFileReader reader(path);
@@ -221,11 +221,11 @@ void LoadUserThermalBridges() {
 QString UserOrProgramFile(const QString& Name) {
     QStringList candidates;
     if (!gStartup.GlobalStartUserDataFolder.isEmpty())
-        candidates << InFolder(gStartup.GlobalStartUserDataFolder, Name);
+        candidates << SettingFolderFile(gStartup.GlobalStartUserDataFolder, Name);
     const QString chosen = FirstNonEmptyFile(candidates);
     if (!chosen.isEmpty())
         return chosen;
-    const QString program = InFolder(ProgramFolders::ProgramDataFolder(), Name);
+    const QString program = SettingFolderFile(ProgramFolders::ProgramDataFolder(), Name);
     return QFileInfo::exists(program) ? program : QString();
 }
 
@@ -321,10 +321,10 @@ MainWindowPlacement PlaceMainWindow(int StoredState, int StoredHeight, int Store
 QStringList UserListCandidates(const QString& Name, const QString& UserFolder, bool SharedFirst) {
     QStringList candidates;
     if (SharedFirst && !gShell.SharedFileDirect.isEmpty())
-        candidates << InFolder(gShell.SharedFileDirect, Name);
+        candidates << SettingFolderFile(gShell.SharedFileDirect, Name);
     else if (!UserFolder.isEmpty())
-        candidates << InFolder(UserFolder, Name);
-    candidates << InFolder(ProgramFolders::ProgramDataFolder(), Name);
+        candidates << SettingFolderFile(UserFolder, Name);
+    candidates << SettingFolderFile(ProgramFolders::ProgramDataFolder(), Name);
     return candidates;
 }
 
@@ -400,13 +400,13 @@ void SaveUserFiles(TUvalueSingle& Uvalue) {
             qCWarning(lcStartup) << file.Name << "was not read whole at start: not saved over";
             continue;
         }
-        SaveLines(InFolder(listFolder(file), QString::fromLatin1(file.Name)),
+        SaveLines(SettingFolderFile(listFolder(file), QString::fromLatin1(file.Name)),
                   (gStartup.*file.List).keys(), QString::fromLatin1(file.SaveError));
     }
     Uvalue.SaveMechFastCorr(folder);
     if (const StringList<>* bridges = gUvalueShared.GlobalUserStandardBridgeList.get();
         bridges != nullptr && !bridges->isEmpty())
-        SaveLines(InFolder(folder, ThermalBridgesFile), bridges->keys(),
+        SaveLines(SettingFolderFile(folder, ThermalBridgesFile), bridges->keys(),
                   QStringLiteral("Error %d saving user defined thermal bridges file to disk."));
     const StringList<>& conditions = gUvalueDatabase.EnvironmentalConditionsList;
     for (int i = 0; i < conditions.count(); ++i)
