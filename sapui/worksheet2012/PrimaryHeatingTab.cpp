@@ -398,6 +398,7 @@ void Dlg::BuildPrimaryHeatingTab(QWidget* Page) {
         caller.StorageCombiSecondRB = StorageCombiSecondRB;
         caller.TankVolumeEC = TankVolumeEC;
         caller.TankInsulationThicknessEC = TankInsulationThicknessEC;
+        caller.ManuDeclaredHotWaterTankLossFactorEC = ManuDeclaredHotWaterTankLossFactorEC;
         caller.FoamRB = FoamRB;
         caller.HideHeatingDetailControls = [this] { HideHeatingDetailControls(); };
         caller.SetupControls = [this] { WaterHeatingSetUpRule(); };
