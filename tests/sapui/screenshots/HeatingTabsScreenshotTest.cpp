@@ -95,3 +95,45 @@ TEST(HeatingTabsScreenshot, HeatSourceDialog) {
                            "CHPHeatToPowerRatioEC", "SpecialFuelNameEC", "OKBtn", "CancelBtn"});
     dialog.hide();
 }
+
+TEST(HeatingTabsScreenshot, WaterHeatingOfACylinderACombinationBoilerAndSolarWaterHeating) {
+    using Dlg = TSAP_V99_EditWorksheetValuesDlg;
+    ShowHeatingTab(QStringLiteral("WaterHeating-Cylinder"), Dlg::WaterHeatingTab,
+                   [](TSAP_V99_Dwelling&) {},
+                   {"HotWaterSourceCB", "HotWaterTankVolGB", "TankInsulationGB", "TankHeaterGB",
+                    "CylinderStatCB", "xInsulatedPrimaryCB", "SolarDetailsRG"});
+    ShowHeatingTab(
+        QStringLiteral("WaterHeating-Combi"), Dlg::WaterHeatingTab,
+        [](TSAP_V99_Dwelling& D) {
+            D.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+            D.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
+        },
+        {"HotWaterSourceCB", "CombiBoilerTypeGB", "HotWaterTankVolGB", "TankInsulationGB"});
+    ShowHeatingTab(
+        QStringLiteral("WaterHeating-Solar"), Dlg::WaterHeatingTab,
+        [](TSAP_V99_Dwelling& D) {
+            D.SolarPannelArea = 3.5;
+            D.SolarTankVolume = 75;
+            D.SolarCollectorType = SolarCollectorTypes::id_UnglazedCollectorType;
+            D.SolarZeroLossEff = 0.9;
+            D.SolarCollectorHeatLossCoef = 20;
+            D.SolarTankDirection = SolarTankDirections::id_SouthSolarTankDirection;
+            D.SolarPannelPitch = SolarPannelPitchs::id_30SolarPannelPitch;
+        },
+        {"SolarDetailsRG", "SolarPanelAreaEC", "SolarCollectorTypeRG", "SolarPannelDirectionRG"});
+}
+
+TEST(HeatingTabsScreenshot, OverheatingAndCooling) {
+    ShowHeatingTab(
+        QStringLiteral("Overheating"), TSAP_V99_EditWorksheetValuesDlg::OverheatingTab,
+        [](TSAP_V99_Dwelling& D) {
+            D.OverheatingBuildingForm = 3;
+            D.OverheatingWindowOpening = 3;
+            D.OverheatingEnterAirChangeValue = 2.5;
+            D.DwellingHasFixedAirConditioning = true;
+            D.SetAR(RealValue::CooledFraction, 0.35);
+            D.SetAI(IntValue::CoolingSystemType, 1);
+        },
+        {"BuildingFormCB", "WindowOpeningCB", "EnterAirChangeValueEC", "CoolingGB",
+         "Cooling_System_ClassCB", "EnergyEfficiencyRatioEC"});
+}
