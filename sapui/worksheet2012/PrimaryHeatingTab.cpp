@@ -389,6 +389,8 @@ void Dlg::BuildPrimaryHeatingTab(QWidget* Page) {
         caller.SelectedBoilerST = SelectedBoilerST;
         caller.zSelectBoilerRB = zSelectBoilerRB;
         caller.FlueGasHeatRecoveryCB = FlueGasHeatRecoveryCB;
+        caller.FlueGasHeatRecoveryDBST = FlueGasHeatRecoveryDBST;
+        caller.FlueGassHeatRecoveryDBBT = FlueGassHeatRecoveryDBBT;
         caller.CancelBtn = CancelBtn;
         caller.RangeCookerEmissionFactorEC = RangeCookerEmissionFactorEC;
         caller.RangeCookerHeatTransferToWaterEC = RangeCookerHeatTransferToWaterEC;

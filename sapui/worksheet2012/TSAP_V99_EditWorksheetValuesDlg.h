@@ -32,6 +32,7 @@ class TCommunityHeatingNetworkDlg;
 class THeatingControlsDlg;
 class TEditGlassElementV98Dlg;
 class TEditOpaqueElementDlg;
+class TNewEditAppendixQItem;
 class TElement;
 class TGlassElementV98;
 class TSAP_V99_Dwelling;
@@ -581,6 +582,38 @@ public:
     CodedComboBox* AltTechFuelTypeUsededCB;
     QCheckBox* FlueGasHeatRecoveryCB;
     QListWidget* OtherAppendixQTechListLB;
+    // The three photovoltaic arrays and the flue-gas unit's module: peak power, pitch,
+    // direction, overshading and (not for the module) the meter connection.
+    struct PhotovoltaicArray {
+        QLineEdit* peakkW;
+        RadioGroupBox* pitch;
+        RadioGroupBox* direction;
+        RadioGroupBox* overshading;
+        QCheckBox* connection;
+    };
+    std::array<PhotovoltaicArray, 4> PhotovoltaicArrays{};
+    QGroupBox* WindTurbineGB;
+    QLineEdit* WindTurbines_NumberOfTurbinesEC;
+    QLineEdit* WindTurbines_m_TurbineRotorDiameterEC;
+    QComboBox* WindTurbineTerrainTypeCB;
+    QLineEdit* WindTurbines_m_TurbineAboveRidgeEC;
+    QLineEdit* HydroElectricGenerationEC;
+    QLineEdit* ZCBox6EC;
+    QCheckBox* WasteWaterHeatRecoveryCB;
+    QLabel* WasteWaterHeatRecoveryDBST;
+    QLineEdit* WWHRDedicatedStorageVolumeEC;
+    QLabel* FlueGasHeatRecoveryDBST;
+    QPushButton* FlueGassHeatRecoveryDBBT;
+    QLineEdit* AltTechDescriptionEC;
+    QLineEdit* AltTechEnergySavedEC;
+    QLineEdit* AltTechEnergyUsedEC;
+    QPushButton* NewAppQTechBT;
+    QPushButton* EditAppQTechBT;
+    QPushButton* DeleteAppQTechBT;
+    void NewAppQTechBTClick();
+    void EditAppQTechBTClick();
+    void DeleteAppQTechBTClick();
+    TNewEditAppendixQItem& AppendixQItemDialog();
 
     // Set while a handler writes into other controls: the change rules that test it do nothing.
     bool FromTheBack = false;
@@ -684,4 +717,5 @@ private:
     std::unique_ptr<TCommunityHeatingHeatSourceDLG> m_heatSourceDialog;
     std::unique_ptr<THeatingControlsDlg> m_heatingControlsPicker;
     std::unique_ptr<TCommunityHeatingNetworkDlg> m_networkPicker;
+    std::unique_ptr<TNewEditAppendixQItem> m_appendixQItemDialog;
 };

@@ -35,13 +35,8 @@ using Dlg = TSAP_V99_EditWorksheetValuesDlg;
 
 namespace {
 
-const QStringList kDirections = {"South", "SE/SW", "East/West", "NE/NW", "North"};
-const QStringList kPitches = {"Horizontal", "30 degrees", "45 degrees", "60 degrees", "Vertical"};
 const QStringList kCollectorTypes = {"Evacuated tube collector", "Flat plate collector",
                                      "Unglazed"};
-const QStringList kOvershading = {
-    "Heavy (>80 % sky blocked)", "Significant (>60-80 % sky blocked) ",
-    "Modest (20-60 % sky blocked) ", "None or very little  (<20 % sky blocked)"};
 
 // The default collector figures of each collector type: zero-loss efficiency, heat loss
 // coefficient and second-order coefficient.
@@ -305,15 +300,16 @@ void Dlg::BuildWaterHeatingTab(QWidget* Page) {
     solar->addLayout(figures, 0, 0, 1, 2);
     SolarPannelDirectionRG =
         new RadioGroupBox(QStringLiteral("SolarPannelDirectionRG"), QStringLiteral("Direction"),
-                          kDirections, SolarDetailsRG);
-    SolarPannelPitchRG = new RadioGroupBox(QStringLiteral("SolarPannelPitchRG"),
-                                           QStringLiteral("Pitch"), kPitches, SolarDetailsRG);
+                          kSolarDirectionNames, SolarDetailsRG);
+    SolarPannelPitchRG =
+        new RadioGroupBox(QStringLiteral("SolarPannelPitchRG"), QStringLiteral("Pitch"),
+                          kSolarPitchNames, SolarDetailsRG);
     SolarCollectorTypeRG =
         new RadioGroupBox(QStringLiteral("SolarCollectorTypeRG"),
                           QStringLiteral("Solar collector type"), kCollectorTypes, SolarDetailsRG);
     SolarPannelsOvershadingRG =
         new RadioGroupBox(QStringLiteral("SolarPannelsOvershadingRG"),
-                          QStringLiteral("Overshading"), kOvershading, SolarDetailsRG);
+                          QStringLiteral("Overshading"), kSolarOvershadingNames, SolarDetailsRG);
     SolarPannelsOvershadingRG->setItemIndex(2);
     solar->addWidget(SolarPannelDirectionRG, 1, 0);
     solar->addWidget(SolarPannelPitchRG, 1, 1);
@@ -592,6 +588,7 @@ void Dlg::SetupControls(const QObject* Sender) {
     // 11.
     FlueGasHeatRecoveryCB->setEnabled(
         !(m_dwelling.Boiler && m_dwelling.Boiler->getHasIntegralFGHRInDatabase()));
+    FlueGassHeatRecoveryDBBT->setEnabled(FlueGasHeatRecoveryCB->isEnabled());
     // 12.
     const bool exchanger = DontUseHPOverrideDatabaseValuesCB->isChecked();
     HeatExchangerAreaEC->setVisible(exchanger);

@@ -377,3 +377,11 @@ WaterHeatingLayout WaterHeatingLayoutOf(int SourceItem, bool ElectricBoilers, bo
     }
     return layout;
 }
+
+QStringList AppendixQFuelItems() {
+    QStringList items;
+    for (int fuel = 1; fuel <= 26; ++fuel)
+        items << QStringLiteral("%1|%2").arg(fuel).arg(
+            V98FuelsTable()[static_cast<std::size_t>(fuel)].FuelName);
+    return items;
+}

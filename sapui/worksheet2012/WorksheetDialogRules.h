@@ -68,6 +68,9 @@ int FindElementToEditByCaption(const ElementList& Elements, ElementTypes Type,
 int FuelCodeOfItem(const QString& Item);
 int ChoiceCodeOfItem(const QString& Item);
 
+// The fuel items of the Appendix Q lists: "%d|%s" of each fuel table row 1 to 26 and its name.
+QStringList AppendixQFuelItems();
+
 // One Appendix Q item as its dialog holds it.
 struct AppendixQItemValues {
     QString description;

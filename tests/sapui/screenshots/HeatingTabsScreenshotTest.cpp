@@ -124,16 +124,15 @@ TEST(HeatingTabsScreenshot, WaterHeatingOfACylinderACombinationBoilerAndSolarWat
 }
 
 TEST(HeatingTabsScreenshot, OverheatingAndCooling) {
-    ShowHeatingTab(
-        QStringLiteral("Overheating"), TSAP_V99_EditWorksheetValuesDlg::OverheatingTab,
-        [](TSAP_V99_Dwelling& D) {
-            D.OverheatingBuildingForm = 3;
-            D.OverheatingWindowOpening = 3;
-            D.OverheatingEnterAirChangeValue = 2.5;
-            D.DwellingHasFixedAirConditioning = true;
-            D.SetAR(RealValue::CooledFraction, 0.35);
-            D.SetAI(IntValue::CoolingSystemType, 1);
-        },
-        {"BuildingFormCB", "WindowOpeningCB", "EnterAirChangeValueEC", "CoolingGB",
-         "Cooling_System_ClassCB", "EnergyEfficiencyRatioEC"});
+    ShowHeatingTab(QStringLiteral("Overheating"), TSAP_V99_EditWorksheetValuesDlg::OverheatingTab,
+                   [](TSAP_V99_Dwelling& D) {
+                       D.OverheatingBuildingForm = 3;
+                       D.OverheatingWindowOpening = 3;
+                       D.OverheatingEnterAirChangeValue = 2.5;
+                       D.DwellingHasFixedAirConditioning = true;
+                       D.SetAR(RealValue::CooledFraction, 0.35);
+                       D.SetAI(IntValue::CoolingSystemType, 1);
+                   },
+                   {"BuildingFormCB", "WindowOpeningCB", "EnterAirChangeValueEC", "CoolingGB",
+                    "Cooling_System_ClassCB", "EnergyEfficiencyRatioEC"});
 }
