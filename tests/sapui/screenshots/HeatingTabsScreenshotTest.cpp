@@ -1,5 +1,6 @@
 #include "corewidgets/dialogs/CodedLists.h"
 #include "sapui/worksheet2012/TCommunityHeatingHeatSourceDLG.h"
+#include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "tests/sapui/worksheet2012/WorksheetDialogFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -135,4 +136,20 @@ TEST(HeatingTabsScreenshot, OverheatingAndCooling) {
                    },
                    {"BuildingFormCB", "WindowOpeningCB", "EnterAirChangeValueEC", "CoolingGB",
                     "Cooling_System_ClassCB", "EnergyEfficiencyRatioEC"});
+}
+
+TEST(HeatingTabsScreenshot, RenewablesWithOneAppendixQRowAndTheItemDialog) {
+    const QString row = QStringLiteral(
+        "Heat exchanger|120.0000|1|10.0000|10|5.0000|1.0000|0|-1|1|2|3|4|5|6|7|8|9|10|11|12");
+    ShowHeatingTab(QStringLiteral("Renewables"), TSAP_V99_EditWorksheetValuesDlg::RenewablesTab,
+                   [&row](TSAP_V99_Dwelling& D) { D.SetAS(StringValue::AppendixQRows, row); },
+                   {"PhotovoltaicsGB", "WindTurbineGB", "HydroElectricGenerationEC",
+                    "OtherAppendixQTechListLB", "NewAppQTechBT"});
+    TNewEditAppendixQItem item;
+    item.Fill(row);
+    item.show();
+    ExpectScreenshotDrawn(
+        item, QStringLiteral("AppendixQItem"),
+        {"AltTechDescriptionEC", "AltTechFuelTypeSavedCB", "MonthlyValuesSG", "OKBtn"});
+    item.hide();
 }
