@@ -11,6 +11,8 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
 #include "sapui/worksheet2005/RadioGroupBox.h"
 #include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using Dlg = TSAP_V99_EditWorksheetValuesDlg;
@@ -291,6 +294,18 @@ void Dlg::SaveRenewables(TSAP_V99_Dwelling& D) const {
     D.ZCBox6 = EditReal(ZCBox6EC);
     D.SetAB(BoolValue::WWHRSPresent, WasteWaterHeatRecoveryCB->isChecked());
     D.SetAR(RealValue::WWHRSDedicatedStorageVolume, EditReal(WWHRDedicatedStorageVolumeEC));
+    // A heat generator with an integral flue-gas unit that is no longer the chosen efficiency
+    // source goes, and its unit with it.
+    if (!zSelectBoilerRB->isChecked() && D.Boiler && D.Boiler->getHasIntegralFGHRInDatabase()) {
+        D.FGHRSystem = std::make_unique<TFGHR>();
+        D.SetAS(StringValue::FGHRSLine, QString());
+        D.Boiler.reset();
+        D.SetAS(StringValue::BoilerLine, QString());
+        FlueGasHeatRecoveryCB->setChecked(false);
+        FlueGasHeatRecoveryCB->setEnabled(true);
+        FlueGassHeatRecoveryDBBT->setEnabled(true);
+        FlueGasHeatRecoveryDBST->setText(QStringLiteral("..."));
+    }
     D.SetAB(BoolValue::FGHRSPresent, FlueGasHeatRecoveryCB->isChecked());
     D.AltTechDescription = AltTechDescriptionEC->text();
     D.AltTechEnergySaved = EditReal(AltTechEnergySavedEC);

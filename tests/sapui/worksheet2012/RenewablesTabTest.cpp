@@ -1,6 +1,7 @@
 #include "corewidgets/ControlHelpers.h"
 #include "corewidgets/dialogs/CodedLists.h"
 #include "corewidgets/dialogs/ModalRunner.h"
+#include "sapmodel/products/Boiler2009Record.h"
 #include "sapui/worksheet2005/RadioGroupBox.h"
 #include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "tests/sapui/worksheet2012/HeatingTabsFixtures.h"
@@ -157,4 +158,34 @@ TEST(Sap2012RenewablesTab, EditAndDeleteWithoutASelectionSaySo) {
     ClickWithMouse(form->DeleteAppQTechBT);
     EXPECT_EQ(TestUser().messageTexts(),
               (QStringList{"Select an item to edit", "Select an item to delete"}));
+}
+
+TEST(Sap2012RenewablesTab, AHeatGeneratorWithAnIntegralFlueGasUnitTakesTheFGHRSBox) {
+    struct Case {
+        const char* subsidiary; // "1": an integral flue-gas unit in the database
+        bool boxEnabled;
+        bool boilerKeptOnStore;
+    };
+    const Case cases[] = {
+        // The house's declared efficiency is used: the generator with the unit goes on store.
+        {"1", false, false},
+        {"0", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subsidiary);
+        auto house = ClosableHouse();
+        house->Boiler = std::make_unique<TBoiler2009>();
+        house->Boiler->SubsiduaryType = LineText(QByteArrayView(c.subsidiary), false);
+        house->SetAS(StringValue::BoilerLine, QStringLiteral("017004,..."));
+        house->SetAB(BoolValue::FGHRSPresent, c.subsidiary[0] == '1');
+        ShownDialog form(std::move(house));
+        EXPECT_EQ(form->FlueGasHeatRecoveryCB->isEnabled(), c.boxEnabled);
+        const TSAP_V99_Dwelling& stored = form.Stored();
+        EXPECT_EQ(stored.Boiler != nullptr, c.boilerKeptOnStore);
+        if (!c.boilerKeptOnStore) {
+            EXPECT_TRUE(stored.getAS(StringValue::BoilerLine).isEmpty());
+            EXPECT_FALSE(stored.getAB(BoolValue::FGHRSPresent));
+            EXPECT_TRUE(form->FlueGasHeatRecoveryCB->isEnabled());
+        }
+    }
 }
