@@ -37,15 +37,6 @@ void ShowRows(QListWidget* List, const QString& Stored) {
     List->sortItems();
 }
 
-// The list's selected row, -1 for none or one past its end.
-int SelectedRow(const QListWidget* List) {
-    const int row = List->currentRow();
-    return row >= 0 && row < List->count() && List->currentItem() &&
-                   List->currentItem()->isSelected()
-               ? row
-               : -1;
-}
-
 } // namespace
 
 void ShowHeatSourceRowsSorted(QListWidget* List) {
@@ -88,7 +79,7 @@ void Dlg::NewHeatSourceBTClick(bool Primary) {
 void Dlg::EditHeatSourceBTClick(bool Primary) {
     QListWidget* list =
         Primary ? CommunityHeatingHeatSourcesLB : HWOnlyCommunityHeatingHeatSourcesLB;
-    const int selected = SelectedRow(list);
+    const int selected = SelectedListRow(list);
     if (selected < 0) {
         ShowInformation(QStringLiteral("Select an item to edit"));
         return;
@@ -111,7 +102,7 @@ void Dlg::EditHeatSourceBTClick(bool Primary) {
 void Dlg::DeleteHeatSourceBTClick(bool Primary) {
     QListWidget* list =
         Primary ? CommunityHeatingHeatSourcesLB : HWOnlyCommunityHeatingHeatSourcesLB;
-    const int selected = SelectedRow(list);
+    const int selected = SelectedListRow(list);
     if (selected < 0) {
         ShowInformation(QStringLiteral("Select an item to delete"));
         return;

@@ -389,6 +389,8 @@ void Dlg::BuildPrimaryHeatingTab(QWidget* Page) {
         caller.SelectedBoilerST = SelectedBoilerST;
         caller.zSelectBoilerRB = zSelectBoilerRB;
         caller.FlueGasHeatRecoveryCB = FlueGasHeatRecoveryCB;
+        caller.FlueGasHeatRecoveryDBST = FlueGasHeatRecoveryDBST;
+        caller.FlueGassHeatRecoveryDBBT = FlueGassHeatRecoveryDBBT;
         caller.CancelBtn = CancelBtn;
         caller.RangeCookerEmissionFactorEC = RangeCookerEmissionFactorEC;
         caller.RangeCookerHeatTransferToWaterEC = RangeCookerHeatTransferToWaterEC;
@@ -398,6 +400,7 @@ void Dlg::BuildPrimaryHeatingTab(QWidget* Page) {
         caller.StorageCombiSecondRB = StorageCombiSecondRB;
         caller.TankVolumeEC = TankVolumeEC;
         caller.TankInsulationThicknessEC = TankInsulationThicknessEC;
+        caller.ManuDeclaredHotWaterTankLossFactorEC = ManuDeclaredHotWaterTankLossFactorEC;
         caller.FoamRB = FoamRB;
         caller.HideHeatingDetailControls = [this] { HideHeatingDetailControls(); };
         caller.SetupControls = [this] { WaterHeatingSetUpRule(); };

@@ -20,6 +20,7 @@
 #include "sapui/pickers/TCommunityHeatingNetworkDlg.h"
 #include "sapui/pickers/THeatingControlsDlg.h"
 #include "sapui/worksheet2012/TCommunityHeatingHeatSourceDLG.h"
+#include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "sapui/worksheet2012/TabBuilders.h"
 
 #include <QButtonGroup>
@@ -166,12 +167,8 @@ void Dlg::FormCreate() {
     AddItems(BuildingFormCB, CrossVentilationNames.begin(), CrossVentilationNames.end());
     AddItems(WindowOpeningCB, WindowOpeningNames.begin(), WindowOpeningNames.end());
     AddItems(BuildingFacesCB, CompassNames.begin() + 1, CompassNames.begin() + 10);
-    for (int fuel = 1; fuel <= 26; ++fuel) {
-        const QString item = QStringLiteral("%1|%2").arg(fuel).arg(
-            V98FuelsTable()[static_cast<std::size_t>(fuel)].FuelName);
-        AltTechFuelTypeSavedCB->addItem(item);
-        AltTechFuelTypeUsededCB->addItem(item);
-    }
+    AltTechFuelTypeSavedCB->addItems(AppendixQFuelItems());
+    AltTechFuelTypeUsededCB->addItems(AppendixQFuelItems());
     AddItems(HotWaterOnlyBoilerCB, HotWaterBoilerNames.begin(), HotWaterBoilerNames.end());
     // Mains gas, the liquid and gaseous fuels from bottled LPG to bioethanol, LNG, bulk LPG.
     for (int row : {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2, 3})

@@ -25,12 +25,14 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class CodedComboBox;
+class RadioGroupBox;
 class TAnomaliesListForm;
 class TCommunityHeatingHeatSourceDLG;
 class TCommunityHeatingNetworkDlg;
 class THeatingControlsDlg;
 class TEditGlassElementV98Dlg;
 class TEditOpaqueElementDlg;
+class TNewEditAppendixQItem;
 class TElement;
 class TGlassElementV98;
 class TSAP_V99_Dwelling;
@@ -298,6 +300,80 @@ public:
     QPushButton* NewDHWOnlyHeatSourceBT;
     QPushButton* EditDHWOnlyHeatSourceBT;
     QPushButton* DeleteDHWOnlyHeatSourceBT;
+    QGroupBox* HotWaterOnlyCommunityHeatingGB;
+    // The tab's further controls (WaterHeatingTab.cpp).
+    QLabel* xInsulatedPrimaryST;
+    QComboBox* TableH3ShowersAndBathsCB;
+    QGroupBox* HotWaterTankVolGB;
+    QLabel* TankVolumeST;
+    QLabel* HeatExchangerAreaST;
+    QLineEdit* HeatExchangerAreaEC;
+    QGroupBox* ManuDeclaredHotWaterTankLossFactorGB;
+    QLineEdit* ManuDeclaredHotWaterTankLossFactorEC;
+    QGroupBox* FuelGB;
+    QRadioButton* MainsGasRB;
+    QRadioButton* LPGRB;
+    QRadioButton* PropaneRB;
+    QRadioButton* ElectricRB;
+    QGroupBox* CPSU_or_ThermalStoreInCupboardGB;
+    QRadioButton* CPSUInCupboardYesRB;
+    QRadioButton* CPSUInCupboardNoRB;
+    QGroupBox* CPSUOpTempGB;
+    QRadioButton* CPSUOpTemp85;
+    QRadioButton* CPSUOpTemp90;
+    QRadioButton* CPSUOpTemp95;
+    QLineEdit* CPSUOpOtherTempEC;
+    QGroupBox* CPSUCylSizeGB;
+    QRadioButton* CPSUCylSize270;
+    QRadioButton* CPSUCylSize300;
+    QRadioButton* CPSUCylSize330;
+    QLineEdit* CPSUCylSizeOtherEC;
+    QGroupBox* CloseCoupledGB;
+    QRadioButton* ThermalStoreCloseCoupledRB;
+    QRadioButton* NOTThermalStoreCloseCoupledRB;
+    QCheckBox* OffPeakElectricCB;
+    QCheckBox* HWFromSeconMainBoilerCB;
+    QCheckBox* HWFromSecondaryHeatingSystemCB;
+    QCheckBox* zInsulatedPrimaryCB; // always hidden, loaded and stored unchanged
+    QCheckBox* PrimaryNoMoreThan1500mmlongCB;
+    QCheckBox* ThermalStoreOrCPSUHasSeperateTimerForHeatingStoreCB;
+    QCheckBox* SeperateTimerForDHWCB;
+    QCheckBox* CylinderInHeatedSpaceCB;
+    QCheckBox* MicroCHPHasSummerImmersionCB;
+    QCheckBox* ComunityHeatHotWaterCylInHouseCB;
+    QCheckBox* DHWVesselWithinMicroCHP_CB;
+    QCheckBox* DontUseHPOverrideDatabaseValuesCB; // hidden and never shown, stored nowhere
+    QCheckBox* PlateHeatExchangerInCommunityHeatingCB;
+    QCheckBox* TotalWaterUseLessThan125CB;
+    QLabel* RequiredST;
+    // Solar water heating.
+    QGroupBox* SolarDetailsRG;
+    QLineEdit* SolarPanelAreaEC;
+    QLineEdit* DedecatedSolarTankVolumeEC;
+    QLineEdit* SolarTotalTankVolumeEC; // always hidden
+    QLineEdit* SolarZeroLossEffEC;
+    QLineEdit* SolarCollectorHeatLossCoefEC;
+    QLineEdit* SecondOrderSolarCollectorHeatLossCoefEC;
+    RadioGroupBox* SolarPannelDirectionRG;
+    RadioGroupBox* SolarPannelPitchRG;
+    RadioGroupBox* SolarCollectorTypeRG;
+    RadioGroupBox* SolarPannelsOvershadingRG;
+    QCheckBox* SeparateSolarCylinderCB;
+    QCheckBox* SolarPoweredPumpCB;
+    QCheckBox* DeclaredValuesCB;
+    // The groups and boxes of the hot water source (Sender: the control whose rule runs it; the
+    // source's part runs only for a sender that is neither a radio button nor an edit).
+    void SetupControls(const QObject* Sender = nullptr);
+    void CylinderStatCBClick();
+    void CPSUClySizeChange(int Litres);
+    void CPSUCylSizeOtherECChange();
+    void CPSUOpTemp85Click();
+    void CPSUOpTemp90Click();
+    void CPSUOpTemp95Click();
+    void CPSUOpOtherTempECChange();
+    void DHWOnlyComunityHeatHotWaterCylInHouseCBClick();
+    void SolarCollectorTypeRGClick();
+    void DontUseHPOverrideDatabaseValuesCBClick();
 
     // ---- Primary heating (PrimaryHeatingTab.cpp, PrimaryHeatingEfficiency.cpp) ----
     QComboBox* PrimSpaceHeatingGroupCB;
@@ -482,12 +558,62 @@ public:
     // ---- Overheating & Cooling ----
     QComboBox* BuildingFormCB;
     QComboBox* WindowOpeningCB;
+    QLabel* BuildingRegionST;
+    QCheckBox* EnterAirChangeValueCB;
+    QLineEdit* EnterAirChangeValueEC;
+    QGroupBox* BuildingAndWindowGB;
+    QCheckBox* NightVentilationCB;
+    QCheckBox* DwellingHasFixedAirConditioningCB;
+    QGroupBox* CoolingGB;
+    QLineEdit* CooledFractionEC;
+    QComboBox* Cooling_System_ClassCB;
+    QRadioButton* SplitOrMultiSplitCoolingSystem_XML_1_CB;
+    QRadioButton* PackagedCoolingSystem_XML_2_CB;
+    QRadioButton* CoolingSystemControl_OnOff_XML_1_CB;
+    QRadioButton* CoolingSystemControl_Mod_XML_2_CB;
+    QCheckBox* UserDefniedEnergyEfficiencyRatioCB;
+    QLineEdit* EnergyEfficiencyRatioEC;
+    void EnterAirChangeValueCBClick();
+    void BuildingFormCBChange();
+    void zFixedAirConCBClick();
 
     // ---- PV & Alt.Tech. ----
     CodedComboBox* AltTechFuelTypeSavedCB;
     CodedComboBox* AltTechFuelTypeUsededCB;
     QCheckBox* FlueGasHeatRecoveryCB;
     QListWidget* OtherAppendixQTechListLB;
+    // The three photovoltaic arrays and the flue-gas unit's module: peak power, pitch,
+    // direction, overshading and (not for the module) the meter connection.
+    struct PhotovoltaicArray {
+        QLineEdit* peakkW;
+        RadioGroupBox* pitch;
+        RadioGroupBox* direction;
+        RadioGroupBox* overshading;
+        QCheckBox* connection;
+    };
+    std::array<PhotovoltaicArray, 4> PhotovoltaicArrays{};
+    QGroupBox* WindTurbineGB;
+    QLineEdit* WindTurbines_NumberOfTurbinesEC;
+    QLineEdit* WindTurbines_m_TurbineRotorDiameterEC;
+    QComboBox* WindTurbineTerrainTypeCB;
+    QLineEdit* WindTurbines_m_TurbineAboveRidgeEC;
+    QLineEdit* HydroElectricGenerationEC;
+    QLineEdit* ZCBox6EC;
+    QCheckBox* WasteWaterHeatRecoveryCB;
+    QLabel* WasteWaterHeatRecoveryDBST;
+    QLineEdit* WWHRDedicatedStorageVolumeEC;
+    QLabel* FlueGasHeatRecoveryDBST;
+    QPushButton* FlueGassHeatRecoveryDBBT;
+    QLineEdit* AltTechDescriptionEC;
+    QLineEdit* AltTechEnergySavedEC;
+    QLineEdit* AltTechEnergyUsedEC;
+    QPushButton* NewAppQTechBT;
+    QPushButton* EditAppQTechBT;
+    QPushButton* DeleteAppQTechBT;
+    void NewAppQTechBTClick();
+    void EditAppQTechBTClick();
+    void DeleteAppQTechBTClick();
+    TNewEditAppendixQItem& AppendixQItemDialog();
 
     // Set while a handler writes into other controls: the change rules that test it do nothing.
     bool FromTheBack = false;
@@ -591,4 +717,5 @@ private:
     std::unique_ptr<TCommunityHeatingHeatSourceDLG> m_heatSourceDialog;
     std::unique_ptr<THeatingControlsDlg> m_heatingControlsPicker;
     std::unique_ptr<TCommunityHeatingNetworkDlg> m_networkPicker;
+    std::unique_ptr<TNewEditAppendixQItem> m_appendixQItemDialog;
 };

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QRadioButton>
 
 QGroupBox* FormGroup(const QString& Caption, const QString& Name, QWidget* Parent,
@@ -30,3 +31,18 @@ int CheckedButtonNumber(std::initializer_list<const QRadioButton*> Buttons) {
     }
     return 0;
 }
+
+int SelectedListRow(const QListWidget* List) {
+    const int row = List->currentRow();
+    return row >= 0 && row < List->count() && List->currentItem() &&
+                   List->currentItem()->isSelected()
+               ? row
+               : -1;
+}
+
+const QStringList kSolarPitchNames = {"Horizontal", "30 degrees", "45 degrees", "60 degrees",
+                                      "Vertical"};
+const QStringList kSolarDirectionNames = {"South", "SE/SW", "East/West", "NE/NW", "North"};
+const QStringList kSolarOvershadingNames = {
+    "Heavy (>80 % sky blocked)", "Significant (>60-80 % sky blocked) ",
+    "Modest (20-60 % sky blocked) ", "None or very little  (<20 % sky blocked)"};

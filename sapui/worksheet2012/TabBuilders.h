@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <initializer_list>
@@ -35,3 +36,12 @@ void ShowHeatSourceRowsSorted(QListWidget* List);
 // for a value outside them), and the value of the checked one (0 for none).
 void CheckNumberedButton(std::initializer_list<QRadioButton*> Buttons, int Value);
 int CheckedButtonNumber(std::initializer_list<const QRadioButton*> Buttons);
+
+// The selected row of a list, -1 for none or one past its end.
+int SelectedListRow(const QListWidget* List);
+
+// The pitch, direction and overshading items of the solar collector and photovoltaic groups
+// (stored as item + 1, item + 1 and item).
+extern const QStringList kSolarPitchNames;
+extern const QStringList kSolarDirectionNames;
+extern const QStringList kSolarOvershadingNames;

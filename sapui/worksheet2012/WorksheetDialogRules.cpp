@@ -329,3 +329,59 @@ QStringList HeatSourceRowsOf(const QString& Stored) {
 QString StoredHeatSourceRows(const QStringList& Rows) {
     return Rows.join(QChar(0x00AC));
 }
+
+WaterHeatingLayout WaterHeatingLayoutOf(int SourceItem, bool ElectricBoilers, bool Override) {
+    constexpr unsigned kCylinder = TankVolumePart | LossFactorPart | InsulationPart;
+    WaterHeatingLayout layout;
+    switch (SourceItem) {
+    case 0: // tank
+        layout.shown = kCylinder | TankHeaterPart | HeatExchangerAreaPart;
+        break;
+    case 1: // instantaneous at the point of use
+        layout.shown = InstantFuelPart;
+        layout.solar = false;
+        break;
+    case 2: // combination boiler
+        layout.shown = kCylinder | CombiTypePart;
+        break;
+    case 3: // community scheme
+        layout.shown = kCylinder | TankHeaterPart | CylinderInDwellingPart;
+        layout.cylinderStatFixed = true;
+        break;
+    case 4: // multi-point heater or warm-air heat exchange
+        layout.shown = kCylinder | CylinderBoxesPart | InsulatedPrimaryPart | SeparateTimerPart;
+        layout.solar = false;
+        break;
+    case 5: // boiler with a thermal store
+        layout.shown = kCylinder | TankHeaterPart | CloseCoupledPart | ThermalStoreTypePart |
+                       AiringCupboardPart | InsulatedPrimaryPart;
+        layout.tankHeaterFixed = true;
+        break;
+    case 6: // CPSU
+        layout.shown = AiringCupboardPart | CPSUTemperaturePart | CPSUSizePart | InsulationPart |
+                       LossFactorPart | TankHeaterPart | (ElectricBoilers ? TankVolumePart : 0u);
+        layout.tankHeaterFixed = true;
+        break;
+    case 7: // micro-CHP or heat pump
+        layout.shown = LossFactorPart | MicroCHPSummerImmersionPart | SeparateTimerPart |
+                       (Override ? TankVolumePart | InsulationPart : 0u);
+        break;
+    case 8: // community scheme, hot water only
+        layout.shown =
+            kCylinder | TankHeaterPart | CylinderInDwellingPart | HotWaterOnlyCommunityPart;
+        layout.cylinderStatFixed = true;
+        layout.heatedSpaceFixed = true;
+        break;
+    default:
+        break;
+    }
+    return layout;
+}
+
+QStringList AppendixQFuelItems() {
+    QStringList items;
+    for (int fuel = 1; fuel <= 26; ++fuel)
+        items << QStringLiteral("%1|%2").arg(fuel).arg(
+            V98FuelsTable()[static_cast<std::size_t>(fuel)].FuelName);
+    return items;
+}

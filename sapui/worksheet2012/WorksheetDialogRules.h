@@ -68,6 +68,9 @@ int FindElementToEditByCaption(const ElementList& Elements, ElementTypes Type,
 int FuelCodeOfItem(const QString& Item);
 int ChoiceCodeOfItem(const QString& Item);
 
+// The fuel items of the Appendix Q lists: "%d|%s" of each fuel table row 1 to 26 and its name.
+QStringList AppendixQFuelItems();
+
 // One Appendix Q item as its dialog holds it.
 struct AppendixQItemValues {
     QString description;
@@ -156,3 +159,40 @@ QString HeatSourceRowText(const QString& Row);
 // The rows of a stored list (joined by "¬"), and back.
 QStringList HeatSourceRowsOf(const QString& Stored);
 QString StoredHeatSourceRows(const QStringList& Rows);
+
+// ---- Water heating: what each hot water source shows ----
+
+// The groups and boxes of the water heating tab that the hot water source decides on.
+enum WaterHeatingPart : unsigned {
+    TankVolumePart = 1u << 0,     // the hot water tank group
+    LossFactorPart = 1u << 1,     // the declared loss factor group
+    InsulationPart = 1u << 2,     // the tank insulation group
+    TankHeaterPart = 1u << 3,     // the tank heater group
+    CombiTypePart = 1u << 4,      // the combination boiler type group
+    AiringCupboardPart = 1u << 5, // CPSU or thermal store in an airing cupboard
+    CPSUTemperaturePart = 1u << 6,
+    CPSUSizePart = 1u << 7,
+    ThermalStoreTypePart = 1u << 8,
+    CloseCoupledPart = 1u << 9,
+    InstantFuelPart = 1u << 10,        // the fuel of an instantaneous heater
+    CylinderInDwellingPart = 1u << 11, // "DHW cylinder within dwelling"
+    HotWaterOnlyCommunityPart = 1u << 12,
+    MicroCHPSummerImmersionPart = 1u << 13,
+    SeparateTimerPart = 1u << 14,     // shown by the source itself (also by the tank heater)
+    InsulatedPrimaryPart = 1u << 15,  // the primary pipework insulation list and its label
+    CylinderBoxesPart = 1u << 16,     // cylinder thermostat and cylinder in heated space
+    HeatExchangerAreaPart = 1u << 17, // the exchanger area and volume edits of the tank group
+};
+
+// What a source (the hot water source list's item, -1 for none) shows. ElectricBoilers: the
+// primary heating sub-group is "Electric boilers" (a CPSU then shows its volume); Override: the
+// heat pump database values are overridden (a heat pump then shows its volume and insulation).
+struct WaterHeatingLayout {
+    unsigned shown = 0;
+    bool solar = true;              // solar water heating offered
+    bool tankHeaterFixed = false;   // boiler feed checked and the four heaters disabled
+    bool cylinderStatFixed = false; // cylinder thermostat checked and disabled
+    bool heatedSpaceFixed = false;  // cylinder in heated space checked and disabled
+    bool operator==(const WaterHeatingLayout&) const = default;
+};
+WaterHeatingLayout WaterHeatingLayoutOf(int SourceItem, bool ElectricBoilers, bool Override);

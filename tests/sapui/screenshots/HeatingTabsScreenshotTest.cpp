@@ -1,5 +1,6 @@
 #include "corewidgets/dialogs/CodedLists.h"
 #include "sapui/worksheet2012/TCommunityHeatingHeatSourceDLG.h"
+#include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "tests/sapui/worksheet2012/WorksheetDialogFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -94,4 +95,61 @@ TEST(HeatingTabsScreenshot, HeatSourceDialog) {
                           {"HeatSourceCB", "FuelCB", "EfficiencyEC", "zHeatFractionEC",
                            "CHPHeatToPowerRatioEC", "SpecialFuelNameEC", "OKBtn", "CancelBtn"});
     dialog.hide();
+}
+
+TEST(HeatingTabsScreenshot, WaterHeatingOfACylinderACombinationBoilerAndSolarWaterHeating) {
+    using Dlg = TSAP_V99_EditWorksheetValuesDlg;
+    ShowHeatingTab(QStringLiteral("WaterHeating-Cylinder"), Dlg::WaterHeatingTab,
+                   [](TSAP_V99_Dwelling&) {},
+                   {"HotWaterSourceCB", "HotWaterTankVolGB", "TankInsulationGB", "TankHeaterGB",
+                    "CylinderStatCB", "xInsulatedPrimaryCB", "SolarDetailsRG"});
+    ShowHeatingTab(
+        QStringLiteral("WaterHeating-Combi"), Dlg::WaterHeatingTab,
+        [](TSAP_V99_Dwelling& D) {
+            D.HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+            D.CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
+        },
+        {"HotWaterSourceCB", "CombiBoilerTypeGB", "HotWaterTankVolGB", "TankInsulationGB"});
+    ShowHeatingTab(
+        QStringLiteral("WaterHeating-Solar"), Dlg::WaterHeatingTab,
+        [](TSAP_V99_Dwelling& D) {
+            D.SolarPannelArea = 3.5;
+            D.SolarTankVolume = 75;
+            D.SolarCollectorType = SolarCollectorTypes::id_UnglazedCollectorType;
+            D.SolarZeroLossEff = 0.9;
+            D.SolarCollectorHeatLossCoef = 20;
+            D.SolarTankDirection = SolarTankDirections::id_SouthSolarTankDirection;
+            D.SolarPannelPitch = SolarPannelPitchs::id_30SolarPannelPitch;
+        },
+        {"SolarDetailsRG", "SolarPanelAreaEC", "SolarCollectorTypeRG", "SolarPannelDirectionRG"});
+}
+
+TEST(HeatingTabsScreenshot, OverheatingAndCooling) {
+    ShowHeatingTab(QStringLiteral("Overheating"), TSAP_V99_EditWorksheetValuesDlg::OverheatingTab,
+                   [](TSAP_V99_Dwelling& D) {
+                       D.OverheatingBuildingForm = 3;
+                       D.OverheatingWindowOpening = 3;
+                       D.OverheatingEnterAirChangeValue = 2.5;
+                       D.DwellingHasFixedAirConditioning = true;
+                       D.SetAR(RealValue::CooledFraction, 0.35);
+                       D.SetAI(IntValue::CoolingSystemType, 1);
+                   },
+                   {"BuildingFormCB", "WindowOpeningCB", "EnterAirChangeValueEC", "CoolingGB",
+                    "Cooling_System_ClassCB", "EnergyEfficiencyRatioEC"});
+}
+
+TEST(HeatingTabsScreenshot, RenewablesWithOneAppendixQRowAndTheItemDialog) {
+    const QString row = QStringLiteral(
+        "Heat exchanger|120.0000|1|10.0000|10|5.0000|1.0000|0|-1|1|2|3|4|5|6|7|8|9|10|11|12");
+    ShowHeatingTab(QStringLiteral("Renewables"), TSAP_V99_EditWorksheetValuesDlg::RenewablesTab,
+                   [&row](TSAP_V99_Dwelling& D) { D.SetAS(StringValue::AppendixQRows, row); },
+                   {"PhotovoltaicsGB", "WindTurbineGB", "HydroElectricGenerationEC",
+                    "OtherAppendixQTechListLB", "NewAppQTechBT"});
+    TNewEditAppendixQItem item;
+    item.Fill(row);
+    item.show();
+    ExpectScreenshotDrawn(
+        item, QStringLiteral("AppendixQItem"),
+        {"AltTechDescriptionEC", "AltTechFuelTypeSavedCB", "MonthlyValuesSG", "OKBtn"});
+    item.hide();
 }

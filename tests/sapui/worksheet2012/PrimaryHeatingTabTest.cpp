@@ -85,6 +85,12 @@ TEST(Sap2012PrimaryHeatingTab, TheHouseLoadsAndStoresUnchangedWithTheSameFigures
     original->SpecificFanPower = 0; // the Ventilation tab's store, as in the frame's round trip
     original->UseDefaultSFP = true;
     original->Boiler1HeatFraction = 0; // no longer entered; the community heat sources replace it
+    // The CPSU size is read back from its "Other" edit, which loads the tank volume.
+    original->CPSUCylSize = static_cast<int>(SemiDetachedHouse2012::CylinderVolume);
+    // A meter connection never set loads as connected and is stored so.
+    for (int connection :
+         {IntValue::PV1MeterConnection, IntValue::PV2MeterConnection, IntValue::PV3MeterConnection})
+        original->SetAI(connection, 2);
     const TSAP_V99_Dwelling& stored = form.Stored();
     EXPECT_TRUE(static_cast<const TSAP_V98_DwellingInputs&>(stored) ==
                 static_cast<const TSAP_V98_DwellingInputs&>(*original));

@@ -175,6 +175,12 @@ TEST(Sap2012WorksheetDialog, TransferModesAndAnUnchangedRoundTrip) {
     original->UseDefaultSFP = true;
     // The primary heating tab clears the SAP 2005 community figures it no longer enters.
     original->Boiler1HeatFraction = 0;
+    // The CPSU size is read back from its "Other" edit, which loads the tank volume.
+    original->CPSUCylSize = static_cast<int>(SemiDetachedHouse2012::CylinderVolume);
+    // A meter connection never set loads as connected and is stored so.
+    for (int connection :
+         {IntValue::PV1MeterConnection, IntValue::PV2MeterConnection, IntValue::PV3MeterConnection})
+        original->SetAI(connection, 2);
     dialog->TransferValues(3); // any other mode does nothing
     EXPECT_EQ(dialog->GroundFloorArea1EC->text(), QString());
     dialog->TransferValues(1);
