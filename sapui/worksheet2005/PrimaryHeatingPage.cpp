@@ -227,6 +227,8 @@ void Dlg::BuildPrimaryHeatingPage(QWidget* Page) {
     ticks->addWidget(SeparatedConservatoryWithFixedHeaterCB, 3, 0, 1, 2);
     ticks->addWidget(DwellingHasFixedAirConditioningCB, 4, 0, 1, 2);
     ticks->addWidget(PrimaryHeatingUseManuSEDBUKCB, 5, 0, 1, 2);
+    // Kept for the transfer; not shown in this generation. Owned by the page.
+    DelayedStartThermostatCB->setParent(Page);
     DelayedStartThermostatCB->hide();
     left->addLayout(ticks);
 
