@@ -22,6 +22,19 @@ int FuelCodeAtPosition(int Position) {
     return FuelRecordAtPosition(static_cast<Fuel>(Position)).XMLHeatingFuelTypeCodeV99;
 }
 
+constexpr std::array<QStringView, 12> kMonths{u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
+                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+
+void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, int UsedFuel) {
+    io.fixed(u"Energy-Saved-Or-Generated", Saved, 2);
+    io.integer(u"Saved-Or-Generated-Fuel", FuelCodeAtPosition(SavedFuel));
+    io.fixed(u"Energy-Used", Used, 2);
+    if (Used > 0)
+        io.integer(u"Energy-Used-Fuel", FuelCodeAtPosition(UsedFuel));
+}
+
+} // namespace
+
 // "Ventilation-Type" by the dwelling's ventilation: natural ventilation 1 with extract fans, 2
 // with passive vents, 10 with both (as the dwelling's fans and vents say); balanced without
 // recovery 7, with recovery 8, positive input from outside 4, from the loft 3, whole-house
@@ -71,19 +84,6 @@ int PressureTestCode(const TSAP_V99_Dwelling& d) {
         return 3;
     }
 }
-
-constexpr std::array<QStringView, 12> kMonths{u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
-                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-
-void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, int UsedFuel) {
-    io.fixed(u"Energy-Saved-Or-Generated", Saved, 2);
-    io.integer(u"Saved-Or-Generated-Fuel", FuelCodeAtPosition(SavedFuel));
-    io.fixed(u"Energy-Used", Used, 2);
-    if (Used > 0)
-        io.integer(u"Energy-Used-Fuel", FuelCodeAtPosition(UsedFuel));
-}
-
-} // namespace
 
 SapPvArrayFields SapPvArrayOf(int Direction, int Pitch, int Connection, int Overshading,
                               double PeakPower, bool PitchAndConnection) {

@@ -2,6 +2,7 @@
 
 #include "epc/xml/SapDataGroups.h"
 #include "epc/xml/SapReportGroups.h"
+#include "sapmodel/SapEnumerations.h"
 
 class TSAP_V99_Dwelling;
 
@@ -25,6 +26,12 @@ bool WritesPvPitchAndConnection(const TSAP_V99_Dwelling& Dwelling, LodgementRegi
 // generation.
 void WriteSapEnergySource(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
                           LodgementRegister Register);
+
+// "Ventilation-Type" by the dwelling's ventilation, its extract fans and its passive vents.
+int VentilationTypeCode(BuildingVentilationsV98 Type, int Fans, int PassiveVents);
+// "Pressure-Test" of the dwelling's air permeability: 4 without testing or calculated, 2 as
+// designed, 5 not tested itself, 1 tested, 3 assumed.
+int PressureTestCode(const TSAP_V99_Dwelling& Dwelling);
 
 // The children of "SAP-Ventilation". Outside Scotland an as-built document (data type other than
 // 1) of a dwelling whose pressure test is as designed shows the message "Error in ventilation -

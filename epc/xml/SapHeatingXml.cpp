@@ -47,6 +47,8 @@ bool HasPumpElements(Group G) {
            G != Group::id_zOtherHeatingSystemGroup && G != Group::id_ElectricUnderfloorHeating;
 }
 
+} // namespace
+
 // "Heat-Emitter-Type": undefined 0, radiators 1, the underfloor kinds 2 (3 with radiators as
 // well), fan coil units 4.
 int HeatEmitterCode(WetHeatingEmitters Emitter, bool WithRadiators) {
@@ -95,6 +97,8 @@ int PrimaryPipeworkCode(int Choice) {
         return 1;
     }
 }
+
+namespace {
 
 int IndexOrZero(int Index) {
     return Index < 0 ? 0 : Index;

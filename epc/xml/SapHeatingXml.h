@@ -1,6 +1,7 @@
 #pragma once
 
 #include "epc/xml/SapReportGroups.h"
+#include "sapmodel/SapEnumerations.h"
 
 #include <QStringView>
 
@@ -82,6 +83,14 @@ inline constexpr SapHeatingVariant kNorthernIrelandHeating{
     .ProductIndexesAndEmitters = false,
     .DelayedStartElement = u"Has-Delayed-Start-Thermostat",
     .CompensatingControllerCode = false};
+
+// "Heat-Emitter-Type" of a wet system's emitter: undefined 0, radiators 1, the underfloor kinds 2
+// (3 with radiators as well), fan coil units 4.
+int HeatEmitterCode(WetHeatingEmitters Emitter, bool WithRadiators);
+// "Underfloor-Heat-Emitter-Type": in concrete 1, in screed 2, in a timber floor 3; 0 otherwise.
+int UnderfloorEmitterCode(WetHeatingEmitters Emitter);
+// "Primary-Pipework-Insulation" by integer value 54: 1 gives 4, 2 gives 2, 3 gives 3, any other 1.
+int PrimaryPipeworkCode(int Choice);
 
 // The variant of a register: Northern Ireland's, else the standard one.
 const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register);
