@@ -23,22 +23,6 @@ int FuelCodeAtPosition(int Position) {
     return FuelRecordAtPosition(static_cast<V98FuelIDs>(Position)).XMLHeatingFuelTypeCodeV99;
 }
 
-// "CountryCode": the four countries' codes, "EAW" for any other.
-QString HqmCountryCode(Countries Country) {
-    switch (Country) {
-    case Countries::id_England:
-        return QStringLiteral("ENG");
-    case Countries::id_Scotland:
-        return QStringLiteral("SCT");
-    case Countries::id_NortherIreland:
-        return QStringLiteral("NIR");
-    case Countries::id_Wales:
-        return QStringLiteral("WLS");
-    default:
-        return QStringLiteral("EAW");
-    }
-}
-
 // "EnergyRatingAverage" of the country: England and Wales 60, Scotland 61, Northern Ireland 57;
 // none for any other country.
 QString AverageEnergyRating(Countries Country) {
@@ -99,7 +83,7 @@ void HqmWriter::SiteLocation() {
     AddressFields address{{}, {}, {}, lines[3], lines[5]};
     io.group(u"Address", [&] { TransferPostTownAndCode(io, address); });
     io.integer(u"RegionCode", d.LocationInCountry);
-    io.text(u"CountryCode", HqmCountryCode(d.Country), XmlTrim::Yes);
+    io.text(u"CountryCode", LodgementCountryCode(d.Country), XmlTrim::Yes);
     io.empty(u"GPS");
 }
 
@@ -182,13 +166,8 @@ LodgementXmlResult GenerateHQMXML(const TSAP_V99_Dwelling& Dwelling) {
 
 LodgementXmlResult GenerateHQMXML(const TSAP_V99_Dwelling& Dwelling, const HqmSettings& Settings) {
     LodgementXmlResult result;
-    if (!Dwelling.HasSAPRating()) {
-        result.Error = QStringLiteral("The dwelling has no SAP rating: %1")
-                           .arg(Dwelling.getNoSAPRatingReason());
-        return result;
-    }
-    if (const QString missing = MissingEnergyAssessmentSources(Dwelling); !missing.isEmpty()) {
-        result.Error = missing;
+    if (const QString refusal = SapReportRefusal(Dwelling); !refusal.isEmpty()) {
+        result.Error = refusal;
         return result;
     }
     QByteArray bytes;

@@ -178,14 +178,36 @@ void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d,
         io.fixed(u"Hydro-Electric-Generation", hydro, 2);
 }
 
-void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register) {
-    io.integer(u"Open-Fireplaces-Count", d.getAI(IntValue::SecondaryHeatingChimneys) +
-                                             d.NumberOfChimneys + d.getAI(IntValue::OtherChimneys));
-    io.integer(u"Open-Flues-Count", d.getAI(IntValue::SecondaryHeatingOpenFlues) + d.NumberOfFlues +
-                                        d.getAI(IntValue::OtherOpenFlues));
-    io.integer(u"Extract-Fans-Count", d.NumberOfFans);
-    io.integer(u"PSV-Count", d.getAI(IntValue::PassiveStackVentilators));
-    io.integer(u"Flueless-Gas-Fires-Count", d.NumberOfFluelessGasFires);
+void WriteMechanicalVentSystemIndex(XmlWritingIo& io, const TSAP_V99_Dwelling& d) {
+    const int index = d.VentType == Vent::id_V98DecentralizedWholeHouseExtracrVentilation
+                          ? (d.DeCentralMEV_2009 ? d.DeCentralMEV_2009->Index : 0)
+                          : (d.zCentralMEV_MVHR_2009 ? d.zCentralMEV_MVHR_2009->Index : 0);
+    io.integer(u"Mechanical-Vent-System-Index-Number", index);
+    if (index <= 0)
+        ShowMessage({MessageKind::Plain,
+                     {},
+                     QStringLiteral("Error - Mechanical-Vent-System-Index-Number")});
+}
+
+int MechanicalVentDuctTypeCode(int DuctType) {
+    switch (DuctType) {
+    case 0:
+        return 1;
+    case 3:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+SapDecentralisedFanFields DecentralisedFansOf(const TSAP_V99_Dwelling& d) {
+    return {d.Kit_Room_Num, d.Kit_Room_SPF, d.Other_Room_Num, d.Other_Room_SPF,
+            d.Kit_Duct_Num, d.Kit_Duct_SPF, d.Other_Duct_Num, d.Other_Duct_SPF,
+            d.Kit_Wall_Num, d.Kit_Wall_SPF, d.Other_Wall_Num, d.Other_Wall_SPF};
+}
+
+void WriteSapAirTightness(XmlWritingIo& io, const TSAP_V99_Dwelling& d,
+                          LodgementRegister Register) {
     const int pressureTest = PressureTestCode(d);
     if (d.XMLSAPDataTypeInt != 1 && pressureTest == 2 && Register != LodgementRegister::Scotland)
         ShowMessage({MessageKind::Plain,
@@ -203,6 +225,17 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
                 BoolToLowerText(d.DraughtLobby == DraughtLobbys::id_DraughtLobby));
         io.fixed(u"DraughtStripping", d.PercentDraughtStripped, 2);
     }
+}
+
+void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register) {
+    io.integer(u"Open-Fireplaces-Count", d.getAI(IntValue::SecondaryHeatingChimneys) +
+                                             d.NumberOfChimneys + d.getAI(IntValue::OtherChimneys));
+    io.integer(u"Open-Flues-Count", d.getAI(IntValue::SecondaryHeatingOpenFlues) + d.NumberOfFlues +
+                                        d.getAI(IntValue::OtherOpenFlues));
+    io.integer(u"Extract-Fans-Count", d.NumberOfFans);
+    io.integer(u"PSV-Count", d.getAI(IntValue::PassiveStackVentilators));
+    io.integer(u"Flueless-Gas-Fires-Count", d.NumberOfFluelessGasFires);
+    WriteSapAirTightness(io, d, Register);
     io.integer(u"Sheltered-Sides-Count", static_cast<int>(d.NumberOfShelteredSides));
     const Vent type = d.VentType;
     io.integer(
@@ -223,16 +256,8 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
     io.integer(u"Mechanical-Ventilation-Data-Source", userDefined ? 2 : database ? 1 : 3);
     io.text(u"Is-Mechanical-Vent-Approved-Installer-Scheme",
             BoolToLowerText(d.getAB(BoolValue::ApprovedVentilationInstallation)));
-    if (database) {
-        const int index = decentralised
-                              ? (d.DeCentralMEV_2009 ? d.DeCentralMEV_2009->Index : 0)
-                              : (d.zCentralMEV_MVHR_2009 ? d.zCentralMEV_MVHR_2009->Index : 0);
-        io.integer(u"Mechanical-Vent-System-Index-Number", index);
-        if (index <= 0)
-            ShowMessage({MessageKind::Plain,
-                         {},
-                         QStringLiteral("Error - Mechanical-Vent-System-Index-Number")});
-    }
+    if (database)
+        WriteMechanicalVentSystemIndex(io, d);
     if (userDefined) {
         io.text(u"Mechanical-Vent-System-Make-Model", d.UserDefinedMechVentBrandModel,
                 XmlTrim::Yes);
@@ -244,19 +269,13 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
     if (userDefined && recovery)
         io.fixed(u"Mechanical-Vent-Heat-Recovery-Efficiency", d.MechVentUserDefinedEfficiency, 3);
     if (userDefined || database)
-        io.integer(u"Mechanical-Vent-Duct-Type", d.zMechVentDuctType == 0   ? 1
-                                                 : d.zMechVentDuctType == 1 ? 2
-                                                 : d.zMechVentDuctType == 3 ? 3
-                                                                            : 2);
+        io.integer(u"Mechanical-Vent-Duct-Type", MechanicalVentDuctTypeCode(d.zMechVentDuctType));
     if (d.getAB(BoolValue::MVHRDuctFromDatabase))
         io.integer(u"Mechanical-Vent-Ducts-Index-Number", d.MVHRDuct ? d.MVHRDuct->Index : 0);
     if ((userDefined || database) && recovery)
         io.integer(u"Mechanical-Vent-Duct-Insulation", d.MechVentInsulatedDuct ? 2 : 1);
     if ((userDefined || database) && decentralised) {
-        SapDecentralisedFanFields fans{d.Kit_Room_Num,   d.Kit_Room_SPF,   d.Other_Room_Num,
-                                       d.Other_Room_SPF, d.Kit_Duct_Num,   d.Kit_Duct_SPF,
-                                       d.Other_Duct_Num, d.Other_Duct_SPF, d.Kit_Wall_Num,
-                                       d.Kit_Wall_SPF,   d.Other_Wall_Num, d.Other_Wall_SPF};
+        SapDecentralisedFanFields fans = DecentralisedFansOf(d);
         TransferSapDecentralisedFans(io, fans);
     }
 }

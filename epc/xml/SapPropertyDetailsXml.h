@@ -15,6 +15,16 @@ class TSAP_V99_Dwelling;
 // special features and cooling (epc/xml/SapEnergySourceXml.h) stand in their places in the frame
 // (special features only when the dwelling has any, cooling only with fixed air conditioning).
 
+// The openings of Dwelling for Register in element order: a roof light under 70 degrees with its
+// pitch (horizontal, 9, without one), except in Northern Ireland's SAP 2009 documents.
+std::vector<SapOpeningFields> SapOpeningsOf(const TSAP_V99_Dwelling& Dwelling,
+                                            LodgementRegister Register);
+// The opening types of Dwelling, one per opening in the same order.
+std::vector<SapOpeningTypeFields> SapOpeningTypesOf(const TSAP_V99_Dwelling& Dwelling);
+// The roofs and the walls of Dwelling in element order.
+std::vector<SapRoofFields> SapRoofsOf(const TSAP_V99_Dwelling& Dwelling);
+std::vector<SapWallFields> SapWallsOf(const TSAP_V99_Dwelling& Dwelling);
+
 // The floor dimensions of Dwelling: its ground and basement floors, then its storey rows, which
 // carry the exposed floors over each storey (those of storey 0 or below with the first row).
 std::vector<SapFloorDimensionFields> SapFloorDimensionsOf(const TSAP_V99_Dwelling& Dwelling);

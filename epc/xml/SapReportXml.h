@@ -1,6 +1,7 @@
 #pragma once
 
 #include "epc/xml/SapReportGroups.h"
+#include "sapmodel/SapEnumerations.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -39,6 +40,13 @@ struct LodgementXmlResult {
     QString Error;
     bool ok() const { return Error.isEmpty(); }
 };
+
+// The lodgement code of a country: "ENG", "SCT", "NIR", "WLS"; "EAW" for any other.
+QString LodgementCountryCode(Countries Country);
+
+// Why Dwelling gets no document of its SAP data: it has no SAP rating, or lacks the EPC
+// sub-dwellings its energy use is read from; empty when it gets one.
+QString SapReportRefusal(const TSAP_V99_Dwelling& Dwelling);
 
 // The register of a dwelling's country: Scotland and Northern Ireland their own, every other
 // country England and Wales.

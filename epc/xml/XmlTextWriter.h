@@ -68,6 +68,7 @@ inline constexpr XmlNameRename kHqmRenames[] = {
     {u"SAP-Thermal-Bridges", u"ThermalBridges"},
     {u"SAP-Thermal-Bridge", u"ThermalBridge"},
     {u"SAP-Special-Feature", u"SpecialFeature"},
+    {u"SAP-Community-Heating-System", u"CommunityHeatingSystem"},
     {u"Glazing-Gap", u"Glazing-Gap"},
 };
 // The HQM registration document: LF CR before an opening tag and after a closing tag, LF CR LF CR

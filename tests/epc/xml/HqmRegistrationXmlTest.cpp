@@ -12,6 +12,7 @@
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/epc/content/EpcImprovementRunFixture.h"
 #include "tests/epc/support/SapReportLodgement.h"
+#include "tests/epc/support/SapReportVariants.h"
 #include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
@@ -93,17 +94,6 @@ void RunRows(const std::vector<Row>& Rows) {
             ADD_FAILURE() << e.what();
         }
     }
-}
-
-// A heat-source row: heat-to-power ratio, efficiency (%), heat fraction, kind and fuel.
-QString HeatSourceRow(double Ratio, double Efficiency, double Fraction, HeatSourceKinds Kind,
-                      V98FuelIDs Fuel) {
-    return QStringLiteral("%1|%2|%3|%4|%5|||")
-        .arg(Ratio)
-        .arg(Efficiency)
-        .arg(Fraction)
-        .arg(static_cast<int>(Kind))
-        .arg(static_cast<int>(Fuel));
 }
 
 void MakeCommunity(TSAP_V99_Dwelling& d) {
