@@ -474,6 +474,29 @@ TEST_F(HqmRegistrationXml, Fabric) {
              EXPECT_FALSE(HasChild(*upper, u"KappaValueFromBelow"));
              EXPECT_EQ(Part(p).childText(u"ThermalMassParameter"), QStringLiteral("250.00"));
          }},
+        {"only a second floor entered: it carries the ground-level and its own exposed floors, "
+         "a later third floor without exposed floors 0.00",
+         [](TSAP_V99_Dwelling& d) {
+             d.SetAB(BoolValue::UserDefinedThermalMass, true);
+             d.zFloorAreaV98[5] = 0;
+             d.zFloorAreaV98[6] = 40;
+             d.zFloorAreaV98[7] = 30;
+             // 10 m2 at U 0.2 over storey 0, 10 m2 at U 0.4 over storey 2: 20 m2 at U 0.3.
+             AddElement2012(d, ElementTypes::id_ExposedFloor, 0.2, 10, 20, "X-0").RelativeStory = 0;
+             AddElement2012(d, ElementTypes::id_ExposedFloor, 0.4, 10, 20, "X-2").RelativeStory = 2;
+         },
+         [](const XmlElement& p) {
+             const auto floors =
+                 ChildrenNamed(ChildOf(Part(p), u"FloorDimensions"), u"FloorDimension");
+             ASSERT_EQ(floors.size(), 3U);
+             EXPECT_EQ(floors[1]->childText(u"Storey"), QStringLiteral("2"));
+             EXPECT_EQ(floors[1]->childText(u"HeatLossArea"), QStringLiteral("20.00"));
+             EXPECT_EQ(floors[1]->childText(u"UValue"), QStringLiteral("0.30"));
+             EXPECT_EQ(floors[2]->childText(u"Storey"), QStringLiteral("3"));
+             EXPECT_EQ(floors[2]->childText(u"HeatLossArea"), QStringLiteral("0.00"));
+             EXPECT_EQ(floors[2]->childText(u"UValue"), QStringLiteral("0.00"));
+             EXPECT_EQ(floors[2]->childText(u"KappaValueFromBelow"), QStringLiteral("0.00"));
+         }},
     });
 }
 
@@ -661,6 +684,25 @@ TEST_F(HqmRegistrationXml, HeatingAndEnergySources) {
          [](const XmlElement& p) {
              EXPECT_FALSE(HasChild(Heating(p), u"HotWaterStoreSize"));
              EXPECT_EQ(FirstMain(p).childText(u"MainHeatingIndexNumber"), QStringLiteral("691234"));
+         }},
+        {"only the second waste-water system instantaneous: numbered 1, its own showers",
+         [](TSAP_V99_Dwelling& d) {
+             d.SetAB(BoolValue::WWHRSPresent, true);
+             d.WWHRSystem1->WWHRInstantaneousOrStorage = 2;
+             d.WWHRSystem1->Index = 70011;
+             d.WWHRSystem2->WWHRInstantaneousOrStorage = 1;
+             d.WWHRSystem2->Index = 70012;
+             d.SetAI(IntValue::WWHRSSystem2ShowersWithBath, 3);
+             d.SetAI(IntValue::WWHRSSystem2ShowersWithoutBath, 4);
+         },
+         [](const XmlElement& p) {
+             const XmlElement& w = ChildOf(Heating(p), u"InstantaneousWWHRS");
+             EXPECT_EQ(w.childText(u"WWHRSIndexNumber1"), QStringLiteral("70012"));
+             EXPECT_FALSE(HasChild(w, u"WWHRSIndexNumber2"));
+             EXPECT_EQ(w.childText(u"MixerShowersWithSystem1WithBath"), QStringLiteral("3"));
+             EXPECT_EQ(w.childText(u"MixerShowersWithSystem1WithoutBath"), QStringLiteral("4"));
+             EXPECT_EQ(ChildOf(Heating(p), u"StorageWWHRS").childText(u"WWHRSIndexNumber"),
+                       QStringLiteral("70011"));
          }},
         {"solar water heating and three arrays: the shared groups in HQM names",
          [](TSAP_V99_Dwelling& d) {
