@@ -32,6 +32,9 @@ struct EpcSettings {
     QString SapReportNamespaceNorthernIreland =
         QStringLiteral("http://www.epbniregister.com/xsd/sap");
     QString SapReportNamespaceScotland = QStringLiteral("http://www.epcregister.com/xsd/sap");
+    // The default namespace of the HQM registration document's root: the web address of the
+    // scheme operator, without a path ("HQMNamespace").
+    QString HqmNamespace = QStringLiteral("http://www.hqm-scheme.example");
     // The register hosts of the schema 14 and 15 request documents: the condition-report
     // register, live ("CRRegisterLiveHost") and test ("CRRegisterTestHost"), and the Northern
     // Ireland register ("NIRegisterLiveHost"). Host names only, without scheme or path.

@@ -151,6 +151,7 @@ const SettingKey kSettingKeys[] = {
     {"AssessorCompanyURL", SAP2, T, "", FIX, W, SETTING(gPrint.AssessorCompanyURL)},
     {"EPCAdviceWebAddress", SAP2, T, "www.energysavingtrust.org.uk/myhome", FIX, W,
      SETTING(gEpc.EPCAdviceWebAddress)},
+    {"HqmNamespace", SAP2, T, "http://www.hqm-scheme.example", FIX, W, SETTING(gEpc.HqmNamespace)},
     {"EPCGovernmentWebAddress", SAP2, T, "www.communities.gov.uk/epbd", FIX, W,
      SETTING(gEpc.EPCGovernmentWebAddress)},
     {"AssessorCompanyRelatedPartDisclosure", SAP2, T, "", FIX, W,

@@ -22,6 +22,22 @@ int FuelCodeAtPosition(int Position) {
     return FuelRecordAtPosition(static_cast<Fuel>(Position)).XMLHeatingFuelTypeCodeV99;
 }
 
+constexpr std::array<QStringView, 12> kMonths{u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
+                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+
+// The energies of a feature: two decimals in the SAP-Report, schema 15's saved one with one and
+// its used one with none.
+void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, int UsedFuel,
+                   const SapDetailsVariant& v) {
+    io.fixed(u"Energy-Saved-Or-Generated", Saved, v.EnergyFeatureGroups ? 2 : 1);
+    io.integer(u"Saved-Or-Generated-Fuel", FuelCodeAtPosition(SavedFuel));
+    io.fixed(u"Energy-Used", Used, v.EnergyFeatureGroups ? 2 : 0);
+    if (Used > 0)
+        io.integer(u"Energy-Used-Fuel", FuelCodeAtPosition(UsedFuel));
+}
+
+} // namespace
+
 // "Ventilation-Type" by the dwelling's ventilation: natural ventilation 1 with extract fans, 2
 // with passive vents, 10 with both (as the dwelling's fans and vents say); balanced without
 // recovery 7, with recovery 8, positive input from outside 4, from the loft 3, whole-house
@@ -71,22 +87,6 @@ int PressureTestCode(const TSAP_V99_Dwelling& d) {
         return 3;
     }
 }
-
-constexpr std::array<QStringView, 12> kMonths{u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
-                                              u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-
-// The energies of a feature: two decimals in the SAP-Report, schema 15's saved one with one and
-// its used one with none.
-void EnergyFeature(XmlWritingIo& io, double Saved, int SavedFuel, double Used, int UsedFuel,
-                   const SapDetailsVariant& v) {
-    io.fixed(u"Energy-Saved-Or-Generated", Saved, v.EnergyFeatureGroups ? 2 : 1);
-    io.integer(u"Saved-Or-Generated-Fuel", FuelCodeAtPosition(SavedFuel));
-    io.fixed(u"Energy-Used", Used, v.EnergyFeatureGroups ? 2 : 0);
-    if (Used > 0)
-        io.integer(u"Energy-Used-Fuel", FuelCodeAtPosition(UsedFuel));
-}
-
-} // namespace
 
 SapPvArrayFields SapPvArrayOf(int Direction, int Pitch, int Connection, int Overshading,
                               double PeakPower, PvArrayElements Written) {
@@ -187,16 +187,31 @@ void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgemen
         io.fixed(u"Hydro-Electric-Generation", hydro, 2);
 }
 
-void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register,
-                         LodgementSchema Schema) {
-    const SapDetailsVariant& v = SapDetailsVariantOf(Schema);
-    io.integer(u"Open-Fireplaces-Count", d.getAI(IntValue::SecondaryHeatingChimneys) +
-                                             d.NumberOfChimneys + d.getAI(IntValue::OtherChimneys));
-    io.integer(u"Open-Flues-Count", d.getAI(IntValue::SecondaryHeatingOpenFlues) + d.NumberOfFlues +
-                                        d.getAI(IntValue::OtherOpenFlues));
-    io.integer(u"Extract-Fans-Count", d.NumberOfFans);
-    io.integer(u"PSV-Count", d.getAI(IntValue::PassiveStackVentilators));
-    io.integer(u"Flueless-Gas-Fires-Count", d.NumberOfFluelessGasFires);
+void WriteMechanicalVentSystemIndex(XmlWritingIo& io, const TSAP_V99_Dwelling& d) {
+    const int index = d.VentType == Vent::id_V98DecentralizedWholeHouseExtracrVentilation
+                          ? (d.DeCentralMEV_2009 ? d.DeCentralMEV_2009->Index : 0)
+                          : (d.zCentralMEV_MVHR_2009 ? d.zCentralMEV_MVHR_2009->Index : 0);
+    io.integer(u"Mechanical-Vent-System-Index-Number", index);
+    if (index <= 0)
+        ShowMessage({MessageKind::Plain,
+                     {},
+                     QStringLiteral("Error - Mechanical-Vent-System-Index-Number")});
+}
+
+int MechanicalVentDuctTypeCode(int DuctType, bool RigidDucts) {
+    if (DuctType == 0)
+        return 1;
+    return DuctType == 3 && RigidDucts ? 3 : 2;
+}
+
+SapDecentralisedFanFields DecentralisedFansOf(const TSAP_V99_Dwelling& d) {
+    return {d.Kit_Room_Num, d.Kit_Room_SPF, d.Other_Room_Num, d.Other_Room_SPF,
+            d.Kit_Duct_Num, d.Kit_Duct_SPF, d.Other_Duct_Num, d.Other_Duct_SPF,
+            d.Kit_Wall_Num, d.Kit_Wall_SPF, d.Other_Wall_Num, d.Other_Wall_SPF};
+}
+
+void WriteSapAirTightness(XmlWritingIo& io, const TSAP_V99_Dwelling& d,
+                          LodgementRegister Register) {
     const int pressureTest = PressureTestCode(d);
     if (d.XMLSAPDataTypeInt != 1 && pressureTest == 2 && Register != LodgementRegister::Scotland)
         ShowMessage({MessageKind::Plain,
@@ -214,6 +229,19 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
                 BoolToLowerText(d.DraughtLobby == DraughtLobbys::id_DraughtLobby));
         io.fixed(u"DraughtStripping", d.PercentDraughtStripped, 2);
     }
+}
+
+void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, LodgementRegister Register,
+                         LodgementSchema Schema) {
+    const SapDetailsVariant& v = SapDetailsVariantOf(Schema);
+    io.integer(u"Open-Fireplaces-Count", d.getAI(IntValue::SecondaryHeatingChimneys) +
+                                             d.NumberOfChimneys + d.getAI(IntValue::OtherChimneys));
+    io.integer(u"Open-Flues-Count", d.getAI(IntValue::SecondaryHeatingOpenFlues) + d.NumberOfFlues +
+                                        d.getAI(IntValue::OtherOpenFlues));
+    io.integer(u"Extract-Fans-Count", d.NumberOfFans);
+    io.integer(u"PSV-Count", d.getAI(IntValue::PassiveStackVentilators));
+    io.integer(u"Flueless-Gas-Fires-Count", d.NumberOfFluelessGasFires);
+    WriteSapAirTightness(io, d, Register);
     io.integer(u"Sheltered-Sides-Count", static_cast<int>(d.NumberOfShelteredSides));
     const Vent type = d.VentType;
     io.integer(
@@ -234,16 +262,8 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
     io.integer(u"Mechanical-Ventilation-Data-Source", userDefined ? 2 : database ? 1 : 3);
     io.text(u"Is-Mechanical-Vent-Approved-Installer-Scheme",
             BoolToLowerText(d.getAB(BoolValue::ApprovedVentilationInstallation)));
-    if (database) {
-        const int index = decentralised
-                              ? (d.DeCentralMEV_2009 ? d.DeCentralMEV_2009->Index : 0)
-                              : (d.zCentralMEV_MVHR_2009 ? d.zCentralMEV_MVHR_2009->Index : 0);
-        io.integer(u"Mechanical-Vent-System-Index-Number", index);
-        if (index <= 0)
-            ShowMessage({MessageKind::Plain,
-                         {},
-                         QStringLiteral("Error - Mechanical-Vent-System-Index-Number")});
-    }
+    if (database)
+        WriteMechanicalVentSystemIndex(io, d);
     if (userDefined) {
         io.text(u"Mechanical-Vent-System-Make-Model", d.UserDefinedMechVentBrandModel,
                 XmlTrim::Yes);
@@ -256,18 +276,13 @@ void WriteSapVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgement
         io.fixed(u"Mechanical-Vent-Heat-Recovery-Efficiency", d.MechVentUserDefinedEfficiency, 3);
     if (userDefined || database)
         io.integer(u"Mechanical-Vent-Duct-Type",
-                   d.zMechVentDuctType == 0                               ? 1
-                   : d.zMechVentDuctType == 3 && v.RigidDuctsAndDuctIndex ? 3
-                                                                          : 2);
+                   MechanicalVentDuctTypeCode(d.zMechVentDuctType, v.RigidDuctsAndDuctIndex));
     if (v.RigidDuctsAndDuctIndex && d.getAB(BoolValue::MVHRDuctFromDatabase))
         io.integer(u"Mechanical-Vent-Ducts-Index-Number", d.MVHRDuct ? d.MVHRDuct->Index : 0);
     if ((userDefined || database) && recovery)
         io.integer(u"Mechanical-Vent-Duct-Insulation", d.MechVentInsulatedDuct ? 2 : 1);
     if ((userDefined || database) && decentralised) {
-        SapDecentralisedFanFields fans{d.Kit_Room_Num,   d.Kit_Room_SPF,   d.Other_Room_Num,
-                                       d.Other_Room_SPF, d.Kit_Duct_Num,   d.Kit_Duct_SPF,
-                                       d.Other_Duct_Num, d.Other_Duct_SPF, d.Kit_Wall_Num,
-                                       d.Kit_Wall_SPF,   d.Other_Wall_Num, d.Other_Wall_SPF};
+        SapDecentralisedFanFields fans = DecentralisedFansOf(d);
         TransferSapDecentralisedFans(io, fans);
     }
 }

@@ -3,6 +3,7 @@
 #include "epc/xml/SapDataGroups.h"
 #include "epc/xml/SapDataVariants.h"
 #include "epc/xml/SapReportGroups.h"
+#include "sapmodel/SapEnumerations.h"
 
 class TSAP_V99_Dwelling;
 
@@ -33,6 +34,28 @@ PvArrayElements PvArrayElementsOf(const TSAP_V99_Dwelling& Dwelling, LodgementRe
 void WriteSapEnergySource(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
                           LodgementRegister Register,
                           LodgementSchema Schema = LodgementSchema::SapReport);
+
+// "Ventilation-Type" by the dwelling's ventilation, its extract fans and its passive vents.
+int VentilationTypeCode(BuildingVentilationsV98 Type, int Fans, int PassiveVents);
+// "Pressure-Test" of the dwelling's air permeability: 4 without testing or calculated, 2 as
+// designed, 5 not tested itself, 1 tested, 3 assumed.
+int PressureTestCode(const TSAP_V99_Dwelling& Dwelling);
+
+// "Pressure-Test", then "Air-Permeability" unless calculated or not tested, and the elements of
+// a calculated air permeability (floor and wall type, draught lobby and stripping). Outside
+// Scotland an as-built document of an as-designed test shows the message "Error in ventilation -
+// Project is "as-built" but pressure test is "as designed"." first.
+void WriteSapAirTightness(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
+                          LodgementRegister Register);
+// "Mechanical-Vent-System-Index-Number" of the dwelling's database unit (decentralised or
+// central), then, when it has none (0 or less), the message "Error -
+// Mechanical-Vent-System-Index-Number".
+void WriteMechanicalVentSystemIndex(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling);
+// "Mechanical-Vent-Duct-Type" by the dwelling's duct type: 0 gives 1, 3 gives 3 where rigid ducts
+// are written (not in schema 15), any other 2.
+int MechanicalVentDuctTypeCode(int DuctType, bool RigidDucts = true);
+// The decentralised extract fans of the dwelling.
+SapDecentralisedFanFields DecentralisedFansOf(const TSAP_V99_Dwelling& Dwelling);
 
 // The children of "SAP-Ventilation". Outside Scotland an as-built document (data type other than
 // 1) of a dwelling whose pressure test is as designed shows the message "Error in ventilation -

@@ -4,6 +4,7 @@
 #include "epc/content/EpcHeatingRows.h"
 #include "epc/xml/SapDataGroups.h"
 #include "epc/xml/SapEnergySourceXml.h"
+#include "epc/xml/SapReportXml.h"
 #include "epc/xml/SapServiceCodes.h"
 #include "sap2012/HeatingSystemHelpers.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -46,6 +47,8 @@ bool HasPumpElements(Group G) {
     return G != Group::id_UndefinedHeatingSystemGroup && G != Group::id_Storage &&
            G != Group::id_zOtherHeatingSystemGroup && G != Group::id_ElectricUnderfloorHeating;
 }
+
+} // namespace
 
 // "Heat-Emitter-Type": undefined 0, radiators 1, the underfloor kinds 2 (3 with radiators as
 // well), fan coil units 4.
@@ -96,6 +99,8 @@ int PrimaryPipeworkCode(int Choice) {
     }
 }
 
+namespace {
+
 int IndexOrZero(int Index) {
     return Index < 0 ? 0 : Index;
 }
@@ -103,12 +108,21 @@ int IndexOrZero(int Index) {
 // The writer of "SAP-Heating": the elements in document order, each group a method.
 class HeatingWriter {
 public:
-    HeatingWriter(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
-                  LodgementSchema Schema)
-        : io(Io), d(Dwelling), m_register(Register), m_schema(Schema),
-          v(SapHeatingVariantOf(Register, Schema)) {}
+    HeatingWriter(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
+                  const SapHeatingVariant& Variant,
+                  LodgementSchema Schema = LodgementSchema::SapReport)
+        : io(Io), d(Dwelling), m_register(Register), m_schema(Schema), v(Variant) {}
 
-    void Run();
+    // The elements in the SAP-Report's order; the dwelling that heats the water is HotWater.
+    void Run(const TSAP_V99_Dwelling& HotWater);
+
+    void CommunityHeatingSystems();
+    void MainHeatingDetails();
+    void HotWaterStore(const TSAP_V99_Dwelling& Store);
+    void SolarHeating();
+    void WasteWaterHeatRecovery();
+    void WaterFuelType();
+    void ImmersionElements();
 
 private:
     bool TwoMainSystems() const { return d.getAB(BoolValue::TwoMainHeatingSystems); }
@@ -116,48 +130,30 @@ private:
         return TwoMainSystems() ? d.SecondMainHeatingSAP_V99_Dwelling.get() : nullptr;
     }
 
-    void CommunityHeatingSystems();
     void CommunityHeatingSystem(int Use, bool CylinderInDwelling, int Distribution,
                                 double LossFactor, const StringList<>& Sources, bool Linked,
                                 const TComHeatingNetwork* Network);
     void MainHeating(const TSAP_V99_Dwelling& D, int Number, double Fraction);
     void MainHeatingCode(const TSAP_V99_Dwelling& D, bool Community);
     void SecondaryHeating();
-    void WaterFuelType();
-    void HotWaterStore(const TSAP_V99_Dwelling& Store);
-    void SolarHeating();
-    void WasteWaterHeatRecovery();
 
     XmlWritingIo& io;
-    TSAP_V99_Dwelling& d;
+    const TSAP_V99_Dwelling& d;
     LodgementRegister m_register;
     LodgementSchema m_schema;
     const SapHeatingVariant& v;
 };
 
-void HeatingWriter::Run() {
-    const TSAP_V99_Dwelling* second = SecondMain();
-    const bool communitySecond =
-        second && second->PrimeHeatingGroup == Group::id_zCommunityHeatingscheme;
-    if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly ||
-        d.PrimeHeatingGroup == Group::id_zCommunityHeatingscheme || communitySecond)
-        io.group(u"SAP-Community-Heating-Systems", [&] { CommunityHeatingSystems(); });
-
+void HeatingWriter::MainHeatingDetails() {
     io.group(u"Main-Heating-Details", [&] {
         const double fraction = d.getAR(RealValue::MainSystem1Fraction);
         MainHeating(d, 1, fraction);
-        if (second)
+        if (const TSAP_V99_Dwelling* second = SecondMain())
             MainHeating(*second, 2, 1 - fraction);
     });
-    SecondaryHeating();
-    io.text(u"Has-Fixed-Air-Conditioning", BoolToLowerText(d.DwellingHasFixedAirConditioning));
-    io.integer(u"Water-Heating-Code", HotWaterDescriptionIndex(d).XMLCode);
-    WaterFuelType();
-    const TSAP_V99_Dwelling* ratings = d.RattingsSAP_V99_Dwelling.get();
-    io.text(u"Has-Hot-Water-Cylinder",
-            BoolToLowerText(v.CylinderOfRatingsDwelling && ratings ? ratings->EPCHasHotWaterTank
-                                                                   : d.EPCHasHotWaterTank));
+}
 
+void HeatingWriter::ImmersionElements() {
     const Heater tankHeater = d.TankHeaterToUseInCalculation();
     int immersion = tankHeater == Heater::id_SingleElecImmersion ? 2
                     : tankHeater == Heater::id_DualElecImmersion ? 1
@@ -184,14 +180,29 @@ void HeatingWriter::Run() {
         io.fixed(u"Hot-Water-Store-Heat-Transfer-Area", d.getAR(RealValue::StoreHeatExchangerArea),
                  2);
     }
+}
 
-    // The dwelling whose boiler heats the water: the second main system's when the water comes
-    // from it.
-    TSAP_V99_Dwelling* hotWater = &d;
-    if (d.getAB(BoolValue::HotWaterFromSecondMainSystem) && TwoMainSystems() &&
-        tankHeater == Heater::id_BoilerFeedz && d.SecondMainHeatingSAP_V99_Dwelling)
-        hotWater = d.SecondMainHeatingSAP_V99_Dwelling.get();
-    d.ObjectToUseForHotwater = hotWater;
+void HeatingWriter::Run(const TSAP_V99_Dwelling& HotWater) {
+    const TSAP_V99_Dwelling* second = SecondMain();
+    const bool communitySecond =
+        second && second->PrimeHeatingGroup == Group::id_zCommunityHeatingscheme;
+    if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly ||
+        d.PrimeHeatingGroup == Group::id_zCommunityHeatingscheme || communitySecond)
+        io.group(u"SAP-Community-Heating-Systems", [&] { CommunityHeatingSystems(); });
+
+    MainHeatingDetails();
+    SecondaryHeating();
+    io.text(u"Has-Fixed-Air-Conditioning", BoolToLowerText(d.DwellingHasFixedAirConditioning));
+    io.integer(u"Water-Heating-Code", HotWaterDescriptionIndex(d).XMLCode);
+    WaterFuelType();
+    const TSAP_V99_Dwelling* ratings = d.RattingsSAP_V99_Dwelling.get();
+    io.text(u"Has-Hot-Water-Cylinder",
+            BoolToLowerText(v.CylinderOfRatingsDwelling && ratings ? ratings->EPCHasHotWaterTank
+                                                                   : d.EPCHasHotWaterTank));
+
+    ImmersionElements();
+
+    const TSAP_V99_Dwelling* hotWater = &HotWater;
 
     bool store = true;
     if (d.PrimeHeatingGroup != Group::id_zCommunityHeatingscheme) {
@@ -252,7 +263,8 @@ void HeatingWriter::CommunityHeatingSystem(int Use, bool CylinderInDwelling, int
         io.text(u"Is-Community-Heating-Cylinder-In-Dwelling", BoolToLowerText(CylinderInDwelling));
         const int distribution = CommunityHeatDistSystemToXML(Distribution);
         io.integer(u"Community-Heating-Distribution-Type", distribution);
-        if (distribution == 5 && !v.Schema15CommunitySources)
+        const bool sourcesFirst = v.HotWaterOnlySourcesBeforeLossFactor && Use == 2;
+        if (distribution == 5 && !sourcesFirst && !v.Schema15CommunitySources)
             io.fixed(u"Community-Heating-Distribution-Loss-Factor", LossFactor, 2);
         io.group(u"Community-Heat-Sources", [&] {
             for (int i = 0; i < Sources.count(); ++i) {
@@ -284,6 +296,8 @@ void HeatingWriter::CommunityHeatingSystem(int Use, bool CylinderInDwelling, int
                 TransferSapCommunityHeatSource(io, f);
             }
         });
+        if (distribution == 5 && sourcesFirst)
+            io.fixed(u"Community-Heating-Distribution-Loss-Factor", LossFactor, 2);
         io.text(u"Charging-Linked-To-Heat-Use", BoolToLowerText(Linked));
         if (!v.Schema15CommunitySources && Network && Network->Index > 0)
             io.integer(u"Heat-Network-Index-Number", Network->Index);
@@ -333,7 +347,8 @@ void HeatingWriter::MainHeating(const TSAP_V99_Dwelling& D, int Number, double F
                 io.integer(u"Solid-Fuel-Boiler-Type", D.SolidFuelBoilerTypeToXML());
             }
         }
-        if (group == Group::id_Room && D.PrimaryRoomHeatingUseManuSEDBUK) {
+        if (v.RoomHeaterDeclaredValues && group == Group::id_Room &&
+            D.PrimaryRoomHeatingUseManuSEDBUK) {
             const QString makeModel =
                 MakeAndModel(D.PrimaryRoomHeatingBoilerMake, D.PrimaryRoomHeatingBoilerModel);
             const QString method = HeaterTestMethodName(D.PrimaryRoomHeaterTestMethod);
@@ -374,7 +389,7 @@ void HeatingWriter::MainHeating(const TSAP_V99_Dwelling& D, int Number, double F
             if (const int underfloor = UnderfloorEmitterCode(D.WetHeatingEmitter); underfloor > 0)
                 io.integer(u"Underfloor-Heat-Emitter-Type", underfloor);
         }
-        if (v.ProductIndexesAndEmitters) {
+        const auto emitters = [&] {
             io.text(u"Emitter-Temperature", D.getAS(StringValue::EmitterFlowTemperature),
                     XmlTrim::Yes);
             const QString heaters = D.getAS(StringValue::DatabaseStorageHeaters);
@@ -391,7 +406,9 @@ void HeatingWriter::MainHeating(const TSAP_V99_Dwelling& D, int Number, double F
                         });
                     }
                 });
-        }
+        };
+        if (v.ProductIndexesAndEmitters && !v.EmittersLast)
+            emitters();
         if ((wet || group == Group::id_WarmAir) && !D.isMicroCHP() && !D.isElectricBoilers()) {
             io.integer(u"Main-Heating-Flue-Type", MainHeatingFlueTypeCode(D.zFlueTypeV98));
             io.text(u"Is-Flue-Fan-Present", BoolToLowerText(D.SEDBUKFannedFlue));
@@ -404,6 +421,9 @@ void HeatingWriter::MainHeating(const TSAP_V99_Dwelling& D, int Number, double F
             io.text(v.DelayedStartElement,
                     BoolToLowerText(D.GlobalPrimHeatingControl.HasDelayedStartThermostat));
         }
+        if (v.CompensationFlag)
+            io.text(u"Has-Load-Or-Weather-Compensation",
+                    BoolToLowerText(D.CombiWithLoadCompensator || D.CombiWithWeatherCompensator));
         if (D.isSolidFuelBoiler())
             io.integer(u"Boiler-Fuel-Feed", BoilerFuelFeedCode(D.PrimeTypeName));
         if (FuelGroupOf(mainFuel) == FuelGroups::id_Solid)
@@ -458,6 +478,8 @@ void HeatingWriter::MainHeating(const TSAP_V99_Dwelling& D, int Number, double F
                 io.text(u"Make-Model", MakeAndModel(D.BoilerMake, D.BoilerModel), XmlTrim::Yes);
                 io.empty(u"Test-Method");
             });
+        if (v.ProductIndexesAndEmitters && v.EmittersLast)
+            emitters();
     });
 }
 
@@ -547,7 +569,8 @@ void HeatingWriter::HotWaterStore(const TSAP_V99_Dwelling& Store) {
     const double declaredLoss = Store.ManuDeclaredHotWaterTankLossFactorToUseInCalculation;
     io.integer(u"Hot-Water-Store-Heat-Loss-Source", declaredLoss > 0 ? 2 : 3);
     if (declaredLoss > 0) {
-        io.fixed(u"Hot-Water-Store-Heat-Loss", declaredLoss, 2);
+        // Box (47): the store's daily loss from the declared factor.
+        io.fixed(u"Hot-Water-Store-Heat-Loss", v.StoreLossOfBox47 ? d.Box[47] : declaredLoss, 2);
     } else {
         io.integer(u"Hot-Water-Store-Insulation-Type",
                    d.HotWaterTankInsulationType == Jackets::id_Jacket ? 2 : 1);
@@ -571,8 +594,9 @@ void HeatingWriter::HotWaterStore(const TSAP_V99_Dwelling& Store) {
 }
 
 void HeatingWriter::SolarHeating() {
-    if (d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse ||
-        d.HotWaterSource == Source::id_HotWaterMultiPoint)
+    if (!v.SolarForEveryWaterSource &&
+        (d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse ||
+         d.HotWaterSource == Source::id_HotWaterMultiPoint))
         return;
     if (!v.SolarHeatingDetailsGroup) {
         SapSolarPanelFields solar = SapSolarPanelFieldsOf(d);
@@ -652,6 +676,45 @@ void HeatingWriter::WasteWaterHeatRecovery() {
 
 } // namespace
 
+TSAP_V99_Dwelling* SapHotWaterDwelling(TSAP_V99_Dwelling& Dwelling) {
+    TSAP_V99_Dwelling& d = Dwelling;
+    if (d.getAB(BoolValue::HotWaterFromSecondMainSystem) &&
+        d.getAB(BoolValue::TwoMainHeatingSystems) &&
+        d.TankHeaterToUseInCalculation() == Heater::id_BoilerFeedz &&
+        d.SecondMainHeatingSAP_V99_Dwelling)
+        return d.SecondMainHeatingSAP_V99_Dwelling.get();
+    return &d;
+}
+
+void WriteSapHeatingGroup(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
+                          const TSAP_V99_Dwelling& HotWater, SapHeatingGroup Group,
+                          const SapHeatingVariant& Variant) {
+    HeatingWriter writer(Io, Dwelling, LodgementRegisterOf(Dwelling), Variant);
+    switch (Group) {
+    case SapHeatingGroup::CommunityHeatingSystems:
+        writer.CommunityHeatingSystems();
+        return;
+    case SapHeatingGroup::MainHeatingDetails:
+        writer.MainHeatingDetails();
+        return;
+    case SapHeatingGroup::HotWaterStore:
+        writer.HotWaterStore(HotWater);
+        return;
+    case SapHeatingGroup::SolarHeating:
+        writer.SolarHeating();
+        return;
+    case SapHeatingGroup::WasteWaterHeatRecovery:
+        writer.WasteWaterHeatRecovery();
+        return;
+    case SapHeatingGroup::WaterFuelType:
+        writer.WaterFuelType();
+        return;
+    case SapHeatingGroup::ImmersionElements:
+        writer.ImmersionElements();
+        return;
+    }
+}
+
 const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register, LodgementSchema Schema) {
     if (Schema == LodgementSchema::Schema15)
         return kSchema15Heating;
@@ -661,5 +724,8 @@ const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register, Lodgeme
 
 void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
                      LodgementSchema Schema) {
-    HeatingWriter(Io, Dwelling, Register, Schema).Run();
+    TSAP_V99_Dwelling* hotWater = SapHotWaterDwelling(Dwelling);
+    HeatingWriter(Io, Dwelling, Register, SapHeatingVariantOf(Register, Schema), Schema)
+        .Run(*hotWater);
+    Dwelling.ObjectToUseForHotwater = hotWater;
 }

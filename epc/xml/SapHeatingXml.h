@@ -1,6 +1,7 @@
 #pragma once
 
 #include "epc/xml/SapReportGroups.h"
+#include "sapmodel/SapEnumerations.h"
 
 #include <QStringView>
 
@@ -62,6 +63,19 @@ struct SapHeatingVariant {
     // Both index numbers of waste-water heat recovery always, 0 for a system without its record;
     // else only those of the systems with records.
     bool WwhrsIndexesAlways = false;
+    // The declared values of a room heater as the main heating.
+    bool RoomHeaterDeclaredValues = true;
+    // "Emitter-Temperature" and "Storage-Heaters" last in a main system, after its declared
+    // values; else after the wet system's elements.
+    bool EmittersLast = false;
+    // "Has-Load-Or-Weather-Compensation" after the pump elements.
+    bool CompensationFlag = false;
+    // A hot-water-only community system writes its heat sources before its loss factor.
+    bool HotWaterOnlySourcesBeforeLossFactor = false;
+    // A declared store loss is written as the worksheet's box (47).
+    bool StoreLossOfBox47 = false;
+    // The collector is written whatever heats the water; else not for instantaneous heaters.
+    bool SolarForEveryWaterSource = false;
 };
 
 inline constexpr SapHeatingVariant kStandardHeating{
@@ -104,6 +118,31 @@ inline constexpr SapHeatingVariant kSchema15Heating = [] {
     return v;
 }();
 
+// "Heat-Emitter-Type" of a wet system's emitter: undefined 0, radiators 1, the underfloor kinds 2
+// (3 with radiators as well), fan coil units 4.
+int HeatEmitterCode(WetHeatingEmitters Emitter, bool WithRadiators);
+// "Underfloor-Heat-Emitter-Type": in concrete 1, in screed 2, in a timber floor 3; 0 otherwise.
+int UnderfloorEmitterCode(WetHeatingEmitters Emitter);
+// "Primary-Pipework-Insulation" by integer value 54: 1 gives 4, 2 gives 2, 3 gives 3, any other 1.
+int PrimaryPipeworkCode(int Choice);
+
+// The HQM registration document's heating, in the SAP-Report's names spelt by its profile: the
+// standard elements, a database storage heating with the boiler's index number, no room heater's
+// declared values, the emitters last, the compensation flag, a hot-water-only scheme's sources
+// before its loss factor, box (47) as a declared store loss and the collector for every water
+// heating.
+inline constexpr SapHeatingVariant kHqmHeating = [] {
+    SapHeatingVariant v = kStandardHeating;
+    v.StorageIndexIsSystemCode = false;
+    v.RoomHeaterDeclaredValues = false;
+    v.EmittersLast = true;
+    v.CompensationFlag = true;
+    v.HotWaterOnlySourcesBeforeLossFactor = true;
+    v.StoreLossOfBox47 = true;
+    v.SolarForEveryWaterSource = true;
+    return v;
+}();
+
 // The variant of a register in a schema: schema 15's; in the SAP-Report Northern Ireland's, else
 // the standard one.
 const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register,
@@ -115,3 +154,23 @@ const SapHeatingVariant& SapHeatingVariantOf(LodgementRegister Register,
 // itself; the next worksheet run sets it again.
 void WriteSapHeating(XmlWritingIo& Io, TSAP_V99_Dwelling& Dwelling, LodgementRegister Register,
                      LodgementSchema Schema = LodgementSchema::SapReport);
+
+// The dwelling whose boiler heats Dwelling's water: the second main system's sub-dwelling when
+// the water comes from it, else Dwelling itself.
+TSAP_V99_Dwelling* SapHotWaterDwelling(TSAP_V99_Dwelling& Dwelling);
+
+// The groups of "SAP-Heating" that a document writes in an order of its own.
+enum class SapHeatingGroup : unsigned char {
+    CommunityHeatingSystems, // "SAP-Community-Heating-Systems" and its systems
+    MainHeatingDetails,      // "Main-Heating-Details" with the one or two main systems
+    HotWaterStore,           // the store of HotWater
+    SolarHeating,            // "Solar-Heating-Details" with a collector
+    WasteWaterHeatRecovery,  // the instantaneous and storage systems
+    WaterFuelType,           // "Water-Fuel-Type" by the water's source
+    ImmersionElements,       // the immersion, HETAS and store heat exchanger elements
+};
+
+// Writes one group of Dwelling's heating by Variant, the water heated by HotWater.
+void WriteSapHeatingGroup(XmlWritingIo& Io, const TSAP_V99_Dwelling& Dwelling,
+                          const TSAP_V99_Dwelling& HotWater, SapHeatingGroup Group,
+                          const SapHeatingVariant& Variant);

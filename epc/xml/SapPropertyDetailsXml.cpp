@@ -193,46 +193,19 @@ private:
 };
 
 void PropertyDetailsWriter::BuildingPart() {
-    const ElementList& elements = *d.ElementCollection;
     io.group(u"SAP-Building-Part", [&] {
         io.integer(u"Building-Part-Number", 1);
         io.text(u"Identifier", d.BuildingDescription, XmlTrim::Yes);
         io.integer(u"Construction-Year", m_year);
         io.integer(u"Overshading", d.getAverageGlassOvershadingXML());
-        const bool pitchLeftOut = IsNorthernIrelandSap2009(d, m_register);
-        const bool pitchRule = v.RooflightPitch;
         io.group(u"SAP-Openings", [&] {
-            ForEachOpening(elements, [&](int I, const TElement& Element, int J,
-                                         const TGlassElementV98& Glazing) {
-                SapOpeningFields f = SapOpeningFieldsOf(I, Element, J, Glazing, d.BuildingFaces);
-                if (pitchRule && Glazing.WindowRooflightDoorElement ==
-                                     WindowRooflightDoorElements::id_RLightDblUnder70) {
-                    // A pitched roof light without its pitch is taken as horizontal.
-                    if (Glazing.RooflightPitch <= 0)
-                        f.Orientation = 9;
-                    if (!pitchLeftOut)
-                        f.Pitch = Glazing.RooflightPitch;
-                }
+            for (SapOpeningFields& f : SapOpeningsOf(d, m_register, v.RooflightPitch))
                 TransferSapOpening(io, f);
-            });
         });
-        bool anyRoof = false;
-        for (int i = 0; i < elements.count(); ++i)
-            anyRoof = anyRoof || IsRoof(*elements.object(i));
-        if (anyRoof)
+        if (std::vector<SapRoofFields> roofs = SapRoofsOf(d); !roofs.empty())
             io.group(u"SAP-Roofs", [&] {
-                for (int i = 0; i < elements.count(); ++i) {
-                    const TElement& e = *elements.object(i);
-                    if (!IsRoof(e))
-                        continue;
-                    SapRoofFields f{ElementXmlName(i, e),
-                                    DescriptionOf(e),
-                                    e.ElementType == E::id_PartyCeiling ? 4 : 2,
-                                    e.getGrossArea(),
-                                    e.getUvalue(),
-                                    e.HeatCap};
+                for (SapRoofFields& f : roofs)
                     TransferSapRoof(io, f);
-                }
             });
         io.group(u"SAP-Floor-Dimensions", [&] {
             for (SapFloorDimensionFields& f : SapFloorDimensionsOf(d, m_schema))
@@ -243,18 +216,8 @@ void PropertyDetailsWriter::BuildingPart() {
             ShowMessage({MessageKind::Plain, {}, QStringLiteral("Thermal-Bridge-Code")});
         TransferSapThermalBridges(io, bridges);
         io.group(u"SAP-Walls", [&] {
-            for (int i = 0; i < elements.count(); ++i) {
-                const TElement& e = *elements.object(i);
-                if (!IsWall(e))
-                    continue;
-                const int type = e.ElementType == E::id_BasementWallV98SAP ? 1
-                                 : e.ElementType == E::id_PartyWall        ? 4
-                                 : e.ElementType == E::id_InternalWall     ? 5
-                                                                           : 2;
-                SapWallFields f{ElementXmlName(i, e), DescriptionOf(e), type,     e.getGrossArea(),
-                                e.getUvalue(),        e.CurtainWall,    e.HeatCap};
+            for (SapWallFields& f : SapWallsOf(d))
                 TransferSapWall(io, f);
-            }
         });
         if (d.getAB(BoolValue::UserDefinedThermalMass))
             io.fixed(u"Thermal-Mass-Parameter", d.OverheatingTMP, 2);
@@ -262,15 +225,73 @@ void PropertyDetailsWriter::BuildingPart() {
 }
 
 void PropertyDetailsWriter::OpeningTypes() {
-    const OpeningTypeRules rules{v.UValueForEverySource, true, d.V98SAPType};
-    ForEachOpening(*d.ElementCollection, [&](int I, const TElement& Element, int J,
-                                             const TGlassElementV98& Glazing) {
-        SapOpeningTypeFields f = SapOpeningTypeFieldsOf(I, Element, J, Glazing, rules);
+    for (SapOpeningTypeFields& f : SapOpeningTypesOf(d, v.UValueForEverySource))
         TransferSapOpeningType(io, f);
-    });
 }
 
 } // namespace
+
+std::vector<SapOpeningFields> SapOpeningsOf(const TSAP_V99_Dwelling& Dwelling,
+                                            LodgementRegister Register, bool RooflightPitch) {
+    const TSAP_V99_Dwelling& d = Dwelling;
+    const bool pitchLeftOut = IsNorthernIrelandSap2009(d, Register);
+    std::vector<SapOpeningFields> openings;
+    ForEachOpening(*d.ElementCollection, [&](int I, const TElement& Element, int J,
+                                             const TGlassElementV98& Glazing) {
+        SapOpeningFields f = SapOpeningFieldsOf(I, Element, J, Glazing, d.BuildingFaces);
+        if (RooflightPitch && Glazing.WindowRooflightDoorElement ==
+                                  WindowRooflightDoorElements::id_RLightDblUnder70) {
+            // A pitched roof light without its pitch is taken as horizontal.
+            if (Glazing.RooflightPitch <= 0)
+                f.Orientation = 9;
+            if (!pitchLeftOut)
+                f.Pitch = Glazing.RooflightPitch;
+        }
+        openings.push_back(std::move(f));
+    });
+    return openings;
+}
+
+std::vector<SapOpeningTypeFields> SapOpeningTypesOf(const TSAP_V99_Dwelling& Dwelling,
+                                                    bool UValueForEverySource) {
+    const OpeningTypeRules rules{UValueForEverySource, true, Dwelling.V98SAPType};
+    std::vector<SapOpeningTypeFields> types;
+    ForEachOpening(*Dwelling.ElementCollection,
+                   [&](int I, const TElement& Element, int J, const TGlassElementV98& Glazing) {
+                       types.push_back(SapOpeningTypeFieldsOf(I, Element, J, Glazing, rules));
+                   });
+    return types;
+}
+
+std::vector<SapRoofFields> SapRoofsOf(const TSAP_V99_Dwelling& Dwelling) {
+    const ElementList& elements = *Dwelling.ElementCollection;
+    std::vector<SapRoofFields> roofs;
+    for (int i = 0; i < elements.count(); ++i) {
+        const TElement& e = *elements.object(i);
+        if (IsRoof(e))
+            roofs.push_back({ElementXmlName(i, e), DescriptionOf(e),
+                             e.ElementType == E::id_PartyCeiling ? 4 : 2, e.getGrossArea(),
+                             e.getUvalue(), e.HeatCap});
+    }
+    return roofs;
+}
+
+std::vector<SapWallFields> SapWallsOf(const TSAP_V99_Dwelling& Dwelling) {
+    const ElementList& elements = *Dwelling.ElementCollection;
+    std::vector<SapWallFields> walls;
+    for (int i = 0; i < elements.count(); ++i) {
+        const TElement& e = *elements.object(i);
+        if (!IsWall(e))
+            continue;
+        const int type = e.ElementType == E::id_BasementWallV98SAP ? 1
+                         : e.ElementType == E::id_PartyWall        ? 4
+                         : e.ElementType == E::id_InternalWall     ? 5
+                                                                   : 2;
+        walls.push_back({ElementXmlName(i, e), DescriptionOf(e), type, e.getGrossArea(),
+                         e.getUvalue(), e.CurtainWall, e.HeatCap});
+    }
+    return walls;
+}
 
 std::vector<SapFloorDimensionFields> SapFloorDimensionsOf(const TSAP_V99_Dwelling& Dwelling,
                                                           LodgementSchema Schema) {

@@ -18,6 +18,18 @@ class TSAP_V99_Dwelling;
 
 // Schema 15's "SAP-Property-Details" is the same frame with the schema 15 rows of
 // SapDetailsVariant and SapHeatingVariant (LodgementSchema::Schema15).
+// The openings of Dwelling for Register in element order: with RooflightPitch, a roof light under
+// 70 degrees with its pitch (horizontal, 9, without one), except in Northern Ireland's SAP 2009
+// documents (schema 15 writes neither).
+std::vector<SapOpeningFields> SapOpeningsOf(const TSAP_V99_Dwelling& Dwelling,
+                                            LodgementRegister Register, bool RooflightPitch = true);
+// The opening types of Dwelling, one per opening in the same order; the U-value of every data
+// source with UValueForEverySource (else as schema 15 writes them).
+std::vector<SapOpeningTypeFields> SapOpeningTypesOf(const TSAP_V99_Dwelling& Dwelling,
+                                                    bool UValueForEverySource = true);
+// The roofs and the walls of Dwelling in element order.
+std::vector<SapRoofFields> SapRoofsOf(const TSAP_V99_Dwelling& Dwelling);
+std::vector<SapWallFields> SapWallsOf(const TSAP_V99_Dwelling& Dwelling);
 
 // The floor dimensions of Dwelling: its ground and basement floors, then its storey rows, which
 // carry the exposed floors over each storey (those of storey 0 or below with the first row).

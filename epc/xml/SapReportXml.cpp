@@ -18,22 +18,6 @@ namespace {
 constexpr QStringView kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
 constexpr QStringView kZeroReference = u"0000-0000-0000-0000-0000";
 
-// The lodgement country codes, by Countries value; any other country "EAW".
-QString CountryCodeOf(Countries Country) {
-    switch (Country) {
-    case Countries::id_England:
-        return QStringLiteral("ENG");
-    case Countries::id_Scotland:
-        return QStringLiteral("SCT");
-    case Countries::id_NortherIreland:
-        return QStringLiteral("NIR");
-    case Countries::id_Wales:
-        return QStringLiteral("WLS");
-    default:
-        return QStringLiteral("EAW");
-    }
-}
-
 // The prologue and root tag of the register: its namespace (a setting per register) and the
 // schema location built from the register host settings.
 void StartSapReport(XmlTextWriter& Writer, LodgementRegister Register,
@@ -81,6 +65,21 @@ SapReportSettings SapReportSettings::FromProgramState() {
     return settings;
 }
 
+QString LodgementCountryCode(Countries Country) {
+    switch (Country) {
+    case Countries::id_England:
+        return QStringLiteral("ENG");
+    case Countries::id_Scotland:
+        return QStringLiteral("SCT");
+    case Countries::id_NortherIreland:
+        return QStringLiteral("NIR");
+    case Countries::id_Wales:
+        return QStringLiteral("WLS");
+    default:
+        return QStringLiteral("EAW");
+    }
+}
+
 QString NoLodgementReportReason(const TSAP_V99_Dwelling& Dwelling) {
     if (!Dwelling.HasSAPRating())
         return QStringLiteral("The dwelling has no SAP rating: %1")
@@ -117,7 +116,7 @@ ReportHeaderFields ReportHeaderFieldsOf(const TSAP_V99_Dwelling& Dwelling,
     f.Address = {lines[0], lines[1], lines[2], lines[3], lines[5]};
     f.UPRN = Dwelling.UPRN;
     f.RegionCode = Dwelling.LocationInCountry;
-    f.CountryCode = CountryCodeOf(Dwelling.Country);
+    f.CountryCode = LodgementCountryCode(Dwelling.Country);
     f.RelatedPartyDisclosureNumber =
         LeadingCode(Dwelling.ProjectAssessorCompanyRelatedPartDisclosure);
     return f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "epc/xml/SapReportGroups.h"
+#include "sapmodel/SapEnumerations.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -43,6 +44,9 @@ struct LodgementXmlResult {
 // Why a lodgement report of Dwelling, its EPC data just filled, cannot be written: it has no SAP
 // rating, or lacks the EPC sub-dwellings its energy assessment reads; empty when it can.
 QString NoLodgementReportReason(const TSAP_V99_Dwelling& Dwelling);
+
+// The lodgement code of a country: "ENG", "SCT", "NIR", "WLS"; "EAW" for any other.
+QString LodgementCountryCode(Countries Country);
 
 // The register of a dwelling's country: Scotland and Northern Ireland their own, every other
 // country England and Wales.

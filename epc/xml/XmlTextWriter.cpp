@@ -69,6 +69,9 @@ void XmlTextWriter::startDocument(QStringView RootName,
 
 QString XmlTextWriter::elementName(QStringView Prefix, QStringView Name) const {
     QString name = Prefix.toString();
+    for (const XmlNameRename& rename : m_profile.Renames)
+        if (rename.Given == Name)
+            return name + rename.Written.toString();
     if (m_profile.Names == XmlNameStyle::WithoutHyphens) {
         for (QChar c : Name)
             if (c != u'-')

@@ -21,6 +21,12 @@
 // ("Address-Line-1"), or without its hyphens ("AddressLine1", the HQM document's CamelCase).
 enum class XmlNameStyle : unsigned char { AsGiven, WithoutHyphens };
 
+// A name of a shared description that a document spells its own way, whatever its name style.
+struct XmlNameRename {
+    QStringView Given;
+    QStringView Written;
+};
+
 // The line breaks and trimming of one kind of document. The breaks are written as the
 // characters they are (LF and CR), never as references.
 struct XmlWriterProfile {
@@ -38,6 +44,8 @@ struct XmlWriterProfile {
     // Every value is written on one line: its line feeds left out and its carriage returns
     // written as blanks (after the trimming).
     bool OneLineValues = false;
+    // Names spelt otherwise than the name style gives them.
+    std::span<const XmlNameRename> Renames{};
 };
 
 // The SAP-Report of schema 17: LF CR before an opening tag, LF after a closing tag.
@@ -49,10 +57,24 @@ inline constexpr XmlWriterProfile kSchema15Profile{u"",   u"\r\n", u"",
 // Schema 14: no line breaks; values always trimmed and written on one line.
 inline constexpr XmlWriterProfile kSchema14Profile{
     u"", u"", u"", true, false, XmlNameStyle::AsGiven, true};
+// The HQM registration document's own names of the shared fabric and special-feature groups: the
+// "SAP-" in front left out, and the one name that keeps its hyphen.
+inline constexpr XmlNameRename kHqmRenames[] = {
+    {u"SAP-Opening", u"Opening"},
+    {u"SAP-Opening-Type", u"OpeningType"},
+    {u"SAP-Roof", u"Roof"},
+    {u"SAP-Wall", u"Wall"},
+    {u"SAP-Floor-Dimension", u"FloorDimension"},
+    {u"SAP-Thermal-Bridges", u"ThermalBridges"},
+    {u"SAP-Thermal-Bridge", u"ThermalBridge"},
+    {u"SAP-Special-Feature", u"SpecialFeature"},
+    {u"SAP-Community-Heating-System", u"CommunityHeatingSystem"},
+    {u"Glazing-Gap", u"Glazing-Gap"},
+};
 // The HQM registration document: LF CR before an opening tag and after a closing tag, LF CR LF CR
 // before an empty element; CamelCase names.
-inline constexpr XmlWriterProfile kHqmProfile{u"\n\r", u"\n\r", u"\n\r\n\r",
-                                              false,   false,   XmlNameStyle::WithoutHyphens};
+inline constexpr XmlWriterProfile kHqmProfile{
+    u"\n\r", u"\n\r", u"\n\r\n\r", false, false, XmlNameStyle::WithoutHyphens, false, kHqmRenames};
 
 // Whether a value element trims its value: leading and trailing characters of code 32 or below.
 enum class XmlTrim : bool { No = false, Yes = true };

@@ -2,6 +2,7 @@
 
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/community/HeatSourceRows.h"
 
 // Variants of the shared SAP 2012 house for the SAP-Report documents: its renewables, solar water
 // heating, cooling and special features. The lodgement tests and the benchmark of a whole
@@ -69,6 +70,17 @@ inline void AddCoolingAndFeatures(TSAP_V99_Dwelling& d) {
     d.AltTechEnergyUsed = 0;
     d.AppendixQCollection.add(QStringLiteral("Ventilation heat pump|120|30|15|30|0|0|0|0"));
     d.AppendixQCollection.add(QStringLiteral("Flue heat store|0|1|0|1|0.5|0|0|0"));
+}
+
+// A community heat-source row: heat-to-power ratio, efficiency (%), heat fraction, kind and fuel.
+inline QString HeatSourceRow(double Ratio, double Efficiency, double Fraction, HeatSourceKinds Kind,
+                             V98FuelIDs Fuel) {
+    return QStringLiteral("%1|%2|%3|%4|%5|||")
+        .arg(Ratio)
+        .arg(Efficiency)
+        .arg(Fraction)
+        .arg(static_cast<int>(Kind))
+        .arg(static_cast<int>(Fuel));
 }
 
 // The richest document of the house: every variant above at once.

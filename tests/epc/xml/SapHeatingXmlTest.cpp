@@ -8,6 +8,7 @@
 #include "epc/xml/XmlElementTree.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/community/HeatSourceRows.h"
+#include "tests/epc/support/SapReportVariants.h"
 #include "tests/epc/support/XmlDocumentChecks.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 
@@ -28,17 +29,6 @@ bool HasChild(const XmlElement& Element, QStringView Name) {
 
 const XmlElement& FirstMainHeating(const XmlElement& Heating) {
     return ChildOf(ChildOf(Heating, u"Main-Heating-Details"), u"Main-Heating");
-}
-
-// A heat-source row: heat-to-power ratio, efficiency (%), heat fraction, kind and fuel.
-QString HeatSourceRow(double Ratio, double Efficiency, double Fraction, HeatSourceKinds Kind,
-                      V98FuelIDs Fuel) {
-    return QStringLiteral("%1|%2|%3|%4|%5|||")
-        .arg(Ratio)
-        .arg(Efficiency)
-        .arg(Fraction)
-        .arg(static_cast<int>(Kind))
-        .arg(static_cast<int>(Fuel));
 }
 
 void MakeCommunityDwelling(TSAP_V99_Dwelling& d) {
