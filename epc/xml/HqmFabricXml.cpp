@@ -83,6 +83,7 @@ void WriteHqmVentilation(XmlWritingIo& io, const TSAP_V99_Dwelling& d) {
     const bool userDefined = d.SourceOfMechVentParams == 1;
     const bool database = d.SourceOfMechVentParams == 2;
     io.integer(u"MechanicalVentilationDataSource", userDefined ? 2 : database ? 1 : 3);
+    // The shared writer's element, spelt "MechanicalVentSystemIndexNumber" by the HQM profile.
     if (database)
         WriteMechanicalVentSystemIndex(io, d);
     if (userDefined)

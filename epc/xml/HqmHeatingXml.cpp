@@ -86,6 +86,8 @@ void HqmHeatingWriter::Run() {
     if (!noStore)
         Write(SapHeatingGroup::HotWaterStore);
 
+    // Each system's loss factor, "CommunityHeatingDistributionLossFactor" in the HQM profile's
+    // spelling, follows its heat sources for hot water only (kHqmHeating).
     const TSAP_V99_Dwelling* second = SecondMain();
     if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly || community ||
         (second && second->PrimeHeatingGroup == Group::id_zCommunityHeatingscheme))
