@@ -4,6 +4,7 @@
 #include "app/automation/dbus/AutomationService.h"
 #include "app/automation/dbus/ServiceRegistration.h"
 #include "app/automation/front/AutomationSession.h"
+#include "app/automation/front/BatchFileLines.h"
 #include "app/automation/object/AutomationMethods.h"
 #include "app/startup/StartupEntry.h"
 #include "core/TSingleton.h"
@@ -13,7 +14,6 @@
 #include <QDBusConnection>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStringConverter>
 
 #include <cstdio>
@@ -119,17 +119,12 @@ int RunCommandLineBatch(TCalvixObject& Object, const QString& FileName, QTextStr
         Err << "Cannot read the batch file \"" << FileName << "\": " << file.errorString() << '\n';
         return 1;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     std::vector<CommandLineCall> calls;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+    for (const BatchFileLine& line : BatchFileLines(file.readAll())) {
         QString error;
-        std::optional<CommandLineCall> call =
-            ParseCommandLineCall(QProcess::splitCommand(line), error);
+        std::optional<CommandLineCall> call = ParseCommandLineCall(line.Words, error);
         if (!call) {
-            Err << FileName << ':' << i + 1 << ": " << error << '\n';
+            Err << FileName << ':' << line.Number << ": " << error << '\n';
             return kMalformed;
         }
         calls.push_back(std::move(*call));

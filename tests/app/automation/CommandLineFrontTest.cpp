@@ -2,6 +2,8 @@
 
 #include "app/automation/front/CommandLineFront.h"
 
+#include "app/automation/front/BatchFileLines.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -129,6 +131,22 @@ TEST(CommandLineFront, BatchSharesTheProjectBetweenItsCalls) {
     EXPECT_TRUE(malformed.Err.contains(QStringLiteral("calls.txt:2: \"s\" is not NAME=VALUE.")))
         << malformed.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("a.CXP"))));
+}
+
+// The call lines keep their numbers in the file; blanks and comments are left out; a word in
+// double quotes keeps its blanks, and "\r\n" line ends are taken as "\n".
+TEST(CommandLineFront, BatchFileLinesNumberedAndSplit) {
+    const std::vector<BatchFileLine> lines =
+        BatchFileLines("# a comment\r\n\nTest s=one\r\n  \t\n  # indented comment\n"
+                       "LarkwayGetSAP FileName=\"/tmp/a b.lark\" \"Dwelling Name=Flat 1\"\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Number, 3);
+    EXPECT_EQ(lines[0].Words, (QStringList{QStringLiteral("Test"), QStringLiteral("s=one")}));
+    EXPECT_EQ(lines[1].Number, 6);
+    EXPECT_EQ(lines[1].Words, (QStringList{QStringLiteral("LarkwayGetSAP"),
+                                           QStringLiteral("FileName=/tmp/a b.lark"),
+                                           QStringLiteral("Dwelling Name=Flat 1")}));
+    EXPECT_TRUE(BatchFileLines(QByteArray()).empty());
 }
 
 TEST(CommandLineFront, BatchOfBrokenLinesRunsNothing) {
