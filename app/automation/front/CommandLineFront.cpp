@@ -161,10 +161,8 @@ std::optional<int> RunAutomationFront(int Argc, char* Argv[]) {
 
     int result = 0;
     if (WantsSapWorksheetCheck(arguments)) {
-        // Headless: no GUI application is made for it.
-        const QCoreApplication application(Argc, Argv);
-        result = RunSapWorksheetCheck(arguments, out, err);
-        TSingleton::FinalizeAll();
+        // Headless, as calvix itself runs it: no GUI application is made for it.
+        result = RunSapWorksheetCheckProcess(Argc, Argv);
     } else if (kRegister.contains(first) || kUnregister.contains(first)) {
         const QCoreApplication application(Argc, Argv);
         const QString failed =
