@@ -4,9 +4,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <array>
 
 namespace {
 
@@ -20,6 +23,30 @@ template <class List> List* Filled(List* Box, const QStringList& Items) {
     Box->setCurrentIndex(-1);
     return Box;
 }
+
+// The guidance on cross ventilation and window opening, line by line.
+constexpr std::array<const char*, 12> kGuidance = {
+    "Cross ventilation can be assumed only if the at least half of the storeys in the dwelling "
+    "have windows on opposite sides and there is a route for the ",
+    "ventilation air. Normally bungalows and two storey houses can be cross ventilated because "
+    "internal doors can be left open. Three storey houses or ",
+    "other ",
+    "situations with two connected storeys of which one is more than 4.5 m above ground level "
+    "often have floors which have fire doors on to stairs that ",
+    "prevent cross ventilation.",
+    "",
+    "Slightly open refers to windows that can be securely locked with a gap of about 50 mm. Often "
+    "this option will not give sufficient ventilation.",
+    "",
+    "Windows on ground floors cannot be left open all night because of security issues. Windows "
+    "on other floors can. Fully open would refer to dwellings ",
+    "where security is not an issue (e.g. an upper floor flat) or where there is secure night "
+    "time ventilation (e.g. by means of grilles, shutters with vents or ",
+    "purposemade ventilators). In most cases where there are ground and upper floor windows "
+    "\u2018windows open half the time\u2019 would be applicable, which ",
+    "refers principally to night-time ventilation (ground floor evening only, upper floors open "
+    "all night.",
+};
 
 } // namespace
 
@@ -56,4 +83,16 @@ QLineEdit* FixedWidthEdit(const QString& Name, QWidget* Parent, int Width) {
     edit->setObjectName(Name);
     edit->setFixedWidth(Width);
     return edit;
+}
+
+QPlainTextEdit* OverheatingGuidanceMemo(QWidget* Parent) {
+    auto* memo = Named(new QPlainTextEdit(Parent), QStringLiteral("Memo1"));
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QStringList guidance;
+    for (const char* line : kGuidance)
+        guidance << QString::fromUtf8(line);
+    memo->setPlainText(guidance.join(QLatin1Char('\n')));
+    memo->setMaximumHeight(110);
+    return memo;
 }

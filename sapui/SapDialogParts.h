@@ -7,6 +7,7 @@ class CodedComboBox;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -25,3 +26,6 @@ CodedComboBox* NamedCodedList(const QString& Name, const QStringList& Items = {}
 QSpinBox* NamedSpin(const QString& Name, int Maximum);
 // An edit of a fixed width in pixels.
 QLineEdit* FixedWidthEdit(const QString& Name, QWidget* Parent, int Width = 70);
+// The read-only guidance, shown beside the summer air change inputs of the SAP 2005 and SAP
+// 2009/2012 dialogs, on when cross ventilation may be assumed and what each window opening means.
+QPlainTextEdit* OverheatingGuidanceMemo(QWidget* Parent);

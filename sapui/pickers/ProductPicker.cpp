@@ -7,6 +7,7 @@
 #include "corewidgets/StringGrid.h"
 #include "corewidgets/dialogs/CodedLists.h"
 #include "corewidgets/dialogs/DialogRules.h"
+#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
 #include "sapmodel/products/BoilerMakerRecords.h"
 #include "sapmodel/project/ProjectFinders.h"
@@ -152,6 +153,18 @@ bool ProductPicker::CurrentReference(int& Reference) const {
     return whole && Grid->currentRow() >= GridFixedRows(Grid);
 }
 
+void ProductPicker::ShowHeldProduct(const QString& Brand, int Reference,
+                                    const std::function<void()>& ManufacturerChange,
+                                    const std::function<void()>& GridClick) {
+    ManufacturersList->setCurrentIndex(ManufacturersList->findText(Brand, Qt::MatchExactly));
+    ManufacturerChange();
+    for (int row = GridFixedRows(Grid); row < Grid->rowCount(); ++row)
+        if (GridCell(Grid, 0, row).trimmed().toInt() == Reference) {
+            Grid->setCurrentCell(row, 0);
+            GridClick();
+        }
+}
+
 void ProductPicker::ResetGrid(const QStringList& Headings) {
     Grid->setColumnCount(static_cast<int>(Headings.size()));
     Grid->setRowCount(2);
@@ -253,6 +266,11 @@ QLabel* ProductPicker::MakeSavedRecordLabel(const QString& Name) {
 
 void ProductPicker::ShowDatabaseDate() {
     DataBaseVersion->setText(QStringLiteral("Database date %1").arg(ProductDatabaseDateStr()));
+}
+
+QString ProductDatabaseRevisionText(bool Sap2012) {
+    return QStringLiteral("Database revision %1")
+        .arg(Sap2012 ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009);
 }
 
 bool ProductStatusAccepted(int Status, const QString& TableKey) {

@@ -22,6 +22,9 @@ struct TBoilerMakerFields;
 // accepted on Yes.
 bool ProductStatusAccepted(int Status, const QString& TableKey);
 
+// "Database revision %s" of the SAP 2012 product file (Sap2012) or of the SAP 2009 one.
+QString ProductDatabaseRevisionText(bool Sap2012);
+
 // The shared shape of the product pickers over the product characteristics database: a list of
 // manufacturers, a grid of the chosen manufacturer's products of one database table (a heading
 // row, one row a product, one empty row below the last), the manufacturer's address, the table
@@ -37,6 +40,12 @@ public:
     // The reference in column 0 of the grid's current row; false when that cell is not a whole
     // number (the empty row below the products, or no row at all).
     bool CurrentReference(int& Reference) const;
+    // Shows a product the caller holds: its maker chosen in the list (ManufacturerChange then
+    // fills the grid), and every grid row of its reference made current in turn, GridClick run
+    // for each.
+    void ShowHeldProduct(const QString& Brand, int Reference,
+                         const std::function<void()>& ManufacturerChange,
+                         const std::function<void()>& GridClick);
 
     // Built by every member; the manufacturer list and the address list only where it has them.
     QComboBox* ManufacturersList = nullptr;

@@ -37,30 +37,6 @@ constexpr int kTextMargin = 2;
 constexpr int kRowSpare = 8;
 constexpr int kThermalMassColumnWidth = 560;
 
-// The guidance on cross ventilation and window opening, line by line.
-constexpr std::array<const char*, 12> kGuidance = {
-    "Cross ventilation can be assumed only if the at least half of the storeys in the dwelling "
-    "have windows on opposite sides and there is a route for the ",
-    "ventilation air. Normally bungalows and two storey houses can be cross ventilated because "
-    "internal doors can be left open. Three storey houses or ",
-    "other ",
-    "situations with two connected storeys of which one is more than 4.5 m above ground level "
-    "often have floors which have fire doors on to stairs that ",
-    "prevent cross ventilation.",
-    "",
-    "Slightly open refers to windows that can be securely locked with a gap of about 50 mm. Often "
-    "this option will not give sufficient ventilation.",
-    "",
-    "Windows on ground floors cannot be left open all night because of security issues. Windows "
-    "on other floors can. Fully open would refer to dwellings ",
-    "where security is not an issue (e.g. an upper floor flat) or where there is secure night "
-    "time ventilation (e.g. by means of grilles, shutters with vents or ",
-    "purposemade ventilators). In most cases where there are ground and upper floor windows "
-    "\u2018windows open half the time\u2019 would be applicable, which ",
-    "refers principally to night-time ventilation (ground floor evening only, upper floors open "
-    "all night.",
-};
-
 // Where TMP_TypeSG draws the text of a cell, and how: word-wrapped, without prefix characters,
 // inside the cell with its left and top edges moved in by 2 pixels. The row heights are measured
 // in the same box.
@@ -149,15 +125,7 @@ void Dlg::BuildOverheatingPage(QWidget* Page) {
     values->addWidget(airChange, 1);
     layout->addLayout(values);
 
-    Memo1 = new QPlainTextEdit(Page);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QStringList guidance;
-    for (const char* line : kGuidance)
-        guidance << QString::fromUtf8(line);
-    Memo1->setPlainText(guidance.join(QLatin1Char('\n')));
-    Memo1->setMaximumHeight(110);
+    Memo1 = OverheatingGuidanceMemo(Page);
     layout->addWidget(Memo1);
     FixedAirConCB = NamedCheck(QStringLiteral("Dwelling incorporated fixed air conditioning"),
                                QStringLiteral("FixedAirConCB"));

@@ -35,10 +35,6 @@ namespace {
 // The heat networks' service provision code of a scheme that supplies hot water only.
 constexpr int kWaterHeatingOnly = 4;
 
-QString Revision2012Text() {
-    return QStringLiteral("Database revision %1").arg(gSapModel.PCDBRevision2012);
-}
-
 } // namespace
 
 THeatingControlsDlg& Dlg::HeatingControlsPicker() {
@@ -59,19 +55,16 @@ void Dlg::TTZCHeatingControlDBBTClick(bool Compensator) {
     const bool held = record && !record->OriginalStr.isEmpty();
     THeatingControlsDlg& picker = HeatingControlsPicker();
     picker.zTableFormatST->setText(QString(PcdbTable::T371_471));
-    picker.DataBaseVersionNumberST->setText(Revision2012Text());
+    picker.DataBaseVersionNumberST->setText(ProductDatabaseRevisionText(true));
     picker.SavedSystemST->setText(held ? record->OriginalStr.toString() : QStringLiteral("..."));
     picker.FillListAndClearTable();
     if (held)
-        picker.ManufacturersList->setCurrentIndex(
-            picker.ManufacturersList->findText(record->Brand, Qt::MatchExactly));
-    picker.HeatingControlsManufacturersCBChange();
-    if (held)
-        for (int row = GridFixedRows(picker.Grid); row < picker.Grid->rowCount(); ++row)
-            if (GridCell(picker.Grid, 0, row).trimmed().toInt() == record->Index) {
-                picker.Grid->setCurrentCell(row, 0);
-                picker.HeatingControlsSGClick();
-            }
+        picker.ShowHeldProduct(
+            record->Brand, record->Index,
+            [&picker] { picker.HeatingControlsManufacturersCBChange(); },
+            [&picker] { picker.HeatingControlsSGClick(); });
+    else
+        picker.HeatingControlsManufacturersCBChange();
     if (RunModal(picker) != QDialog::Accepted)
         return;
     // A picker left without a product holds no record line: nothing is taken.
@@ -104,7 +97,7 @@ void Dlg::SelectCommHeatingNetworkFromDBBTClick() {
     // 1. The person chooses a network.
     TCommunityHeatingNetworkDlg& picker = NetworkPicker();
     picker.zTableFormatST->setText(QString(PcdbTable::T501_601));
-    picker.DataBaseVersionNumberST->setText(Revision2012Text());
+    picker.DataBaseVersionNumberST->setText(ProductDatabaseRevisionText(true));
     picker.DataBaseVersion->setText(
         QStringLiteral("Database date %1").arg(ProductDatabaseDateStr()));
     picker.FillListAndClearTable();

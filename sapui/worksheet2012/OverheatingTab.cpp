@@ -8,6 +8,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/texts/SapDwellingLists.h"
+#include "sapui/SapDialogParts.h"
 #include "sapui/worksheet2005/Sap2005DialogRules.h"
 #include "sapui/worksheet2012/TSAP_V99_EditWorksheetValuesDlg.h"
 #include "sapui/worksheet2012/TabBuilders.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -55,6 +57,8 @@ void Dlg::BuildOverheatingTab(QWidget* Page) {
                                           QStringLiteral("Night ventilation"));
     airRows->addWidget(NightVentilationCB);
     layout->addWidget(airChange);
+    Memo1 = OverheatingGuidanceMemo(Page);
+    layout->addWidget(Memo1);
 
     DwellingHasFixedAirConditioningCB =
         Named<QCheckBox>(QStringLiteral("DwellingHasFixedAirConditioningCB"), Page,

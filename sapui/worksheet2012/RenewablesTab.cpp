@@ -55,6 +55,14 @@ constexpr std::array<ArrayFields, 4> kArrayFields = {{
      IntValue::FGHRSPVOvershading, -1},
 }};
 
+// A look-up button and the label of what it took, side by side.
+QHBoxLayout* Beside(QPushButton* Button, QLabel* Label) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(Button);
+    row->addWidget(Label, 1);
+    return row;
+}
+
 // A list row is drawn as its first field, the description.
 QString DescriptionOf(const QString& Row) {
     return Row.section(QLatin1Char('|'), 0, 0);
@@ -136,7 +144,10 @@ void Dlg::BuildRenewablesTab(QWidget* Page) {
         Named<QCheckBox>(QStringLiteral("WasteWaterHeatRecoveryCB"), Page, QStringLiteral("WWHRS"));
     WasteWaterHeatRecoveryCB->setToolTip(QStringLiteral("Waste Water Heat Recovery System"));
     WasteWaterHeatRecoveryDBST = Named<QLabel>(QStringLiteral("WasteWaterHeatRecoveryDBST"), Page);
-    other->addRow(WasteWaterHeatRecoveryCB, WasteWaterHeatRecoveryDBST);
+    WasteWaterHeatRecovery1DBBT = Named<QPushButton>(QStringLiteral("WasteWaterHeatRecovery1DBBT"),
+                                                     Page, QStringLiteral("Lookup..."));
+    other->addRow(WasteWaterHeatRecoveryCB,
+                  Beside(WasteWaterHeatRecovery1DBBT, WasteWaterHeatRecoveryDBST));
     WWHRDedicatedStorageVolumeEC = edit("WWHRDedicatedStorageVolumeEC");
     other->addRow(QStringLiteral("WWHR Dedicated storage volume (l)"),
                   WWHRDedicatedStorageVolumeEC);
@@ -147,9 +158,7 @@ void Dlg::BuildRenewablesTab(QWidget* Page) {
         Named<QLabel>(QStringLiteral("FlueGasHeatRecoveryDBST"), Page, QStringLiteral("..."));
     FlueGassHeatRecoveryDBBT = Named<QPushButton>(QStringLiteral("FlueGassHeatRecoveryDBBT"), Page,
                                                   QStringLiteral("Lookup..."));
-    // The look-up of the flue-gas and waste-water products is not offered yet.
-    FlueGassHeatRecoveryDBBT->hide();
-    other->addRow(FlueGasHeatRecoveryCB, FlueGasHeatRecoveryDBST);
+    other->addRow(FlueGasHeatRecoveryCB, Beside(FlueGassHeatRecoveryDBBT, FlueGasHeatRecoveryDBST));
 
     // The Appendix Q feature entered here, and the list of further ones.
     QFormLayout* rows = nullptr;
@@ -188,6 +197,10 @@ void Dlg::BuildRenewablesTab(QWidget* Page) {
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(2, 1);
 
+    connect(WasteWaterHeatRecovery1DBBT, &QPushButton::clicked, this,
+            [this] { WasteWaterHeatRecovery1DBBTClick(); });
+    connect(FlueGassHeatRecoveryDBBT, &QPushButton::clicked, this,
+            [this] { FlueGassHeatRecoveryDBBTClick(); });
     connect(NewAppQTechBT, &QPushButton::clicked, this, [this] { NewAppQTechBTClick(); });
     connect(EditAppQTechBT, &QPushButton::clicked, this, [this] { EditAppQTechBTClick(); });
     connect(DeleteAppQTechBT, &QPushButton::clicked, this, [this] { DeleteAppQTechBTClick(); });
@@ -261,6 +274,7 @@ void Dlg::LoadRenewables(const TSAP_V99_Dwelling& D) {
     WasteWaterHeatRecoveryCB->setChecked(D.getAB(BoolValue::WWHRSPresent));
     SetEditReal(WWHRDedicatedStorageVolumeEC, D.getAR(RealValue::WWHRSDedicatedStorageVolume));
     FlueGasHeatRecoveryCB->setChecked(D.getAB(BoolValue::FGHRSPresent));
+    ShowHeatRecoverySystems(D);
     AltTechDescriptionEC->setText(D.AltTechDescription);
     SetEditReal(AltTechEnergySavedEC, D.AltTechEnergySaved);
     SetEditReal(AltTechEnergyUsedEC, D.AltTechEnergyUsed);

@@ -19,6 +19,8 @@
 #include "sapui/TAnomaliesListForm.h"
 #include "sapui/pickers/TCommunityHeatingNetworkDlg.h"
 #include "sapui/pickers/THeatingControlsDlg.h"
+#include "sapui/pickers/TzFGHRDlg.h"
+#include "sapui/pickers/TzWHRRDlg.h"
 #include "sapui/worksheet2012/TCommunityHeatingHeatSourceDLG.h"
 #include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "sapui/worksheet2012/TabBuilders.h"

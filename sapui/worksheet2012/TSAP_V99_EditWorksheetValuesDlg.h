@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -30,6 +31,8 @@ class TAnomaliesListForm;
 class TCommunityHeatingHeatSourceDLG;
 class TCommunityHeatingNetworkDlg;
 class THeatingControlsDlg;
+class TzFGHRDlg;
+class TzWHRRDlg;
 class TEditGlassElementV98Dlg;
 class TEditOpaqueElementDlg;
 class TNewEditAppendixQItem;
@@ -558,6 +561,7 @@ public:
     // ---- Overheating & Cooling ----
     QComboBox* BuildingFormCB;
     QComboBox* WindowOpeningCB;
+    QPlainTextEdit* Memo1;
     QLabel* BuildingRegionST;
     QCheckBox* EnterAirChangeValueCB;
     QLineEdit* EnterAirChangeValueEC;
@@ -601,6 +605,7 @@ public:
     QLineEdit* ZCBox6EC;
     QCheckBox* WasteWaterHeatRecoveryCB;
     QLabel* WasteWaterHeatRecoveryDBST;
+    QPushButton* WasteWaterHeatRecovery1DBBT;
     QLineEdit* WWHRDedicatedStorageVolumeEC;
     QLabel* FlueGasHeatRecoveryDBST;
     QPushButton* FlueGassHeatRecoveryDBBT;
@@ -614,6 +619,15 @@ public:
     void EditAppQTechBTClick();
     void DeleteAppQTechBTClick();
     TNewEditAppendixQItem& AppendixQItemDialog();
+    // The waste-water and flue-gas heat recovery products of the database, taken into the
+    // dwelling at once.
+    void WasteWaterHeatRecovery1DBBTClick();
+    void FlueGassHeatRecoveryDBBTClick();
+    TzWHRRDlg& WWHRPicker();
+    TzFGHRDlg& FGHRPicker();
+    // The summaries of the waste-water systems ("%s / %s") and the flue-gas device ("..." without
+    // one) in the tab's labels.
+    void ShowHeatRecoverySystems(const TSAP_V99_Dwelling& D);
 
     // Set while a handler writes into other controls: the change rules that test it do nothing.
     bool FromTheBack = false;
@@ -718,4 +732,6 @@ private:
     std::unique_ptr<THeatingControlsDlg> m_heatingControlsPicker;
     std::unique_ptr<TCommunityHeatingNetworkDlg> m_networkPicker;
     std::unique_ptr<TNewEditAppendixQItem> m_appendixQItemDialog;
+    std::unique_ptr<TzWHRRDlg> m_wwhrPicker;
+    std::unique_ptr<TzFGHRDlg> m_fghrPicker;
 };

@@ -29,12 +29,6 @@
 
 namespace {
 
-// The revision of the product database the dwelling's version reads.
-QString RevisionText(int Version) {
-    return QStringLiteral("Database revision %1")
-        .arg(IsSap2012(Version) ? gSapModel.PCDBRevision2012 : gSapModel.PCDBRevision2009);
-}
-
 QString MakerModelQualifier(const LineText& Maker, const LineText& Model,
                             const LineText& Qualifier) {
     return QStringLiteral("%1 %2 %3").arg(Maker, Model, Qualifier);
@@ -93,7 +87,8 @@ QString VentilationControls::MechVentTableKey() const {
 void VentilationControls::LookupMechVentDBBTClick() {
     TSAP_V99_Dwelling& D = m_dialog.Dwelling();
     TMechVentDBDlg& picker = MechVentPicker();
-    picker.zDataBaseVersionNumberST->setText(RevisionText(D.getSAPVersion()));
+    picker.zDataBaseVersionNumberST->setText(
+        ProductDatabaseRevisionText(IsSap2012(D.getSAPVersion())));
     picker.TypeToFind = MEV_MVHRPartOfExhaustAirHeatPumpCB->isChecked() ? 1 : 0;
     const QString key = MechVentTableKey();
     picker.zTableStringToLookup = key;
@@ -198,8 +193,9 @@ void VentilationControls::LookupMVHRDuctBTClick() {
     TMVHRDuctDlg& picker = DuctPicker();
     // Ducts exist from the 2012 database on: for an earlier version no duct can be taken.
     const bool sap2012 = IsSap2012(D.getSAPVersion());
-    picker.zDataBaseVersionNumberST->setText(sap2012 ? RevisionText(D.getSAPVersion())
-                                                     : QStringLiteral("Error"));
+    picker.zDataBaseVersionNumberST->setText(
+        sap2012 ? ProductDatabaseRevisionText(IsSap2012(D.getSAPVersion()))
+                : QStringLiteral("Error"));
     picker.zTableStringToLookup = sap2012 ? QString(PcdbTable::T341_441) : QString();
     picker.SelectedMechVentDuctMakerStr = D.MVHRDuct->Brand;
     picker.SelectedMechVentDuctStr = QString::number(D.MVHRDuct->Index);

@@ -2,16 +2,24 @@
 #include "corewidgets/dialogs/CodedLists.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sapmodel/products/Boiler2009Record.h"
+#include "sapmodel/products/HeatRecoveryRecords.h"
+#include "sapmodel/products/PcdbTableKeys.h"
+#include "sapui/pickers/TzFGHRDlg.h"
+#include "sapui/pickers/TzWHRRDlg.h"
 #include "sapui/worksheet2005/RadioGroupBox.h"
 #include "sapui/worksheet2012/TNewEditAppendixQItem.h"
+#include "tests/sapui/pickers/PickerFixtures.h"
 #include "tests/sapui/worksheet2012/HeatingTabsFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "tests/support/UserEvents.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 using namespace heating_fixtures;
@@ -163,16 +171,19 @@ TEST(Sap2012RenewablesTab, EditAndDeleteWithoutASelectionSaySo) {
 TEST(Sap2012RenewablesTab, AHeatGeneratorWithAnIntegralFlueGasUnitTakesTheFGHRSBox) {
     struct Case {
         const char* subsidiary; // "1": an integral flue-gas unit in the database
+        bool fromDatabase;      // the generator chosen as the efficiency source
         bool boxEnabled;
         bool boilerKeptOnStore;
     };
     const Case cases[] = {
         // The house's declared efficiency is used: the generator with the unit goes on store.
-        {"1", false, false},
-        {"0", true, true},
+        {"1", false, false, false},
+        {"0", false, true, true},
+        // The generator is the efficiency source: it and its unit stay, the box stays taken.
+        {"1", true, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.subsidiary);
+        SCOPED_TRACE(testing::Message() << c.subsidiary << c.fromDatabase);
         auto house = ClosableHouse();
         house->Boiler = std::make_unique<TBoiler2009>();
         house->Boiler->SubsiduaryType = LineText(QByteArrayView(c.subsidiary), false);
@@ -180,12 +191,127 @@ TEST(Sap2012RenewablesTab, AHeatGeneratorWithAnIntegralFlueGasUnitTakesTheFGHRSB
         house->SetAB(BoolValue::FGHRSPresent, c.subsidiary[0] == '1');
         ShownDialog form(std::move(house));
         EXPECT_EQ(form->FlueGasHeatRecoveryCB->isEnabled(), c.boxEnabled);
+        EXPECT_EQ(form->FlueGassHeatRecoveryDBBT->isEnabled(), c.boxEnabled);
+        if (c.fromDatabase)
+            form->zSelectBoilerRB->click();
         const TSAP_V99_Dwelling& stored = form.Stored();
         EXPECT_EQ(stored.Boiler != nullptr, c.boilerKeptOnStore);
         if (!c.boilerKeptOnStore) {
             EXPECT_TRUE(stored.getAS(StringValue::BoilerLine).isEmpty());
             EXPECT_FALSE(stored.getAB(BoolValue::FGHRSPresent));
             EXPECT_TRUE(form->FlueGasHeatRecoveryCB->isEnabled());
+            EXPECT_TRUE(form->FlueGassHeatRecoveryDBBT->isEnabled());
+        } else if (c.fromDatabase) {
+            EXPECT_EQ(stored.getAS(StringValue::BoilerLine), QStringLiteral("017004,..."));
+            EXPECT_TRUE(stored.getAB(BoolValue::FGHRSPresent));
         }
     }
+}
+
+// ---- The heat recovery products ----
+
+class Sap2012HeatRecoveryLookups : public picker_fixtures::PickerDatabase {};
+
+TEST_F(Sap2012HeatRecoveryLookups, AStorageFirstSystemIsShownAsTheStorageSystem) {
+    ScriptedModalRunner runner;
+    auto house = ClosableHouse();
+    house->WWHRSystem1 = std::make_unique<TWWHR>(
+        QString(PcdbTable::T353_453),
+        QStringLiteral("080003,020064,0,2015/Aug/17 12:52,Hei-tech b.v.,Shower-save,Recoh-store,S1,"
+                       "2013,current,2,A,1,58.6,0.98,0.6,150,100,200,0.5"));
+    house->SetAI(IntValue::WWHRSBathsAndShowers, 3);
+    house->SetAR(RealValue::WWHRSDedicatedStorageVolume, 150);
+    ShownDialog form(std::move(house));
+    TSAP_V99_EditWorksheetValuesDlg& tab = *form;
+    EXPECT_EQ(tab.WasteWaterHeatRecoveryDBST->text(),
+              form.dwelling().WWHRSystem1->getSummaryStr() + QStringLiteral(" / "));
+    // The person looks and cancels: the picker showed what the dwelling holds, nothing changed.
+    runner.queue([](QDialog& Dialog) {
+        auto& picker = static_cast<TzWHRRDlg&>(Dialog);
+        EXPECT_EQ(picker.TableKey(), QString(PcdbTable::T353_453));
+        EXPECT_TRUE(picker.SavedStorageSystemST->text().startsWith(QStringLiteral("080003,")));
+        EXPECT_FALSE(picker.StorageSystemST->text().isEmpty());
+        for (const QLabel* label :
+             {picker.System1ST, picker.System2ST, picker.SavedSystem1ST, picker.SavedSystem2ST})
+            EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
+        EXPECT_EQ(picker.WWHRTotalShowersAndBathsSP->value(), 3);
+        EXPECT_EQ(picker.WWHRDedicatedStorageVolumeEC->text(), QStringLiteral("150.00"));
+        EXPECT_EQ(picker.ManufacturersList->currentText(), QStringLiteral("Shower-save"));
+        return int(QDialog::Rejected);
+    });
+    tab.WasteWaterHeatRecovery1DBBT->click();
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
+    EXPECT_TRUE(tab.CancelBtn->isEnabled());
+}
+
+TEST_F(Sap2012HeatRecoveryLookups, TakenSystemsAndCountsGoIntoTheDwellingAtOnce) {
+    ScriptedModalRunner runner;
+    ShownDialog form(ClosableHouse());
+    TSAP_V99_EditWorksheetValuesDlg& tab = *form;
+    runner.queue([](QDialog& Dialog) {
+        auto& picker = static_cast<TzWHRRDlg&>(Dialog);
+        picker_fixtures::ChooseManufacturer(picker.ManufacturersList,
+                                            QStringLiteral("Shower-save"));
+        picker_fixtures::ClickReference(picker.Grid, QStringLiteral("80002"));
+        picker.SelectSystem(1);
+        picker.WWHR_TotalBatherroomsEC->setValue(2);
+        picker.WWHR_ShowersWithBath1EC->setValue(1);
+        picker.WWHR_ShowersWithOUTBath1EC->setValue(1);
+        return int(QDialog::Accepted);
+    });
+    tab.WasteWaterHeatRecovery1DBBT->click();
+    const TSAP_V99_Dwelling& house = form.dwelling();
+    EXPECT_FALSE(tab.CancelBtn->isEnabled());
+    EXPECT_TRUE(tab.WasteWaterHeatRecoveryCB->isChecked());
+    ASSERT_TRUE(house.WWHRSystem1 && house.WWHRSystem2);
+    EXPECT_EQ(house.WWHRSystem1->Index, 80002);
+    EXPECT_EQ(house.getAS(StringValue::WWHRS1Line), house.WWHRSystem1->OriginalStr.toString());
+    EXPECT_TRUE(house.getAS(StringValue::WWHRS2Line).isEmpty());
+    EXPECT_EQ(house.getAI(IntValue::WWHRSRoomsWithBathOrShower), 2);
+    EXPECT_EQ(house.getAI(IntValue::WWHRSSystem1ShowersWithBath), 1);
+    EXPECT_EQ(house.getAI(IntValue::WWHRSSystem1ShowersWithoutBath), 1);
+    EXPECT_EQ(tab.WasteWaterHeatRecoveryDBST->text(),
+              house.WWHRSystem1->getSummaryStr() + QStringLiteral(" / "));
+}
+
+TEST_F(Sap2012HeatRecoveryLookups, AFlueGasDeviceIsTakenOnlyWhenOneWasChosen) {
+    ScriptedModalRunner runner;
+    ShownDialog form(ClosableHouse());
+    TSAP_V99_EditWorksheetValuesDlg& tab = *form;
+    EXPECT_TRUE(ShownOnPage(tab.FlueGassHeatRecoveryDBBT));
+    EXPECT_EQ(tab.FlueGasHeatRecoveryDBST->text(), QStringLiteral("..."));
+    // OK without a device takes nothing, and Cancel stays offered.
+    runner.queue([](QDialog& Dialog) {
+        EXPECT_EQ(static_cast<TzFGHRDlg&>(Dialog).SavedSystemST->text(), QStringLiteral("..."));
+        return int(QDialog::Accepted);
+    });
+    tab.FlueGassHeatRecoveryDBBT->click();
+    EXPECT_TRUE(tab.CancelBtn->isEnabled());
+    EXPECT_FALSE(tab.FlueGasHeatRecoveryCB->isChecked());
+
+    const QString line = QStringLiteral("060002,020006,2,2010/Apr/06 12:00,Zenex Technologies "
+                                        "Ltd,Zenex,GasSaver,GS-2,,current,1,1,RCSK,0,0,0,0,,0,0,0,"
+                                        "0,,0");
+    runner.queue([&line](QDialog& Dialog) {
+        static_cast<TzFGHRDlg&>(Dialog).SavedSystemST->setText(line);
+        return int(QDialog::Accepted);
+    });
+    tab.FlueGassHeatRecoveryDBBT->click();
+    const TSAP_V99_Dwelling& house = form.dwelling();
+    EXPECT_FALSE(tab.CancelBtn->isEnabled());
+    EXPECT_TRUE(tab.FlueGasHeatRecoveryCB->isChecked());
+    ASSERT_TRUE(house.FGHRSystem);
+    EXPECT_EQ(house.FGHRSystem->Index, 60002);
+    EXPECT_EQ(house.getAS(StringValue::FGHRSLine), line);
+    EXPECT_EQ(tab.FlueGasHeatRecoveryDBST->text(), house.FGHRSystem->getSummaryStr());
+
+    // Opened again, the picker shows the device held on its maker's row.
+    runner.queue([](QDialog& Dialog) {
+        auto& picker = static_cast<TzFGHRDlg&>(Dialog);
+        EXPECT_EQ(picker.ManufacturersList->currentText(), QStringLiteral("Zenex"));
+        EXPECT_EQ(GridCell(picker.Grid, 0, picker.Grid->currentRow()).trimmed().toInt(), 60002);
+        return int(QDialog::Rejected);
+    });
+    tab.FlueGassHeatRecoveryDBBT->click();
+    EXPECT_EQ(runner.pendingAnswers(), 0u);
 }
