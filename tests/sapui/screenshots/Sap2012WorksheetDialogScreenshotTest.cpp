@@ -1,5 +1,6 @@
 #include "sapui/TAnomaliesListForm.h"
 #include "sapui/TWhichHelpFrm.h"
+#include "sapui/worksheet2012/TNewEditAppendixQItem.h"
 #include "tests/sapui/worksheet2012/WorksheetDialogFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -81,4 +82,29 @@ TEST(Sap2012WorksheetDialogScreenshot, HelpChoice) {
     TWhichHelpFrm form;
     ExpectDrawn(form, QStringLiteral("TWhichHelpFrm"),
                 {"AssessorsGuideBT", "ProgramHelpBT", "CancelBT"});
+}
+
+// The water heating tab of a combination boiler, the PV tab with an Appendix Q row, and the item
+// dialog editing that row with its monthly values.
+TEST(Sap2012WorksheetDialogScreenshot, CombinationBoilerAndAppendixQItem) {
+    auto house = ClosableHouse();
+    house->HotWaterSource = HotWaterSources::id_HotWaterCombiBoiler;
+    house->CombiBoilerType = CombiBoilerTypes::id_CombiBoilerTypeStorageCombiPrim;
+    const QString row = QStringLiteral(
+        "Heat exchanger|120.0000|1|10.0000|10|5.0000|1.0000|0|-1|1|2|3|4|5|6|7|8|9|10|11|12");
+    house->SetAS(StringValue::AppendixQRows, row);
+    const OpenDialog dialog(std::move(house));
+    dialog->show();
+    dialog->TabbedNotebook->setCurrentIndex(4);
+    ExpectDrawn(*dialog, QStringLiteral("TSAP_V99_EditWorksheetValuesDlg-WaterHeatingCombi"),
+                {"HotWaterSourceCB", "InstantCombiRB", "StorageCombiPrimRB", "TankVolumeEC"});
+    dialog->TabbedNotebook->setCurrentIndex(8);
+    ExpectDrawn(
+        *dialog, QStringLiteral("TSAP_V99_EditWorksheetValuesDlg-PVAltTechAppendixQ"),
+        {"OtherAppendixQTechListLB", "WasteWaterHeatRecovery1DBBT", "FlueGassHeatRecoveryDBBT"});
+    TNewEditAppendixQItem item(dialog.dialog.get());
+    item.Fill(row);
+    ExpectDrawn(item, QStringLiteral("TNewEditAppendixQItem"),
+                {"AltTechDescriptionEC", "LocalEmissionsSavedEC", "MonthlyValuesSG", "OKBtn"});
+    dialog->hide();
 }
