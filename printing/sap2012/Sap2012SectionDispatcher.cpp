@@ -2,8 +2,10 @@
 
 #include "core/CoreGlobals.h"
 #include "printing/epc/EpcPageSequence.h"
+#include "printing/sap2012/ChecklistAndInputDataSections.h"
 #include "printing/sap2012/CodeForSustainableHomesSection.h"
 #include "printing/sap2012/LowZeroCarbonPage.h"
+#include "printing/sap2012/OverheatingSection.h"
 #include "printing/sap2012/ThermalBridgeValuesSection.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
@@ -168,7 +170,10 @@ bool skippedForUserYvalue() {
     return IsSap2012OrLater(parent->getSAPVersion()) && parent->EnterThermalBridgingYvalue;
 }
 
+// A place without a routine (the spare and unused numbers) is the empty section.
 SectionResult callRoutine(Slot Routine, SAPPageContext& Context) {
+    if (Routine == nullptr)
+        return DrawEmptySection(Context);
     return CallSectionRoutine(Sap2012Sections(), Routine, Context);
 }
 
@@ -197,6 +202,9 @@ Sap2012SectionRoutines DefaultSap2012Sections() {
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawEPCPages2012 = DrawEPCPages2012;
     routines.DrawLowZeroCarbonPage = DrawLowZeroCarbonPage;
+    routines.DrawPartLChecklistSection = DrawPartLChecklistSection;
+    routines.DrawInputDataSection = DrawInputDataSection;
+    routines.DrawOverheatingSection = DrawOverheatingSection;
     routines.DrawThermalBridgeValuesSection = DrawThermalBridgeValuesSection;
     return routines;
 }

@@ -37,6 +37,9 @@ public:
     // A row went past the page's bottom limit in this call's dry run: the list goes on on the
     // next page.
     bool leftRowsToNextPage() const { return !m_recording; }
+    // Stops the recording for the rest of the call, as a row past the limit does: for a section
+    // whose lists go on together (a row left to the next page leaves the other lists' rows too).
+    void stopRecording() { m_recording = false; }
 
     // The page the keys of this call carry.
     int page() const { return m_page; }
