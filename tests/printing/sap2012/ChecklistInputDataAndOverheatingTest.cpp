@@ -20,6 +20,7 @@
 #include "tests/support/FixedClock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -439,4 +440,61 @@ TEST_F(Sap2012ReportSectionsTest, TheChecklistAndTheAssessmentAsAPdf) {
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Overheating Assessment")));
     EXPECT_TRUE(text.contains(kVerdict));
+}
+
+// What the opening tables list: windows in all three, rooflights in the shading and gains
+// tables, doors in none; a BFRC opening's area without "0.9 x" and its "g & FF" cell ending
+// in "--".
+TEST_F(Sap2012ReportSectionsTest, TheOpeningTablesListWindowsAndRooflightsOnly) {
+    TSAP_V99_Dwelling& house = useHouse([](TSAP_V99_Dwelling& d) {
+        for (int e = 0; e < d.ElementCollection->count(); ++e) {
+            TElement& element = *d.ElementCollection->object(e);
+            for (int i = 0; element.GlassCollection && i < element.GlassCollection->count(); ++i)
+                if (TGlassElementV98* g = element.GlassCollection->object(i)->v98();
+                    g && g->WindowRooflightDoorElement == WindowRooflightDoorElements::id_Window) {
+                    g->SetSourceOfGlassUvalue(SourcesOfGlassUvalue::id_BFRC_SourceOfGlassUvalue);
+                    return;
+                }
+        }
+    });
+    const TSAP_V99_Dwelling& ratings = *house.RattingsSAP_V99_Dwelling;
+    int windows = 0, rooflights = 0, doors = 0;
+    for (int e = 0; e < ratings.ElementCollection->count(); ++e) {
+        const TElement& element = *ratings.ElementCollection->object(e);
+        for (int i = 0; element.GlassCollection && i < element.GlassCollection->count(); ++i) {
+            const TGlassElementV98* g = element.GlassCollection->object(i)->v98();
+            if (g == nullptr || g->getGlassUA(true) == 0)
+                continue;
+            using K = WindowRooflightDoorElements;
+            const K kind = g->WindowRooflightDoorElement;
+            windows += kind == K::id_Window ? 1 : 0;
+            rooflights += kind == K::id_RLightDblUnder70 || kind == K::id_RLightDblOver70 ? 1 : 0;
+            doors += kind == K::id_SolidDoor || kind == K::id_HalfGlazedDoor ||
+                             kind == K::id_FullGlazedDoor
+                         ? 1
+                         : 0;
+        }
+    }
+    ASSERT_GT(windows, 0);
+    ASSERT_GT(doors, 0); // the house's doors lose heat, yet are listed nowhere
+    drawAlone(65);
+    const QStringList drawn = texts();
+    // Each overhang row shows its ratio or "-"; the house has no overhangs.
+    EXPECT_EQ(drawn.count(QStringLiteral("-")), windows);
+    EXPECT_EQ(drawn.count(QStringLiteral("(P8)")), windows + rooflights);
+    const QStringList bfrc = drawn.filter(QStringLiteral("   --"));
+    ASSERT_EQ(bfrc.size(), 1);
+    EXPECT_TRUE(bfrc.front().startsWith(QStringLiteral("0.")));
+    EXPECT_EQ(drawn.filter(QStringLiteral("0.9 x ")).size(), windows + rooflights - 1);
+}
+
+TEST_F(Sap2012ReportSectionsTest, AnInputDataPdfThatCannotBeWrittenLeavesNoFileAndTheChoice) {
+    useHouse();
+    tickOnly({SectionBox::zSAPWorksheetCB});
+    const SectionsToPrint chosen = gSapReport.Sections;
+    const QString file = QStringLiteral("/nonexistent-folder/input.pdf");
+    EXPECT_FALSE(PrintInputDataToPDF(file).Ok);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(gSapReport.Sections.Boxes, chosen.Boxes);
+    EXPECT_FALSE(gSapReport.PrintForXMLLandmarkSubmission);
 }
