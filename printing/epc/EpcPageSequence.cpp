@@ -4,6 +4,7 @@
 #include "printing/epc/EpcAboutMeasuresPage.h"
 #include "printing/epc/EpcCertificatePage.h"
 #include "printing/epc/EpcFeaturesSummaryPage.h"
+#include "printing/epc/EpcNorthernIrelandPages.h"
 #include "printing/epc/EpcRecommendationsPage.h"
 
 #include "core/CoreGlobals.h"
@@ -253,6 +254,17 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
             DrawEPCFeaturesSummaryPage(Context, Page);
         return true;
     };
+    // The Northern Irish pages are drawn, never measured.
+    const auto drawn = [](void (*Draw)(EPCPageContext&, const EPCPageArguments&)) {
+        return [Draw](EPCPageContext& Context, const EPCPageArguments& Page) {
+            if (Page.Page > 0)
+                Draw(Context, Page);
+            return true;
+        };
+    };
+    pages.DrawEPCNICertificatePage = drawn(DrawEPCNICertificatePage);
+    pages.DrawEPCNIAboutDocumentPage = drawn(DrawEPCNIAboutDocumentPage);
+    pages.DrawEPCNIEnvironmentPage = drawn(DrawEPCNIEnvironmentPage);
     return pages;
 }
 

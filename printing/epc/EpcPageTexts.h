@@ -475,3 +475,71 @@ inline constexpr QStringView CompetentPersonFootnote2 =
     u"contact your local Energy Saving Trust advice centre on 0800 512 012.|beiriant "
     u"chwilio\u2019r rhyngrwyd neu cysylltwch \u00e2 chanolfan gynghori leol yr Ymddiriedolaeth "
     u"Arbed Ynni ar 0800 512 012.";
+
+// ---- The Northern Ireland certificate pages ----
+
+inline constexpr QStringView NITitle = u"Energy Performance Certificate";
+inline constexpr QStringView NICountry = u"Northern Ireland";
+// The nine labels of the certificate details, in the column's order.
+inline constexpr std::array<QStringView, 9> NIDetailLabels{
+    u"Date of assessment:",    u"Date of certificate:",      u"Reference number:",
+    u"Accreditation scheme:",  u"Assessor's name:",          u"Assessor's accreditation number:",
+    u"Employer/trading name:", u"Employer/trading address:", u"Related party disclosure:"};
+// The band range labels of the Northern Irish charts: band A, then the others.
+inline constexpr QStringView NIBandAPlusFormat = u"%1 plus";
+inline constexpr QStringView NIBandRangeFormat = u"%1-%2";
+inline constexpr QStringView NITechnicalTitle = u"Technical Information";
+inline constexpr QStringView NIBenchmarksTitle = u"Benchmarks";
+// The labels of the technical block; the fourth is printed around a subscript 2.
+inline constexpr std::array<QStringView, 3> NITechnicalLabels{
+    u"Main heating type and fuel:", u"Total floor area:", u"Approximate energy use:"};
+inline constexpr QStringView NIEmissionsLabel = u"Approximate CO";
+inline constexpr QStringView NIEmissionsLabelEnd = u" emissions:";
+inline constexpr QStringView NIDwellingTypeLabel = u"Dwelling type:";
+inline constexpr QStringView NIFloorAreaFormat = u"%0.0f m\u00b2";
+inline constexpr QStringView NIEnergyUseFormat = u"%0.0f kWh/m\u00b2 per year";
+inline constexpr QStringView NIEmissionsFormat2012 = u"%0.0f kg/m\u00b2 per year";
+inline constexpr QStringView NIEmissionsFormat2005 = u"%0.0f kg/m/m per year";
+inline constexpr std::array<QStringView, 2> NITypicalCaption{u"Typical", u"new build"};
+inline constexpr std::array<QStringView, 2> NIAverageCaption{u"Average for", u"Northern Ireland"};
+// The explanation under the benchmarks: a line around a subscript 2, then four lines.
+inline constexpr QStringView NIExplanationCO = u"The approximate energy use and CO";
+inline constexpr QStringView NIExplanationCOEnd =
+    u" emissions are per square metre of floor area based on fuel costs for the";
+inline constexpr std::array<QStringView, 4> NIExplanation{
+    u"heating, ventilation, hot water and lighting systems. The rating can be compared to two "
+    u"benchmarks: one that",
+    u"would be attained by a typical new dwelling with oil heating constructed to the minimum "
+    u"standards of the",
+    u"building regulations current at the date of the assessment and the second is the average "
+    u"for the housing stock",
+    u"in Northern Ireland."};
+// "Page n of m".
+inline constexpr QStringView NIPageFormat = u"Page %1 of %2";
+
+// The energy use and about this document page: the title bars (top, height, title; the first
+// is printed around a subscript 2).
+inline constexpr QStringView NIEstimatesTitle = u"Estimated energy used, carbon dioxide (CO";
+inline constexpr QStringView NIEstimatesTitleEnd = u") emissions and fuel costs of this home";
+inline constexpr std::array<EpcHeadingBar, 3> NIAboutBars{{
+    {112, 8, u"About this document"},
+    {145, 7.5, u"If you have a complaint or wish to confirm that this certificate is genuine"},
+    {170, 7.5, u"About the building's performance ratings"},
+}};
+// The five paragraphs at their tops (millimetres): the first takes the accreditation scheme
+// (%1) and the assessment methodology (%2), the second the scheme's web address (%1), the third
+// the average rating (%1), the fourth the government's web address (%1).
+struct NIParagraph {
+    double Top;
+    QStringView Text;
+};
+extern const std::array<NIParagraph, 5> NIAboutParagraphs;
+inline constexpr QStringView NIMethodology2012 = u"SAP 2009";
+inline constexpr QStringView NIMethodology2005 = u"SAP 2005";
+inline constexpr QStringView NIAverageRating2012 = u"band D (rating 57)";
+inline constexpr QStringView NIAverageRating2005 = u"band E (rating 50)";
+
+// The environmental impact page.
+inline constexpr QStringView NIEnvironmentTitle =
+    u"About the impact of buildings on the environment";
+extern const std::array<NIParagraph, 2> NIEnvironmentParagraphs;

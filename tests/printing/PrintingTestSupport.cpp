@@ -1,5 +1,6 @@
 #include "tests/printing/PrintingTestSupport.h"
 
+#include "core/Common.h"
 #include "core/ProgramState.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
@@ -249,6 +250,16 @@ std::vector<CanvasCall> PrintingTest::textCallsStartingWith(const QString& Prefi
 
 int PrintingTest::px(double inches) const {
     return static_cast<int>(std::nearbyint(inches * 600));
+}
+
+QPoint PrintingTest::atMM(double x, double y) const {
+    return {px(MMToInches(x)), px(MMToInches(y))};
+}
+
+QPoint PrintingTest::firstAt(const QString& Text) const {
+    const std::vector<CanvasCall> calls = textCalls(Text);
+    EXPECT_FALSE(calls.empty()) << Text.toStdString();
+    return calls.empty() ? QPoint(-1, -1) : calls.front().Points[0];
 }
 
 template TSAP_V99_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V99_Dwelling>,

@@ -105,6 +105,10 @@ protected:
     std::vector<CanvasCall> textCallsStartingWith(const QString& Prefix) const;
     // Device pixels of inches.
     int px(double inches) const;
+    // The device point of a position in millimetres on the sheet.
+    QPoint atMM(double x, double y) const;
+    // Where the first text-out of Text starts; (-1, -1), and a failure, when there is none.
+    QPoint firstAt(const QString& Text) const;
 
     RecordingPrintDevice device{600, 600};
     ScriptedTreeSelection tree;
