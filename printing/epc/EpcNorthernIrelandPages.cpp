@@ -10,7 +10,6 @@
 #include "sapmodel/IntegerConversions.h"
 #include "sapmodel/lookups/SapBilingualTexts.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <algorithm>
@@ -108,30 +107,6 @@ void drawChart(EPCPageContext& Context, double ChartTop, const BandColourTable& 
                     Context.CurrentColumnX, Context.PotentialColumnX, 0, mm(7), Context);
     DrawRatingArrow(RoundNonNegative(Potential), RoundNonNegativeStr(Potential), Colours,
                     Context.PotentialColumnX, Context.ChartRight, 0, mm(7), Context);
-}
-
-// The header of pages 2 and 3 (first address line, today's date and the reference number, the
-// certificate's title) and their footer (the program version, the page number).
-void drawHeaderAndFooter(const EPCPageContext& Context, const EPCPageArguments& Page) {
-    const EPCRecord& record = Context.Record;
-    const double left = Context.LeftX;
-    const double right = left + Context.ContentWidth;
-    SetEpcFont(FontStyles(), 9);
-    SetEpcTextAlignment(TextAlignment::Left);
-    PrintTextAt(record.BuildingProjectStrs[0], -1, false, left, EpcY(19));
-    PrintTextAt(todayText() + QStringLiteral("  RRN: ") + record.EPCReferenceNumber, -1, false,
-                left, EpcY(22.5));
-    const QString version = QCoreApplication::applicationVersion();
-    PrintTextAt(QStringLiteral("%1Version %2 %3, SAP Version %4")
-                    .arg(ProductTitle(), version, version.section(u'.', -1),
-                         Context.Family == EpcFamily::Sap2005 ? QStringLiteral("9.81")
-                                                              : QStringLiteral("9.90")),
-                -1, false, left, EpcY(280));
-    SetEpcTextAlignment(TextAlignment::Right);
-    PrintTextAt(NITitle.toString(), -1, false, right, EpcY(19));
-    PrintTextAt(NIPageFormat.toString().arg(Page.Page).arg(Page.Count), -1, false, right,
-                EpcY(280));
-    SetEpcTextAlignment(TextAlignment::Left);
 }
 
 void wrapped(EPCPageContext& Context, const QString& Text, double Top) {
@@ -350,7 +325,7 @@ void DrawEPCNIAboutDocumentPage(EPCPageContext& Context, const EPCPageArguments&
     DrawAdviceBanner(Context, EpcY(250));
 
     // 14 to 16. Header and footer.
-    drawHeaderAndFooter(Context, Page);
+    DrawEpcHeaderAndFooter(Context, Page, NITitle.toString(), Context.Record.EPCReferenceNumber);
 }
 
 void DrawEPCNIEnvironmentPage(EPCPageContext& Context, const EPCPageArguments& Page) {
@@ -419,5 +394,5 @@ void DrawEPCNIEnvironmentPage(EPCPageContext& Context, const EPCPageArguments& P
                     EpcY(241) + static_cast<double>(i) * lh);
 
     // 12 to 14. Header and footer.
-    drawHeaderAndFooter(Context, Page);
+    DrawEpcHeaderAndFooter(Context, Page, NITitle.toString(), Context.Record.EPCReferenceNumber);
 }

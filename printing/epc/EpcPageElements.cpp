@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
+#include "core/seams/Clock.h"
 #include "core/text/NumberFormat.h"
 #include "epc/EpcSettings.h"
 #include "epc/lodgement/RatingBands.h"
@@ -14,6 +15,8 @@
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/ProjectFinders.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -269,6 +272,29 @@ void DrawAdviceBanner(EPCPageContext& Context, double Top) {
     PrintTextAdvance(Context.CurX, gEpc.EPCAdviceWebAddress, -1, runY);
     StretchEpcPicture(Context, GlobalImagesDlg().EnergySavingLogo(), left + mm(2), Top + mm(1),
                       left + mm(23), Top + mm(24));
+}
+
+void DrawEpcHeaderAndFooter(const EPCPageContext& Context, const EPCPageArguments& Page,
+                            const QString& Title, const QString& Reference) {
+    const double left = Context.LeftX;
+    const double right = left + gPrint.GlobalPageWidthInches - 2 * mm(15);
+    SetEpcFont(FontStyles(), 9);
+    SetEpcTextAlignment(TextAlignment::Left);
+    PrintTextAt(Context.Record.BuildingProjectStrs[0], -1, false, left, EpcY(19));
+    PrintTextAt(QLocale::c().toString(Today(), QStringLiteral("d MMMM yyyy")) +
+                    QStringLiteral("  RRN: ") + Reference,
+                -1, false, left, EpcY(22.5));
+    const QString version = QCoreApplication::applicationVersion();
+    PrintTextAt(QStringLiteral("%1Version %2 %3, SAP Version %4")
+                    .arg(ProductTitle(), version, version.section(u'.', -1),
+                         Context.Family == EpcFamily::Sap2005 ? QStringLiteral("9.81")
+                                                              : QStringLiteral("9.90")),
+                -1, false, left, EpcY(280));
+    SetEpcTextAlignment(TextAlignment::Right);
+    PrintTextAt(Title, -1, false, right, EpcY(19));
+    PrintTextAt(QStringLiteral("Page %1 of %2").arg(Page.Page).arg(Page.Count), -1, false, right,
+                EpcY(280));
+    SetEpcTextAlignment(TextAlignment::Left);
 }
 
 void DrawLZCSourceLine(const QString& Entry, bool& HeadingPending, int Language,

@@ -90,6 +90,13 @@ void StretchEpcPicture(EPCPageContext& Context, const QImage& Picture, double X1
 // the font white and CurX at the end of the run.
 void DrawAdviceBanner(EPCPageContext& Context, double Top);
 
+// The header and footer of the Northern Irish and Scottish pages after the first, 9 point black:
+// the first address line of the record at 19 mm and today's date with "  RRN: " and Reference at
+// 22.5 mm at the left edge, the program's version line with the family's SAP version at 280 mm;
+// Title at the right edge at 19 mm and "Page n of m" at 280 mm. Left alignment afterwards.
+void DrawEpcHeaderAndFooter(const EPCPageContext& Context, const EPCPageArguments& Page,
+                            const QString& Title, const QString& Reference);
+
 // One bulleted line of the low and zero carbon energy sources list at the context's CurX, CurY,
 // in the caller's font: while HeadingPending, the list's heading first (then cleared). The entry
 // is a bilingual text whose parts may end in "^" and a code: the part of Language up to its

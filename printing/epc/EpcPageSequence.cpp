@@ -6,6 +6,7 @@
 #include "printing/epc/EpcFeaturesSummaryPage.h"
 #include "printing/epc/EpcNorthernIrelandPages.h"
 #include "printing/epc/EpcRecommendationsPage.h"
+#include "printing/epc/EpcScotlandPages.h"
 
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
@@ -254,7 +255,7 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
             DrawEPCFeaturesSummaryPage(Context, Page);
         return true;
     };
-    // The Northern Irish pages are drawn, never measured.
+    // The Northern Irish and Scottish pages are drawn, never measured.
     const auto drawn = [](void (*Draw)(EPCPageContext&, const EPCPageArguments&)) {
         return [Draw](EPCPageContext& Context, const EPCPageArguments& Page) {
             if (Page.Page > 0)
@@ -265,6 +266,9 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
     pages.DrawEPCNICertificatePage = drawn(DrawEPCNICertificatePage);
     pages.DrawEPCNIAboutDocumentPage = drawn(DrawEPCNIAboutDocumentPage);
     pages.DrawEPCNIEnvironmentPage = drawn(DrawEPCNIEnvironmentPage);
+    pages.DrawEPCScotlandCertificatePage = drawn(DrawEPCScotlandCertificatePage);
+    pages.DrawEPCScotlandEnergyReportPage = drawn(DrawEPCScotlandEnergyReportPage);
+    pages.DrawEPCScotlandFeaturesSummaryPage = drawn(DrawEPCScotlandFeaturesSummaryPage);
     return pages;
 }
 

@@ -464,3 +464,33 @@ const std::array<NIParagraph, 2> NIEnvironmentParagraphs{{
          u"what it could be if the recommended measures were carried out: the higher the "
          u"rating, the less impact the home has on the environment."},
 }};
+
+// ---- The Scottish energy report ----
+
+const QStringView ScotlandApprovedOrganisationParagraph =
+    u"The Energy Performance Certificate and Energy Report for this dwelling were produced "
+    u"following an energy assessment undertaken by a member of %1, an organisation approved by "
+    u"the Scottish Ministers. A copy of the certificate has been lodged on a national register.";
+
+const std::array<ScotlandParagraph, 5> ScotlandEnergyReportParagraphs{{
+    {185, u"The ratings on the certificate provide a measure of the building\u2019s overall energy "
+          u"efficiency and its environmental impact, calculated in accordance with a national "
+          u"methodology that takes into account factors such as insulation, heating and hot "
+          u"water systems, ventilation and fuels used."},
+    {199, u"Not all buildings are used in the same way, so energy ratings use \u2018standard "
+          u"occupancy\u2019 assumptions which may be different from the specific way you use your "
+          u"home."},
+    {209, u"Buildings that are more energy efficient use less energy, save money and help protect "
+          u"the environment. A building with a rating of 100 would cost almost nothing to heat "
+          u"and light and would cause almost no carbon emissions. The potential ratings in the "
+          u"certificate describe how close this building could get to 100 if all the cost "
+          u"effective recommended improvements were implemented."},
+    {237, u"One of the biggest contributors to global warming is carbon dioxide. The energy we use "
+          u"for heating, lighting and power in homes produces over a quarter of the UK\u2019s "
+          u"carbon dioxide emissions. Different fuels produce different amounts of carbon dioxide "
+          u"for every kilowatt hour (kWh) of energy used."},
+    {252, u"The average household causes about 6 tonnes of carbon dioxide every year. Based on "
+          u"this assessment, your home currently produces the emissions shown in the table "
+          u"above; adopting the recommended measures could reduce them and help protect the "
+          u"environment."},
+}};

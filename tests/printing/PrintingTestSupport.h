@@ -109,6 +109,12 @@ protected:
     QPoint atMM(double x, double y) const;
     // Where the first text-out of Text starts; (-1, -1), and a failure, when there is none.
     QPoint firstAt(const QString& Text) const;
+    // The device box of a rectangle in millimetres on the sheet.
+    PixelRect boxMM(double x1, double y1, double x2, double y2) const;
+    // The boxes of the rectangles filled in Colour, in drawing order.
+    std::vector<PixelRect> filledBoxes(QRgb Colour) const;
+    // The texts of the outlined text calls, in drawing order.
+    QStringList outlinedTexts() const;
 
     RecordingPrintDevice device{600, 600};
     ScriptedTreeSelection tree;

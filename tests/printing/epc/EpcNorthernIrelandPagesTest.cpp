@@ -17,6 +17,7 @@
 #include "sapmodel/lookups/SapBilingualTexts.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/printing/PrintingTestSupport.h"
+#include "tests/printing/epc/CertificateRunSetUp.h"
 #include "tests/sap2005/Sap2005TestDwelling.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/FixedClock.h"
@@ -34,19 +35,7 @@ using PageRoutine = void (*)(EPCPageContext&, const EPCPageArguments&);
 class NorthernIrelandPagesTest : public PrintingTest {
 protected:
     NorthernIrelandPagesTest() {
-        TestClock().set(QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
-        const QString data = QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
-        EXPECT_TRUE(LoadHeatingTables(data).ok()) << data.toStdString();
-        RegisterEpcContent();
-        AddEpcFuelPriceTable();
-        gEpc.AssessorSchemeName = QStringLiteral("Elmstead Accreditation");
-        gEpc.AssessorFirstName = QStringLiteral("Ann");
-        gEpc.AssessorLastName = QStringLiteral("Reid");
-        gEpc.AssessorAccrediationNumber = QStringLiteral("ELM-000123");
-        gEpc.AssessorCompanyName = QStringLiteral("Reid Energy");
-        gEpc.AssessorCompanyAddress1 = QStringLiteral("1 Quay Street");
-        gEpc.AssessorCompanyPostcode = QStringLiteral("BT1 1AA");
-        gPrint.AssessorCompanyURL = QStringLiteral("www.elmstead.example");
+        SetUpCertificateRun(QStringLiteral("BT1 1AA"));
         SetPrintCanvas(&device);
     }
 
@@ -100,25 +89,6 @@ protected:
         SetEpcFont(FontStyles(), Size);
         return TextHeightInches(QStringLiteral("Xy")) / MMToInches(1);
     }
-    QStringList outlined() const {
-        QStringList shown;
-        for (const CanvasCall& call : device.callsOf(CanvasCallKind::OutlinedText))
-            shown.append(call.Text);
-        return shown;
-    }
-    // The filled rectangles in the colour.
-    std::vector<PixelRect> filled(QRgb Colour) const {
-        std::vector<PixelRect> boxes;
-        for (const CanvasCall& call : device.callsOf(CanvasCallKind::Rectangle))
-            if (call.Brush.Style == BrushStyle::Solid &&
-                call.Brush.Colour == QColor::fromRgb(Colour))
-                boxes.push_back({call.Points[0].x(), call.Points[0].y(), call.Points[1].x(),
-                                 call.Points[1].y()});
-        return boxes;
-    }
-    PixelRect boxMM(double x1, double y1, double x2, double y2) const {
-        return {px(MMToInches(x1)), px(MMToInches(y1)), px(MMToInches(x2)), px(MMToInches(y2))};
-    }
 
     EPCPageContext last;
 };
@@ -142,8 +112,8 @@ TEST_F(NorthernIrelandPagesTest, CertificatePageOfBothFamilies) {
         EXPECT_EQ(firstAt(QStringLiteral("Northern Ireland")), atMM(193, 24));
         EXPECT_EQ(textCalls(QStringLiteral("Northern Ireland")).front().Alignment,
                   TextAlignment::Right);
-        ASSERT_FALSE(filled(EPCTitleColour).empty());
-        EXPECT_EQ(filled(EPCTitleColour).front(), boxMM(15, 18, 195, 35));
+        ASSERT_FALSE(filledBoxes(EPCTitleColour).empty());
+        EXPECT_EQ(filledBoxes(EPCTitleColour).front(), boxMM(15, 18, 195, 35));
         // The address closes up its empty lines.
         EXPECT_EQ(firstAt(QStringLiteral("BT9 5AB")), atMM(15, 36 + lh));
         // Labels at 53 mm, values at 115 mm; the disclosure two lines under the address.
@@ -167,12 +137,13 @@ TEST_F(NorthernIrelandPagesTest, CertificatePageOfBothFamilies) {
         EXPECT_EQ(firstAt(QStringLiteral("Potential")), atMM(17 + 95 + 2.5, 95));
         for (int band = 0; band < 7; ++band) {
             SCOPED_TRACE(band);
-            const auto bars = filled(EnergyEfficiencyBandColours[static_cast<std::size_t>(band)]);
+            const auto bars =
+                filledBoxes(EnergyEfficiencyBandColours[static_cast<std::size_t>(band)]);
             ASSERT_FALSE(bars.empty());
             const double top = 100 + 7 + 13 * band;
             EXPECT_EQ(bars.front(), boxMM(18, top, 17 + 32 + 7 * band, top + 10.6));
         }
-        const QStringList shown = outlined();
+        const QStringList shown = outlinedTexts();
         ASSERT_EQ(shown.size(), 18);
         EXPECT_EQ(shown.mid(0, 4), QStringList({"92 plus", "A", "81-91", "B"}));
         EXPECT_EQ(shown.mid(12, 2), QStringList({"1-20", "G"}));
@@ -222,7 +193,7 @@ TEST_F(NorthernIrelandPagesTest, CertificateEdgeCases) {
     r.BaseSAPValue = -12;
     draw(DrawEPCNICertificatePage, 1, r, EpcFamily::Sap2012);
     EXPECT_EQ(textCalls(QStringLiteral("0 kg/m\u00b2 per year")).size(), 1u);
-    EXPECT_EQ(outlined()[14], QStringLiteral("0"));
+    EXPECT_EQ(outlinedTexts()[14], QStringLiteral("0"));
     const int tipY = device.callsOf(CanvasCallKind::Polygon)[0].Points[0].y();
     EXPECT_GE(tipY, px(MMToInches(107 + 6 * 13)));
     // Rating 0 lies one step of band G's 19 below its lowest rating 1.
@@ -308,7 +279,7 @@ TEST_F(NorthernIrelandPagesTest, AboutDocumentPageOfBothFamilies) {
         EXPECT_EQ(firstAt(QStringLiteral("About the building's performance ratings")),
                   atMM(17, 171));
         // The table's header band, its rows and the explanation under it, in English.
-        const auto header = filled(EPCTableHeaderColour);
+        const auto header = filledBoxes(EPCTableHeaderColour);
         ASSERT_EQ(header.size(), 1u);
         EXPECT_EQ(header[0], boxMM(15, c.TableTop, 195, c.TableTop + 5));
         EXPECT_EQ(firstAt(QStringLiteral("Energy use")), atMM(17, c.TableTop + 5.5));
@@ -330,8 +301,8 @@ TEST_F(NorthernIrelandPagesTest, AboutDocumentPageOfBothFamilies) {
         EXPECT_TRUE(paragraphs[3].Text.endsWith(gEpc.EPCGovernmentWebAddress));
 
         // The banner with its picture rectangle; header and footer.
-        ASSERT_FALSE(filled(EPCTitleColour).empty());
-        EXPECT_EQ(filled(EPCTitleColour).back(), boxMM(15, 250, 195, 275));
+        ASSERT_FALSE(filledBoxes(EPCTitleColour).empty());
+        EXPECT_EQ(filledBoxes(EPCTitleColour).back(), boxMM(15, 250, 195, 275));
         EXPECT_EQ(firstAt(QStringLiteral("0800 512 012")).y(), px(MMToInches(268)));
         EXPECT_EQ(last.LogoRect, boxMM(17, 251, 38, 274));
         EXPECT_EQ(firstAt(QStringLiteral("Plot 7")), atMM(15, 19));
@@ -375,7 +346,7 @@ TEST_F(NorthernIrelandPagesTest, EnvironmentPageOfBothFamilies) {
             // arrows at one height.
             for (int band = 0; band < 7; ++band) {
                 const auto bars =
-                    filled(EnvironmentalImpactBandColours[static_cast<std::size_t>(band)]);
+                    filledBoxes(EnvironmentalImpactBandColours[static_cast<std::size_t>(band)]);
                 ASSERT_EQ(bars.size(), 1u);
                 EXPECT_EQ(bars[0], boxMM(18, 115 + 13 * band, 49 + 7 * band, 125.6 + 13 * band));
             }
@@ -411,7 +382,7 @@ TEST_F(NorthernIrelandPagesTest, EnvironmentPageOfBothFamilies) {
     EPCRecord r = record(EpcFamily::Sap2012);
     r.ImprovedEIValue_101 = -3;
     draw(DrawEPCNIEnvironmentPage, 3, r, EpcFamily::Sap2012);
-    EXPECT_EQ(outlined().back(), QStringLiteral("0"));
+    EXPECT_EQ(outlinedTexts().back(), QStringLiteral("0"));
 }
 
 // A page drawn after other drawing left a blue pen on the canvas draws its chart rules and band
