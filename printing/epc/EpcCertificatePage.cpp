@@ -22,21 +22,6 @@ double certMM(double millimetres) {
     return MMToInches(millimetres);
 }
 
-int certPixels(double inches, int pixelsPerInch) {
-    return static_cast<int>(std::nearbyint(inches * pixelsPerInch));
-}
-
-// The picture stretched into the rectangle between the two points (inches).
-void stretchPicture(EPCPageContext& Context, const QImage& Picture, double X1, double Y1, double X2,
-                    double Y2) {
-    Context.LogoRect = PixelRect{
-        certPixels(X1, gPrint.GlobalPixelsPerInchX), certPixels(Y1, gPrint.GlobalPixelsPerInchY),
-        certPixels(X2, gPrint.GlobalPixelsPerInchX), certPixels(Y2, gPrint.GlobalPixelsPerInchY)};
-    PrintDevice* device = gPrint.GlobalPrintCanvas;
-    if (device != nullptr && !gPrint.GlobalMeasureOnly && !Picture.isNull())
-        device->stretchDraw(Context.LogoRect, Picture);
-}
-
 // The band labels of a chart: "(92 plus)" for A, the band's range for the others; white on
 // the bands of White.
 BandRowLabels certBandLabels(std::initializer_list<int> White) {
@@ -136,8 +121,8 @@ void DrawEPCCertificatePage(EPCPageContext& Context, const EPCPageArguments& Pag
     double y = EpcY(18);
     PrintFilledRect(title, x0, y, x0 + width, y + certMM(17));
     PrintTextAt(EPCCertificateTitle.toString(), language, false, x0 + certMM(2), y + certMM(2));
-    stretchPicture(Context, GlobalImagesDlg().SAPCrownLogo(), x0 + certMM(156), y,
-                   x0 + width - certMM(1), y + certMM(16));
+    StretchEpcPicture(Context, GlobalImagesDlg().SAPCrownLogo(), x0 + certMM(156), y,
+                      x0 + width - certMM(1), y + certMM(16));
 
     // 3. The advice banner.
     SetEpcFont(FontStyles(), 9, Qt::white);
@@ -174,8 +159,8 @@ void DrawEPCCertificatePage(EPCPageContext& Context, const EPCPageArguments& Pag
     PrintTextAdvance(Context.CurX, orVisit, -1, runY);
     SetEpcFont(FontStyle::Bold, 10 - shrink, Qt::white);
     PrintTextAdvance(Context.CurX, gEpc.EPCAdviceWebAddress, -1, runY);
-    stretchPicture(Context, GlobalImagesDlg().EnergySavingLogo(), x0 + certMM(2), y + certMM(1),
-                   x0 + certMM(23), y + certMM(24));
+    StretchEpcPicture(Context, GlobalImagesDlg().EnergySavingLogo(), x0 + certMM(2), y + certMM(1),
+                      x0 + certMM(23), y + certMM(24));
 
     // 4. The estimated energy use bar.
     SetEpcFont(FontStyles(), 12, Qt::white);

@@ -337,7 +337,61 @@ void drawSap2005(FeaturesPage& P, const EPCPageArguments& Page) {
     pageFooter(P, Page);
 }
 
+// The Scottish energy report's page: fixed heading bars at 34 and 169 mm, the table from 60 mm
+// (SAP 2005: 55 mm, words and no second system), the bars, the full notes box and, at 179 mm,
+// the paragraph on low and zero carbon sources with a bullet per source.
+void drawScotland(FeaturesPage& P, const EPCPageArguments& Page) {
+    const EPCRecord& r = P.Context.Record;
+    const bool sap2005 = P.Context.Family == EpcFamily::Sap2005;
+    SetEpcTextAlignment(TextAlignment::Left);
+    headingBar(P, FeaturesHeading.toString(), EpcY(34));
+    headingBar(P, FeaturesCarbonSourcesHeading.toString(), EpcY(169));
+    SetEpcFont(FontStyles(), 10);
+    P.Context.WorkText = sap2005 ? EpcParagraphLineText(FeaturesIntroduction2005, 0)
+                                 : ScotlandFeaturesIntroduction.toString();
+    double y = EpcY(44);
+    PrintWrappedText(y, P.Context.WorkText, true, P.X0, P.W, {});
+
+    featureTable(P, EpcY(sap2005 ? 55 : 60), !sap2005, !sap2005);
+    P.Context.CurY += mm(0.2);
+    P.Context.WorkValue = r.BaseSAPValue;
+    ratingBar(
+        P, r.BaseSAPValue, EnergyEfficiencyBandColours, [](int b) { return b <= 2; },
+        FeaturesCurrentEnergyRating.toString(), {}, 136);
+    P.Context.WorkValue = r.BaseEIValue;
+    ratingBar(
+        P, r.BaseEIValue, EnvironmentalImpactBandColours, [](int b) { return b >= 6; },
+        FeaturesCurrentEnvironmentalRating.toString(),
+        FeaturesCurrentEnvironmentalRatingEnd.toString(), 166);
+    noteBox(P, true);
+
+    SetEpcFont(FontStyles(), 10);
+    gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
+    P.Context.CurX = P.X0;
+    P.Context.CurY = EpcY(179);
+    QString sources = r.zLowOrZeroCarbonEnergySources;
+    P.Context.WorkText = ScotlandCarbonSources.toString();
+    if (sources.trimmed().isEmpty())
+        P.Context.WorkText += ScotlandNoCarbonSources.toString();
+    PrintWrappedText(P.Context.CurY, P.Context.WorkText, true, P.Context.CurX, P.W, {});
+    bool headingPending = false;
+    while (!sources.trimmed().isEmpty()) {
+        const QString entry = ExtractNextField(sources, u"¬");
+        DrawLZCSourceLine(entry, headingPending, P.Language, P.Context);
+    }
+    gPrint.GlobalScalePenWidth = true;
+    DrawEpcHeaderAndFooter(P.Context, Page, ScotlandEnergyReportTitle.toString(),
+                           ScotlandNotApplicable.toString());
+}
+
 } // namespace
+
+void DrawEPCScotlandFeaturesSummaryPage(EPCPageContext& Context, const EPCPageArguments& Page) {
+    Context.ContentWidth = gPrint.GlobalPageWidthInches - mm(30);
+    Context.LeftX = EpcX(15);
+    FeaturesPage page{Context, Context.Record.EPCLanguage_id, Context.LeftX, Context.ContentWidth};
+    drawScotland(page, Page);
+}
 
 void DrawEPCFeaturesSummaryPage(EPCPageContext& Context, const EPCPageArguments& Page) {
     Context.ContentWidth = gPrint.GlobalPageWidthInches - mm(30);

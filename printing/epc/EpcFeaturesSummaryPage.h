@@ -12,3 +12,9 @@
 // and stands 44 mm lower; the SAP 2005 family draws one fixed layout with the address block.
 // Never drawn in the dry run.
 void DrawEPCFeaturesSummaryPage(EPCPageContext& Context, const EPCPageArguments& Page);
+
+// Page 3 of the Scottish energy report: the same feature table, rating bars and notes box (with
+// air permeability always), at the Scottish page's fixed places, then the paragraph on low and
+// zero carbon sources ("There are none applicable to this home." without any) with a bullet per
+// source, between the energy report's header and footer.
+void DrawEPCScotlandFeaturesSummaryPage(EPCPageContext& Context, const EPCPageArguments& Page);

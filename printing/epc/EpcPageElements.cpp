@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
+#include "core/seams/Clock.h"
 #include "core/text/NumberFormat.h"
 #include "epc/EpcSettings.h"
 #include "epc/lodgement/RatingBands.h"
@@ -14,6 +15,8 @@
 #include "sapmodel/lookups/SapTextLookups.h"
 #include "sapmodel/project/ProjectFinders.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -170,8 +173,8 @@ QString AssessorCompanyAddressText() {
     return text;
 }
 
-void DrawEnergyCostTable(const EPCRecord& Record, bool UseRatingsDwelling,
-                         EPCPageContext& Context) {
+void DrawEnergyCostTable(const EPCRecord& Record, bool UseRatingsDwelling, EPCPageContext& Context,
+                         double ParagraphTopY) {
     const int language = Record.EPCLanguage_id;
     gPrint.GlobalScalePenWidth = false;
 
@@ -222,7 +225,7 @@ void DrawEnergyCostTable(const EPCRecord& Record, bool UseRatingsDwelling,
     }
 
     Context.CurX = Context.LeftX;
-    Context.CurY += mm(5);
+    Context.CurY = ParagraphTopY > 0 ? ParagraphTopY : Context.CurY + mm(5);
     SetEpcFont(FontStyles(), 10);
     gPrint.GlobalLineHeight = TextHeightInches(QStringLiteral("Xy"));
     auto drawParagraph = [&](const auto& Lines) {
@@ -237,6 +240,61 @@ void DrawEnergyCostTable(const EPCRecord& Record, bool UseRatingsDwelling,
         drawParagraph(EnergyCostParagraph2012);
     else
         drawParagraph(EnergyCostParagraph2005);
+}
+
+void StretchEpcPicture(EPCPageContext& Context, const QImage& Picture, double X1, double Y1,
+                       double X2, double Y2) {
+    Context.LogoRect = PixelRect{
+        pixelsOf(X1, gPrint.GlobalPixelsPerInchX), pixelsOf(Y1, gPrint.GlobalPixelsPerInchY),
+        pixelsOf(X2, gPrint.GlobalPixelsPerInchX), pixelsOf(Y2, gPrint.GlobalPixelsPerInchY)};
+    PrintDevice* device = gPrint.GlobalPrintCanvas;
+    if (device != nullptr && !gPrint.GlobalMeasureOnly && !Picture.isNull())
+        device->stretchDraw(Context.LogoRect, Picture);
+}
+
+void DrawAdviceBanner(EPCPageContext& Context, double Top) {
+    const double left = Context.LeftX;
+    SetEpcFont(FontStyles(), 10, Qt::white);
+    PrintFilledRect(QColor::fromRgb(EPCTitleColour), left, Top, left + Context.ContentWidth,
+                    Top + mm(25));
+    const double offsets[] = {5, 9, 14};
+    for (std::size_t i = 0; i < EPCAdviceBanner2005.size(); ++i)
+        PrintTextAt(EPCAdviceBanner2005[i].toString(), 0, false, left + mm(30),
+                    Top + mm(offsets[i]));
+    Context.CurX = left + mm(30);
+    const double runY = Top + mm(18);
+    PrintTextAdvance(Context.CurX, EPCAdviceCall.toString(), 0, runY);
+    SetEpcFont(FontStyle::Bold, 10, Qt::white);
+    PrintTextAdvance(Context.CurX, EPCAdviceTelephone.toString(), -1, runY);
+    SetEpcFont(FontStyles(), 10, Qt::white);
+    PrintTextAdvance(Context.CurX, EPCAdviceOrVisit.toString(), 0, runY);
+    SetEpcFont(FontStyle::Bold, 10, Qt::white);
+    PrintTextAdvance(Context.CurX, gEpc.EPCAdviceWebAddress, -1, runY);
+    StretchEpcPicture(Context, GlobalImagesDlg().EnergySavingLogo(), left + mm(2), Top + mm(1),
+                      left + mm(23), Top + mm(24));
+}
+
+void DrawEpcHeaderAndFooter(const EPCPageContext& Context, const EPCPageArguments& Page,
+                            const QString& Title, const QString& Reference) {
+    const double left = Context.LeftX;
+    const double right = left + gPrint.GlobalPageWidthInches - 2 * mm(15);
+    SetEpcFont(FontStyles(), 9);
+    SetEpcTextAlignment(TextAlignment::Left);
+    PrintTextAt(Context.Record.BuildingProjectStrs[0], -1, false, left, EpcY(19));
+    PrintTextAt(QLocale::c().toString(Today(), QStringLiteral("d MMMM yyyy")) +
+                    QStringLiteral("  RRN: ") + Reference,
+                -1, false, left, EpcY(22.5));
+    const QString version = QCoreApplication::applicationVersion();
+    PrintTextAt(QStringLiteral("%1Version %2 %3, SAP Version %4")
+                    .arg(ProductTitle(), version, version.section(u'.', -1),
+                         Context.Family == EpcFamily::Sap2005 ? QStringLiteral("9.81")
+                                                              : QStringLiteral("9.90")),
+                -1, false, left, EpcY(280));
+    SetEpcTextAlignment(TextAlignment::Right);
+    PrintTextAt(Title, -1, false, right, EpcY(19));
+    PrintTextAt(QStringLiteral("Page %1 of %2").arg(Page.Page).arg(Page.Count), -1, false, right,
+                EpcY(280));
+    SetEpcTextAlignment(TextAlignment::Left);
 }
 
 void DrawLZCSourceLine(const QString& Entry, bool& HeadingPending, int Language,

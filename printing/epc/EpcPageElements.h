@@ -74,7 +74,28 @@ QString AssessorCompanyAddressText();
 // UseRatingsDwelling from those of the ratings dwelling of the selected SAP 2005 dwelling; the
 // SAP 2009/2012 family ignores UseRatingsDwelling. Leaves CurX at LeftX, CurY on the last line
 // of the paragraph, ContentWidth the full width and GlobalLineHeight that of the 10 point font.
-void DrawEnergyCostTable(const EPCRecord& Record, bool UseRatingsDwelling, EPCPageContext& Context);
+// The paragraph follows the table unless ParagraphTopY (inches) above 0 places its first line.
+void DrawEnergyCostTable(const EPCRecord& Record, bool UseRatingsDwelling, EPCPageContext& Context,
+                         double ParagraphTopY = 0);
+
+// The picture stretched into the rectangle between the two points (inches), each edge rounded
+// to the nearest device pixel; the rectangle is kept in the context's LogoRect. A null picture
+// or a measuring run draws nothing.
+void StretchEpcPicture(EPCPageContext& Context, const QImage& Picture, double X1, double Y1,
+                       double X2, double Y2);
+
+// The advice banner of the Northern Irish and Scottish certificates from Top (inches) across the
+// content width, 25 mm high: three lines of advice and a run with the telephone number and the
+// advice web address in white 10 point Arial, and the energy saving picture at its left. Leaves
+// the font white and CurX at the end of the run.
+void DrawAdviceBanner(EPCPageContext& Context, double Top);
+
+// The header and footer of the Northern Irish and Scottish pages after the first, 9 point black:
+// the first address line of the record at 19 mm and today's date with "  RRN: " and Reference at
+// 22.5 mm at the left edge, the program's version line with the family's SAP version at 280 mm;
+// Title at the right edge at 19 mm and "Page n of m" at 280 mm. Left alignment afterwards.
+void DrawEpcHeaderAndFooter(const EPCPageContext& Context, const EPCPageArguments& Page,
+                            const QString& Title, const QString& Reference);
 
 // One bulleted line of the low and zero carbon energy sources list at the context's CurX, CurY,
 // in the caller's font: while HeadingPending, the list's heading first (then cleared). The entry

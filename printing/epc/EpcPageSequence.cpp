@@ -4,7 +4,9 @@
 #include "printing/epc/EpcAboutMeasuresPage.h"
 #include "printing/epc/EpcCertificatePage.h"
 #include "printing/epc/EpcFeaturesSummaryPage.h"
+#include "printing/epc/EpcNorthernIrelandPages.h"
 #include "printing/epc/EpcRecommendationsPage.h"
+#include "printing/epc/EpcScotlandPages.h"
 
 #include "core/CoreGlobals.h"
 #include "core/ProgramState.h"
@@ -253,6 +255,20 @@ EPCPageRoutines DefaultEPCPages(EpcFamily) {
             DrawEPCFeaturesSummaryPage(Context, Page);
         return true;
     };
+    // The Northern Irish and Scottish pages are drawn, never measured.
+    const auto drawn = [](void (*Draw)(EPCPageContext&, const EPCPageArguments&)) {
+        return [Draw](EPCPageContext& Context, const EPCPageArguments& Page) {
+            if (Page.Page > 0)
+                Draw(Context, Page);
+            return true;
+        };
+    };
+    pages.DrawEPCNICertificatePage = drawn(DrawEPCNICertificatePage);
+    pages.DrawEPCNIAboutDocumentPage = drawn(DrawEPCNIAboutDocumentPage);
+    pages.DrawEPCNIEnvironmentPage = drawn(DrawEPCNIEnvironmentPage);
+    pages.DrawEPCScotlandCertificatePage = drawn(DrawEPCScotlandCertificatePage);
+    pages.DrawEPCScotlandEnergyReportPage = drawn(DrawEPCScotlandEnergyReportPage);
+    pages.DrawEPCScotlandFeaturesSummaryPage = drawn(DrawEPCScotlandFeaturesSummaryPage);
     return pages;
 }
 

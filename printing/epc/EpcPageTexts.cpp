@@ -413,3 +413,84 @@ const EpcAdviceItem AdviceWashing{
     u"golchi "
     u"llestri, defnyddiwch y rhaglen hanner",
     kWashingLines};
+
+// ---- The Northern Ireland certificate pages ----
+
+namespace {
+
+constexpr QStringView kNIDetails =
+    u"Details of the assessor and the relevant accreditation scheme are as above. You can get "
+    u"contact details of the accreditation scheme from their website at %1 together with "
+    u"details of their procedures for confirming authenticity of a certificate and for making "
+    u"a complaint.";
+constexpr QStringView kNIOccupancy =
+    u"Not all buildings are used in the same way, so energy ratings use 'standard occupancy' "
+    u"assumptions which may be different from the way you use your home. Different methods of "
+    u"calculation are used for homes and for other buildings. Details can be found at %1";
+constexpr QStringView kNIEnvironment =
+    u"Buildings that are more energy efficient use less energy, save money and help protect the "
+    u"environment. A building with a rating of 100 would cost almost nothing to heat and light "
+    u"and would cause almost no carbon emissions. The potential ratings on the certificate "
+    u"describe how close this building could get to 100 if all the cost effective "
+    u"recommended improvements were implemented.";
+
+} // namespace
+
+const std::array<NIParagraph, 5> NIAboutParagraphs{{
+    {122, u"The Energy Performance Certificate for this dwelling was produced following an energy "
+          u"assessment undertaken by a qualified assessor, accredited by %1, to a scheme "
+          u"authorised by the Government. This certificate was produced using the %2 assessment "
+          u"methodology and has been produced under the Energy Performance of Buildings "
+          u"(Certificates and Inspections) Regulations (Northern Ireland) 2008. A copy of this "
+          u"certificate has been lodged on a national register."},
+    {154, kNIDetails},
+    {180, u"The ratings on the certificate proved a measure of the building's overall energy "
+          u"efficiency and its environmental impact, calculated in accordance with a national "
+          u"methodology that takes into account factors such as insulation, heating and hot "
+          u"water systems, ventilation and fuels used. The average Energy Efficiency Rating for "
+          u"a dwelling in England and Wales is %1."},
+    {201, kNIOccupancy},
+    {216, kNIEnvironment},
+}};
+
+const std::array<NIParagraph, 2> NIEnvironmentParagraphs{{
+    {40, u"One of the biggest contributors to global warming is carbon dioxide. The energy we "
+         u"use for heating, lighting and power in homes produces over a quarter of the UK's "
+         u"carbon dioxide emissions. Different fuels produce different amounts of carbon "
+         u"dioxide for every kilowatt hour (kWh) of energy used."},
+    {54, u"The average household causes about 6 tonnes of carbon dioxide every year. Based on "
+         u"this assessment, your home currently produces the emissions shown in the table on "
+         u"page 2. The chart below shows the environmental impact rating of your home now and "
+         u"what it could be if the recommended measures were carried out: the higher the "
+         u"rating, the less impact the home has on the environment."},
+}};
+
+// ---- The Scottish energy report ----
+
+const QStringView ScotlandApprovedOrganisationParagraph =
+    u"The Energy Performance Certificate and Energy Report for this dwelling were produced "
+    u"following an energy assessment undertaken by a member of %1, an organisation approved by "
+    u"the Scottish Ministers. A copy of the certificate has been lodged on a national register.";
+
+const std::array<ScotlandParagraph, 5> ScotlandEnergyReportParagraphs{{
+    {185, u"The ratings on the certificate provide a measure of the building\u2019s overall energy "
+          u"efficiency and its environmental impact, calculated in accordance with a national "
+          u"methodology that takes into account factors such as insulation, heating and hot "
+          u"water systems, ventilation and fuels used."},
+    {199, u"Not all buildings are used in the same way, so energy ratings use \u2018standard "
+          u"occupancy\u2019 assumptions which may be different from the specific way you use your "
+          u"home."},
+    {209, u"Buildings that are more energy efficient use less energy, save money and help protect "
+          u"the environment. A building with a rating of 100 would cost almost nothing to heat "
+          u"and light and would cause almost no carbon emissions. The potential ratings in the "
+          u"certificate describe how close this building could get to 100 if all the cost "
+          u"effective recommended improvements were implemented."},
+    {237, u"One of the biggest contributors to global warming is carbon dioxide. The energy we use "
+          u"for heating, lighting and power in homes produces over a quarter of the UK\u2019s "
+          u"carbon dioxide emissions. Different fuels produce different amounts of carbon dioxide "
+          u"for every kilowatt hour (kWh) of energy used."},
+    {252, u"The average household causes about 6 tonnes of carbon dioxide every year. Based on "
+          u"this assessment, your home currently produces the emissions shown in the table "
+          u"above; adopting the recommended measures could reduce them and help protect the "
+          u"environment."},
+}};

@@ -475,3 +475,141 @@ inline constexpr QStringView CompetentPersonFootnote2 =
     u"contact your local Energy Saving Trust advice centre on 0800 512 012.|beiriant "
     u"chwilio\u2019r rhyngrwyd neu cysylltwch \u00e2 chanolfan gynghori leol yr Ymddiriedolaeth "
     u"Arbed Ynni ar 0800 512 012.";
+
+// ---- The Northern Ireland certificate pages ----
+
+inline constexpr QStringView NITitle = u"Energy Performance Certificate";
+inline constexpr QStringView NICountry = u"Northern Ireland";
+// The nine labels of the certificate details, in the column's order.
+inline constexpr std::array<QStringView, 9> NIDetailLabels{
+    u"Date of assessment:",    u"Date of certificate:",      u"Reference number:",
+    u"Accreditation scheme:",  u"Assessor's name:",          u"Assessor's accreditation number:",
+    u"Employer/trading name:", u"Employer/trading address:", u"Related party disclosure:"};
+// The band range labels of the Northern Irish charts: band A, then the others.
+inline constexpr QStringView NIBandAPlusFormat = u"%1 plus";
+inline constexpr QStringView NIBandRangeFormat = u"%1-%2";
+inline constexpr QStringView NITechnicalTitle = u"Technical Information";
+inline constexpr QStringView NIBenchmarksTitle = u"Benchmarks";
+// The labels of the technical block; the fourth is printed around a subscript 2.
+inline constexpr std::array<QStringView, 3> NITechnicalLabels{
+    u"Main heating type and fuel:", u"Total floor area:", u"Approximate energy use:"};
+inline constexpr QStringView NIEmissionsLabel = u"Approximate CO";
+inline constexpr QStringView NIEmissionsLabelEnd = u" emissions:";
+inline constexpr QStringView NIDwellingTypeLabel = u"Dwelling type:";
+inline constexpr QStringView NIFloorAreaFormat = u"%0.0f m\u00b2";
+inline constexpr QStringView NIEnergyUseFormat = u"%0.0f kWh/m\u00b2 per year";
+inline constexpr QStringView NIEmissionsFormat2012 = u"%0.0f kg/m\u00b2 per year";
+inline constexpr QStringView NIEmissionsFormat2005 = u"%0.0f kg/m/m per year";
+inline constexpr std::array<QStringView, 2> NITypicalCaption{u"Typical", u"new build"};
+inline constexpr std::array<QStringView, 2> NIAverageCaption{u"Average for", u"Northern Ireland"};
+// The explanation under the benchmarks: a line around a subscript 2, then four lines.
+inline constexpr QStringView NIExplanationCO = u"The approximate energy use and CO";
+inline constexpr QStringView NIExplanationCOEnd =
+    u" emissions are per square metre of floor area based on fuel costs for the";
+inline constexpr std::array<QStringView, 4> NIExplanation{
+    u"heating, ventilation, hot water and lighting systems. The rating can be compared to two "
+    u"benchmarks: one that",
+    u"would be attained by a typical new dwelling with oil heating constructed to the minimum "
+    u"standards of the",
+    u"building regulations current at the date of the assessment and the second is the average "
+    u"for the housing stock",
+    u"in Northern Ireland."};
+// "Page n of m".
+inline constexpr QStringView NIPageFormat = u"Page %1 of %2";
+
+// The energy use and about this document page: the title bars (top, height, title; the first
+// is printed around a subscript 2).
+inline constexpr QStringView NIEstimatesTitle = u"Estimated energy used, carbon dioxide (CO";
+inline constexpr QStringView NIEstimatesTitleEnd = u") emissions and fuel costs of this home";
+inline constexpr std::array<EpcHeadingBar, 3> NIAboutBars{{
+    {112, 8, u"About this document"},
+    {145, 7.5, u"If you have a complaint or wish to confirm that this certificate is genuine"},
+    {170, 7.5, u"About the building's performance ratings"},
+}};
+// The five paragraphs at their tops (millimetres): the first takes the accreditation scheme
+// (%1) and the assessment methodology (%2), the second the scheme's web address (%1), the third
+// the average rating (%1), the fourth the government's web address (%1).
+struct NIParagraph {
+    double Top;
+    QStringView Text;
+};
+extern const std::array<NIParagraph, 5> NIAboutParagraphs;
+inline constexpr QStringView NIMethodology2012 = u"SAP 2009";
+inline constexpr QStringView NIMethodology2005 = u"SAP 2005";
+inline constexpr QStringView NIAverageRating2012 = u"band D (rating 57)";
+inline constexpr QStringView NIAverageRating2005 = u"band E (rating 50)";
+
+// The environmental impact page.
+inline constexpr QStringView NIEnvironmentTitle =
+    u"About the impact of buildings on the environment";
+extern const std::array<NIParagraph, 2> NIEnvironmentParagraphs;
+
+// ---- The Scottish certificate and energy report ----
+
+inline constexpr QStringView ScotlandCountry = u"Scotland";
+// The certificate's section bars; the second takes an "s" unless the cost rating is left out.
+inline constexpr QStringView ScotlandAddressBar = u"Address of dwelling and other details";
+inline constexpr QStringView ScotlandRatingBar = u"This dwelling's performance rating";
+inline constexpr QStringView ScotlandImprovementsBar = u"Cost effective improvements";
+inline constexpr std::array<QStringView, 6> ScotlandCertificateLabels{
+    u"Dwelling type:",       u"Name of protocol:", u"Membership number:",
+    u"Date of certificate:", u"Total floor area:", u"Main type of heating and fuel:"};
+// The approved organisation's name, and what its rows read when it is not ticked.
+inline constexpr QStringView ScotlandApprovedOrganisation = u"Ostrel";
+inline constexpr QStringView ScotlandNotApplicable = u"N/A";
+// The explanation: the first line takes the methodology year (%1); the second is built of its
+// three parts; the third is printed around a subscript 2.
+inline constexpr QStringView ScotlandExplanation1 =
+    u"This dwelling has been assessed using the SAP %1 methodology. Its performance is rated in "
+    u"terms of the";
+inline constexpr QStringView ScotlandExplanation2 = u"energy use per square metre of floor area";
+inline constexpr QStringView ScotlandExplanation2Cost = u", energy efficiency based on fuel costs";
+inline constexpr QStringView ScotlandExplanation2End = u" and environmental impact";
+inline constexpr QStringView ScotlandExplanation3 = u"based on carbon dioxide (CO";
+inline constexpr QStringView ScotlandExplanation3End =
+    u") emissions. Carbon dioxide is a greenhouse gas that contributes to climate change.";
+inline constexpr QStringView ScotlandEnvironmentalDescription2 =
+    u"Home's impact on the environment in terms of";
+inline constexpr QStringView ScotlandEnergyUseFormat =
+    u"Approximate current energy use per square metre of floor area: %0.0f kWh/m\u00b2 per year";
+inline constexpr QStringView ScotlandEmissionsLabel = u"Approximate current CO";
+inline constexpr QStringView ScotlandEmissionsWholeFormat =
+    u" emissions: %0.0f kg/m\u00b2 per year";
+inline constexpr QStringView ScotlandEmissionsTenthsFormat =
+    u" emissions: %0.1f kg/m\u00b2 per year";
+inline constexpr QStringView ScotlandImprovementsLead1 =
+    u"Below is a list of lower cost measures that will raise the energy performance of the "
+    u"dwelling to the potential";
+inline constexpr QStringView ScotlandImprovementsLead2 = u"indicated in the table";
+inline constexpr QStringView ScotlandImprovementsLead2End = u" above.";
+inline constexpr QStringView ScotlandLightingMeasure =
+    u"1 Low energy lighting for all fixed outlets";
+inline constexpr QStringView ScotlandNotApplicableMeasure = u"Not applicable";
+inline constexpr std::array<QStringView, 2> ScotlandAffixNotice{
+    u"N.B. THIS CERTIFICATE MUST BE AFFIXED TO THE DWELLING AND NOT BE REMOVED",
+    u"UNLESS IT IS REPLACED WITH AN UPDATED VERSION"};
+inline constexpr QStringView ScotlandFullReportNotice =
+    u"A full energy report is appended to this certificate";
+inline constexpr QStringView ScotlandHeatingError = u"Error finding heating system (drawpage)";
+
+// The energy report: its title, the approved organisation paragraph (%1 the organisation) and
+// the paragraphs about the ratings and the environment, at their SAP 2009/2012 tops
+// (millimetres; the SAP 2005 page has them 5 mm higher).
+inline constexpr QStringView ScotlandEnergyReportTitle = u"Energy Report";
+extern const QStringView ScotlandApprovedOrganisationParagraph;
+struct ScotlandParagraph {
+    double Top;
+    QStringView Text;
+};
+extern const std::array<ScotlandParagraph, 5> ScotlandEnergyReportParagraphs;
+// The features summary page's introduction (the SAP 2005 page has that of the England and Wales
+// page), and the low and zero carbon paragraph with its ending when the home has none.
+inline constexpr QStringView ScotlandFeaturesIntroduction =
+    u"The following is an assessment of the key individual elements that have an impact on this "
+    u"home's performance rating. Each element is assessed by the national calculation "
+    u"methodology; 1 star = very poor (least efficient), 2 stars = poor, 3 stars = average, 4 "
+    u"stars = good and 5 stars = very good (most efficient).";
+inline constexpr QStringView ScotlandCarbonSources =
+    u"These are sources of energy (producing or providing electricity or hot water) which emit "
+    u"little or no carbon dioxide into the atmosphere.";
+inline constexpr QStringView ScotlandNoCarbonSources = u" There are none applicable to this home.";

@@ -1,5 +1,6 @@
 #include "tests/printing/PrintingTestSupport.h"
 
+#include "core/Common.h"
 #include "core/ProgramState.h"
 #include "core/print/PrintCanvas.h"
 #include "core/print/PrintState.h"
@@ -249,6 +250,36 @@ std::vector<CanvasCall> PrintingTest::textCallsStartingWith(const QString& Prefi
 
 int PrintingTest::px(double inches) const {
     return static_cast<int>(std::nearbyint(inches * 600));
+}
+
+QPoint PrintingTest::atMM(double x, double y) const {
+    return {px(MMToInches(x)), px(MMToInches(y))};
+}
+
+PixelRect PrintingTest::boxMM(double x1, double y1, double x2, double y2) const {
+    return {px(MMToInches(x1)), px(MMToInches(y1)), px(MMToInches(x2)), px(MMToInches(y2))};
+}
+
+std::vector<PixelRect> PrintingTest::filledBoxes(QRgb Colour) const {
+    std::vector<PixelRect> boxes;
+    for (const CanvasCall& call : device.callsOf(CanvasCallKind::Rectangle))
+        if (call.Brush.Style == BrushStyle::Solid && call.Brush.Colour == QColor::fromRgb(Colour))
+            boxes.push_back(
+                {call.Points[0].x(), call.Points[0].y(), call.Points[1].x(), call.Points[1].y()});
+    return boxes;
+}
+
+QStringList PrintingTest::outlinedTexts() const {
+    QStringList shown;
+    for (const CanvasCall& call : device.callsOf(CanvasCallKind::OutlinedText))
+        shown.append(call.Text);
+    return shown;
+}
+
+QPoint PrintingTest::firstAt(const QString& Text) const {
+    const std::vector<CanvasCall> calls = textCalls(Text);
+    EXPECT_FALSE(calls.empty()) << Text.toStdString();
+    return calls.empty() ? QPoint(-1, -1) : calls.front().Points[0];
 }
 
 template TSAP_V99_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V99_Dwelling>,

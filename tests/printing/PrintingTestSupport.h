@@ -105,6 +105,16 @@ protected:
     std::vector<CanvasCall> textCallsStartingWith(const QString& Prefix) const;
     // Device pixels of inches.
     int px(double inches) const;
+    // The device point of a position in millimetres on the sheet.
+    QPoint atMM(double x, double y) const;
+    // Where the first text-out of Text starts; (-1, -1), and a failure, when there is none.
+    QPoint firstAt(const QString& Text) const;
+    // The device box of a rectangle in millimetres on the sheet.
+    PixelRect boxMM(double x1, double y1, double x2, double y2) const;
+    // The boxes of the rectangles filled in Colour, in drawing order.
+    std::vector<PixelRect> filledBoxes(QRgb Colour) const;
+    // The texts of the outlined text calls, in drawing order.
+    QStringList outlinedTexts() const;
 
     RecordingPrintDevice device{600, 600};
     ScriptedTreeSelection tree;
