@@ -5,6 +5,8 @@
 #include "core/text/ShortDecimal.h"
 #include "platform/ProgramFolders.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -242,6 +244,13 @@ double StrToReal(const QString& Text) {
 double StrToReal(QStringView Text) {
     double value = 0;
     return readReal(Text, value) ? value : 0.0;
+}
+
+double LeadingReal(QStringView Text) {
+    static const QRegularExpression leadingNumber(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    const QRegularExpressionMatch match = leadingNumber.match(Text.toString());
+    return match.hasMatch() ? StrToReal(match.captured(0).trimmed()) : 0.0;
 }
 
 bool TryStrToReal(QStringView Text, double& Value) {

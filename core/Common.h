@@ -23,6 +23,9 @@
 // The value read; 0 for an empty text or one that does not read as a real.
 double StrToReal(const QString& Text);
 double StrToReal(QStringView Text);
+// A number at the start of the text read as far as it goes, after leading blanks ("12.5mm"
+// reads 12.5); 0 for an empty text or one that does not start with a number.
+double LeadingReal(QStringView Text);
 // The standard reading of a real: true, with the value, exactly when the
 // whole text reads as one; Value is untouched otherwise.
 bool TryStrToReal(QStringView Text, double& Value);

@@ -12,6 +12,7 @@
 #include "printing/uvaluereport/DetailedResults.h"
 #include "printing/uvaluereport/FloorBlocks.h"
 #include "printing/uvaluereport/LayerTables.h"
+#include "printing/uvaluereport/MoistureMassAndTaperPages.h"
 #include "printing/uvaluereport/ProjectBlocks.h"
 #include "printing/uvaluereport/ResultBlock.h"
 #include "printing/uvaluereport/UvaluePageFooter.h"
@@ -161,7 +162,10 @@ void dryRun(TConstruction& c, bool CondensationSwitch) {
     // to show, so it gets no page for them.
     if (options.BridgeDetails.printed() && c.isConstructionBridged(false))
         s.DetailedResultPages = CountDetailedResultPages(0, &c);
-    // The moisture, tapered insulation and thermal mass pages take no page yet.
+    // The moisture, tapered insulation and thermal mass pages, one page each.
+    s.MoistureTablePage = options.ISOMoisturePage.printed() ? 1 : 0;
+    s.TaperedPage = options.TaperedInsulation.Checked ? 1 : 0;
+    s.ThermalMassPage = options.ThermalMass.Checked ? 1 : 0;
     gSapReport.PrintPageCount = CalculationPlan(d).span() + CondensationPlan(d).span() +
                                 s.DetailedResultPages + s.MoistureTablePage + s.TaperedPage +
                                 s.ThermalMassPage + riskTablePages(CondensationSwitch);
@@ -187,19 +191,28 @@ void drawCalculationSection(int n, TConstruction& c, const CalculationPlan& plan
 void drawPage(int n, TConstruction& c, bool CondensationSwitch) {
     const UvalueReportState& s = gUvalueReport;
     const int d = directionsOf(c);
-    if (n == 1)
+    const CalculationPlan plan(d);
+    const CondensationPlan condensation(d);
+    const int B = plan.span() + condensation.span();
+    const int moisturePage = B + s.DetailedResultPages + s.MoistureTablePage;
+    const int taperedPage = moisturePage + s.TaperedPage;
+    const int thermalMassPage = taperedPage + s.ThermalMassPage;
+    if (n == 1 && !(s.ThermalMassPage == 1 && thermalMassPage == 1))
         DrawConstructionDetails(&c, 0, s.Options);
 
-    const CalculationPlan plan(d);
     drawCalculationSection(n, c, plan, CondensationSwitch);
 
     const int calcSpan = plan.span();
-    const CondensationPlan condensation(d);
     if (n > calcSpan && n <= calcSpan + condensation.span())
         condensation.drawTablePage(n - calcSpan, c, LayerTableForm::Condensation);
-    const int B = calcSpan + condensation.span();
     if (n > B && n <= B + s.DetailedResultPages)
         DrawDetailedUvalueResultsPage(n - B, 0, &c);
+    if (s.MoistureTablePage == 1 && n == moisturePage)
+        DrawMonthlyMoistureTable(&c);
+    if (s.TaperedPage == 1 && n == taperedPage)
+        DrawTaperedInsulationDetails(&c);
+    if (s.ThermalMassPage == 1 && n == thermalMassPage)
+        DrawThermalMassDetails(&c, s.Options);
 
     const int risk = riskTablePages(CondensationSwitch);
     const int last = gSapReport.PrintPageCount;

@@ -8,12 +8,7 @@
 #include <cmath>
 
 double EditorReal(const QString& Text) {
-    static const QRegularExpression leadingNumber(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
-    const QRegularExpressionMatch match = leadingNumber.match(Text);
-    if (!match.hasMatch())
-        return 0;
-    return StrToReal(match.captured(0).trimmed());
+    return LeadingReal(Text);
 }
 
 int EditorIntOrMinusOne(const QString& Text) {

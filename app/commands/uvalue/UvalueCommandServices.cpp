@@ -1,7 +1,30 @@
 #include "app/commands/uvalue/UvalueCommandServices.h"
 
+#include "corewidgets/dialogs/ModalRunner.h"
+#include "uvalueui/taper/TEditTaperLayerForm.h"
+
+#include <QApplication>
+
+namespace {
+
+// The program's dialogs of the U-value commands that exist so far.
+class ProgramUvalueCommandServices final : public UvalueCommandServices {
+public:
+    bool HasTaperedAreas() const override { return true; }
+    bool RunTaperedAreas(TaperedAreaValues& Values) override {
+        TEditTaperLayerForm form(QApplication::activeWindow());
+        form.loadFrom(Values);
+        if (RunModal(form) != QDialog::Accepted)
+            return false;
+        form.saveTo(Values);
+        return true;
+    }
+};
+
+} // namespace
+
 UvalueCommandServices& DefaultUvalueCommandServices() {
-    static UvalueCommandServices services;
+    static ProgramUvalueCommandServices services;
     return services;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commands/uvalue/GroundFloorEdit.h"
-#include "app/commands/uvalue/TaperedAreaGrids.h"
+#include "uvalue/model/TaperedAreaValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +24,9 @@ enum class LayerWizardButton { Next, Previous, Cancel };
 
 // The U-value commands' dialogs that other parts of the program bring: the products database
 // and its editor, the ground-floor dialogs, the tapered-areas form and the layer wizard. The
-// program's (DefaultUvalueCommandServices) has none of them yet: Has... answers false, so their
-// commands stay disabled, and a run answers as cancelled. Tests derive a scripted one.
+// program's (DefaultUvalueCommandServices) has only the tapered-areas form yet: for the others
+// Has... answers false, so their commands stay disabled, and a run answers as cancelled. Tests
+// derive a scripted one.
 class UvalueCommandServices : public GroundFloorDialogs {
 public:
     virtual bool HasProductsDatabase() const { return false; }

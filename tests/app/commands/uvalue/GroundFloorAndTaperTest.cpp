@@ -1,5 +1,5 @@
 #include "app/commands/uvalue/GroundFloorEdit.h"
-#include "app/commands/uvalue/TaperedAreaGrids.h"
+#include "uvalue/model/TaperedAreaValues.h"
 #include "tests/app/commands/uvalue/UvalueCommandFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/commands/uvalue/TaperedAreaGrids.h"
+#include "uvalue/model/TaperedAreaValues.h"
 
 #include "core/Common.h"
 #include "uvalue/model/TConstruction.h"
@@ -29,8 +29,8 @@ TaperedAreaValues TaperedAreaValuesOf(const TConstruction& Construction, const T
 void ApplyTaperedAreaValues(TConstruction& Construction, TLayer& Layer,
                             const TaperedAreaValues& Values) {
     Layer.ChangeName(Values.Description);
-    Layer.SetmmThickness(StrToReal(Values.MinThickness.trimmed()));
-    Layer.lambda = StrToReal(Values.Lambda.trimmed());
+    Layer.SetmmThickness(LeadingReal(Values.MinThickness.trimmed()));
+    Layer.lambda = LeadingReal(Values.Lambda.trimmed());
     Construction.TaperedAreas.clear();
     for (int type = 0; type < 4; ++type) {
         for (const TaperedGridRow& row : Values.Grids[type]) {
@@ -40,10 +40,10 @@ void ApplyTaperedAreaValues(TConstruction& Construction, TLayer& Layer,
             TTaperedAreaInputs inputs;
             inputs.TaperType = static_cast<TaperTypes>(type);
             inputs.TaperDescription = row[0].trimmed();
-            inputs.mmTaperThickness = StrToReal(row[1].trimmed());
-            inputs.TaperArea = StrToReal(row[2].trimmed());
-            inputs.mmTaperMinThickness = StrToReal(row[3].trimmed());
-            inputs.TaperLambda = StrToReal(row[4].trimmed());
+            inputs.mmTaperThickness = LeadingReal(row[1].trimmed());
+            inputs.TaperArea = LeadingReal(row[2].trimmed());
+            inputs.mmTaperMinThickness = LeadingReal(row[3].trimmed());
+            inputs.TaperLambda = LeadingReal(row[4].trimmed());
             Construction.TaperedAreas.add(inputs.TaperDescription,
                                           std::make_unique<TTaperedArea>(inputs));
         }

@@ -27,6 +27,7 @@ TaperedAreaValues TaperedAreaValuesOf(const TConstruction& Construction, const T
 
 // The accepted form: the layer's name, thickness (from the minimum thickness) and lambda; the
 // construction's tapered areas rebuilt from the grids in type order, a row whose first three
-// cells are empty after trimming skipped; unparsable numbers are 0.
+// cells are empty after trimming skipped; numbers are read as far as they go, a text that does
+// not start with one as 0.
 void ApplyTaperedAreaValues(TConstruction& Construction, TLayer& Layer,
                             const TaperedAreaValues& Values);
