@@ -48,37 +48,6 @@ constexpr int kRowHeight = 18;
 // The y-value of each detailing item.
 constexpr std::array<const char*, 2> kDetailingYvalues = {"0.08", "0.15"};
 
-// The element on the grid's current row, or -1 after the message given, for a heading or the
-// empty last row.
-int ChosenElement(const QTableWidget* Grid, const ElementList* Elements, const QString& Message) {
-    const int position = Grid->currentRow() - kHeadingRows;
-    if (Elements && position >= 0 && position < Elements->count())
-        return position;
-    ShowInformation(Message);
-    return -1;
-}
-
-int OpeningsOf(const TElement& Element) {
-    return Element.GlassCollection ? Element.GlassCollection->count() : 0;
-}
-
-// A new element with the values of Source and a GUID of its own, its areas gross or net as the
-// dwelling enters them; with Openings, copies of its openings too.
-std::unique_ptr<TElement> CopyOfElement(const TElement& Source, bool AreasAreGross, bool Openings) {
-    auto copy = std::make_unique<TElement>(
-        Source.ElementType, Source.getUvalue(), Source.getUserEnteredArea(),
-        Source.getThermalResOfUnheatedSpace(), Source.getPerimeter(), Source.Description,
-        Source.CostPer, Source.UvalueFileName, Source.zDateStamp, 0, -1, AreasAreGross,
-        Source.CurtainWall, Source.ElementHeatCapConstruction, Source.HeatCap,
-        Source.PartyWallTypeID, Source.RelativeStory, QString(), Source.LinkedGUID);
-    for (int g = 0; Openings && g < OpeningsOf(Source); ++g)
-        if (const TGlassElementV98* opening = Source.GlassCollection->object(g)->v98())
-            copy->AddGlassElement(GlassElementSortKey(opening->NewGlassElementType,
-                                                      opening->WindowRooflightDoorElement),
-                                  new TGlassElementV98(*opening));
-    return copy;
-}
-
 } // namespace
 
 void Dlg::BuildWallsRoofsFloorsPage(QWidget* Page) {
@@ -254,7 +223,7 @@ void Dlg::StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement
 void Dlg::EditElementBTClick() {
     ElementList* elements = m_dwelling.ElementCollection.get();
     const int k =
-        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to edit."));
+        ChosenGridElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to edit."));
     if (k < 0)
         return;
     TElement& element = *elements->object(k);
@@ -292,38 +261,27 @@ void Dlg::NewElementBTClick() {
 
 void Dlg::DeleteElementBTClick() {
     ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k =
-        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to delete."));
+    const int k = ChosenGridElement(RoofWallFloorSG, elements,
+                                    QStringLiteral("Select an element to delete."));
     if (k < 0)
         return;
-    TElement& element = *elements->object(k);
-    const int openings = OpeningsOf(element);
-    const QString start =
-        openings > 0 ? QStringLiteral("This element contains %1 doors, windows or rooflights that "
-                                      "will also be deleted if you delete this element. ")
-                           .arg(openings)
-                     : QString();
-    if (AskConfirmation(
-            QStringLiteral("%1Are you sure you want to delete this element?").arg(start)) !=
-        MessageResult::Yes)
+    if (AskConfirmation(DeleteElementQuestion(*elements->object(k))) != MessageResult::Yes)
         return;
     DirectChangeMade();
-    for (int g = 0; g < openings; ++g)
-        element.GlassCollection->object(g)->DeleteOpening();
-    elements->removeAt(k);
+    DeleteElementAt(*elements, k);
     FillElementsGrid();
     FillOpeningsGrid();
 }
 
 void Dlg::DuplicateElementBTClick() {
     ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k =
-        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to duplicate."));
+    const int k = ChosenGridElement(RoofWallFloorSG, elements,
+                                    QStringLiteral("Select an element to duplicate."));
     if (k < 0)
         return;
     const TElement& element = *elements->object(k);
     const bool withOpenings =
-        OpeningsOf(element) > 0 &&
+        element.GlassCollection && element.GlassCollection->count() > 0 &&
         AskConfirmation(QStringLiteral("Do you want to duplicate the windows, doors and/or roof "
                                        "lights for this element too?")) == MessageResult::Yes;
     std::unique_ptr<TElement> copy =
