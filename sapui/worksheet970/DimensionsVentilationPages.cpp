@@ -69,12 +69,15 @@ QStringList ConstructionTypeCaptions(bool SouthernIreland) {
 
 } // namespace
 
-void Dlg::BuildDimensionsPage(QWidget* Page) {
-    auto* layout = new QVBoxLayout(Page);
+void Dlg::MakeBoxLabels() {
     for (std::size_t box = 0; box < BoxLabels.size(); ++box) {
-        BoxLabels[box] = Caption(QLatin1String(kBoxLabels[box]), Page, Qt::AlignLeft);
+        BoxLabels[box] = Caption(QLatin1String(kBoxLabels[box]), this, Qt::AlignLeft);
         BoxLabels[box]->setObjectName(QStringLiteral("BoxLabel") + QString::number(box));
     }
+}
+
+void Dlg::BuildDimensionsPage(QWidget* Page) {
+    auto* layout = new QVBoxLayout(Page);
     auto* floors = new QGroupBox(QStringLiteral("Storeys"), Page);
     auto* grid = new QGridLayout(floors);
     grid->addWidget(Caption(QStringLiteral("Area\n(m\u00b2)"), floors, Qt::AlignHCenter), 0, 1);

@@ -58,6 +58,7 @@ Dlg::TEditWorksheetValuesDlg(TDwelling& Dwelling, QWidget* parent)
     QWidget* ventilation =
         AddPage(VentilationPage, QStringLiteral("VentilationTS"), QStringLiteral("&Ventilation"));
     // The Ventilation page first: the Dimensions page's storey rule writes its storey count.
+    MakeBoxLabels();
     BuildVentilationPage(ventilation);
     BuildDimensionsPage(dimensions);
     BuildWallsRoofsFloorsPage(walls);

@@ -320,6 +320,8 @@ private:
     void OpenElementToEdit();
     QWidget* AddPage(Page Index, const QString& Name, const QString& Caption);
 
+    // The box labels both the Dimensions and the Ventilation page place.
+    void MakeBoxLabels();
     void BuildDimensionsPage(QWidget* Page);
     void BuildVentilationPage(QWidget* Page);
     void BuildWallsRoofsFloorsPage(QWidget* Page);
