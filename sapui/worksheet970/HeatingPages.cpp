@@ -83,12 +83,6 @@ constexpr QStringView kGroundSourceTariff =
 constexpr QStringView kAirSourceTariff = u"Standard tariff (air-source heat pump)";
 constexpr QStringView kOnPeakElectricity = u"Electricity (on-peak)";
 
-// A fuel as both fuel lists draw it: without its " (on-peak)" and what follows.
-QString FuelDrawnText(const QString& Item) {
-    const qsizetype at = Item.indexOf(QLatin1String(" (on-peak)"));
-    return at < 0 ? Item : Item.left(at);
-}
-
 QString FuelName(int Code) {
     return FuelNamesV97[static_cast<std::size_t>(Code - 1)].toString();
 }
@@ -147,7 +141,7 @@ void Choose(QComboBox* List, const QString& Text) {
 
 CodedComboBox* FuelList(const QString& Name) {
     CodedComboBox* list = NamedCodedList(Name);
-    list->setDrawnText(&FuelDrawnText);
+    list->setDrawnText(&Dlg::FuelListDrawnText);
     return list;
 }
 
@@ -160,6 +154,12 @@ QLabel* NamedLabel(const QString& Text, const char* Name, QWidget* Parent) {
 } // namespace
 
 // ---- Building ----
+
+QString Dlg::FuelListDrawnText(const QString& Item) {
+    // Without its " (on-peak)" and what follows.
+    const qsizetype at = Item.indexOf(QLatin1String(" (on-peak)"));
+    return at < 0 ? Item : Item.left(at);
+}
 
 void Dlg::BuildPrimaryHeatingPage(QWidget* Page) {
     auto* layout = new QHBoxLayout(Page);

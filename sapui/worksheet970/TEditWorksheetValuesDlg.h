@@ -293,6 +293,8 @@ public:
     void UseManuSEDBUKRBClick();
     void SelectBoilerRBClick();
     void SelectBoilerBTClick();
+    // A fuel as both fuel lists draw it: "Electricity (on-peak)" as "Electricity".
+    static QString FuelListDrawnText(const QString& Item);
     // The presets of a dwelling in Southern Ireland, run at the end of every show.
     void SouthernIrelandPresets();
 

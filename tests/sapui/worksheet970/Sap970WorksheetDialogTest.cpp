@@ -7,6 +7,7 @@
 #include "tests/sapui/worksheet970/Sap970DialogFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
+#include "tests/support/UserEvents.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include "tests/support/UserEvents.h"
 #include <gtest/gtest.h>
 
 using namespace sap970_dialog_fixtures;
@@ -53,7 +53,8 @@ TEST(Sap970WorksheetDialog, ShowAndStoreGiveTheDwellingBack) {
              D.PrimeControlsName.clear();
              D.SEDBUKFannedFlue = false;
          }},
-        {"community", [&](TDwelling& D) {
+        {"community",
+         [&](TDwelling& D) {
              MakeCommunityWithChp(D, QString(), 0);
              withoutSecondary(D);
              D.SEDBUKFannedFlue = false;
@@ -79,10 +80,10 @@ TEST(Sap970WorksheetDialog, ShowAndStoreGiveTheDwellingBack) {
 TEST(Sap970WorksheetDialog, PagesAndTheirNavigation) {
     const Sap970Dialog dialog;
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("SAP Worksheet Values"));
-    const QStringList captions = {"&Dimensions",     "W&alls, roofs && floors", "&Openings",
-                                  "&Water heating",  "P&rimary heating",        "S&econdary heating",
+    const QStringList captions = {"&Dimensions",    "W&alls, roofs && floors", "&Openings",
+                                  "&Water heating", "P&rimary heating",        "S&econdary heating",
                                   "&Ventilation"};
-    const QStringList keywords = {"Dwelling", "values", "Window", "Water",
+    const QStringList keywords = {"Dwelling", "values", "Window",     "Water",
                                   "Space",    "Space",  "Ventilation"};
     ASSERT_EQ(dialog->TabbedNotebook->count(), Dlg::PageCount);
     for (int page = 0; page < Dlg::PageCount; ++page) {
@@ -169,7 +170,8 @@ TEST(Sap970WorksheetDialog, SouthernIrelandHasItsOwnVentilationAndNoLivingArea) 
     EXPECT_EQ(dialog->SIHeatingControlsCB->currentIndex(), 2);
     EXPECT_EQ(dialog->SI_NumberOfFansAndV98FluelessGasFiresSE->value(), 4);
     EXPECT_TRUE(dialog->CloseChecksPass());
-    EXPECT_TRUE(TestUser().messageTexts().isEmpty()) << TestUser().messageTexts().join("/").toStdString();
+    EXPECT_TRUE(TestUser().messageTexts().isEmpty())
+        << TestUser().messageTexts().join("/").toStdString();
 }
 
 // The main window's U-value buttons: the first element of the kind with exactly that U-value
