@@ -16,6 +16,7 @@
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/SapDialogParts.h"
+#include "sapui/elements/ElementPageHandlers.h"
 #include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditOpaqueElementDlg.h"
 #include "sapui/thermalbridges/TCalculateHtbForm.h"
@@ -213,83 +214,35 @@ void Dlg::FillElementsGrid() {
 
 void Dlg::StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement& Element,
                                          int Position) {
-    // 1.
     DirectChangeMade();
-    // 2 to 5.
     StoreElementFromEditor(Editor, Element, Position, *m_dwelling.ElementCollection);
     UvalueFilePath = Editor.UvalueFilePath;
 }
 
+ElementPage Dlg::ElementPageHandlers() {
+    return {this,
+            RoofWallFloorSG,
+            &m_dwelling,
+            &UvalueFilePath,
+            [this] { DirectChangeMade(); },
+            [this] {
+                FillElementsGrid();
+                FillOpeningsGrid();
+            }};
+}
+
 void Dlg::EditElementBTClick() {
-    ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k =
-        ChosenGridElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to edit."));
-    if (k < 0)
-        return;
-    TElement& element = *elements->object(k);
-    TEditOpaqueElementDlg editor(this);
-    editor.setWindowTitle(QStringLiteral("Edit Element"));
-    editor.Building = &m_dwelling;
-    editor.Project = &GlobalProject();
-    editor.UvalueFilePath = UvalueFilePath;
-    editor.loadFrom(element);
-    if (RunModal(editor) == QDialog::Accepted)
-        StoreOpaqueElementEditorValues(editor, element, k);
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().Edit();
 }
 
 void Dlg::NewElementBTClick() {
-    TEditOpaqueElementDlg editor(this);
-    editor.setWindowTitle(QStringLiteral("New Element"));
-    editor.DropElemetList = true;
-    editor.Building = &m_dwelling;
-    editor.Project = &GlobalProject();
-    editor.UvalueFilePath = UvalueFilePath;
-    std::unique_ptr<TElement> element = NewBlankElement(m_dwelling.ElementAreasAreGross);
-    editor.loadFrom(*element);
-    if (RunModal(editor) == QDialog::Accepted) {
-        if (!m_dwelling.ElementCollection)
-            m_dwelling.ElementCollection = std::make_unique<ElementList>(true);
-        StoreOpaqueElementEditorValues(editor, *element, -1);
-        const QString key = ElementSortKey(element->ElementType, element->GUID);
-        m_dwelling.ElementCollection->add(key, std::move(element));
-    }
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().New();
 }
 
 void Dlg::DeleteElementBTClick() {
-    ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k = ChosenGridElement(RoofWallFloorSG, elements,
-                                    QStringLiteral("Select an element to delete."));
-    if (k < 0)
-        return;
-    if (AskConfirmation(DeleteElementQuestion(*elements->object(k))) != MessageResult::Yes)
-        return;
-    DirectChangeMade();
-    DeleteElementAt(*elements, k);
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().Delete();
 }
 
 void Dlg::DuplicateElementBTClick() {
-    ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k = ChosenGridElement(RoofWallFloorSG, elements,
-                                    QStringLiteral("Select an element to duplicate."));
-    if (k < 0)
-        return;
-    const TElement& element = *elements->object(k);
-    const bool withOpenings =
-        element.GlassCollection && element.GlassCollection->count() > 0 &&
-        AskConfirmation(QStringLiteral("Do you want to duplicate the windows, doors and/or roof "
-                                       "lights for this element too?")) == MessageResult::Yes;
-    std::unique_ptr<TElement> copy =
-        CopyOfElement(element, m_dwelling.ElementAreasAreGross, withOpenings);
-    // The copy is in the dwelling at once, so Cancel could no longer take it back.
-    DirectChangeMade();
-    const QString key = ElementSortKey(copy->ElementType, copy->GUID);
-    elements->add(key, std::move(copy));
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().Duplicate();
 }

@@ -20,6 +20,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class RadioGroupBox;
+struct ElementPage;
 class TDwelling;
 class TEditGlassElementDlg;
 class TEditOpaqueElementDlg;
@@ -157,6 +158,8 @@ public:
     void NewElementBTClick();
     void DeleteElementBTClick();
     void DuplicateElementBTClick();
+    // The four element handlers over this dialog's grid and dwelling.
+    ElementPage ElementPageHandlers();
     // The editor's values into Element, at Position of the list (-1 for a new element).
     void StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement& Element,
                                         int Position);
