@@ -743,7 +743,6 @@ void Dlg::SelectBoilerBTClick() {
 // ---- Southern Ireland ----
 
 void Dlg::SouthernIrelandPresets() {
-    SelectBoilerBT->setEnabled(gProductDatabase.GlobalBoilerMakerList.count() > 0);
     if (m_dwelling.Country != Countries::id_SoutherIreland)
         return;
     if (PrimaryGroupItem() < 0)

@@ -5,6 +5,7 @@
 #include "corewidgets/dialogs/DialogTransfer.h"
 #include "sap2005/dialog/Sap970CloseChecks.h"
 #include "sap2005/sap970/TDwelling.h"
+#include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapui/worksheet2012/WorksheetDialogRules.h"
@@ -139,6 +140,8 @@ void Dlg::FormShow() {
     CancelBtn->setEnabled(true);
     // 4.
     SouthernIrelandPresets();
+    // Without the boiler database there is no boiler to choose.
+    SelectBoilerBT->setEnabled(gProductDatabase.GlobalBoilerMakerList.count() > 0);
 }
 
 void Dlg::OpenElementToEdit() {

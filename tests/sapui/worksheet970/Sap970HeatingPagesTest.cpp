@@ -1,6 +1,10 @@
+#include "corewidgets/StringGrid.h"
 #include "corewidgets/dialogs/CodedLists.h"
+#include "corewidgets/dialogs/ModalRunner.h"
 #include "sapmodel/tables/SapFuelTables.h"
+#include "sapui/pickers/boilers/TSelectBoilerDlg.h"
 #include "sapui/worksheet2005/RadioGroupBox.h"
+#include "tests/sapui/pickers/PickerFixtures.h"
 #include "tests/sapui/worksheet970/Sap970DialogFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
@@ -8,10 +12,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace sap970_dialog_fixtures;
+using picker_fixtures::ChooseManufacturer;
+using picker_fixtures::PickerDatabase;
 using Dlg = TEditWorksheetValuesDlg;
 
 namespace {
@@ -235,4 +243,33 @@ TEST(Sap970PrimaryHeatingPage, SouthernIrelandResetsThePresetsAtEachShow) {
         // What the user changed in between goes at the next show.
         dialog->PrimSpaceHeatingGroupCB->setCurrentIndex(3);
     }
+}
+
+// A boiler of the SAP 9.70 database: the picker lists the main fuel's boilers, and OK puts the
+// boiler and its maker into the dwelling at once; Cancel changes nothing.
+TEST_F(PickerDatabase, Sap970DialogTakesABoilerFromTheDatabase) {
+    const Sap970Dialog dialog = ShownDialog();
+    ScriptedModalRunner runner;
+    runner.queue([](QDialog&) { return int(QDialog::Rejected); });
+    dialog->SelectBoilerBTClick();
+    EXPECT_FALSE(dialog->SelectBoilerRB->isChecked());
+    EXPECT_TRUE(dialog->CancelBtn->isEnabled());
+
+    runner.queue([](QDialog& Picker) {
+        auto& picker = static_cast<TSelectBoilerDlg&>(Picker);
+        ChooseManufacturer(picker.BoilerManufacturersCB(), QStringLiteral("Acme Heating Ltd{17}"));
+        QTableWidget* grid = picker.BoilersSG();
+        for (int row = 1; row < grid->rowCount(); ++row)
+            if (GridCell(grid, 0, row) == QLatin1String("1001"))
+                grid->setCurrentCell(row, 0);
+        return int(QDialog::Accepted);
+    });
+    dialog->SelectBoilerBTClick();
+    ASSERT_TRUE(dialog.dwelling->Boiler);
+    EXPECT_EQ(dialog.dwelling->Boiler->Index, 1001);
+    ASSERT_TRUE(dialog.dwelling->BoilerMaker);
+    EXPECT_EQ(dialog.dwelling->BoilerMaker->Index, 17);
+    EXPECT_TRUE(dialog->SelectBoilerRB->isChecked());
+    EXPECT_TRUE(dialog->SelectedBoilerST->text().contains(QStringLiteral("Efficiency - ")));
+    EXPECT_FALSE(dialog->CancelBtn->isEnabled());
 }
