@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class CodedComboBox;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -25,3 +26,17 @@ CodedComboBox* NamedCodedList(const QString& Name, const QStringList& Items = {}
 QSpinBox* NamedSpin(const QString& Name, int Maximum);
 // An edit of a fixed width in pixels.
 QLineEdit* FixedWidthEdit(const QString& Name, QWidget* Parent, int Width = 70);
+
+// The button row below the pages of the SAP 9.70 and SAP 2005 worksheet dialogs: "<< Last" and
+// "Next >>" at the left, "Apply", OK (the default, captioned OkCaption), "Cancel" and "&Help" at
+// the right, named LastBT, NextBT, Button1, OKBtn, CancelBtn and HelpBT, added to Layout.
+struct WorksheetButtonRow {
+    QPushButton* Last;
+    QPushButton* Next;
+    QPushButton* Apply;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+    QPushButton* Help;
+};
+WorksheetButtonRow AddWorksheetButtons(QWidget* Dialog, QBoxLayout* Layout,
+                                       const QString& OkCaption);

@@ -1,14 +1,22 @@
 #include "sapui/elements/ElementPageHandlers.h"
 
 #include "core/seams/UserInteraction.h"
+#include "core/text/NumberFormat.h"
+#include "corewidgets/StringGrid.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sapmodel/TBuilding.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/project/BlankElements.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
+#include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditOpaqueElementDlg.h"
+#include "sapui/worksheet2012/FabricGrids.h"
+
+#include <QTableWidget>
+
+#include <array>
 
 namespace {
 
@@ -88,4 +96,23 @@ void ElementPage::Duplicate() const {
     const QString key = ElementSortKey(copy->ElementType, copy->GUID);
     elements->add(key, std::move(copy));
     Refill();
+}
+
+void FillElementGrid(QTableWidget* Grid, const ElementList* Elements, int Decimals) {
+    constexpr int kHeadingRows = 2;
+    const int kept = ResetFabricGrid(Grid, ElementGridHeadings.data());
+    for (int k = 0; Elements && k < Elements->count(); ++k) {
+        const TElement& element = *Elements->object(k);
+        const int row = k + kHeadingRows;
+        Grid->setRowCount(row + 2);
+        const std::array<QString, 6> cells = {QString::number(k),
+                                              ElementGridName(element),
+                                              FormatFixed(element.getNetArea(), Decimals),
+                                              FormatFixed(element.getUvalue(), Decimals),
+                                              FormatFixed(element.getUA(), Decimals),
+                                              FormatFixed(element.getFactoredUA(), Decimals)};
+        for (int col = 0; col < Grid->columnCount() && col < 6; ++col)
+            SetGridCell(Grid, col, row, cells[static_cast<std::size_t>(col)]);
+    }
+    RestoreFabricGridRow(Grid, kept);
 }

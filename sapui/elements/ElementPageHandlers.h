@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "sapmodel/TBuilding.h"
+
 class QTableWidget;
 class QWidget;
 class TBuilding;
@@ -27,3 +29,7 @@ struct ElementPage {
     void Delete() const;
     void Duplicate() const;
 };
+
+// The element grid below its two heading rows: per element its position, its name, net area,
+// U-value, A x U and factored A x U in that many decimals; the current row kept.
+void FillElementGrid(QTableWidget* Grid, const ElementList* Elements, int Decimals);

@@ -193,23 +193,7 @@ void Dlg::CalculateHtbBTClick() {
 // ---- The element grid and its handlers ----
 
 void Dlg::FillElementsGrid() {
-    const int kept = ResetFabricGrid(RoofWallFloorSG, ElementGridHeadings.data());
-    const ElementList* elements = m_dwelling.ElementCollection.get();
-    for (int k = 0; elements && k < elements->count(); ++k) {
-        const TElement& element = *elements->object(k);
-        const int row = k + kHeadingRows;
-        RoofWallFloorSG->setRowCount(row + 2);
-        const std::array<QString, kElementColumns> cells = {
-            QString::number(k),
-            ElementGridName(element),
-            FormatFixed(element.getNetArea(), 3),
-            FormatFixed(element.getUvalue(), 3),
-            FormatFixed(element.getUA(), 3),
-            FormatFixed(element.getFactoredUA(), 3)};
-        for (int col = 0; col < kElementColumns; ++col)
-            SetGridCell(RoofWallFloorSG, col, row, cells[static_cast<std::size_t>(col)]);
-    }
-    RestoreFabricGridRow(RoofWallFloorSG, kept);
+    FillElementGrid(RoofWallFloorSG, m_dwelling.ElementCollection.get(), 3);
 }
 
 void Dlg::StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement& Element,
