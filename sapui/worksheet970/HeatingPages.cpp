@@ -54,12 +54,13 @@ QStringList PrimaryGroups(Countries Country) {
 constexpr int kWetGroupItem = 1;
 constexpr int kCommunityGroupItem = 6;
 
-const QStringList kDistributionSystems = {
-    QStringLiteral("Piping <= 1990, not pre-insulated, medium/high temp, full flow"),
-    QStringLiteral("Piping <= 1990, pre-insulated, low temp, full flow"),
-    QStringLiteral("Piping >= 1991, pre-insulated, medium temp, variable flow"),
-    QStringLiteral("Piping >= 1991, pre-insulated, low temp, variable flow"),
-};
+// The four distribution systems of a scheme (not "Unknown" or "Calculated").
+QStringList DistributionSystems() {
+    QStringList names;
+    for (std::size_t item = 0; item < 4; ++item)
+        names << CommunityDistributionNames[item].toString();
+    return names;
+}
 
 const QStringList kIrishSystems = {
     QStringLiteral("Standard gas or oil-fired radiator or warm air system; gas, oil or direct "
@@ -214,7 +215,7 @@ void Dlg::BuildPrimaryHeatingPage(QWidget* Page) {
     ElecEffOfCHP_EC = FixedWidthEdit(QStringLiteral("ElecEffOfCHP_EC"), Page);
     HeatEffOfCHP_EC = FixedWidthEdit(QStringLiteral("HeatEffOfCHP_EC"), Page);
     ComunityHeatDistSystemCB =
-        NamedList(QStringLiteral("ComunityHeatDistSystemCB"), kDistributionSystems);
+        NamedList(QStringLiteral("ComunityHeatDistSystemCB"), DistributionSystems());
     SetHint(FractionHeatFromCHPEC, QStringLiteral("From operational records or system design "
                                                   "specification. Enter 0 if no CHP involved."));
     for (QLineEdit* edit : {ElecEffOfCHP_EC, HeatEffOfCHP_EC})

@@ -7,6 +7,7 @@
 #include "corewidgets/ControlHelpers.h"
 #include "corewidgets/dialogs/DialogRules.h"
 #include "sap2005/sap970/TDwelling.h"
+#include "sapmodel/texts/SapHeatingLists.h"
 #include "sapui/SapDialogParts.h"
 #include "sapui/worksheet2012/WorksheetControls.h"
 #include "sapui/worksheet970/Sap970DialogParts.h"
@@ -27,16 +28,13 @@ using Dlg = TEditWorksheetValuesDlg;
 
 namespace {
 
-const QStringList kHotWaterSources = {
-    QStringLiteral("Hot water storage tank"),
-    QStringLiteral("Instantaneous water heating at point of use"),
-    QStringLiteral("Combination boiler"),
-    QStringLiteral("Community heating scheme"),
-    QStringLiteral("Multi-point gas water heater or heat exchange built into a gas warm air "
-                   "system"),
-    QStringLiteral("Boiler with a thermal store"),
-    QStringLiteral("Combined primary storage unit (CPSU)"),
-};
+// The sources a SAP 9.70 dwelling offers: the first seven, in the order of their codes.
+QStringList SourceNames() {
+    QStringList names;
+    for (std::size_t code = 1; code <= 7; ++code)
+        names << HotWaterSourceNames[code].toString();
+    return names;
+}
 
 // The source items.
 enum SourceItem : int {
@@ -69,7 +67,7 @@ void Dlg::BuildWaterHeatingPage(QWidget* Page) {
     auto* sourceBox = NamedGroup(QStringLiteral("Source of domestic hot water"),
                                  QStringLiteral("HotWaterSourceGB"), Page);
     auto* source = new QVBoxLayout(sourceBox);
-    HotWaterSourceCB = NamedList(QStringLiteral("HotWaterSourceCB"), kHotWaterSources);
+    HotWaterSourceCB = NamedList(QStringLiteral("HotWaterSourceCB"), SourceNames());
     HotWaterSourceCB->setMinimumContentsLength(40);
     source->addWidget(HotWaterSourceCB);
     auto* solar = new QHBoxLayout;
