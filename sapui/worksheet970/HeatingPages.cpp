@@ -84,6 +84,13 @@ constexpr QStringView kGroundSourceTariff =
 constexpr QStringView kAirSourceTariff = u"Standard tariff (air-source heat pump)";
 constexpr QStringView kOnPeakElectricity = u"Electricity (on-peak)";
 
+// An oil-fired main fuel, whose pump may stand in the heated space. The SAP 9.70 oil is "Heating
+// oil", in lower case, which a test for "Oil" alone would never find.
+bool IsOilFuel(const QString& Fuel) {
+    return Fuel.contains(QLatin1String("Oil")) ||
+           Fuel.toUpper().contains(QLatin1String("HEATING OIL"));
+}
+
 QString FuelName(int Code) {
     return FuelNamesV97[static_cast<std::size_t>(Code - 1)].toString();
 }
@@ -430,8 +437,7 @@ void Dlg::LoadHeating(const TDwelling& D) {
     CombiWithCompensatroCB->setChecked(D.CombiWithCompensatro);
     BoilerInterlockCB->setChecked(D.BoilerInterlock);
     UseBoilerEffAgainstFabricCB->setChecked(true);
-    OilPumpInHeatedSpaceCB->setVisible(
-        PrimSpaceHeatingFuelCB->currentText().contains(QLatin1String("Oil")));
+    OilPumpInHeatedSpaceCB->setVisible(IsOilFuel(PrimSpaceHeatingFuelCB->currentText()));
     CheckIndex({KeepHotNoneRB, KeepHotTimedRB, KeepHotUnTimedRB},
                D.SEDBUKKeepHot == SEDBUKKeepHots::id_KeepHotTimed     ? 1
                : D.SEDBUKKeepHot == SEDBUKKeepHots::id_KeepHotUnTimed ? 2
@@ -554,8 +560,7 @@ void Dlg::PrimSpaceHeatingSystemCBChange() {
 
 void Dlg::PrimSpaceHeatingFuelCBChange() {
     SecondSpaceHeatingSystemCB->setCurrentIndex(-1);
-    OilPumpInHeatedSpaceCB->setVisible(
-        PrimSpaceHeatingFuelCB->currentText().contains(QLatin1String("Oil")));
+    OilPumpInHeatedSpaceCB->setVisible(IsOilFuel(PrimSpaceHeatingFuelCB->currentText()));
 }
 
 // ---- Secondary heating cascade ----

@@ -273,3 +273,17 @@ TEST_F(PickerDatabase, Sap970DialogTakesABoilerFromTheDatabase) {
     EXPECT_TRUE(dialog->SelectedBoilerST->text().contains(QStringLiteral("Efficiency - ")));
     EXPECT_FALSE(dialog->CancelBtn->isEnabled());
 }
+
+// The oil pump box is offered with the SAP 9.70 oil, "Heating oil", and with no other fuel.
+TEST(Sap970PrimaryHeatingPage, TheOilPumpBoxFollowsAnOilFuel) {
+    auto house = MakeDialogHouse();
+    gSapModel.GlobalHeatingSystemRows.HeatingSystemTableV97.append(
+        Sap970SystemRow(1, 5, "Oil boiler", FuelGroups::id_Oil, 85));
+    const Sap970Dialog dialog = ShownDialog(std::move(house));
+    EXPECT_TRUE(dialog->OilPumpInHeatedSpaceCB->isHidden());
+    ChooseAsUser(dialog->PrimSpaceHeatingSubGroupCB, QStringLiteral("Oil boilers"));
+    ChooseAsUser(dialog->PrimSpaceHeatingSystemCB, QStringLiteral("Oil boiler"));
+    ASSERT_EQ(Items(dialog->PrimSpaceHeatingFuelCB), QStringList{"Heating oil"});
+    ChooseAsUser(dialog->PrimSpaceHeatingFuelCB, QStringLiteral("Heating oil"));
+    EXPECT_FALSE(dialog->OilPumpInHeatedSpaceCB->isHidden());
+}
