@@ -3,6 +3,7 @@
 #include "core/text/NumberFormat.h"
 #include "corewidgets/StringGrid.h"
 #include "sapmodel/fabric/TElement.h"
+#include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/ItemTextDelegate.h"
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -55,19 +57,52 @@ private:
     QColor m_background;
 };
 
+QString WithDescription(const QString& Name, const QString& Description);
+
 // The grid text of an opening: kind and glazing with the compass point, then its description.
 QString OpeningsGridName(const TGlassElementV98& Opening, Orientations BuildingFaces) {
-    const QString name =
-        Opening.getGlassElementTypeName() + Opening.getzGlassElementName(true, true, BuildingFaces);
-    return Opening.Description.trimmed().isEmpty()
-               ? name
-               : QStringLiteral("%1, %2").arg(name, Opening.Description);
+    return WithDescription(Opening.getGlassElementTypeName() +
+                               Opening.getzGlassElementName(true, true, BuildingFaces),
+                           Opening.Description);
 }
 
 QString NameOfValue(const auto& Names, int Value) {
     return Value >= 0 && Value < static_cast<int>(Names.size())
                ? Names[static_cast<std::size_t>(Value)].toString()
                : QString();
+}
+
+QString WithDescription(const QString& Name, const QString& Description) {
+    return Description.trimmed().isEmpty() ? Name : QStringLiteral("%1, %2").arg(Name, Description);
+}
+
+using OpeningCells = std::array<QString, 7>;
+
+// The cells after "k,m" of an opening of either generation: a SAP 9.70 opening names its
+// compass orientation, a later one the face of the building.
+std::optional<OpeningCells> CellsOf(const GlassElementRef& Entry, Orientations BuildingFaces,
+                                    const OpeningsGridLook& Look) {
+    if (const TGlassElementV98* opening = Entry.v98())
+        return OpeningCells{
+            QString(),
+            OpeningsGridName(*opening, BuildingFaces),
+            FormatFixed(opening->getGlassArea(), Look.AreaDecimals),
+            FormatFixed(opening->GetGlassUvalue(false), 2),
+            NameOfValue(BuildingFaceNames, static_cast<int>(opening->FaceOfBuilding)),
+            NameOfValue(FrameNames, static_cast<int>(opening->Frame)),
+            opening->getAirGapDescription()};
+    const TGlassElementOld* old = Entry.old();
+    if (!old)
+        return std::nullopt;
+    return OpeningCells{
+        QString(),
+        WithDescription(old->getGlassElementTypeName() + old->getzGlassElementName(true),
+                        old->Description),
+        FormatFixed(old->getGlassArea(), Look.AreaDecimals),
+        FormatFixed(old->getGlassUvalue(), 2),
+        NameOfValue(CompassNames, static_cast<int>(old->Orientation)),
+        NameOfValue(FrameNames, static_cast<int>(old->Frame)),
+        old->getAirGapDescription()};
 }
 
 } // namespace
@@ -83,18 +118,13 @@ void FillOpeningsGridRows(QTableWidget* Grid, const ElementList* Elements,
         const TElement& element = *Elements->object(k);
         SetGridCell(Grid, kOpeningsNameColumn, nextRow(), ElementGridName(element));
         for (int m = 0; element.GlassCollection && m < element.GlassCollection->count(); ++m) {
-            const TGlassElementV98* opening = element.GlassCollection->object(m)->v98();
+            std::optional<OpeningCells> opening =
+                CellsOf(*element.GlassCollection->object(m), BuildingFaces, Look);
             if (!opening)
                 continue;
+            OpeningCells& cells = *opening;
+            cells[0] = QStringLiteral("%1,%2").arg(k).arg(m);
             const int at = nextRow();
-            const std::array<QString, 7> cells = {
-                QStringLiteral("%1,%2").arg(k).arg(m),
-                OpeningsGridName(*opening, BuildingFaces),
-                FormatFixed(opening->getGlassArea(), Look.AreaDecimals),
-                FormatFixed(opening->GetGlassUvalue(false), 2),
-                NameOfValue(BuildingFaceNames, static_cast<int>(opening->FaceOfBuilding)),
-                NameOfValue(FrameNames, static_cast<int>(opening->Frame)),
-                opening->getAirGapDescription()};
             for (int col = 0; col < Grid->columnCount() && col < 7; ++col)
                 SetGridCell(Grid, col, at, cells[static_cast<std::size_t>(col)]);
         }

@@ -6,10 +6,11 @@
 
 class QTableWidget;
 
-// The openings grid of the worksheet dialogs of SAP 2005 and SAP 2009/2012: two heading rows, then
-// for each element a row with its name in column 1 and below it one row per opening: "k,m" (the
-// element's and the opening's list positions), the kind and glazing with the compass point and
-// its description, area, U-value, face of the building, frame and air gap.
+// The openings grid of the worksheet dialogs of SAP 9.70, SAP 2005 and SAP 2009/2012: two heading
+// rows, then for each element a row with its name in column 1 and below it one row per opening:
+// "k,m" (the element's and the opening's list positions), the kind and glazing (with the compass
+// point after SAP 9.70) and its description, area, U-value, face of the building (the compass
+// orientation for SAP 9.70), frame and air gap.
 
 // What differs between the two generations.
 struct OpeningsGridLook {

@@ -2,6 +2,7 @@
 
 #include "corewidgets/dialogs/CodedLists.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,4 +96,26 @@ QPlainTextEdit* OverheatingGuidanceMemo(QWidget* Parent) {
     memo->setPlainText(guidance.join(QLatin1Char('\n')));
     memo->setMaximumHeight(110);
     return memo;
+}
+
+WorksheetButtonRow AddWorksheetButtons(QWidget* Dialog, QBoxLayout* Layout,
+                                       const QString& OkCaption) {
+    const auto button = [Dialog](const char* Name, const QString& Caption) {
+        auto* pushButton = new QPushButton(Caption, Dialog);
+        pushButton->setObjectName(QLatin1String(Name));
+        return pushButton;
+    };
+    const WorksheetButtonRow row = {
+        button("LastBT", QStringLiteral("<< Last")),   button("NextBT", QStringLiteral("Next >>")),
+        button("Button1", QStringLiteral("Apply")),    button("OKBtn", OkCaption),
+        button("CancelBtn", QStringLiteral("Cancel")), button("HelpBT", QStringLiteral("&Help"))};
+    row.Ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(row.Last);
+    buttons->addWidget(row.Next);
+    buttons->addStretch(1);
+    for (QPushButton* each : {row.Apply, row.Ok, row.Cancel, row.Help})
+        buttons->addWidget(each);
+    Layout->addLayout(buttons);
+    return row;
 }

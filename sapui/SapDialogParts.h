@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class CodedComboBox;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -29,3 +30,17 @@ QLineEdit* FixedWidthEdit(const QString& Name, QWidget* Parent, int Width = 70);
 // The read-only guidance, shown beside the summer air change inputs of the SAP 2005 and SAP
 // 2009/2012 dialogs, on when cross ventilation may be assumed and what each window opening means.
 QPlainTextEdit* OverheatingGuidanceMemo(QWidget* Parent);
+
+// The button row below the pages of the SAP 9.70 and SAP 2005 worksheet dialogs: "<< Last" and
+// "Next >>" at the left, "Apply", OK (the default, captioned OkCaption), "Cancel" and "&Help" at
+// the right, named LastBT, NextBT, Button1, OKBtn, CancelBtn and HelpBT, added to Layout.
+struct WorksheetButtonRow {
+    QPushButton* Last;
+    QPushButton* Next;
+    QPushButton* Apply;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+    QPushButton* Help;
+};
+WorksheetButtonRow AddWorksheetButtons(QWidget* Dialog, QBoxLayout* Layout,
+                                       const QString& OkCaption);

@@ -39,8 +39,8 @@ public:
     // The assessor accreditation dialog, modal; it stores its own settings.
     virtual void RunAccreditationDetails();
     // The SAP 9.70 worksheet dialog made for the dwelling as the request asks
-    // (app/commands/sap/Sap970Worksheet.h), shown modally; its modal result. None when the program
-    // has no such dialog: the program's says so ("not available") and nothing is changed.
+    // (app/commands/sap/Sap970Worksheet.h), shown modally; its modal result (none when no dialog
+    // was shown).
     virtual std::optional<int> RunSap970Worksheet(TDwelling& Dwelling,
                                                   const Sap970WorksheetRequest& Request);
 };

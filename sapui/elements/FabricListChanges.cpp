@@ -1,11 +1,51 @@
 #include "sapui/elements/FabricListChanges.h"
 
+#include "core/seams/UserInteraction.h"
 #include "corewidgets/StringGrid.h"
 #include "sapmodel/fabric/TElement.h"
+#include "sapmodel/openings/TGlassElementOld.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
+#include "sapui/elements/TEditGlassElementDlg.h"
 #include "sapui/elements/TEditGlassElementV98Dlg.h"
 #include "sapui/elements/TEditOpaqueElementDlg.h"
+
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kHeadingRows = 2;
+
+int OpeningsOf(const TElement& Element) {
+    return Element.GlassCollection ? Element.GlassCollection->count() : 0;
+}
+
+// The editor's values into the opening of either generation (see the header).
+template <class Editor, class Opening>
+void StoreAnyOpening(const Editor& Dialog, Opening& Stored, TElement* Owner, int Position,
+                     int OwnerPosition, ElementList& Elements) {
+    const GlassElementTypesNew formerGlazing = Stored.NewGlassElementType;
+    const WindowRooflightDoorElements formerKind = Stored.WindowRooflightDoorElement;
+    Dialog.saveTo(Stored);
+    const QString key =
+        GlassElementSortKey(Stored.NewGlassElementType, Stored.WindowRooflightDoorElement);
+    if (Owner && Position >= 0 &&
+        (Stored.NewGlassElementType != formerGlazing ||
+         Stored.WindowRooflightDoorElement != formerKind)) {
+        GlassElementList& openings = *Owner->GlassCollection;
+        openings.setSorted(false);
+        openings.setKey(Position, key);
+        openings.setSorted(true);
+    }
+    const int within = Dialog.chosenElementPosition();
+    if (within == OwnerPosition || within < 0 || within >= Elements.count())
+        return;
+    Elements.object(within)->AddGlassElement(key, &Stored);
+    if (Owner)
+        Owner->GlassCollection->removeAt(Owner->IndexOfGlassElement(&Stored));
+}
+
+} // namespace
 
 void StoreElementFromEditor(const TEditOpaqueElementDlg& Editor, TElement& Element, int Position,
                             ElementList& Elements) {
@@ -21,25 +61,60 @@ void StoreElementFromEditor(const TEditOpaqueElementDlg& Editor, TElement& Eleme
 void StoreOpeningFromEditor(const TEditGlassElementV98Dlg& Editor, TGlassElementV98& Opening,
                             TElement* Owner, int Position, int OwnerPosition,
                             ElementList& Elements) {
-    const GlassElementTypesNew formerGlazing = Opening.NewGlassElementType;
-    const WindowRooflightDoorElements formerKind = Opening.WindowRooflightDoorElement;
-    Editor.saveTo(Opening);
-    const QString key =
-        GlassElementSortKey(Opening.NewGlassElementType, Opening.WindowRooflightDoorElement);
-    if (Owner && Position >= 0 &&
-        (Opening.NewGlassElementType != formerGlazing ||
-         Opening.WindowRooflightDoorElement != formerKind)) {
-        GlassElementList& openings = *Owner->GlassCollection;
-        openings.setSorted(false);
-        openings.setKey(Position, key);
-        openings.setSorted(true);
+    StoreAnyOpening(Editor, Opening, Owner, Position, OwnerPosition, Elements);
+}
+
+void StoreOpeningFromEditor(const TEditGlassElementDlg& Editor, TGlassElementOld& Opening,
+                            TElement* Owner, int Position, int OwnerPosition,
+                            ElementList& Elements) {
+    StoreAnyOpening(Editor, Opening, Owner, Position, OwnerPosition, Elements);
+}
+
+int ChosenGridElement(const QTableWidget* Grid, const ElementList* Elements,
+                      const QString& Message) {
+    const int position = Grid->currentRow() - kHeadingRows;
+    if (Elements && position >= 0 && position < Elements->count())
+        return position;
+    ShowInformation(Message);
+    return -1;
+}
+
+QString DeleteElementQuestion(const TElement& Element) {
+    const int openings = OpeningsOf(Element);
+    const QString start =
+        openings > 0 ? QStringLiteral("This element contains %1 doors, windows or rooflights that "
+                                      "will also be deleted if you delete this element. ")
+                           .arg(openings)
+                     : QString();
+    return QStringLiteral("%1Are you sure you want to delete this element?").arg(start);
+}
+
+void DeleteElementAt(ElementList& Elements, int k) {
+    TElement& element = *Elements.object(k);
+    for (int g = 0; g < OpeningsOf(element); ++g)
+        element.GlassCollection->object(g)->DeleteOpening();
+    Elements.removeAt(k);
+}
+
+std::unique_ptr<TElement> CopyOfElement(const TElement& Source, bool AreasAreGross, bool Openings) {
+    auto copy = std::make_unique<TElement>(
+        Source.ElementType, Source.getUvalue(), Source.getUserEnteredArea(),
+        Source.getThermalResOfUnheatedSpace(), Source.getPerimeter(), Source.Description,
+        Source.CostPer, Source.UvalueFileName, Source.zDateStamp, 0, -1, AreasAreGross,
+        Source.CurtainWall, Source.ElementHeatCapConstruction, Source.HeatCap,
+        Source.PartyWallTypeID, Source.RelativeStory, QString(), Source.LinkedGUID);
+    for (int g = 0; Openings && g < OpeningsOf(Source); ++g) {
+        const GlassElementRef& each = *Source.GlassCollection->object(g);
+        if (const TGlassElementV98* opening = each.v98())
+            copy->AddGlassElement(GlassElementSortKey(opening->NewGlassElementType,
+                                                      opening->WindowRooflightDoorElement),
+                                  new TGlassElementV98(*opening));
+        else if (const TGlassElementOld* old = each.old())
+            copy->AddGlassElement(
+                GlassElementSortKey(old->NewGlassElementType, old->WindowRooflightDoorElement),
+                new TGlassElementOld(*old));
     }
-    const int within = Editor.chosenElementPosition();
-    if (within == OwnerPosition || within < 0 || within >= Elements.count())
-        return;
-    Elements.object(within)->AddGlassElement(key, &Opening);
-    if (Owner)
-        Owner->GlassCollection->removeAt(Owner->IndexOfGlassElement(&Opening));
+    return copy;
 }
 
 OpeningOfRow OpeningOfGridRow(const QTableWidget* Grid, int Row, const ElementList* Elements) {
@@ -56,8 +131,12 @@ OpeningOfRow OpeningOfGridRow(const QTableWidget* Grid, int Row, const ElementLi
     TElement* element = Elements->object(k);
     if (!element->GlassCollection || m < 0 || m >= element->GlassCollection->count())
         return {};
-    TGlassElementV98* opening = element->GlassCollection->object(m)->v98();
-    return opening ? OpeningOfRow{element, opening, k, m} : OpeningOfRow{};
+    const GlassElementRef& entry = *element->GlassCollection->object(m);
+    if (TGlassElementV98* opening = entry.v98())
+        return OpeningOfRow{element, opening, nullptr, k, m};
+    if (TGlassElementOld* old = entry.old())
+        return OpeningOfRow{element, nullptr, old, k, m};
+    return {};
 }
 
 void SetTypedOpeningUvalue(TGlassElementV98& Opening, double Uvalue) {

@@ -16,6 +16,7 @@
 #include "sapmodel/texts/SapElementVocabulary.h"
 #include "sapmodel/texts/SapFabricLists.h"
 #include "sapui/SapDialogParts.h"
+#include "sapui/elements/ElementPageHandlers.h"
 #include "sapui/elements/FabricListChanges.h"
 #include "sapui/elements/TEditOpaqueElementDlg.h"
 #include "sapui/thermalbridges/TCalculateHtbForm.h"
@@ -47,37 +48,6 @@ constexpr int kRowHeight = 18;
 
 // The y-value of each detailing item.
 constexpr std::array<const char*, 2> kDetailingYvalues = {"0.08", "0.15"};
-
-// The element on the grid's current row, or -1 after the message given, for a heading or the
-// empty last row.
-int ChosenElement(const QTableWidget* Grid, const ElementList* Elements, const QString& Message) {
-    const int position = Grid->currentRow() - kHeadingRows;
-    if (Elements && position >= 0 && position < Elements->count())
-        return position;
-    ShowInformation(Message);
-    return -1;
-}
-
-int OpeningsOf(const TElement& Element) {
-    return Element.GlassCollection ? Element.GlassCollection->count() : 0;
-}
-
-// A new element with the values of Source and a GUID of its own, its areas gross or net as the
-// dwelling enters them; with Openings, copies of its openings too.
-std::unique_ptr<TElement> CopyOfElement(const TElement& Source, bool AreasAreGross, bool Openings) {
-    auto copy = std::make_unique<TElement>(
-        Source.ElementType, Source.getUvalue(), Source.getUserEnteredArea(),
-        Source.getThermalResOfUnheatedSpace(), Source.getPerimeter(), Source.Description,
-        Source.CostPer, Source.UvalueFileName, Source.zDateStamp, 0, -1, AreasAreGross,
-        Source.CurtainWall, Source.ElementHeatCapConstruction, Source.HeatCap,
-        Source.PartyWallTypeID, Source.RelativeStory, QString(), Source.LinkedGUID);
-    for (int g = 0; Openings && g < OpeningsOf(Source); ++g)
-        if (const TGlassElementV98* opening = Source.GlassCollection->object(g)->v98())
-            copy->AddGlassElement(GlassElementSortKey(opening->NewGlassElementType,
-                                                      opening->WindowRooflightDoorElement),
-                                  new TGlassElementV98(*opening));
-    return copy;
-}
 
 } // namespace
 
@@ -223,115 +193,40 @@ void Dlg::CalculateHtbBTClick() {
 // ---- The element grid and its handlers ----
 
 void Dlg::FillElementsGrid() {
-    const int kept = ResetFabricGrid(RoofWallFloorSG, ElementGridHeadings.data());
-    const ElementList* elements = m_dwelling.ElementCollection.get();
-    for (int k = 0; elements && k < elements->count(); ++k) {
-        const TElement& element = *elements->object(k);
-        const int row = k + kHeadingRows;
-        RoofWallFloorSG->setRowCount(row + 2);
-        const std::array<QString, kElementColumns> cells = {
-            QString::number(k),
-            ElementGridName(element),
-            FormatFixed(element.getNetArea(), 3),
-            FormatFixed(element.getUvalue(), 3),
-            FormatFixed(element.getUA(), 3),
-            FormatFixed(element.getFactoredUA(), 3)};
-        for (int col = 0; col < kElementColumns; ++col)
-            SetGridCell(RoofWallFloorSG, col, row, cells[static_cast<std::size_t>(col)]);
-    }
-    RestoreFabricGridRow(RoofWallFloorSG, kept);
+    FillElementGrid(RoofWallFloorSG, m_dwelling.ElementCollection.get(), 3);
 }
 
 void Dlg::StoreOpaqueElementEditorValues(TEditOpaqueElementDlg& Editor, TElement& Element,
                                          int Position) {
-    // 1.
     DirectChangeMade();
-    // 2 to 5.
     StoreElementFromEditor(Editor, Element, Position, *m_dwelling.ElementCollection);
     UvalueFilePath = Editor.UvalueFilePath;
 }
 
+ElementPage Dlg::ElementPageHandlers() {
+    return {this,
+            RoofWallFloorSG,
+            &m_dwelling,
+            &UvalueFilePath,
+            [this] { DirectChangeMade(); },
+            [this] {
+                FillElementsGrid();
+                FillOpeningsGrid();
+            }};
+}
+
 void Dlg::EditElementBTClick() {
-    ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k =
-        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to edit."));
-    if (k < 0)
-        return;
-    TElement& element = *elements->object(k);
-    TEditOpaqueElementDlg editor(this);
-    editor.setWindowTitle(QStringLiteral("Edit Element"));
-    editor.Building = &m_dwelling;
-    editor.Project = &GlobalProject();
-    editor.UvalueFilePath = UvalueFilePath;
-    editor.loadFrom(element);
-    if (RunModal(editor) == QDialog::Accepted)
-        StoreOpaqueElementEditorValues(editor, element, k);
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().Edit();
 }
 
 void Dlg::NewElementBTClick() {
-    TEditOpaqueElementDlg editor(this);
-    editor.setWindowTitle(QStringLiteral("New Element"));
-    editor.DropElemetList = true;
-    editor.Building = &m_dwelling;
-    editor.Project = &GlobalProject();
-    editor.UvalueFilePath = UvalueFilePath;
-    std::unique_ptr<TElement> element = NewBlankElement(m_dwelling.ElementAreasAreGross);
-    editor.loadFrom(*element);
-    if (RunModal(editor) == QDialog::Accepted) {
-        if (!m_dwelling.ElementCollection)
-            m_dwelling.ElementCollection = std::make_unique<ElementList>(true);
-        StoreOpaqueElementEditorValues(editor, *element, -1);
-        const QString key = ElementSortKey(element->ElementType, element->GUID);
-        m_dwelling.ElementCollection->add(key, std::move(element));
-    }
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().New();
 }
 
 void Dlg::DeleteElementBTClick() {
-    ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k =
-        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to delete."));
-    if (k < 0)
-        return;
-    TElement& element = *elements->object(k);
-    const int openings = OpeningsOf(element);
-    const QString start =
-        openings > 0 ? QStringLiteral("This element contains %1 doors, windows or rooflights that "
-                                      "will also be deleted if you delete this element. ")
-                           .arg(openings)
-                     : QString();
-    if (AskConfirmation(
-            QStringLiteral("%1Are you sure you want to delete this element?").arg(start)) !=
-        MessageResult::Yes)
-        return;
-    DirectChangeMade();
-    for (int g = 0; g < openings; ++g)
-        element.GlassCollection->object(g)->DeleteOpening();
-    elements->removeAt(k);
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().Delete();
 }
 
 void Dlg::DuplicateElementBTClick() {
-    ElementList* elements = m_dwelling.ElementCollection.get();
-    const int k =
-        ChosenElement(RoofWallFloorSG, elements, QStringLiteral("Select an element to duplicate."));
-    if (k < 0)
-        return;
-    const TElement& element = *elements->object(k);
-    const bool withOpenings =
-        OpeningsOf(element) > 0 &&
-        AskConfirmation(QStringLiteral("Do you want to duplicate the windows, doors and/or roof "
-                                       "lights for this element too?")) == MessageResult::Yes;
-    std::unique_ptr<TElement> copy =
-        CopyOfElement(element, m_dwelling.ElementAreasAreGross, withOpenings);
-    // The copy is in the dwelling at once, so Cancel could no longer take it back.
-    DirectChangeMade();
-    const QString key = ElementSortKey(copy->ElementType, copy->GUID);
-    elements->add(key, std::move(copy));
-    FillElementsGrid();
-    FillOpeningsGrid();
+    ElementPageHandlers().Duplicate();
 }

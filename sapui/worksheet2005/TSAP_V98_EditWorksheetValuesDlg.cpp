@@ -5,6 +5,7 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sapmodel/project/OpenHelp.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "sapui/SapDialogParts.h"
 #include "sapui/worksheet2012/WorksheetDialogRules.h"
 
 #include <QHBoxLayout>
@@ -74,25 +75,13 @@ Dlg::TSAP_V98_EditWorksheetValuesDlg(TSAP_V98_Dwelling& Dwelling, QWidget* paren
     BuildOverheatingPage(overheating);
     BuildRenewablesPage(renewables);
 
-    auto* buttons = new QHBoxLayout;
-    const auto button = [this](const char* Name, const QString& Caption) {
-        auto* pushButton = new QPushButton(Caption, this);
-        pushButton->setObjectName(QLatin1String(Name));
-        return pushButton;
-    };
-    LastBT = button("LastBT", QStringLiteral("<< Last"));
-    NextBT = button("NextBT", QStringLiteral("Next >>"));
-    Button1 = button("Button1", QStringLiteral("Apply"));
-    OKBtn = button("OKBtn", QStringLiteral("&OK"));
-    CancelBtn = button("CancelBtn", QStringLiteral("Cancel"));
-    HelpBT = button("HelpBT", QStringLiteral("&Help"));
-    OKBtn->setDefault(true);
-    buttons->addWidget(LastBT);
-    buttons->addWidget(NextBT);
-    buttons->addStretch(1);
-    for (QPushButton* each : {Button1, OKBtn, CancelBtn, HelpBT})
-        buttons->addWidget(each);
-    layout->addLayout(buttons);
+    const WorksheetButtonRow buttons = AddWorksheetButtons(this, layout, QStringLiteral("&OK"));
+    LastBT = buttons.Last;
+    NextBT = buttons.Next;
+    Button1 = buttons.Apply;
+    OKBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
+    HelpBT = buttons.Help;
 
     connect(LastBT, &QPushButton::clicked, this, [this] { LastBTClick(); });
     connect(NextBT, &QPushButton::clicked, this, [this] { NextBTClick(); });

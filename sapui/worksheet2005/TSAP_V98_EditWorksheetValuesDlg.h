@@ -24,6 +24,7 @@ class QTabWidget;
 class QTableWidget;
 class CodedComboBox;
 class RadioGroupBox;
+struct ElementPage;
 class TEditGlassElementV98Dlg;
 class TEditOpaqueElementDlg;
 class TElement;
@@ -167,6 +168,8 @@ public:
     void EditElementBTClick();
     void DeleteElementBTClick();
     void DuplicateElementBTClick();
+    // The four element handlers over this dialog's grid and dwelling.
+    ElementPage ElementPageHandlers();
     void CalculateHtbBTClick();
     void EnterHTBCBClick();
     void EnterThermalBridgingYvalueCBClick();

@@ -12,7 +12,3 @@ struct Sap970WorksheetRequest {
     double EditElementUvalue = 0;
     std::function<void()> UpdateDisplay;
 };
-
-// The text the program's service shows while it has no SAP 9.70 worksheet dialog.
-inline constexpr const char* Sap970WorksheetNotAvailable =
-    "Editing the worksheet values of a SAP 9.70 dwelling is not available in this version.";

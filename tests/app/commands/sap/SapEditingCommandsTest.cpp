@@ -211,14 +211,21 @@ TEST_F(SapEditingCommandsTest, OkApplyAndNoDwelling) {
     EXPECT_NE(form.Sap970Panel(), nullptr);
 }
 
-// The program's service without a SAP 9.70 dialog says so and changes nothing.
-TEST_F(SapEditingCommandsTest, Sap970WorksheetNotAvailableYet) {
+// The program's service shows the SAP 9.70 worksheet dialog on the page asked; Cancel changes
+// nothing.
+TEST_F(SapEditingCommandsTest, TheProgramShowsTheSap970WorksheetDialog) {
     form.SetCommandServices(nullptr);
     addSelected(std::make_unique<TDwelling>(), QStringLiteral("Old"));
     GlobalProject().SetDirtyBit(false);
-    form.EditWorksheetValues(1);
-    EXPECT_EQ(TestUser().messageTexts(),
-              QStringList{QString::fromLatin1(Sap970WorksheetNotAvailable)});
+    ScriptedModalRunner runner;
+    int page = -1;
+    runner.queue([&](QDialog& Dialog) {
+        page = Dialog.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook"))->currentIndex();
+        return int(QDialog::Rejected);
+    });
+    form.EditWorksheetValues(4);
+    EXPECT_EQ(runner.opened(), QStringList{"TEditWorksheetValuesDlg"});
+    EXPECT_EQ(page, 2);
     EXPECT_FALSE(GlobalProject().getDirtyBit());
 }
 
