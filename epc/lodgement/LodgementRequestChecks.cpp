@@ -42,6 +42,20 @@ LodgementCheckState LodgementCheckState::FromProgramState() {
     return state;
 }
 
+QString OrientationRefusal(const TSAP_V99_Dwelling& Dwelling) {
+    if (Dwelling.AllGlazingOrientationIsUnknown() &&
+        Dwelling.BuildingFaces != Orientations::id_UndefinedOrientation &&
+        Dwelling.BuildingFaces != Orientations::id_EW)
+        return QStringLiteral("When all windows have \"unknown\" orientation, dwelling "
+                              "orientation must also be \"unknown\".");
+    return {};
+}
+
+QString AnomalyRefusal() {
+    return QStringLiteral("There is one or more anomaly, which need to be corrected before "
+                          "submission.");
+}
+
 QString UnsuitableJunctionCodes(const QString& JunctionList) {
     QStringList entries = JunctionList.split(QChar(0x00AC), Qt::SkipEmptyParts);
     std::sort(entries.begin(), entries.end());
@@ -97,14 +111,10 @@ LodgementCheckResult CheckLodgementRequest(const TSAP_V99_Dwelling* Dwelling, Lo
         return Refuse(QStringLiteral("Lodgements cannot be made for \"New dwelling as designed\"; "
                                      "change the Project Type in the Project Information "
                                      "dialogue."));
-    if (d.AllGlazingOrientationIsUnknown() &&
-        d.BuildingFaces != Orientations::id_UndefinedOrientation &&
-        d.BuildingFaces != Orientations::id_EW)
-        return Refuse(QStringLiteral("When all windows have \"unknown\" orientation, dwelling "
-                                     "orientation must also be \"unknown\"."));
+    if (const QString orientation = OrientationRefusal(d); !orientation.isEmpty())
+        return Refuse(orientation);
     if (State.HasAnomalies)
-        return Refuse(QStringLiteral("There is one or more anomaly, which need to be corrected "
-                                     "before submission."));
+        return Refuse(AnomalyRefusal());
     if (State.ProjectDirty)
         return Refuse(QStringLiteral("You need to save the project before requesting an EPC."),
                       MessageKind::Information);

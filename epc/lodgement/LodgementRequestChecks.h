@@ -41,6 +41,12 @@ struct LodgementCheckResult {
 // "|" field of each) that contain "-": sorted, a repeated code listed each time, joined by ", ".
 QString UnsuitableJunctionCodes(const QString& JunctionList);
 
+// The orientation refusal of a dwelling whose openings all face an unknown way while the
+// dwelling's own orientation is known; empty when there is none.
+QString OrientationRefusal(const TSAP_V99_Dwelling& Dwelling);
+// The refusal while the anomaly list of the last worksheet run holds a line.
+QString AnomalyRefusal();
+
 // Runs the checks in order on Dwelling (none: refused) and returns the first refusal. The XML
 // version question and the charge question are asked through the message seam; anything but Yes
 // stops without a message.

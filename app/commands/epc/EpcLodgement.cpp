@@ -18,8 +18,9 @@
 #include "sapui/lodgement/TEPCManagmentForm.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -196,10 +197,25 @@ LodgementSettings LodgementSettings::FromProgramState() {
 }
 
 QByteArray ReformatLodgementXml(const QByteArray& Xml) {
-    QDomDocument document;
-    if (!document.setContent(Xml))
+    QXmlStreamReader reader(Xml);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        // Whitespace between elements is the writer's layout, made again here.
+        if (reader.isWhitespace() || reader.tokenType() == QXmlStreamReader::DTD)
+            continue;
+        if (reader.tokenType() == QXmlStreamReader::StartDocument) {
+            writer.writeStartDocument(QStringLiteral("1.0"));
+            continue;
+        }
+        if (reader.tokenType() != QXmlStreamReader::Invalid)
+            writer.writeCurrentToken(reader);
+    }
+    if (reader.hasError() || writer.hasError())
         return Xml;
-    return document.toByteArray(2);
+    return out;
 }
 
 LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,

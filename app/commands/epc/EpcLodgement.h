@@ -71,8 +71,8 @@ struct LodgementSettings {
     static LodgementSettings FromProgramState();
 };
 
-// Reformats a lodgement document outside Scotland: parsed and written again as UTF-8 in memory.
-// A document that does not parse is kept as it is.
+// Reformats a lodgement document outside Scotland: read and written again as UTF-8 in memory,
+// one element a line, indented. A document that does not read whole is kept as it is.
 QByteArray ReformatLodgementXml(const QByteArray& Xml);
 
 // Lodges Dwelling (the caller's selected SAP 2009/2012 dwelling; none is refused) for Item.
