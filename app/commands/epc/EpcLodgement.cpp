@@ -16,6 +16,7 @@
 #include "sapmodel/lookups/SapProgramUtilities.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapui/lodgement/TEPCManagmentForm.h"
+#include "sapui/lodgement/TExportXMLOptionsDlg.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -181,6 +182,11 @@ ResumeLodgementResult EpcLodgementServices::Resume(TTableContForm& Database, qin
 void EpcLodgementServices::ShowEpcManagement() {
     TEPCManagmentForm form(Database(), DatabaseFile());
     form.exec();
+}
+
+bool EpcLodgementServices::RunXmlExportOptions() {
+    TExportXMLOptionsDlg dialog;
+    return RunXmlExportOptionsDialog(dialog) == QDialog::Accepted;
 }
 
 EpcLodgementServices& ProgramEpcLodgementServices() {

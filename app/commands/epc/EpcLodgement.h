@@ -40,6 +40,8 @@ public:
     virtual ResumeLodgementResult Resume(TTableContForm& Database, qint64 EpcId, Countries Country);
     // The EPC management window, modal, after the outcome.
     virtual void ShowEpcManagement();
+    // The XML export options dialog, modal; true when it closed with OK (its values in gEpc).
+    virtual bool RunXmlExportOptions();
 };
 
 // The services of the program.
