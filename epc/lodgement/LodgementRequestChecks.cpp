@@ -15,6 +15,15 @@ namespace {
 
 // From this day on a lodgement should be XML version 15 or later.
 const QDateTime kVersion15From(QDate(2011, 4, 17), QTime(0, 0));
+const QDateTime kVersion14From(QDate(2009, 10, 18), QTime(0, 0));
+const char16_t* const kVersion15Question =
+    u"After April 17th 2011, XML should be version 15 or higher. Set the XML version from "
+    u"\"Options\" in the Project Manager. Your Lodgement may fail. Are you sure you want to "
+    u"proceed?";
+const char16_t* const kVersion14Question =
+    u"After October 18th 2009, XML should be version 14 or higher. Set the XML version from "
+    u"\"Options\" in the Project Manager. Your Lodgement may fail. Are you sure you want to "
+    u"proceed?";
 constexpr double kDaysPerYear = 365.25;
 
 LodgementCheckResult Refuse(const QString& Message, MessageKind Kind = MessageKind::Plain) {
@@ -30,6 +39,45 @@ bool Asks(const QString& Text, unsigned Buttons, MessageKind Kind) {
     return ShowMessage(request) == MessageResult::Yes;
 }
 
+// From From on the XML version should be at least Version: asked whether to go on all the same.
+bool AcceptsXmlVersion(const LodgementCheckState& State, const QDateTime& From, int Version,
+                       const char16_t* Question) {
+    return State.Now < From || State.XmlVersion >= Version ||
+           Asks(QString::fromUtf16(Question), MessageButtons::YesNoCancel,
+                MessageKind::Information);
+}
+
+// The checks every request ends with, from the application date to the charge question.
+// CountryRefused: the dwelling's country is one without submissions.
+LodgementCheckResult CheckCommonSteps(const TSAP_V98_Dwelling& d, const LodgementCheckState& State,
+                                      bool CountryRefused) {
+    if (d.ApplicationDate > State.Now)
+        return Refuse(QStringLiteral("The application date cannot be in the future."));
+    const double days = static_cast<double>(d.ApplicationDate.msecsTo(State.Now)) / 86400000.0;
+    if (!d.ApplicationDate.isValid() || std::fabs(days) / kDaysPerYear >= 2.0)
+        return Refuse(QStringLiteral("The application date cannot be more than 2 years ago."));
+    if (d.Country == Countries::id_SoutherIreland || d.Country == Countries::id_Jersey ||
+        CountryRefused)
+        return Refuse(
+            QStringLiteral("EPC submissions are not available for your selected country."));
+    if (d.XMLSAPDataTypeInt == 1)
+        return Refuse(QStringLiteral("Lodgements cannot be made for \"New dwelling as designed\"; "
+                                     "change the Project Type in the Project Information "
+                                     "dialogue."));
+    if (const QString orientation = OrientationRefusal(d); !orientation.isEmpty())
+        return Refuse(orientation);
+    if (State.HasAnomalies)
+        return Refuse(AnomalyRefusal());
+    if (State.ProjectDirty)
+        return Refuse(QStringLiteral("You need to save the project before requesting an EPC."),
+                      MessageKind::Information);
+    if (!Asks(QStringLiteral("Submitting a request for an EPC will cause your account to be "
+                             "charged. Are you sure you want to continue?"),
+              MessageButtons::YesNo, MessageKind::Confirmation))
+        return Refuse({});
+    return {true, {}, MessageKind::Plain};
+}
+
 } // namespace
 
 LodgementCheckState LodgementCheckState::FromProgramState() {
@@ -42,7 +90,7 @@ LodgementCheckState LodgementCheckState::FromProgramState() {
     return state;
 }
 
-QString OrientationRefusal(const TSAP_V99_Dwelling& Dwelling) {
+QString OrientationRefusal(const TSAP_V98_Dwelling& Dwelling) {
     if (Dwelling.AllGlazingOrientationIsUnknown() &&
         Dwelling.BuildingFaces != Orientations::id_UndefinedOrientation &&
         Dwelling.BuildingFaces != Orientations::id_EW)
@@ -98,29 +146,15 @@ LodgementCheckResult CheckLodgementRequest(const TSAP_V99_Dwelling* Dwelling, Lo
                            "fail. Are you sure you want to proceed?"),
             MessageButtons::YesNoCancel, MessageKind::Information))
         return Refuse({});
-    if (d.ApplicationDate > State.Now)
-        return Refuse(QStringLiteral("The application date cannot be in the future."));
-    const double days = static_cast<double>(d.ApplicationDate.msecsTo(State.Now)) / 86400000.0;
-    if (!d.ApplicationDate.isValid() || std::fabs(days) / kDaysPerYear >= 2.0)
-        return Refuse(QStringLiteral("The application date cannot be more than 2 years ago."));
-    if (d.Country == Countries::id_SoutherIreland || d.Country == Countries::id_Jersey ||
-        (scotland && State.SchemeIndex != 1))
-        return Refuse(
-            QStringLiteral("EPC submissions are not available for your selected country."));
-    if (d.XMLSAPDataTypeInt == 1)
-        return Refuse(QStringLiteral("Lodgements cannot be made for \"New dwelling as designed\"; "
-                                     "change the Project Type in the Project Information "
-                                     "dialogue."));
-    if (const QString orientation = OrientationRefusal(d); !orientation.isEmpty())
-        return Refuse(orientation);
-    if (State.HasAnomalies)
-        return Refuse(AnomalyRefusal());
-    if (State.ProjectDirty)
-        return Refuse(QStringLiteral("You need to save the project before requesting an EPC."),
-                      MessageKind::Information);
-    if (!Asks(QStringLiteral("Submitting a request for an EPC will cause your account to be "
-                             "charged. Are you sure you want to continue?"),
-              MessageButtons::YesNo, MessageKind::Confirmation))
+    return CheckCommonSteps(d, State, scotland && State.SchemeIndex != 1);
+}
+
+LodgementCheckResult CheckSchema14Request(const TSAP_V98_Dwelling* Dwelling,
+                                          const LodgementCheckState& State) {
+    if (Dwelling == nullptr || !Dwelling->SAP_981)
+        return Refuse(QStringLiteral("This is not a SAP 9.81 dwelling."));
+    if (!AcceptsXmlVersion(State, kVersion15From, 15, kVersion15Question) ||
+        !AcceptsXmlVersion(State, kVersion14From, 14, kVersion14Question))
         return Refuse({});
-    return {true, {}, MessageKind::Plain};
+    return CheckCommonSteps(*Dwelling, State, Dwelling->Country == Countries::id_Scotland);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class TSAP_V98_Dwelling;
 class TSAP_V99_Dwelling;
 
 // The checks a lodgement of a SAP 2009/2012 dwelling passes before anything is written or
@@ -43,7 +44,7 @@ QString UnsuitableJunctionCodes(const QString& JunctionList);
 
 // The orientation refusal of a dwelling whose openings all face an unknown way while the
 // dwelling's own orientation is known; empty when there is none.
-QString OrientationRefusal(const TSAP_V99_Dwelling& Dwelling);
+QString OrientationRefusal(const TSAP_V98_Dwelling& Dwelling);
 // The refusal while the anomaly list of the last worksheet run holds a line.
 QString AnomalyRefusal();
 
@@ -52,3 +53,10 @@ QString AnomalyRefusal();
 // stops without a message.
 LodgementCheckResult CheckLodgementRequest(const TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
                                            const LodgementCheckState& State);
+
+// The checks of the schema 14 request of a SAP 2005 dwelling (none, or one without the 9.81
+// flag: refused): its country (Scotland, Southern Ireland and Jersey refused), the two XML
+// version questions, then the application date, project type, orientation, anomaly, unsaved
+// changes and charge checks of a lodgement.
+LodgementCheckResult CheckSchema14Request(const TSAP_V98_Dwelling* Dwelling,
+                                          const LodgementCheckState& State);

@@ -1,5 +1,6 @@
 #include "epc/lodgement/LodgementRequestChecks.h"
 
+#include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "tests/support/ScriptedUserInteraction.h"
@@ -198,5 +199,54 @@ TEST(LodgementRequestChecksTest, NoDwellingAndAPassingDwelling) {
         EXPECT_TRUE(result.Proceed) << result.Message.toStdString();
         ASSERT_EQ(TestUser().messageTexts(), QStringList{kCharge});
         EXPECT_EQ(TestUser().messages()[0].buttons, unsigned(MessageButtons::YesNo));
+    }
+}
+
+TEST(LodgementRequestChecksTest, Schema14RequestOfASap2005Dwelling) {
+    const QString question14 = QStringLiteral(
+        "After October 18th 2009, XML should be version 14 or higher. Set the XML version from "
+        "\"Options\" in the Project Manager. Your Lodgement may fail. Are you sure you want to "
+        "proceed?");
+    const auto sap2005 = [] {
+        auto d = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+        d->SAP_981 = true;
+        d->ApplicationDate = kNow.addDays(-3);
+        d->XMLSAPDataTypeInt = 2;
+        return d;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TSAP_V98_Dwelling&, LodgementCheckState&)> Change;
+        QString Message;
+        std::vector<MessageResult> Answers;
+    } cases[] = {
+        {"without the 9.81 flag",
+         [](TSAP_V98_Dwelling& d, LodgementCheckState&) { d.SAP_981 = false; },
+         QStringLiteral("This is not a SAP 9.81 dwelling."),
+         {}},
+        {"scotland whatever the scheme",
+         [](TSAP_V98_Dwelling& d, LodgementCheckState&) { d.Country = Countries::id_Scotland; },
+         QStringLiteral("EPC submissions are not available for your selected country."),
+         {}},
+        {"version 13: both questions, the second declined",
+         [](TSAP_V98_Dwelling&, LodgementCheckState& s) { s.XmlVersion = 13; },
+         QString(),
+         {MessageResult::Yes, MessageResult::No}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestUser().clear();
+        for (MessageResult answer : c.Answers)
+            TestUser().queueAnswer(answer);
+        auto dwelling = sap2005();
+        LodgementCheckState state = PassingState();
+        c.Change(*dwelling, state);
+        const LodgementCheckResult result = CheckSchema14Request(dwelling.get(), state);
+        EXPECT_FALSE(result.Proceed);
+        EXPECT_EQ(result.Message, c.Message);
+        EXPECT_EQ(TestUser().messages().size(), c.Answers.size());
+        if (c.Answers.size() == 2) {
+            EXPECT_EQ(TestUser().messageTexts().last(), question14);
+        }
     }
 }
