@@ -1,15 +1,19 @@
 #include "app/commands/epc/EpcLodgement.h"
 
+#include "app/commands/epc/TEpcPreviewForm.h"
 #include "app/settings/ShellGlobals.h"
 #include "core/seams/Clock.h"
 #include "core/seams/UserInteraction.h"
 #include "epc/EpcSettings.h"
 #include "epc/content/EpcData.h"
+#include "epc/content/EpcDataV98.h"
 #include "epc/lodgement/ExternalDefinitions.h"
+#include "epc/lodgement/ProjectArchive.h"
 #include "epc/lodgement/ProjectInformationCheck.h"
 #include "epc/lodgement/database/LocalEpcDatabase.h"
 #include "epc/lodgement/database/LodgementRows.h"
 #include "epc/xml/LodgementPdfs.h"
+#include "epc/xml/Schema14Xml.h"
 #include "epc/xml/Schema15Xml.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/lookups/SapDescriptiveLookups.h"
@@ -19,6 +23,7 @@
 #include "sapui/lodgement/TExportXMLOptionsDlg.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -83,7 +88,7 @@ LodgementOutcome ShowReply(const ServiceResult& Reply, const QString& Rrn) {
 
 // A request of this dwelling left without a reply: the row of its RRN at status 1 with its
 // document. 0 when there is none.
-qint64 UnansweredRequestOf(TTableContForm& Database, const TSAP_V99_Dwelling& Dwelling) {
+qint64 UnansweredRequestOf(TTableContForm& Database, const TSAP_V98_Dwelling& Dwelling) {
     const QString rrn = Dwelling.EPCReferenceNumber.trimmed();
     if (rrn.isEmpty() || rrn == kZeroRrn)
         return 0;
@@ -97,7 +102,7 @@ qint64 UnansweredRequestOf(TTableContForm& Database, const TSAP_V99_Dwelling& Dw
     return document.ok() && !document.Bytes.isEmpty() ? id : 0;
 }
 
-LodgementRun Resume(TSAP_V99_Dwelling& Dwelling, qint64 EpcId, EpcLodgementServices& Services) {
+LodgementRun Resume(TSAP_V98_Dwelling& Dwelling, qint64 EpcId, EpcLodgementServices& Services) {
     LodgementRun run;
     run.EpcId = EpcId;
     run.Resumed = true;
@@ -132,6 +137,64 @@ LodgementRun Resume(TSAP_V99_Dwelling& Dwelling, qint64 EpcId, EpcLodgementServi
     return run;
 }
 
+// The RRN of the dwelling's request: made only for the program's own scheme; empty when none
+// could be made (ShowRrnFailure then says why).
+struct RrnAttempt {
+    QString Rrn;
+    QString Message;
+};
+
+RrnAttempt MakeRequestRrn(const TSAP_V98_Dwelling& d, const LodgementSettings& Settings,
+                          EpcLodgementServices& Services) {
+    if (Settings.SchemeIndex != 1)
+        return {{}, QStringLiteral("An error (%1) occured obtaining the RRN").arg(-1)};
+    const GenerateRRNResult made = Services.GenerateRrn(d.UPRN, d.ApplicationDate.date());
+    if (!made.ok())
+        return {{}, made.Error->Message};
+    const QString rrn = made.Rrn.trimmed();
+    if (rrn.isEmpty())
+        return {{}, QStringLiteral("An error (%1) occured obtaining the RRN").arg(0)};
+    return {rrn, {}};
+}
+
+// Steps 20 to 22 of a request whose RRN is made and whose document is built: both stored in the
+// row before anything is sent, the post, its reply recorded and shown, the management window.
+LodgementRun StoreAndPost(TTableContForm& database, LodgementRun run, const QString& rrn,
+                          const QByteArray& xml, Countries Country,
+                          const LodgementSettings& Settings, EpcLodgementServices& Services) {
+    // Step 20: the RRN and the document stored before anything is sent.
+    Step(kSubmissionTitle, QStringLiteral("Saving final XML..."));
+    const EpcDatabaseResult stored = StoreRrnAndDocument(database, run.EpcId, rrn, xml);
+    if (!stored.ok()) {
+        DeleteRequestRow(database, run.EpcId);
+        CloseProgressWithMemory();
+        ShowError(stored.Error);
+        run.Outcome = LodgementOutcome::DatabaseFailed;
+        return run;
+    }
+
+    // Step 21: the post, the reply recorded.
+    Step(kSubmissionTitle, QStringLiteral("Uploading XML..."));
+    Step(kSubmissionTitle, QStringLiteral("Posting XML..."));
+    QCoreApplication::processEvents();
+    const ServiceResult reply = Services.Lodge(xml, Settings.Flavour, Country);
+    Step(QStringLiteral("Updating database"),
+         QStringLiteral("Result - ") + (reply.Replied && ServiceResponseOK(reply.StatusCode)
+                                            ? QStringLiteral("True")
+                                            : QStringLiteral("False")));
+    const EpcDatabaseResult recorded = RecordLodgementReply(database, run.EpcId, reply);
+    Step(QStringLiteral("Finsihed"), QStringLiteral("All done."));
+
+    // Step 22: the outcome.
+    run.Outcome = ShowReply(reply, rrn);
+    if (!recorded.ok()) {
+        ShowError(recorded.Error);
+        run.Outcome = LodgementOutcome::DatabaseFailed;
+    }
+    Services.ShowEpcManagement();
+    return run;
+}
+
 } // namespace
 
 EpcLodgementServices::~EpcLodgementServices() = default;
@@ -144,7 +207,7 @@ QString EpcLodgementServices::DatabaseFile() {
     return EpcDatabaseFile(gShell.EPCDatabasePath, gEpc.GlobalInstallationFlavour);
 }
 
-bool EpcLodgementServices::CheckProjectInformation(TSAP_V99_Dwelling& Dwelling) {
+bool EpcLodgementServices::CheckProjectInformation(TSAP_V98_Dwelling& Dwelling) {
     LoadXMLRelatedPartyDisclosure();
     return CheckEPCProjectInformation(&Dwelling, true, true);
 }
@@ -162,7 +225,7 @@ LodgementXmlResult EpcLodgementServices::BuildXml(TSAP_V99_Dwelling& Dwelling, L
                          {gEpc.AssessorCompanyEmail, gEpc.AssessorAccrediationNumber});
 }
 
-bool EpcLodgementServices::PrintInputDataPdf(TSAP_V99_Dwelling& Dwelling, const QString& File) {
+bool EpcLodgementServices::PrintInputDataPdf(TSAP_V98_Dwelling& Dwelling, const QString& File) {
     return gEpc.PdfPrinter && gEpc.PdfPrinter->PrintInputDataToPDF(Dwelling, File);
 }
 
@@ -182,6 +245,27 @@ ResumeLodgementResult EpcLodgementServices::Resume(TTableContForm& Database, qin
 void EpcLodgementServices::ShowEpcManagement() {
     TEPCManagmentForm form(Database(), DatabaseFile());
     form.exec();
+}
+
+void EpcLodgementServices::FillEpcDataV98(TSAP_V98_Dwelling& Dwelling) {
+    FillEPCDataV98(Dwelling);
+}
+
+LodgementXmlResult EpcLodgementServices::BuildXml14(TSAP_V98_Dwelling& Dwelling, int XmlVersion) {
+    Schema14Request request = Schema14Request::ForLodgement();
+    request.XmlVersion = XmlVersion;
+    request.InstallationFlavour = gEpc.GlobalInstallationFlavour;
+    request.SchemeIndex = AccreditationSchemeIndex(gEpc.AssessorSchemeName);
+    return GenerateXML14(Dwelling, request);
+}
+
+bool EpcLodgementServices::PrintEpcPdf(TSAP_V98_Dwelling& Dwelling, const QString& File) {
+    return gEpc.PdfPrinter && gEpc.PdfPrinter->PrintEPCToPDF(Dwelling, File);
+}
+
+bool EpcLodgementServices::ApproveDraftEpc(const QString& PdfFile) {
+    TEpcPreviewForm form(PdfFile);
+    return form.exec() == QDialog::Accepted;
 }
 
 bool EpcLodgementServices::RunXmlExportOptions() {
@@ -320,26 +404,13 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
 
     // Step 17: the RRN, made only for the program's own scheme.
     Step(kDatabaseTitle, QStringLiteral("Obtaining RRN..."));
-    int rrnError = -1;
-    QString rrn;
-    if (Settings.SchemeIndex == 1) {
-        const GenerateRRNResult made = Services.GenerateRrn(d.UPRN, d.ApplicationDate.date());
-        if (!made.ok()) {
-            DeleteRequestRow(database, run.EpcId);
-            CloseProgressWithMemory();
-            Plain(made.Error->Message);
-            d.EPCReferenceNumber.clear();
-            run.Outcome = LodgementOutcome::NoRrn;
-            return run;
-        }
-        rrnError = 0;
-        rrn = made.Rrn.trimmed();
-    }
-    if (rrnError != 0 || rrn.isEmpty()) {
+    const RrnAttempt attempt = MakeRequestRrn(d, Settings, Services);
+    const QString& rrn = attempt.Rrn;
+    if (rrn.isEmpty()) {
         DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        Plain(QStringLiteral("An error (%1) occured obtaining the RRN").arg(rrnError));
         d.EPCReferenceNumber.clear();
+        CloseProgressWithMemory();
+        Plain(attempt.Message);
         run.Outcome = LodgementOutcome::NoRrn;
         return run;
     }
@@ -367,35 +438,167 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
     const QByteArray xml =
         d.Country == Countries::id_Scotland ? built.Document : ReformatLodgementXml(built.Document);
 
-    // Step 20: the RRN and the document stored before anything is sent.
-    Step(kSubmissionTitle, QStringLiteral("Saving final XML..."));
-    const EpcDatabaseResult stored = StoreRrnAndDocument(database, run.EpcId, rrn, xml);
-    if (!stored.ok()) {
-        DeleteRequestRow(database, run.EpcId);
+    return StoreAndPost(database, run, rrn, xml, d.Country, Settings, Services);
+}
+
+namespace {
+
+// The bytes of a file the request stores; empty when there is none.
+QByteArray FileBytes(const QString& Path) {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The message of an XML version the schema 14 request cannot write for Country; empty when it
+// can.
+QString Schema14VersionRefusal(int XmlVersion, Countries Country) {
+    if (XmlVersion == 14 || (XmlVersion == 15 && Country == Countries::id_NortherIreland))
+        return {};
+    if (XmlVersion == 15)
+        return QStringLiteral("A SAP 2005 dwelling outside Northern Ireland is lodged with XML "
+                              "version 14. Set the XML version from \"Options\" in the Project "
+                              "Manager.");
+    return QStringLiteral("XML V12 no longer supported. This operation will fail.");
+}
+
+} // namespace
+
+LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementCheckState& Checks,
+                                const LodgementSettings& Settings, EpcLodgementServices& Services) {
+    LodgementRun run;
+    const LodgementCheckResult check = CheckSchema14Request(Dwelling, Checks);
+    if (!check.Proceed) {
+        if (!check.Message.isEmpty()) {
+            MessageRequest request;
+            request.kind = check.Kind;
+            request.text = check.Message;
+            ShowMessage(request);
+        }
+        return run;
+    }
+    TSAP_V98_Dwelling& d = *Dwelling;
+    if (const QString refusal = Schema14VersionRefusal(Checks.XmlVersion, d.Country);
+        !refusal.isEmpty()) {
+        Plain(refusal);
+        return run;
+    }
+    if (!Services.CheckProjectInformation(d))
+        return run;
+    const ProgressWindowCloser closer;
+
+    const QString file = Services.DatabaseFile();
+    WarnIfEPCDatabaseNearLimit(file);
+    TTableContForm& database = Services.Database();
+    Step(kDatabaseTitle, QStringLiteral("Connecting to EPC database..."), true);
+    const EpcDatabaseResult opened = database.open(file);
+    if (!opened.ok()) {
         CloseProgressWithMemory();
-        ShowError(stored.Error);
-        run.Outcome = LodgementOutcome::DatabaseFailed;
+        ShowError(opened.Error);
+        run.Outcome = LodgementOutcome::RowFailed;
+        return run;
+    }
+    Step(kDatabaseTitle, QStringLiteral("Connected."));
+    Step(kDatabaseTitle, QStringLiteral("Table opened."));
+    if (const qint64 unanswered = UnansweredRequestOf(database, d)) {
+        run = Resume(d, unanswered, Services);
+        Services.ShowEpcManagement();
         return run;
     }
 
-    // Step 21: the post, the reply recorded.
-    Step(kSubmissionTitle, QStringLiteral("Uploading XML..."));
-    Step(kSubmissionTitle, QStringLiteral("Posting XML..."));
-    QCoreApplication::processEvents();
-    const ServiceResult reply = Services.Lodge(xml, Settings.Flavour, d.Country);
-    Step(QStringLiteral("Updating database"),
-         QStringLiteral("Result - ") + (reply.Replied && ServiceResponseOK(reply.StatusCode)
-                                            ? QStringLiteral("True")
-                                            : QStringLiteral("False")));
-    const EpcDatabaseResult recorded = RecordLodgementReply(database, run.EpcId, reply);
-    Step(QStringLiteral("Finsihed"), QStringLiteral("All done."));
-
-    // Step 22: the outcome.
-    run.Outcome = ShowReply(reply, rrn);
-    if (!recorded.ok()) {
-        ShowError(recorded.Error);
-        run.Outcome = LodgementOutcome::DatabaseFailed;
+    EpcRequestStart start;
+    start.UPRN = d.UPRN;
+    start.DwellingNameWithinCXPProject = d.BuildingDescription;
+    start.Kivo_CXPFileName = Settings.ProjectFileName;
+    start.ApprovalCompanyID = Settings.SchemeIndex;
+    d.EPCReferenceNumber = kZeroRrn;
+    Services.FillEpcDataV98(d);
+    d.StaticEPCRecord = d.DynamicEPCRecord;
+    Step(kDatabaseTitle, QStringLiteral("Record added."));
+    Step(kDatabaseTitle, QStringLiteral("Posting data..."));
+    const EpcAppendResult appended = AppendEpcRequest(database, start, d.StaticEPCRecord);
+    if (!appended.ok()) {
+        CloseProgressWithMemory();
+        ShowError(appended.Error);
+        run.Outcome = LodgementOutcome::RowFailed;
+        return run;
     }
-    Services.ShowEpcManagement();
-    return run;
+    run.EpcId = appended.EpcId;
+    Step(kDatabaseTitle, QStringLiteral("Data posted."));
+    d.StaticEPCRecord = EPCRecord{};
+    if (const EpcDatabaseResult reloaded = database.LoadEPCRecord(run.EpcId, d.StaticEPCRecord);
+        !reloaded.ok()) {
+        DeleteRequestRow(database, run.EpcId);
+        CloseProgressWithMemory();
+        ShowError(reloaded.Error);
+        run.Outcome = LodgementOutcome::DatabaseFailed;
+        return run;
+    }
+    d.StaticEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
+        d.ProjectAssessorCompanyRelatedPartDisclosure;
+    d.DynamicEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
+        d.ProjectAssessorCompanyRelatedPartDisclosure;
+
+    // The input data and the draft certificate, in a private folder gone on every way out.
+    QTemporaryDir scratch;
+    const QString draft = scratch.filePath(QStringLiteral("DraftEPC.PDF"));
+    Step(kDatabaseTitle, QStringLiteral("Building input data PDF...."));
+    if (scratch.isValid()) {
+        Services.PrintInputDataPdf(d, scratch.filePath(QStringLiteral("InputData.PDF")));
+        Services.PrintEpcPdf(d, draft);
+    }
+    Step(kDatabaseTitle, QStringLiteral("Approving draft PDF..."));
+    const bool approved = Services.ApproveDraftEpc(draft);
+    Step(kDatabaseTitle, QStringLiteral("Obtaining RRN..."));
+    const RrnAttempt attempt = approved ? MakeRequestRrn(d, Settings, Services) : RrnAttempt{};
+    const QString& rrn = attempt.Rrn;
+    if (!approved || rrn.isEmpty()) {
+        DeleteRequestRow(database, run.EpcId);
+        d.EPCReferenceNumber.clear();
+        CloseProgressWithMemory();
+        if (approved)
+            Plain(attempt.Message);
+        run.Outcome = approved ? LodgementOutcome::NoRrn : LodgementOutcome::Refused;
+        return run;
+    }
+    Step(kDatabaseTitle, QStringLiteral("Draft PDF Approved."));
+    Step(kDatabaseTitle, QStringLiteral("RRN OK. ") + rrn);
+    d.EPCReferenceNumber = rrn;
+    d.StaticEPCRecord.EPCReferenceNumber = rrn;
+    d.DynamicEPCRecord.EPCReferenceNumber = rrn;
+    d.FileHasBeenSubmittedForEPC = true;
+    GlobalProject().SetDirtyBit(true);
+
+    // The draft and final certificates and the project archive kept with the request.
+    Step(kDatabaseTitle, QStringLiteral("Storing draft PDF..."));
+    const QString final = scratch.filePath(QStringLiteral("FinalEPC.PDF"));
+    const ProjectArchiveResult archive = ZipProjectFile(Settings.ProjectFileName);
+    Step(kDatabaseTitle, QStringLiteral("Building final PDF..."));
+    if (scratch.isValid())
+        Services.PrintEpcPdf(d, final);
+    Step(kDatabaseTitle, QStringLiteral("Storing..."));
+    for (const auto& [document, bytes] :
+         {std::pair{EpcDocument::DraftPdf, FileBytes(draft)},
+          std::pair{EpcDocument::ProjectArchive, archive.ok() ? archive.Bytes : QByteArray()},
+          std::pair{EpcDocument::FinalPdf, FileBytes(final)}}) {
+        if (const EpcDatabaseResult kept =
+                StoreRequestDocument(database, run.EpcId, document, bytes);
+            !kept.ok()) {
+            DeleteRequestRow(database, run.EpcId);
+            CloseProgressWithMemory();
+            ShowError(kept.Error);
+            run.Outcome = LodgementOutcome::DatabaseFailed;
+            return run;
+        }
+    }
+
+    Step(kDatabaseTitle, QStringLiteral("Building XML submission..."));
+    const LodgementXmlResult built = Services.BuildXml14(d, Checks.XmlVersion);
+    if (!built.ok()) {
+        DeleteRequestRow(database, run.EpcId);
+        CloseProgressWithMemory();
+        ShowError(built.Error);
+        run.Outcome = LodgementOutcome::NoRrn;
+        return run;
+    }
+    return StoreAndPost(database, run, rrn, built.Document, d.Country, Settings, Services);
 }

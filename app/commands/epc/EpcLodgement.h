@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TSAP_V98_Dwelling;
 class TSAP_V99_Dwelling;
 class TTableContForm;
 
@@ -27,19 +28,26 @@ public:
     virtual TTableContForm& Database();
     virtual QString DatabaseFile();
     // The project information checks that follow the charge question (both checks on).
-    virtual bool CheckProjectInformation(TSAP_V99_Dwelling& Dwelling);
+    virtual bool CheckProjectInformation(TSAP_V98_Dwelling& Dwelling);
     // The EPC data of a SAP 2009 dwelling (9.90 and 9.91) before its record is stored.
     virtual void FillEpcData(TSAP_V99_Dwelling& Dwelling);
     // The lodgement document by the item's writer.
     virtual LodgementXmlResult BuildXml(TSAP_V99_Dwelling& Dwelling, LodgementItem Item);
     // The input-data PDF of the dwelling into File; false when there is no printer for it.
-    virtual bool PrintInputDataPdf(TSAP_V99_Dwelling& Dwelling, const QString& File);
+    virtual bool PrintInputDataPdf(TSAP_V98_Dwelling& Dwelling, const QString& File);
     virtual GenerateRRNResult GenerateRrn(const QString& Uprn, const QDate& ReportDate);
     virtual ServiceResult Lodge(const QByteArray& Xml, int Flavour, Countries Country);
     // Finishes the request of a row left at status 1 with its RRN and document.
     virtual ResumeLodgementResult Resume(TTableContForm& Database, qint64 EpcId, Countries Country);
     // The EPC management window, modal, after the outcome.
     virtual void ShowEpcManagement();
+    // The schema 14 request of a SAP 2005 dwelling: its EPC data, its document at XmlVersion,
+    // the certificate PDF into File (false when there is no printer for it) and the approval of
+    // the draft certificate on the preview form.
+    virtual void FillEpcDataV98(TSAP_V98_Dwelling& Dwelling);
+    virtual LodgementXmlResult BuildXml14(TSAP_V98_Dwelling& Dwelling, int XmlVersion);
+    virtual bool PrintEpcPdf(TSAP_V98_Dwelling& Dwelling, const QString& File);
+    virtual bool ApproveDraftEpc(const QString& PdfFile);
     // The XML export options dialog, modal; true when it closed with OK (its values in gEpc).
     virtual bool RunXmlExportOptions();
 };
@@ -81,3 +89,11 @@ QByteArray ReformatLodgementXml(const QByteArray& Xml);
 LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
                       const LodgementCheckState& Checks, const LodgementSettings& Settings,
                       EpcLodgementServices& Services);
+
+// The schema 14 request of Dwelling (the selected SAP 2005 dwelling). Its XML version is
+// settled before anything is written: 14, or 15 in Northern Ireland; any other version is
+// refused with its message, so no request is charged for a document that cannot be made. The
+// draft certificate is approved on the preview form; a cancelled approval removes the row. The
+// row keeps the draft and final certificates and the project archive.
+LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementCheckState& Checks,
+                                const LodgementSettings& Settings, EpcLodgementServices& Services);

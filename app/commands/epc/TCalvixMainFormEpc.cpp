@@ -138,6 +138,7 @@ void TCalvixMainForm::ConnectEpcCommands() {
     connect(main.action("RequestV15EPC1"), &QAction::triggered, this,
             [this] { V15RequestEPCforthisDwelling2Click(LodgementItem::Schema15); });
     main.action("RequestV15EPC1")->setEnabled(true);
+    Connect(main.action("RequestV14EPC1"), &F::RequestEPCforthisDwelling1Click);
     Connect(main.action("EPCRequestManagement1"), &F::EPCRequestManagment2Click);
     Connect(main.action("ExportSelectedXML1"), &F::ExportXMLClick);
     Connect(main.action("ExportAllXML1"), &F::ExportalltoExcell1Click);
@@ -164,6 +165,18 @@ void TCalvixMainForm::V15RequestEPCforthisDwelling2Click(LodgementItem Item) {
     EpcLodgementServices& services = m_epcServices ? *m_epcServices : ProgramEpcLodgementServices();
     LodgeEpc(dwelling, Item, LodgementCheckState::FromProgramState(),
              LodgementSettings::FromProgramState(), services);
+}
+
+void TCalvixMainForm::RequestEPCforthisDwelling1Click() {
+    ShowInstallationFlavourNotice();
+    TSAP_V98_Dwelling* dwelling = nullptr;
+    {
+        const SuppressMessagesGuard quiet;
+        dwelling = SelectedV98Dwelling(0);
+    }
+    EpcLodgementServices& services = m_epcServices ? *m_epcServices : ProgramEpcLodgementServices();
+    RequestSchema14Epc(dwelling, LodgementCheckState::FromProgramState(),
+                       LodgementSettings::FromProgramState(), services);
 }
 
 void TCalvixMainForm::EPCRequestManagment2Click() {

@@ -3,11 +3,14 @@
 #include "epc/EpcSettings.h"
 #include "epc/lodgement/database/LocalEpcDatabase.h"
 #include "epc/lodgement/database/LodgementRows.h"
+#include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,7 +30,7 @@ public:
     explicit FakeLodgementServices(const QString& File) : m_file(File) {}
     TTableContForm& Database() override { return database; }
     QString DatabaseFile() override { return m_file; }
-    bool CheckProjectInformation(TSAP_V99_Dwelling&) override { return true; }
+    bool CheckProjectInformation(TSAP_V98_Dwelling&) override { return true; }
     void FillEpcData(TSAP_V99_Dwelling&) override { ++fills; }
     LodgementXmlResult BuildXml(TSAP_V99_Dwelling& Dwelling, LodgementItem) override {
         ++builds;
@@ -35,7 +38,7 @@ public:
                     Dwelling.EPCReferenceNumber.toUtf8() + "</RRN></SAP-Report>",
                 {}};
     }
-    bool PrintInputDataPdf(TSAP_V99_Dwelling&, const QString& File) override {
+    bool PrintInputDataPdf(TSAP_V98_Dwelling&, const QString& File) override {
         pdfFiles << File;
         return false;
     }
@@ -63,6 +66,27 @@ public:
         return result;
     }
     void ShowEpcManagement() override { ++managementWindows; }
+    void FillEpcDataV98(TSAP_V98_Dwelling&) override { ++fills; }
+    LodgementXmlResult BuildXml14(TSAP_V98_Dwelling& Dwelling, int Version) override {
+        versions << Version;
+        return {"<ConditionReportCreateRequest_1>" + Dwelling.EPCReferenceNumber.toUtf8() +
+                    "</ConditionReportCreateRequest_1>",
+                {}};
+    }
+    // Each certificate printed is a small PDF named after its print.
+    bool PrintEpcPdf(TSAP_V98_Dwelling&, const QString& File) override {
+        QFile pdf(File);
+        return pdf.open(QIODevice::WriteOnly) &&
+               pdf.write("%PDF-1.4 print " + QByteArray::number(++certificates)) > 0;
+    }
+    bool ApproveDraftEpc(const QString& File) override {
+        approvals << File;
+        return approve;
+    }
+    QList<int> versions;
+    QStringList approvals;
+    bool approve = true;
+    int certificates = 0;
 
     TTableContForm database;
     std::deque<ServiceResult> replies;
@@ -276,4 +300,81 @@ TEST_F(EpcLodgementTest, ARefusalWritesNothing) {
                                          "before submission.")});
     EXPECT_FALSE(m_services->database.isOpen());
     EXPECT_TRUE(m_services->posts.empty());
+}
+
+TEST_F(EpcLodgementTest, Schema14RequestKeepsItsCertificatesAndArchive) {
+    auto sap2005 = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    sap2005->SAP_981 = true;
+    sap2005->UPRN = kUprn;
+    sap2005->BuildingDescription = QStringLiteral("Flat 3");
+    sap2005->ApplicationDate = kNow.addDays(-1);
+    sap2005->XMLSAPDataTypeInt = 2;
+    m_checks.XmlVersion = 14;
+    const QString project = m_folder.filePath(QStringLiteral("Flats.CXP"));
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("project file");
+    }
+    m_settings.ProjectFileName = project;
+    const auto request = [&] {
+        TestUser().queueAnswer(MessageResult::Yes); // version 14 after April 2011
+        TestUser().queueAnswer(MessageResult::Yes); // the charge
+        return RequestSchema14Epc(sap2005.get(), m_checks, m_settings, *m_services);
+    };
+
+    // A cancelled approval removes the row and says nothing about an RRN.
+    m_services->approve = false;
+    LodgementRun run = request();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(m_services->approvals.size(), 1);
+    EXPECT_EQ(TestUser().messages().size(), 2u); // the two questions, no RRN message
+    EXPECT_TRUE(m_services->posts.empty());
+
+    m_services->approve = true;
+    m_services->replies = {Reply(200)};
+    TestUser().clear();
+    run = request();
+    EXPECT_EQ(run.Outcome, LodgementOutcome::Lodged);
+    EXPECT_EQ(m_services->database.readRow(run.EpcId).Row.Status, 11);
+    EXPECT_EQ(m_services->versions, QList<int>{14});
+    const auto stored = [&](EpcDocument Document) {
+        return m_services->database.readDocument(run.EpcId, Document).Bytes;
+    };
+    EXPECT_TRUE(stored(EpcDocument::DraftPdf).startsWith("%PDF-1.4 print"));
+    EXPECT_TRUE(stored(EpcDocument::FinalPdf).startsWith("%PDF-1.4 print"));
+    EXPECT_NE(stored(EpcDocument::DraftPdf), stored(EpcDocument::FinalPdf));
+    EXPECT_TRUE(stored(EpcDocument::ProjectArchive).startsWith("PK"));
+    EXPECT_EQ(stored(EpcDocument::ReportXml), m_services->posts.back());
+    EXPECT_TRUE(m_services->posts.back().contains(sap2005->EPCReferenceNumber.toUtf8()));
+    // The scratch files went with the request.
+    EXPECT_FALSE(QFileInfo::exists(m_services->approvals.last()));
+}
+
+TEST_F(EpcLodgementTest, Schema14VersionsThatCannotBeWrittenAreRefusedBeforeTheRow) {
+    auto sap2005 = std::make_unique<TSAP_V98_Dwelling>(V98SAPTypes::ActualDER_V98SAPTypes);
+    sap2005->SAP_981 = true;
+    sap2005->UPRN = kUprn;
+    sap2005->ApplicationDate = kNow.addDays(-1);
+    sap2005->XMLSAPDataTypeInt = 2;
+    const struct {
+        int Version;
+        Countries Country;
+        const char* Starts;
+    } cases[] = {
+        {15, Countries::id_England, "A SAP 2005 dwelling outside Northern Ireland"},
+        {12, Countries::id_Wales, "XML V12 no longer supported."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Version);
+        TestUser().clear();
+        TestUser().queueAnswer(MessageResult::Yes); // version 12: the first question
+        TestUser().queueAnswer(MessageResult::Yes); // the second, or the charge question
+        TestUser().queueAnswer(MessageResult::Yes);
+        m_checks.XmlVersion = c.Version;
+        sap2005->Country = c.Country;
+        RequestSchema14Epc(sap2005.get(), m_checks, m_settings, *m_services);
+        EXPECT_TRUE(TestUser().messageTexts().last().startsWith(QLatin1String(c.Starts)));
+        EXPECT_FALSE(m_services->database.isOpen());
+    }
 }
