@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPixmap>
 #include <QPushButton>
@@ -38,7 +39,13 @@ TEpcPreviewForm::TEpcPreviewForm(const QString& PdfFile, QWidget* parent) : Calv
                 continue;
             const QSize size(kPageWidth, qRound(kPageWidth * points.height() / points.width()));
             auto* label = new QLabel(pages);
-            label->setPixmap(QPixmap::fromImage(document.render(page, size)));
+            // Pages come with a transparent background: drawn on white paper.
+            QImage paper(size, QImage::Format_RGB32);
+            paper.fill(Qt::white);
+            QPainter painter(&paper);
+            painter.drawImage(0, 0, document.render(page, size));
+            painter.end();
+            label->setPixmap(QPixmap::fromImage(paper));
             label->setFrameShape(QFrame::Box);
             pagesLayout->addWidget(label, 0, Qt::AlignHCenter);
             ++m_pages;
