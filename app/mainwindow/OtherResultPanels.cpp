@@ -300,8 +300,11 @@ WaterResultPanel::WaterResultPanel(QWidget& Panel)
     buttons->addWidget(EditInstallationBT);
     buttons->addWidget(DeleteInstallationBT);
     buttons->addStretch(1);
-    buttons->addWidget(SendAllInstallationsToExcellBT);
     layout->addLayout(buttons);
+    auto* exportRow = new QHBoxLayout;
+    exportRow->addStretch(1);
+    exportRow->addWidget(SendAllInstallationsToExcellBT);
+    layout->addLayout(exportRow);
 }
 
 void WaterResultPanel::Apply(const WaterPanelContents& C) {
