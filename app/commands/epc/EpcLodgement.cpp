@@ -33,6 +33,25 @@ namespace {
 const QString kDatabaseTitle = QStringLiteral("EPC Database");
 const QString kSubmissionTitle = QStringLiteral("XML Submission");
 
+// Gives a dwelling its RRN back unless kept.
+class RrnRestorer {
+public:
+    explicit RrnRestorer(TSAP_V98_Dwelling& Dwelling)
+        : m_dwelling(Dwelling), m_rrn(Dwelling.EPCReferenceNumber) {}
+    RrnRestorer(const RrnRestorer&) = delete;
+    RrnRestorer& operator=(const RrnRestorer&) = delete;
+    ~RrnRestorer() {
+        if (!m_kept)
+            m_dwelling.EPCReferenceNumber = m_rrn;
+    }
+    void keep() { m_kept = true; }
+
+private:
+    TSAP_V98_Dwelling& m_dwelling;
+    QString m_rrn;
+    bool m_kept = false;
+};
+
 struct ProgressWindowCloser {
     ProgressWindowCloser() = default;
     ProgressWindowCloser(const ProgressWindowCloser&) = delete;
@@ -357,6 +376,9 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
     start.DwellingNameWithinCXPProject = d.BuildingDescription;
     start.Kivo_CXPFileName = Settings.ProjectFileName;
     start.ApprovalCompanyID = Settings.SchemeIndex;
+    // The dwelling's RRN until its request has one of its own (a request that ends before gives
+    // the earlier one back).
+    RrnRestorer previous(d);
     d.EPCReferenceNumber = kZeroRrn;
     if (d.getSAPVersion() < 992)
         Services.FillEpcData(d);
@@ -408,7 +430,6 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
     const QString& rrn = attempt.Rrn;
     if (rrn.isEmpty()) {
         DeleteRequestRow(database, run.EpcId);
-        d.EPCReferenceNumber.clear();
         CloseProgressWithMemory();
         Plain(attempt.Message);
         run.Outcome = LodgementOutcome::NoRrn;
@@ -418,6 +439,7 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
 
     // Step 18: the RRN in the dwelling, its records and the row. The dwelling now holds what the
     // register will know it by: the project must be saved.
+    previous.keep();
     d.EPCReferenceNumber = rrn;
     d.StaticEPCRecord.EPCReferenceNumber = rrn;
     d.DynamicEPCRecord.EPCReferenceNumber = rrn;
@@ -510,6 +532,9 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
     start.DwellingNameWithinCXPProject = d.BuildingDescription;
     start.Kivo_CXPFileName = Settings.ProjectFileName;
     start.ApprovalCompanyID = Settings.SchemeIndex;
+    // The dwelling's RRN until its request has one of its own (a request that ends before gives
+    // the earlier one back).
+    RrnRestorer previous(d);
     d.EPCReferenceNumber = kZeroRrn;
     Services.FillEpcDataV98(d);
     d.StaticEPCRecord = d.DynamicEPCRecord;
@@ -553,7 +578,6 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
     const QString& rrn = attempt.Rrn;
     if (!approved || rrn.isEmpty()) {
         DeleteRequestRow(database, run.EpcId);
-        d.EPCReferenceNumber.clear();
         CloseProgressWithMemory();
         if (approved)
             Plain(attempt.Message);
@@ -562,6 +586,7 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
     }
     Step(kDatabaseTitle, QStringLiteral("Draft PDF Approved."));
     Step(kDatabaseTitle, QStringLiteral("RRN OK. ") + rrn);
+    previous.keep();
     d.EPCReferenceNumber = rrn;
     d.StaticEPCRecord.EPCReferenceNumber = rrn;
     d.DynamicEPCRecord.EPCReferenceNumber = rrn;

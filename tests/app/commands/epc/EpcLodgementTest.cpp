@@ -170,7 +170,10 @@ TEST_F(EpcLodgementTest, WithoutAnRrnTheRowGoesAgainAndNothingIsPosted) {
         TestUser().clear();
         m_settings.SchemeIndex = c.Scheme;
         m_dwelling->UPRN = c.Uprn;
+        m_dwelling->EPCReferenceNumber = QStringLiteral("8000-1111-2222-3333-4444");
         const LodgementRun run = lodge();
+        // The dwelling keeps the RRN it had.
+        EXPECT_EQ(m_dwelling->EPCReferenceNumber, QStringLiteral("8000-1111-2222-3333-4444"));
         EXPECT_EQ(run.Outcome, LodgementOutcome::NoRrn);
         EXPECT_EQ(TestUser().messageTexts().last(), c.Message);
         EXPECT_EQ(rows(), 0);
