@@ -136,15 +136,13 @@ LodgementRun Resume(TSAP_V98_Dwelling& Dwelling, qint64 EpcId, EpcLodgementServi
         run.Outcome = LodgementOutcome::Lodged;
         break;
     case ResumeOutcome::PostedAgain:
+        run.Outcome = ShowReply(resumed.Post, Dwelling.EPCReferenceNumber);
+        break;
     case ResumeOutcome::NoAnswer:
-        if (resumed.Outcome == ResumeOutcome::NoAnswer && !resumed.Post.Replied &&
-            resumed.Post.ErrorText.isEmpty()) {
-            ServiceResult unanswered = resumed.Post;
-            unanswered.ErrorText = resumed.Error;
-            run.Outcome = ShowReply(unanswered, Dwelling.EPCReferenceNumber);
-        } else {
-            run.Outcome = ShowReply(resumed.Post, Dwelling.EPCReferenceNumber);
-        }
+        // The register could not be asked, or the post got no reply again: the row stays.
+        CloseProgressWithMemory();
+        ShowWarning(resumed.Error);
+        run.Outcome = LodgementOutcome::NoReply;
         break;
     case ResumeOutcome::NotResumable:
     case ResumeOutcome::DatabaseFailed:
@@ -156,8 +154,8 @@ LodgementRun Resume(TSAP_V98_Dwelling& Dwelling, qint64 EpcId, EpcLodgementServi
     return run;
 }
 
-// The RRN of the dwelling's request: made only for the program's own scheme; empty when none
-// could be made (ShowRrnFailure then says why).
+// The RRN of the dwelling's request, made only for the program's own scheme, or the message
+// that says why there is none.
 struct RrnAttempt {
     QString Rrn;
     QString Message;
