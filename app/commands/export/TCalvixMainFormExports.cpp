@@ -3,9 +3,10 @@
 #include "app/TCalvixMainForm.h"
 #include "app/commands/export/ChecklistRtf.h"
 #include "app/commands/export/CondensationSheets.h"
+#include "app/commands/export/InstallationsSheet.h"
 #include "app/commands/export/SapSummarySheet.h"
 #include "app/commands/print/ReportPdfNames.h"
-#include "app/mainwindow/OtherResultPanels.h"
+#include "app/mainwindow/OtherPanelContents.h"
 #include "core/CoreGlobals.h"
 #include "core/files/FileOpener.h"
 #include "core/seams/UserInteraction.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QTableWidget>
 
 namespace {
 
@@ -63,17 +63,14 @@ void FinishWorkbook(XlsxSpreadsheetSink& Sink) {
 } // namespace
 
 void TCalvixMainForm::SendAllInstallationsToExcellBTClick() {
-    if (!SelectedWaterCalculation() || !m_waterPanel)
+    TWaterCalculation* calculation = SelectedWaterCalculation();
+    if (!calculation)
         return;
     const QString file = ChooseWorkbook();
     if (file.isEmpty())
         return;
     XlsxSpreadsheetSink sink(file);
-    const QTableWidget& grid = *m_waterPanel->PlumbingSG;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 1; c < grid.columnCount(); ++c)
-            if (const QTableWidgetItem* item = grid.item(r, c))
-                sink.setCellAt(c - 1, r + 1, item->text());
+    WriteInstallationsSheet(sink, WaterPanelFor(*calculation).Rows);
     FinishWorkbook(sink);
 }
 
