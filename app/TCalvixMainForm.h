@@ -48,6 +48,8 @@ class MultipleDwellingsResultPanel;
 // Of the print commands (app/commands/print/).
 class PrintCommandServices;
 class UvalueCommandServices;
+class EpcLodgementServices;
+enum class LodgementItem : std::uint8_t;
 class MultiUvaluePanel;
 class TzResultsTableForm;
 class TLayer;
@@ -344,6 +346,28 @@ public:
     // The psi "Project Information": the selected psi calculation's client and project texts;
     // the project is marked changed after OK and Cancel alike.
     void PsiProjectInformationClick();
+
+    // ---- EPC commands (app/commands/epc/TCalvixMainFormEpc.cpp) ----
+    // The lodgement's database and register (the program's unless set; not owned).
+    void SetEpcLodgementServices(EpcLodgementServices* Services) { m_epcServices = Services; }
+    // "Lodge EPC to Ostrel..." (schema 17) and the hidden schema 15 item.
+    void V15RequestEPCforthisDwelling2Click(LodgementItem Item);
+    // The hidden schema 14 request of a SAP 2005 dwelling.
+    void RequestEPCforthisDwelling1Click();
+    void EPCRequestManagment2Click();
+    void zEPCBTClick();
+    void ExportXMLClick();
+    void ExportalltoExcell1Click();
+    void MakeRRN1Click();
+    void SummarySTClick();
+    // ---- Export commands (app/commands/export/TCalvixMainFormExports.cpp) ----
+    void SendAllInstallationsToExcellBTClick();
+    // "SAP to clipboard", or with Der "DER to clipboard".
+    void SapToClipboardClick(bool Der = false);
+    void ExportChecklisttoRTF1Click();
+    void ExportCondensationtoExcel1Click();
+    void ExporttoExcel1Click();
+    void ExportselectedtoHQM1Click();
 
     // ---- U-value construction commands (app/commands/uvalue/TCalvixMainFormUvalue.cpp) ----
     // The dialogs other parts bring (the program's unless set; not owned).
@@ -669,6 +693,9 @@ private:
     void ConnectPreviewSenders(SapV98ResultPanel& Controls);
     void ConnectPreviewSenders(Sap970ResultPanel& Controls);
     void RedrawCheckPreview();
+    // The EPC and export commands (app/commands/epc/, app/commands/export/).
+    EpcLodgementServices* m_epcServices = nullptr;
+    void ConnectEpcCommands();
     // The U-value commands' state (app/commands/uvalue/).
     UvalueCommandServices* m_uvalueServices = nullptr;
     LayerGrid m_focusedLayerGrid = LayerGrid::None;

@@ -247,8 +247,9 @@ WaterResultPanel::WaterResultPanel(QWidget& Panel)
       PlumbingSG(new QTableWidget(&Panel)),
       AddInstallationBT(new QPushButton(QStringLiteral("Add installation..."), &Panel)),
       EditInstallationBT(new QPushButton(QStringLiteral("Edit installation..."), &Panel)),
-      DeleteInstallationBT(
-          new QPushButton(QStringLiteral("Delete selected installation"), &Panel)) {
+      DeleteInstallationBT(new QPushButton(QStringLiteral("Delete selected installation"), &Panel)),
+      SendAllInstallationsToExcellBT(new QPushButton(QStringLiteral("Send to Excell"), &Panel)) {
+    SendAllInstallationsToExcellBT->setObjectName(QStringLiteral("SendAllInstallationsToExcellBT"));
     AddInstallationBT->setObjectName(QStringLiteral("AddInstallationBT"));
     EditInstallationBT->setObjectName(QStringLiteral("EditInstallationBT"));
     ThisDwellingBar->setObjectName(QStringLiteral("ThisDwellingBar"));
@@ -300,6 +301,10 @@ WaterResultPanel::WaterResultPanel(QWidget& Panel)
     buttons->addWidget(DeleteInstallationBT);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    auto* exportRow = new QHBoxLayout;
+    exportRow->addStretch(1);
+    exportRow->addWidget(SendAllInstallationsToExcellBT);
+    layout->addLayout(exportRow);
 }
 
 void WaterResultPanel::Apply(const WaterPanelContents& C) {

@@ -78,6 +78,7 @@ public:
     QPushButton* AddInstallationBT;
     QPushButton* EditInstallationBT;
     QPushButton* DeleteInstallationBT;
+    QPushButton* SendAllInstallationsToExcellBT;
 };
 
 // The two sorted lists of dwelling names (one entry selected at a time), the buttons that move

@@ -222,6 +222,7 @@ void TCalvixMainForm::ConnectCommands() {
             &F::EditrdSAPProjectInformationMenuClick);
     // The print, preview and PDF commands (app/commands/print/).
     ConnectPrintCommands();
+    ConnectEpcCommands();
     ConnectUvalueCommands();
 
     const MenuItems& designer = SpeedBarItems(SpeedBars::DesignerSpeedBar);

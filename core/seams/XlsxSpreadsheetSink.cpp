@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <xlsxwriter.h>
 
 namespace {
@@ -18,14 +20,56 @@ QString lxwError(lxw_error error) {
 
 } // namespace
 
+int XlsxSpreadsheetSink::writeCells(lxw_worksheet* Sheet,
+                                    const std::map<std::pair<int, int>, Cell>& Cells) {
+    for (const auto& [position, cell] : Cells) {
+        const auto [row, column] = position;
+        if (row >= MaximumRows || column >= MaximumColumns)
+            return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+        const auto lxwRow = static_cast<lxw_row_t>(row);
+        const auto lxwColumn = static_cast<lxw_col_t>(column);
+        const lxw_error error =
+            cell.IsNumber ? worksheet_write_number(Sheet, lxwRow, lxwColumn, cell.Number, nullptr)
+                          : worksheet_write_string(Sheet, lxwRow, lxwColumn,
+                                                   cell.Text.toUtf8().constData(), nullptr);
+        if (error != LXW_NO_ERROR)
+            return error;
+    }
+    return LXW_NO_ERROR;
+}
+
 XlsxSpreadsheetSink::XlsxSpreadsheetSink(const QString& FileName) : m_fileName(FileName) {}
 
 void XlsxSpreadsheetSink::putText(int Column, int Row, const QString& Text) {
-    m_cells[{Row - 1, Column}] = {Text, false, 0};
+    m_sheets.back().Cells[{Row - 1, Column}] = {Text, false, 0};
 }
 
 void XlsxSpreadsheetSink::putNumber(int Column, int Row, double Value, const QString& Text) {
-    m_cells[{Row - 1, Column}] = {Text, true, Value};
+    m_sheets.back().Cells[{Row - 1, Column}] = {Text, true, Value};
+}
+
+bool XlsxSpreadsheetSink::addSheet(const QString& Name) {
+    static const QString forbidden = QStringLiteral("[]:*?/\\");
+    QString problem;
+    if (Name.isEmpty() || Name.size() > 31)
+        problem = QStringLiteral("A sheet name must have 1 to 31 characters");
+    else if (std::any_of(Name.begin(), Name.end(), [](QChar c) { return forbidden.contains(c); }))
+        problem = QStringLiteral("A sheet name cannot hold any of [ ] : * ? / \\");
+    else if (Name.startsWith(QLatin1Char('\'')) || Name.endsWith(QLatin1Char('\'')))
+        problem = QStringLiteral("A sheet name cannot start or end with an apostrophe");
+    else if (std::any_of(m_sheets.begin(), m_sheets.end(), [&](const Sheet& sheet) {
+                 return sheet.Name.compare(Name, Qt::CaseInsensitive) == 0;
+             }))
+        problem = QStringLiteral("The workbook has a sheet of that name already");
+    if (!problem.isEmpty()) {
+        m_error = QStringLiteral("%1: \"%2\".").arg(problem, Name);
+        return false;
+    }
+    if (m_sheets.size() == 1 && m_sheets.front().Name.isEmpty() && m_sheets.front().Cells.empty())
+        m_sheets.front().Name = Name;
+    else
+        m_sheets.push_back({Name, {}});
+    return true;
 }
 
 bool XlsxSpreadsheetSink::finish() {
@@ -40,31 +84,23 @@ bool XlsxSpreadsheetSink::finish() {
     }
     const QByteArray scratch = QFile::encodeName(folder.filePath(QStringLiteral("workbook.xlsx")));
     lxw_workbook* workbook = workbook_new(scratch.constData());
-    lxw_worksheet* sheet =
-        workbook != nullptr ? workbook_add_worksheet(workbook, nullptr) : nullptr;
-    if (sheet == nullptr) {
-        if (workbook != nullptr)
-            workbook_close(workbook);
+    if (workbook == nullptr) {
         m_error = QStringLiteral("The workbook could not be created.");
         return false;
     }
     lxw_error cellError = LXW_NO_ERROR;
-    for (const auto& [position, cell] : m_cells) {
-        const auto [row, column] = position;
-        if (row >= MaximumRows || column >= MaximumColumns) {
-            cellError = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
-            break;
+    for (const Sheet& sheetCells : m_sheets) {
+        const QByteArray name = sheetCells.Name.toUtf8();
+        lxw_worksheet* sheet =
+            workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
+        if (sheet == nullptr) {
+            workbook_close(workbook);
+            m_error = QStringLiteral("The workbook could not be created.");
+            return false;
         }
-        const auto lxwRow = static_cast<lxw_row_t>(row);
-        const auto lxwColumn = static_cast<lxw_col_t>(column);
-        const lxw_error error =
-            cell.IsNumber ? worksheet_write_number(sheet, lxwRow, lxwColumn, cell.Number, nullptr)
-                          : worksheet_write_string(sheet, lxwRow, lxwColumn,
-                                                   cell.Text.toUtf8().constData(), nullptr);
-        if (error != LXW_NO_ERROR) {
-            cellError = error;
+        cellError = static_cast<lxw_error>(writeCells(sheet, sheetCells.Cells));
+        if (cellError != LXW_NO_ERROR)
             break;
-        }
     }
     const lxw_error closeError = workbook_close(workbook);
     if (cellError != LXW_NO_ERROR || closeError != LXW_NO_ERROR) {

@@ -37,10 +37,14 @@ QString UnzipProgram() {
 }
 
 QMap<QString, SheetCell> ReadFirstSheet(const QString& Unzip, const QString& WorkbookPath) {
+    return ReadSheet(Unzip, WorkbookPath, 1);
+}
+
+QMap<QString, SheetCell> ReadSheet(const QString& Unzip, const QString& WorkbookPath, int Number) {
     const QStringList strings =
         sharedStrings(zipMember(Unzip, WorkbookPath, QStringLiteral("xl/sharedStrings.xml")));
     const QByteArray xml =
-        zipMember(Unzip, WorkbookPath, QStringLiteral("xl/worksheets/sheet1.xml"));
+        zipMember(Unzip, WorkbookPath, QStringLiteral("xl/worksheets/sheet%1.xml").arg(Number));
     QMap<QString, SheetCell> cells;
     QXmlStreamReader reader(xml);
     QString address;

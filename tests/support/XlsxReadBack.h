@@ -17,3 +17,5 @@ QString UnzipProgram();
 // The cells of the workbook's first sheet by address ("A1", "AD3"), shared strings resolved. A
 // member that cannot be read is a test failure.
 QMap<QString, SheetCell> ReadFirstSheet(const QString& Unzip, const QString& WorkbookPath);
+// The same of the workbook's sheet Number (1 the first).
+QMap<QString, SheetCell> ReadSheet(const QString& Unzip, const QString& WorkbookPath, int Number);

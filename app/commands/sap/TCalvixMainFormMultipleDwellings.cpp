@@ -225,4 +225,6 @@ void TCalvixMainForm::ConnectInstallationButtons() {
             [this] { AddInstallationBTClick(InstallationSender::Add); });
     connect(m_waterPanel->EditInstallationBT, &QPushButton::clicked, this,
             [this] { AddInstallationBTClick(InstallationSender::Edit); });
+    connect(m_waterPanel->SendAllInstallationsToExcellBT, &QPushButton::clicked, this,
+            &TCalvixMainForm::SendAllInstallationsToExcellBTClick);
 }

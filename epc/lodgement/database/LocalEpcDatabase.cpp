@@ -535,6 +535,18 @@ EpcRowReadResult TTableContForm::readRow(qint64 EpcId) {
     return read;
 }
 
+qint64 TTableContForm::findRowByRrn(const QString& Rrn) {
+    if (!m_open || Rrn.trimmed().isEmpty())
+        return 0;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT \"EPC_ID\" FROM \"EPCs\" WHERE "
+                                      "\"EPCReferenceNumber\" = ? ORDER BY \"EPC_ID\" DESC")))
+        return 0;
+    query.addBindValue(Rrn);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
 EpcDocumentResult TTableContForm::readDocument(qint64 EpcId, EpcDocument Document) {
     EpcDocumentResult read;
     QSqlQuery query(database());

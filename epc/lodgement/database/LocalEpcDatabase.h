@@ -123,6 +123,8 @@ public:
     EpcDatabaseResult LoadEPCRecord(qint64 EpcId, EPCRecord& Record);
     // The bookkeeping columns of the row of EpcId.
     EpcRowReadResult readRow(qint64 EpcId);
+    // The EPC_ID of the newest row whose EPCReferenceNumber is Rrn; 0 when none has it.
+    qint64 findRowByRrn(const QString& Rrn);
     // A stored document of the row of EpcId (empty bytes for a null column).
     EpcDocumentResult readDocument(qint64 EpcId, EpcDocument Document);
     // The number of rows.

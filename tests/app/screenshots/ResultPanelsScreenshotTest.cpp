@@ -186,7 +186,8 @@ TEST(ResultPanelsScreenshot, WaterPanel) {
         Fitting(PlumbingTypes::id_KitchenTap_PlumbingType, "Kitchen", 6, 1, "Flowline"));
     GlobalProject().WaterCalculationsObjectsList.add(QStringLiteral("Water use"), std::move(water));
     ShowObject(form, QStringLiteral("Water use"), QStringLiteral("TCalvixMainForm-WaterPanel"),
-               {"ThisDwelling1ST", "ThisDwellingBar", "PlumbingSG", "DeleteInstallationBT"});
+               {"ThisDwelling1ST", "ThisDwellingBar", "PlumbingSG", "DeleteInstallationBT",
+                "SendAllInstallationsToExcellBT"});
     GlobalProject().WaterCalculationsObjectsList.clear();
 }
 

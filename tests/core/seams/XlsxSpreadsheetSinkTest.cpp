@@ -99,3 +99,33 @@ TEST_F(XlsxSinkTest, FailedWriteKeepsTheOldWorkbook) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old workbook"));
 }
+
+// Named sheets: a name a workbook cannot hold is refused and changes nothing; the cells go into
+// the sheet started last.
+TEST_F(XlsxSinkTest, NamedSheetsTakeTheirCellsAndBadNamesAreRefused) {
+    const QString unzip = UnzipProgram();
+    if (unzip.isEmpty())
+        GTEST_SKIP() << "unzip is needed to read the workbook back";
+    const QString path = folder.filePath(QStringLiteral("sheets.xlsx"));
+    XlsxSpreadsheetSink sink(path);
+    ASSERT_TRUE(sink.addSheet(QStringLiteral("Cavity wall")));
+    sink.setCellAt(0, 1, QStringLiteral("first"));
+    const char* refused[] = {"",
+                             "a/b",
+                             "a[1]",
+                             "why?",
+                             "'quoted'",
+                             "CAVITY WALL",
+                             "a name longer than thirty-one chars"};
+    for (const char* name : refused) {
+        EXPECT_FALSE(sink.addSheet(QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(sink.errorString().contains(QString::fromUtf8(name))) << name;
+    }
+    ASSERT_TRUE(sink.addSheet(QStringLiteral("Roof")));
+    sink.setCellAt(1, 2, QStringLiteral("second"));
+    ASSERT_TRUE(sink.finish()) << sink.errorString().toStdString();
+    EXPECT_EQ(ReadSheet(unzip, path, 1).value(QStringLiteral("A1")).Value, QStringLiteral("first"));
+    const auto second = ReadSheet(unzip, path, 2);
+    EXPECT_EQ(second.value(QStringLiteral("B2")).Value, QStringLiteral("second"));
+    EXPECT_FALSE(second.contains(QStringLiteral("A1")));
+}
