@@ -301,10 +301,11 @@ TEST_F(Sap2012ReportSectionsTest, TheOverheatingFactsAndTables) {
         Contains(
             QStringLiteral("East/West - calculation done for %1 (worst case)").arg(worstCase)));
     EXPECT_THAT(drawn, Contains(QStringLiteral("(as detailed below)")));
-    for (const char* heading :
-         {"Overhangs", "Solar shading", "Solar gains (calculation for July)", "Z_overhangs", "Jun",
-          "Threshold temperature", kVerdict.toUtf8().constData()})
-        EXPECT_THAT(drawn, Contains(QString::fromUtf8(heading))) << heading;
+    for (const QString& heading :
+         {QStringLiteral("Overhangs"), QStringLiteral("Solar shading"),
+          QStringLiteral("Solar gains (calculation for July)"), QStringLiteral("Z_overhangs"),
+          QStringLiteral("Jun"), QStringLiteral("Threshold temperature"), kVerdict})
+        EXPECT_THAT(drawn, Contains(heading)) << heading.toStdString();
     EXPECT_EQ(drawn.count(kVerdict), 1);
 }
 
