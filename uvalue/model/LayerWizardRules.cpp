@@ -1,11 +1,13 @@
 #include "uvalue/model/LayerWizardRules.h"
 
+#include "core/Common.h"
 #include "core/text/NumberFormat.h"
 #include "uvalue/model/TLayer.h"
 #include "uvalue/model/TListOfLayers.h"
 #include "uvalue/products/UvalueProductLists.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool WalkLayerWizard(const StringList<TListOfLayers>& LayerLists, const QStringList& ListNames,
                      QStringList& Products, QStringList& Thicknesses,
@@ -126,4 +128,31 @@ CloseCheckMessages LayerWizardCloseChecks(const LayerWizardCloseValues& Values) 
                     QStringLiteral("Please select a thickness from the list."))
                     .focus(QStringLiteral("ThicknessLB"))};
     return {};
+}
+
+LayerThicknessEntry LayerThicknessEntryOf(const QString& Typed) {
+    bool ok = false;
+    const double mm = Typed.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(mm))
+        return {QString(), QStringLiteral("\"%1\" is not a number.").arg(Typed)};
+    return {QString::asprintf("%*.1f", 10, mm), QString()};
+}
+
+QString LayerThicknessRowDrawnText(const QString& Row) {
+    return FormatFixed(StrToReal(Row.trimmed()), 1);
+}
+
+QString ExclusionKeyDrawnText(const QString& Key) {
+    // The layer name may hold "|" itself (a short code): the description ends at the first bar,
+    // the thickness follows the last.
+    const qsizetype first = Key.indexOf(u'|');
+    const qsizetype last = Key.lastIndexOf(u'|');
+    if (first < 0 || last == first)
+        return Key;
+    const QString thickness = Key.mid(last + 1);
+    QString drawn = Key.left(first) + QStringLiteral(" - ") +
+                    ProductDisplayName(Key.mid(first + 1, last - first - 1), false);
+    if (thickness != u"0.0")
+        drawn += QStringLiteral(" (") + thickness + QStringLiteral("mm)");
+    return drawn;
 }

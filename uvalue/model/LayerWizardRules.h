@@ -79,3 +79,15 @@ struct LayerWizardCloseValues {
     bool Automation = false;
 };
 CloseCheckMessages LayerWizardCloseChecks(const LayerWizardCloseValues& Values);
+
+// The variable-layer list editors' rows. A thickness typed in mm becomes a row "%*.1f" of
+// width 10; a text that is not a number gives the message instead. A thickness row is drawn
+// "%0.1f". An exclusion key is drawn "%s - %s" of the list description and the product display
+// name of the layer name, with " (%smm)" of its thickness unless that is "0.0".
+struct LayerThicknessEntry {
+    QString Row;
+    QString Message; // empty when the text is a number
+};
+LayerThicknessEntry LayerThicknessEntryOf(const QString& Typed);
+QString LayerThicknessRowDrawnText(const QString& Row);
+QString ExclusionKeyDrawnText(const QString& Key);

@@ -206,6 +206,10 @@ bool TWizDlg::canClose(int result) {
     return WalkCloseChecks(*this, nullptr, LayerWizardCloseChecks(values));
 }
 
+void TWizDlg::closing(int /*result*/) {
+    Timer1->stop();
+}
+
 LayerWizardButton LayerWizardButtonOf(int Result) {
     if (Result == QDialog::Accepted)
         return LayerWizardButton::Next;

@@ -53,6 +53,8 @@ public:
 
 protected:
     bool canClose(int result) override;
+    // The red light stops blinking once the page is left.
+    void closing(int result) override;
 
 private:
     void showThicknesses(bool Shown);

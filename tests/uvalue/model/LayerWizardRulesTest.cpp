@@ -189,3 +189,35 @@ TEST(LayerWizardCloseChecks, LayerThenThickness) {
         EXPECT_TRUE(messages[0].keepsOpen);
     }
 }
+
+// The list editors' rows: a typed thickness right-aligned in 10 with one decimal, or the
+// message for a text that is not a number; a thickness row drawn with one decimal; an exclusion
+// key drawn with its list, the layer's display name and a thickness other than "0.0".
+TEST(LayerListEditorRows, ThicknessesAndExclusionKeys) {
+    const struct {
+        const char* typed;
+        const char* row;
+        const char* message;
+    } typed[] = {
+        {"12.5", "      12.5", ""},        {" 75 ", "      75.0", ""},
+        {"100.04", "     100.0", ""},      {"12,5", "", "\"12,5\" is not a number."},
+        {"", "", "\"\" is not a number."}, {"inf", "", "\"inf\" is not a number."},
+    };
+    for (const auto& c : typed) {
+        const LayerThicknessEntry entry = LayerThicknessEntryOf(QString::fromUtf8(c.typed));
+        EXPECT_EQ(entry.Row, QLatin1String(c.row)) << c.typed;
+        EXPECT_EQ(entry.Message, QString::fromUtf8(c.message)) << c.typed;
+    }
+    EXPECT_EQ(LayerThicknessRowDrawnText(QStringLiteral("      12.5")), QStringLiteral("12.5"));
+    const struct {
+        const char* key;
+        const char* drawn;
+    } keys[] = {
+        {"Lining|Plaster|13.0", "Lining - Plaster (13.0mm)"},
+        {"Decoration|Paint|0.0", "Decoration - Paint"},
+        {"Insulation||PIR|PIR board{4711}|100.0", "Insulation - PIR board (100.0mm)"},
+        {"no bars", "no bars"},
+    };
+    for (const auto& c : keys)
+        EXPECT_EQ(ExclusionKeyDrawnText(QString::fromUtf8(c.key)), QString::fromUtf8(c.drawn));
+}

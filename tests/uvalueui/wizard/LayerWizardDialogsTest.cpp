@@ -5,8 +5,14 @@
 #include "tests/support/ScriptedUserInteraction.h"
 #include "tests/support/UserEvents.h"
 #include "tests/uvalue/model/LayerWizardFixtures.h"
+#include "uvalueui/wizard/TLayerMechFastenerDetailsDlg.h"
+#include "uvalueui/wizard/TLayerThicknessesForm.h"
+#include "uvalueui/wizard/TMutuallyExclusiveLayersDlg.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -65,6 +71,9 @@ TEST_F(TWizDlgTest, PagesShowTheirListTextsAndRows) {
     EXPECT_TRUE(wizard.RedLightL->isHidden());
     wizard.Timer1Timer();
     EXPECT_FALSE(wizard.RedLightL->isHidden());
+    wizard.show();
+    wizard.CancelBtn->click();
+    EXPECT_FALSE(wizard.Timer1->isActive());
 
     // The last list's button is the "Finish" its instruction names.
     wizard.loadFrom(fixture.step(
@@ -131,4 +140,66 @@ TEST_F(TWizDlgTest, TheWaysOut) {
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_TRUE(TestUser().messages().empty());
+}
+
+// Thicknesses are added by the button and by Enter (which empties the box and leaves the form
+// open); a text that is not a number adds nothing; Delete needs a chosen row.
+TEST(LayerThicknessesForm, AddAndDelete) {
+    TestUser().clear();
+    TLayerThicknessesForm form;
+    form.show();
+    form.ThicknessEC->setText(QStringLiteral("50"));
+    form.AddToListBT->click();
+    EXPECT_EQ(form.ThicknessEC->text(), QStringLiteral("50"));
+    form.ThicknessEC->setText(QStringLiteral("75.44"));
+    PressKey(form.ThicknessEC, Qt::Key_Return);
+    EXPECT_TRUE(form.ThicknessEC->text().isEmpty());
+    EXPECT_TRUE(form.isVisible());
+    form.ThicknessEC->setText(QStringLiteral("sixty"));
+    form.AddToListBT->click();
+    EXPECT_EQ(Items(*form.ThicknessListsLB),
+              (QStringList{QStringLiteral("      50.0"), QStringLiteral("      75.4")}));
+
+    form.ThicknessListsLB->setCurrentRow(-1);
+    form.DeleteThicknessBT->click();
+    form.ThicknessListsLB->setCurrentRow(0);
+    form.DeleteThicknessBT->click();
+    EXPECT_EQ(Items(*form.ThicknessListsLB), QStringList{QStringLiteral("      75.4")});
+    EXPECT_EQ(TestUser().messageTexts(),
+              (QStringList{QStringLiteral("\"sixty\" is not a number."),
+                           QStringLiteral("Select a thickness to delete")}));
+}
+
+// The fastener and frame groups are shown while the check box is checked.
+TEST(LayerMechFastenerDetailsDlg, TheCheckBoxShowsTheGroups) {
+    TLayerMechFastenerDetailsDlg dialog;
+    EXPECT_TRUE(dialog.MechFastenersGB->isHidden());
+    EXPECT_TRUE(dialog.LightSteelFrameGB->isHidden());
+    ClickWithMouse(dialog.LayerDefinesConstructionDetailsCB);
+    EXPECT_FALSE(dialog.MechFastenersGB->isHidden());
+    EXPECT_FALSE(dialog.LightSteelFrameGB->isHidden());
+    dialog.LayerDefinesConstructionDetailsCB->setChecked(false);
+    EXPECT_TRUE(dialog.MechFastenersGB->isHidden());
+}
+
+// The buttons move the chosen key across, to the end of the other list; with none chosen
+// nothing moves.
+TEST(MutuallyExclusiveLayersDlg, MovesTheChosenKey) {
+    TMutuallyExclusiveLayersDlg dialog;
+    const QStringList keys{QStringLiteral("Lining|Plaster|13.0"),
+                           QStringLiteral("Lining|Plasterboard|12.5"),
+                           QStringLiteral("Decoration|Paint|0.0")};
+    dialog.AllLayersListLB->addItems(keys);
+    dialog.AddToExcludedBT->click();
+    dialog.RemoveFromExcludedBT->click();
+    EXPECT_EQ(Items(*dialog.AllLayersListLB), keys);
+    dialog.AllLayersListLB->setCurrentRow(1);
+    dialog.AddToExcludedBT->click();
+    dialog.AllLayersListLB->setCurrentRow(0);
+    dialog.AddToExcludedBT->click();
+    EXPECT_EQ(Items(*dialog.ExcludedLayersListLB), (QStringList{keys[1], keys[0]}));
+    dialog.ExcludedLayersListLB->setCurrentRow(0);
+    dialog.RemoveFromExcludedBT->click();
+    EXPECT_EQ(Items(*dialog.AllLayersListLB), (QStringList{keys[2], keys[1]}));
+    EXPECT_EQ(Items(*dialog.ExcludedLayersListLB), QStringList{keys[0]});
 }
