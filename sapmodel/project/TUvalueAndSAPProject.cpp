@@ -88,10 +88,5 @@ TBuilding* FindBuildingByDescription(const QString& Description) {
 }
 
 TListOfLayers* FindLayerListByName(const QString& Name) {
-    const auto& lists = GlobalProject().LayerLists;
-    TListOfLayers* found = nullptr;
-    for (int i = 0; i < lists.count(); ++i)
-        if (lists.key(i) == Name)
-            found = lists.object(i);
-    return found;
+    return FindLayerList(GlobalProject().LayerLists, Name);
 }

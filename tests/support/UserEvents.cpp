@@ -24,6 +24,18 @@ void ClickWithMouse(QWidget* Widget) {
     QApplication::sendEvent(Widget, &release);
 }
 
+void DoubleClickWithMouse(QWidget* Widget, const QPoint& At) {
+    const QPointF local(At);
+    const QPointF global = Widget->mapToGlobal(local);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(Widget, &event);
+    }
+}
+
 void TypeText(QLineEdit* Edit, const QString& Text, bool ReplaceAll) {
     if (ReplaceAll)
         Edit->selectAll();

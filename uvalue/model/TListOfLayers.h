@@ -26,3 +26,12 @@ public:
     // Sorted, duplicate keys refused, owns its layers.
     StringList<TLayer> LayersInThisList{true, StringListDuplicates::Error};
 };
+
+// The last of the lists whose name equals Name exactly (letter case counts); none when none.
+inline TListOfLayers* FindLayerList(const StringList<TListOfLayers>& Lists, const QString& Name) {
+    TListOfLayers* found = nullptr;
+    for (int i = 0; i < Lists.count(); ++i)
+        if (Lists.key(i) == Name)
+            found = Lists.object(i);
+    return found;
+}

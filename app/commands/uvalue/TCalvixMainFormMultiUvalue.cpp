@@ -38,7 +38,7 @@ MultiUvaluePanel* TCalvixMainForm::MultiUvalueControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_multiPanel);
     MultiUvaluePanel* p = m_multiPanel;
-    // The layer wizard comes with its dialog; until then the options cannot be chosen.
+    // Without a layer wizard the options cannot be chosen.
     p->SpecifyOptionalLayersBT->setEnabled(UvalueServices().HasLayerWizard());
     connect(p->ElementGroupCB, &QComboBox::activated, this, [this] { ElementGroupCBChange(); });
     connect(p->ElementSubGroupCB, &QComboBox::activated, this,
@@ -206,10 +206,10 @@ void TCalvixMainForm::SpecifyOptionalLayersBTClick() {
     MultiUvaluePanel* p = MultiUvalueControls();
     p->LayerToVaryCB->clear();
     p->AllUvaluesLB->clear();
-    const bool finished =
-        RunOptionalLayersWizard(UvalueServices(), m_multiSelection.GlobalListOfLayerListsArray,
-                                m_multiSelection.GlobalListSelectedVarLayersArray,
-                                m_multiSelection.GlobalListSelectedVarLayersThicknessArray);
+    const bool finished = RunOptionalLayersWizard(
+        UvalueServices(), GlobalProject().LayerLists, m_multiSelection.GlobalListOfLayerListsArray,
+        m_multiSelection.GlobalListSelectedVarLayersArray,
+        m_multiSelection.GlobalListSelectedVarLayersThicknessArray);
     p->showFinished(false);
     p->showAlternatives(false);
     if (!finished)

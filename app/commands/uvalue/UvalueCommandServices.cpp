@@ -1,7 +1,9 @@
 #include "app/commands/uvalue/UvalueCommandServices.h"
 
+#include "app/startup/ProgramDialogs.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "uvalueui/taper/TEditTaperLayerForm.h"
+#include "uvalueui/wizard/TWizDlg.h"
 
 #include <QApplication>
 
@@ -19,6 +21,16 @@ public:
         form.saveTo(Values);
         return true;
     }
+    bool HasLayerWizard() const override { return true; }
+    LayerWizardButton RunLayerWizard(LayerWizardStep& Step) override {
+        // One page for the run, filled afresh for each list.
+        TWizDlg& wizard = ProgramDialog<TWizDlg>();
+        wizard.loadFrom(Step);
+        const LayerWizardButton button = LayerWizardButtonOf(RunModal(wizard));
+        if (button != LayerWizardButton::Cancel)
+            wizard.saveTo(Step);
+        return button;
+    }
 };
 
 } // namespace
@@ -28,26 +40,11 @@ UvalueCommandServices& DefaultUvalueCommandServices() {
     return services;
 }
 
-bool RunOptionalLayersWizard(UvalueCommandServices& Services, const QStringList& ListNames,
-                             QStringList& Products, QStringList& Thicknesses) {
-    const int total = static_cast<int>(ListNames.size());
-    while (Products.size() < total)
-        Products << QString();
-    while (Thicknesses.size() < total)
-        Thicknesses << QStringLiteral("0.0");
-    int layer = 0;
-    while (layer < total) {
-        LayerWizardStep step{layer + 1, total, ListNames[layer], Products[layer],
-                             Thicknesses[layer]};
-        const LayerWizardButton button = Services.RunLayerWizard(step);
-        if (button == LayerWizardButton::Cancel)
-            return false;
-        Products[layer] = step.Product;
-        Thicknesses[layer] = step.Thickness;
-        if (button == LayerWizardButton::Previous)
-            layer = std::max(layer - 1, 0);
-        else
-            ++layer;
-    }
-    return total > 0;
+bool RunOptionalLayersWizard(UvalueCommandServices& Services,
+                             const StringList<TListOfLayers>& LayerLists,
+                             const QStringList& ListNames, QStringList& Products,
+                             QStringList& Thicknesses) {
+    return WalkLayerWizard(
+        LayerLists, ListNames, Products, Thicknesses,
+        [&Services](LayerWizardStep& Step) { return Services.RunLayerWizard(Step); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/uvalue/GroundFloorEdit.h"
+#include "uvalue/model/LayerWizardRules.h"
 #include "uvalue/model/TaperedAreaValues.h"
 
 #include <QString>
@@ -10,23 +11,11 @@
 
 class TConstruction;
 
-// One optional layer of the layer wizard: its number and the total ("%d"), the layer list it
-// offers and the choice it starts with and ends with (the product's field 2 and the thickness).
-struct LayerWizardStep {
-    int Layer = 0; // 1-based
-    int Total = 0;
-    QString ListName;
-    QString Product;
-    QString Thickness;
-};
-// How the wizard's page was left.
-enum class LayerWizardButton { Next, Previous, Cancel };
-
 // The U-value commands' dialogs that other parts of the program bring: the products database
 // and its editor, the ground-floor dialogs, the tapered-areas form and the layer wizard. The
-// program's (DefaultUvalueCommandServices) has only the tapered-areas form yet: for the others
-// Has... answers false, so their commands stay disabled, and a run answers as cancelled. Tests
-// derive a scripted one.
+// program's (DefaultUvalueCommandServices) has the tapered-areas form and the layer wizard: for the
+// others Has... answers false, so their commands stay disabled, and a run answers as cancelled.
+// Tests derive a scripted one.
 class UvalueCommandServices : public GroundFloorDialogs {
 public:
     virtual bool HasProductsDatabase() const { return false; }
@@ -45,8 +34,10 @@ public:
 
 UvalueCommandServices& DefaultUvalueCommandServices();
 
-// The wizard's walk over the optional layers: Next stores the page's choice and goes on,
-// Previous stores it and goes back one (not below the first), Cancel stops. True when the
-// walk ended with Next on the last layer. Products and Thicknesses: one entry per layer.
-bool RunOptionalLayersWizard(UvalueCommandServices& Services, const QStringList& ListNames,
-                             QStringList& Products, QStringList& Thicknesses);
+// The wizard's walk over the optional layers (WalkLayerWizard) with the services' pages: the
+// lists named are looked up in LayerLists, the project's. True when the walk ended with Next on
+// the last layer. Products and Thicknesses: one entry per layer.
+bool RunOptionalLayersWizard(UvalueCommandServices& Services,
+                             const StringList<TListOfLayers>& LayerLists,
+                             const QStringList& ListNames, QStringList& Products,
+                             QStringList& Thicknesses);

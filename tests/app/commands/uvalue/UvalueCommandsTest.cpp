@@ -6,12 +6,15 @@
 #include "app/startup/ProgramDialogs.h"
 #include "app/startup/StartupGlobals.h"
 #include "core/CoreGlobals.h"
+#include "corewidgets/dialogs/CodedLists.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "tests/app/commands/uvalue/MultiUvalueFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
+#include "tests/uvalue/model/LayerWizardFixtures.h"
 #include "uvalue/engine/UvalueCalculation.h"
 #include "uvalueui/results/TzCondensationGraphWindow.h"
 #include "uvalueui/results/TzResultsTableForm.h"
+#include "uvalueui/wizard/TWizDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -256,4 +259,47 @@ TEST_F(UvalueCommandsTest, ResultsWindowsAreKept) {
               form.SelectedConstruction());
     table->close();
     ProgramDialog<TzCondensationGraphWindow>().close();
+}
+
+// The program's services run the wizard's page per list: Next on the PIR board, Previous from
+// the lining it leaves alone, then the mineral wool at 75 mm, plaster and the one decoration
+// left to the end.
+TEST(ProgramLayerWizard, WalksThePagesOfTheLists) {
+    TestUser().clear();
+    UvalueCommandServices& services = DefaultUvalueCommandServices();
+    EXPECT_TRUE(services.HasLayerWizard());
+    LayerWizardLists fixture;
+    QStringList rowsShown;
+    const auto choose = [&rowsShown](int Row, int Thickness, int Result) {
+        return [&rowsShown, Row, Thickness, Result](QDialog& Dialog) {
+            auto& page = static_cast<TWizDlg&>(Dialog);
+            rowsShown << QString::number(page.LayerLB->count());
+            page.LayerLB->setCurrentRow(Row);
+            if (Thickness >= 0)
+                page.ThicknessLB->setCurrentRow(Thickness);
+            return Result;
+        };
+    };
+    ScriptedModalRunner runner;
+    runner.queue(choose(1, -1, QDialog::Accepted));
+    runner.queue(choose(-1, -1, TWizDlg::RetryResult));
+    runner.queue(choose(0, 1, QDialog::Accepted));
+    runner.queue(choose(0, -1, QDialog::Accepted));
+    runner.queue(choose(0, -1, QDialog::Accepted));
+    QStringList products;
+    QStringList thicknesses;
+    EXPECT_TRUE(
+        RunOptionalLayersWizard(services, fixture.lists, fixture.names, products, thicknesses));
+    EXPECT_EQ(runner.opened().size(), 5);
+    EXPECT_EQ(runner.refusedCloses(), 0);
+    EXPECT_EQ(rowsShown, (QStringList{"2", "1", "2", "2", "1"}));
+    EXPECT_EQ(products,
+              (QStringList{"Mineral wool (50.0mm, 75.0mm)", "Plaster (13.0mm)", "Paint (0.0mm)"}));
+    EXPECT_EQ(thicknesses, (QStringList{"75", "13.0", "0.0"}));
+
+    // Cancel on the first page stops the walk.
+    ScriptedModalRunner cancelling;
+    cancelling.queue([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(
+        RunOptionalLayersWizard(services, fixture.lists, fixture.names, products, thicknesses));
 }
