@@ -211,8 +211,11 @@ HEADER<Energy-Assessment/>
 </SAP-EPC-Data></Content></ConditionReportCreateRequest_1>)");
     QString headerOnly = kReport.mid(kReport.indexOf(QStringLiteral("<Report-Header>")));
     headerOnly.truncate(headerOnly.indexOf(QStringLiteral("</Report-Header>")) + 16);
-    const QString details = QStringLiteral("<SAP-Property-Details><SAP-Energy-Source/>"
-                                           "<SAP-Building-Parts/></SAP-Property-Details>");
+    const QString details = QStringLiteral(
+        "<SAP-Property-Details><SAP-Energy-Source/><SAP-Heating><Main-Heating-Details/>"
+        "</SAP-Heating><SAP-Building-Parts/><SAP-Ventilation><PSV-Count>0</PSV-Count>"
+        "<Flueless-Gas-Fires-Count>0</Flueless-Gas-Fires-Count><Pressure-Test>1</Pressure-Test>"
+        "</SAP-Ventilation></SAP-Property-Details>");
     struct Row {
         const char* Namespace;
         int DataType;
