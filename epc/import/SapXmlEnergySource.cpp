@@ -39,7 +39,12 @@ SpecialFeature ReadSpecialFeature(const QString& Namespace, const XmlElement& El
     SpecialFeature feature;
     const SapXmlChildren f(&Element, Namespace);
     feature.Description = f.text(u"Description");
-    if (const XmlElement* energy = f.child(u"Energy-Feature")) {
+    // The SAP-Report groups the energies in Energy-Feature; schema 15 gives them flat in the
+    // feature.
+    const XmlElement* energy = f.child(u"Energy-Feature");
+    if (energy == nullptr && f.has(u"Energy-Saved-Or-Generated"))
+        energy = &Element;
+    if (energy != nullptr) {
         const SapXmlChildren e(energy, Namespace);
         feature.EnergySaved = e.real(u"Energy-Saved-Or-Generated");
         feature.SavedFuel = e.whole(u"Saved-Or-Generated-Fuel");
@@ -433,6 +438,6 @@ void ReadEnergySource(const QString& Namespace, const XmlElement& EnergySource,
     d.SetAI(IntValue::LowEnergyLightingOutlets,
             e.whole(u"Low-Energy-Fixed-Lighting-Outlets-Count"));
     d.LowEnergyLightingFraction = e.real(u"Low-Energy-Fixed-Lighting-Outlets-Percentage") / 100;
-    d.SetAR(RealValue::HydroElectricGeneration,
-            StrictWholeFromXmlText(e.text(u"Hydro-Electric-Generation")).value_or(0));
+    // Lodged with decimals: read as a real, 0 when empty or malformed.
+    d.SetAR(RealValue::HydroElectricGeneration, e.real(u"Hydro-Electric-Generation"));
 }

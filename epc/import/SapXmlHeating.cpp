@@ -73,7 +73,11 @@ void ReadSolarWaterHeating(const SapXmlChildren& s, TSAP_V99_Dwelling& d) {
         d.SolarZeroLossEff = d.SolarCollectorType == C::id_EvacTubeSolarCollectorType     ? 0.6
                              : d.SolarCollectorType == C::id_FlatPannelSolarCollectorType ? 0.75
                                                                                           : 0.9;
-    d.SolarCollectorHeatLossCoef = s.real(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient");
+    // Schema 15 names the linear coefficient the heat loss rate.
+    d.SolarCollectorHeatLossCoef =
+        s.has(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient")
+            ? s.real(u"Solar-Panel-Collector-Linear-Heat-Loss-Coefficient")
+            : s.real(u"Solar-Panel-Collector-Heat-Loss-Rate");
     d.SetAR(RealValue::SolarSecondOrderLossCoefficient,
             s.real(u"Solar-Panel-Collector-Second-Order-Heat-Loss-Coefficient"));
     d.SolarTankDirection = SolarDirectionFromXml(s.whole(u"Solar-Panel-Collector-Orientation"),
@@ -196,11 +200,22 @@ void ReadCommunityHeatSources(const QString& Namespace, const XmlElement* Source
         const SapXmlChildren s(source, Namespace);
         const int kind = HeatSourceKindFromXML(s.whole(u"Heat-Source-Type"));
         const double fraction = s.real(u"Heat-Fraction");
-        const double heat = s.real(u"Heat-Efficiency");
-        const double power = s.real(u"Power-Efficiency");
+        // The SAP-Report gives the heat and power efficiencies; schema 15 the overall
+        // efficiency and a CHP's heat-to-power ratio.
+        double ratio = 0;
+        double overall = 0;
+        if (!s.has(u"Heat-Efficiency") && s.has(u"Efficiency")) {
+            ratio = s.real(u"CHP-Heat-To-Power-Ratio");
+            overall = s.real(u"Efficiency");
+        } else {
+            const double heat = s.real(u"Heat-Efficiency");
+            const double power = s.real(u"Power-Efficiency");
+            ratio = Over(heat, power);
+            overall = heat + power;
+        }
         V98FuelsRecord fuel;
         GetFuelRecordByTable191Fuel(s.whole(u"Fuel-Type"), fuel);
-        rows.append(QStringList{FormatFixed(Over(heat, power), 4), FormatFixed(heat + power, 4),
+        rows.append(QStringList{FormatFixed(ratio, 4), FormatFixed(overall, 4),
                                 FormatFixed(fraction, 4), QString::number(kind),
                                 QString::number(static_cast<int>(fuel.V98FuelID)),
                                 FormatFixed(0, 4), FormatFixed(0, 4), QString()}

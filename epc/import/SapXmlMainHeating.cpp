@@ -7,7 +7,6 @@
 #include "sap2012/ProductLookups.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
-#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/lookups/SapXmlCodeMaps.h"
@@ -50,12 +49,17 @@ void SetTestMethod(const QString& Name, int& Method) {
 // Sub-group and type names of a lodgement heating code: every row of the heating system table
 // with the code gives the type, and its sub-group the sub-group name; the storage heater
 // sub-groups 1 and 2 by the tariff.
-void SetNamesOfHeatingCode(int Code, const QString& Tariff, QString& SubGroupName,
+// The table is that of the file's version: codes of SAP 2009 systems that SAP 2012 dropped are
+// in the table of 9.90 and 9.91 only.
+void SetNamesOfHeatingCode(int Code, int SapVersion, const QString& Tariff, QString& SubGroupName,
                            QString& TypeName) {
     const bool twentyFourHour =
         static_cast<int>(FuelIDFromName(Tariff, false)) == kTwentyFourHourTariff;
-    for (const HeatingSystemRecord& row :
-         gSapModel.GlobalHeatingSystemRows.HeatingSystemTable2012) {
+    const QList<HeatingSystemRecord>* table =
+        HeatingSystemTableForVersion(SapVersion < 992 ? 991 : 992);
+    if (table == nullptr)
+        return;
+    for (const HeatingSystemRecord& row : *table) {
         if (row.XMLSystemCode != Code)
             continue;
         TypeName = row.zSystemName;
@@ -250,7 +254,7 @@ void ReadMainHeating(const QString& Namespace, const XmlElement& Entry,
         code = m.text(u"Main-Heating-Code");
     if (!code.isEmpty()) {
         t.SetAS(StringValue::XMLMainHeatingCode, code);
-        SetNamesOfHeatingCode(StrictWholeOrFail(code, u"Main-Heating-Code"),
+        SetNamesOfHeatingCode(StrictWholeOrFail(code, u"Main-Heating-Code"), d.getSAPVersion(),
                               d.getAS(StringValue::ElectricityTariff), t.PrimeSubGroupName,
                               t.PrimeTypeName);
     }
@@ -390,8 +394,8 @@ void SetSecondaryHeatingNames(TSAP_V99_Dwelling& d) {
         return;
     const int code = d.getAI(IntValue::XMLSecondaryHeatingCode);
     if (code >= 0) {
-        SetNamesOfHeatingCode(code, d.getAS(StringValue::ElectricityTariff), d.SecondSubGroupName,
-                              d.SecondTypeName);
+        SetNamesOfHeatingCode(code, d.getSAPVersion(), d.getAS(StringValue::ElectricityTariff),
+                              d.SecondSubGroupName, d.SecondTypeName);
         return;
     }
     const FuelGroups group = FuelGroupOfName(d.SecondFuelName);
@@ -405,8 +409,26 @@ void SetSecondaryHeatingNames(TSAP_V99_Dwelling& d) {
 
 namespace {
 
+// The heat pump types of the SAP 2009 table by fuel (electric, gas-fired) and source (ground,
+// water, air).
+constexpr std::array<std::array<QStringView, 3>, 2> kHeatPumpTypes2009{{
+    {u"Ground-to-water heat pump", u"Water-to-water heat pump (electric)",
+     u"Air-to-water heat pump"},
+    {u"Gas-fired, ground source", u"Gas-fired, water source", u"Gas-fired, air source"},
+}};
+
+// The twelve types made from the record are rows of the SAP 2012 heating table only; a SAP
+// 2009 dwelling takes its own table's type of the same fuel and source.
 void SetHeatPumpNames(const THeatPump2009& HeatPump, TSAP_V99_Dwelling& d) {
     d.PrimeSubGroupName = QStringLiteral("Heat pumps");
+    if (d.getSAPVersion() < 992) {
+        const std::size_t fuel = HeatPump.Fuel == kHeatPumpElectricity ? 0 : 1;
+        const std::size_t source = HeatPump.HeatSource == 1                               ? 0
+                                   : HeatPump.HeatSource == 7 || HeatPump.HeatSource == 8 ? 1
+                                                                                          : 2;
+        d.PrimeTypeName = kHeatPumpTypes2009[fuel][source].toString();
+        return;
+    }
     const QString fuel = HeatPump.Fuel == kHeatPumpElectricity ? QStringLiteral("Electric")
                                                                : QStringLiteral("Gas-fired");
     const QString source = HeatPump.HeatSource == 1 ? QStringLiteral("Ground source")
@@ -450,6 +472,7 @@ void SetBoilerNames(const TBoiler2009& Boiler, TSAP_V99_Dwelling& d) {
         break;
     case 4:
     case 71:
+    case 72:
     case 73:
     case 74:
     case 75:
