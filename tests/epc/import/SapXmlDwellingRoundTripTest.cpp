@@ -159,6 +159,9 @@ const std::vector<Field>& Fields() {
     };
     return fields;
 }
+#undef FIELD
+#undef ENUM_FIELD
+#undef STORE
 
 // What a document does not bring back, reviewed field by field: the schema ("17", "15" or ""
 // for both), the dwellings it concerns (none: every dwelling) and why.

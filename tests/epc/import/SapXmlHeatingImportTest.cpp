@@ -451,6 +451,11 @@ TEST_F(SapXmlHeatingImport, VentilationCoolingSpecialFeaturesAndRenewables) {
              EXPECT_TRUE(rows[1].startsWith("Third|0.0000|"));
              EXPECT_TRUE(rows[1].endsWith("|0.0000|0.0000|-1|0|"));
          }},
+        {"malformed hydro-electric generation reads 0",
+         WithEnergySource("<Hydro-Electric-Generation>x</Hydro-Electric-Generation>"),
+         [](const TSAP_V99_Dwelling& d) {
+             EXPECT_DOUBLE_EQ(d.getAR(RealValue::HydroElectricGeneration), 0);
+         }},
         {"cooling of class C",
          WithDetails("<SAP-Cooling><Cooled-Area>30</Cooled-Area><Cooling-System-Data-Source>1"
                      "</Cooling-System-Data-Source><Cooling-System-Class>C</Cooling-System-Class>"
@@ -509,12 +514,12 @@ TEST_F(SapXmlHeatingImport, VentilationCoolingSpecialFeaturesAndRenewables) {
              "</PV-Array></PV-Arrays><Wind-Turbines-Count>1</Wind-Turbines-Count>"
              "<Wind-Turbine-Terrain-Type>2</Wind-Turbine-Terrain-Type>"
              "<Low-Energy-Fixed-Lighting-Outlets-Percentage>75</Low-Energy-Fixed-Lighting-"
-             "Outlets-Percentage><Hydro-Electric-Generation>x</Hydro-Electric-Generation>"),
+             "Outlets-Percentage><Hydro-Electric-Generation>1500.50</Hydro-Electric-Generation>"),
          [](const TSAP_V99_Dwelling& d) {
              EXPECT_DOUBLE_EQ(d.LowEnergyLightingFraction, 0.75);
              EXPECT_EQ(d.WindTurbines_NumberOfTurbines, 1);
              EXPECT_EQ(d.WindTurbineTerrainType, 1);
-             EXPECT_DOUBLE_EQ(d.getAR(RealValue::HydroElectricGeneration), 0);
+             EXPECT_DOUBLE_EQ(d.getAR(RealValue::HydroElectricGeneration), 1500.5);
              EXPECT_DOUBLE_EQ(d.PhotovoltaicsPeakkW, 2.5);
              EXPECT_EQ(d.PVDirection, SolarTankDirections::idEastWestSolarTankDirection);
              EXPECT_EQ(d.PVPitch, SolarPannelPitchs::id_30SolarPannelPitch);
