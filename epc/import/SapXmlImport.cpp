@@ -249,7 +249,7 @@ void ReadPropertyDetails(const XmlElement& Details, SapXmlImportContext& Context
             tariff >= 1 && tariff <= static_cast<int>(kTariffs.size())
                 ? kTariffs[static_cast<std::size_t>(tariff - 1)].toString()
                 : QStringLiteral("Default"));
-    // The special features (SAP-Special-Features) are read here, before the plain fields.
+    ReadSpecialFeatures(ns, FindChild(&Details, ns, u"SAP-Special-Features"), d, Context);
 
     d.LivingArea = RealFromXmlText(text(u"Living-Area"));
     d.BuildingFaces = OrientationFromXML(WholeFromXmlText(text(u"Orientation")));
@@ -321,9 +321,21 @@ QString ReadDocument(const XmlElement& Document, SapXmlImportContext& Context) {
     d.XMLSAPDataTypeInt =
         WholeFromXmlText(ReadChildText(&data, Context.Namespace, u"Data-Type", false));
     const XmlElement& details = RequireChild(&data, Context.Namespace, u"SAP-Property-Details");
+    const QString& ns = Context.Namespace;
     ReadPropertyDetails(details, Context);
+    ReadHeating(ns, RequireChild(&details, ns, u"SAP-Heating"), Context);
+    ReadCooling(ns, FindChild(&details, ns, u"SAP-Cooling"), d);
     ReadBuildingParts(details, Context);
+    ReadVentilation(ns, RequireChild(&details, ns, u"SAP-Ventilation"), d);
+    ReadEnergySource(ns, RequireChild(&details, ns, u"SAP-Energy-Source"), d);
+
+    SetSpecialFeatureFuels(d);
     DeriveDwellingType(d);
+    SetHeatingDescriptions(d);
+    if (d.getAB(BoolValue::TwoMainHeatingSystems) && d.SecondMainHeatingSAP_V99_Dwelling)
+        SetHeatingDescriptions(*d.SecondMainHeatingSAP_V99_Dwelling);
+    SetHotWaterFromWaterHeatingCode(d);
+    SetRangeCookerAndMicroCHPNames(d);
     return {};
 }
 

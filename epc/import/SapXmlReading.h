@@ -122,3 +122,43 @@ private:
     QString m_namespace;
     std::span<const SapXmlReadRule> m_rules;
 };
+
+// The optional children of one element read by conversion kind, under the import's namespace:
+// a missing child reads as the empty text. An element that is none reads every child as
+// missing; Strict fails the import for a missing or malformed text.
+class SapXmlChildren {
+public:
+    SapXmlChildren(const XmlElement* Element, const QString& Namespace)
+        : m_element(Element), m_namespace(Namespace) {}
+
+    const XmlElement* element() const { return m_element; }
+    const XmlElement* child(QStringView Name) const {
+        return FindChild(m_element, m_namespace, Name);
+    }
+    bool has(QStringView Name) const { return child(Name) != nullptr; }
+    QString text(QStringView Name) const {
+        const XmlElement* found = child(Name);
+        return found ? found->text() : QString();
+    }
+    int whole(QStringView Name) const { return WholeFromXmlText(text(Name)); }
+    double real(QStringView Name) const { return RealFromXmlText(text(Name)); }
+    int trunc(QStringView Name) const { return TruncFromXmlText(text(Name), false); }
+    bool yes(QStringView Name) const { return YesFromXmlText(text(Name)); }
+    bool flag(QStringView Name) const { return FlagFromXmlText(text(Name)); }
+    // A required child read as a strict whole number.
+    int strict(QStringView Name) const {
+        return StrictWholeOrFail(ReadChildText(m_element, m_namespace, Name, false), Name);
+    }
+    // A required child read as a real.
+    double requiredReal(QStringView Name) const {
+        return RealFromXmlText(ReadChildText(m_element, m_namespace, Name, false));
+    }
+    // A required child read as a whole number.
+    int requiredWhole(QStringView Name) const {
+        return WholeFromXmlText(ReadChildText(m_element, m_namespace, Name, false));
+    }
+
+private:
+    const XmlElement* m_element;
+    const QString& m_namespace;
+};

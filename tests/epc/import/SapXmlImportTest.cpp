@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -211,8 +213,11 @@ HEADER<Energy-Assessment/>
 </SAP-EPC-Data></Content></ConditionReportCreateRequest_1>)");
     QString headerOnly = kReport.mid(kReport.indexOf(QStringLiteral("<Report-Header>")));
     headerOnly.truncate(headerOnly.indexOf(QStringLiteral("</Report-Header>")) + 16);
-    const QString details = QStringLiteral("<SAP-Property-Details><SAP-Energy-Source/>"
-                                           "<SAP-Building-Parts/></SAP-Property-Details>");
+    const QString details = QStringLiteral(
+        "<SAP-Property-Details><SAP-Energy-Source/><SAP-Heating><Main-Heating-Details/>"
+        "</SAP-Heating><SAP-Building-Parts/><SAP-Ventilation><PSV-Count>0</PSV-Count>"
+        "<Flueless-Gas-Fires-Count>0</Flueless-Gas-Fires-Count><Pressure-Test>1</Pressure-Test>"
+        "</SAP-Ventilation></SAP-Property-Details>");
     struct Row {
         const char* Namespace;
         int DataType;
@@ -629,33 +634,60 @@ TEST_F(SapXmlImport, RegisterSamples) {
     const QDir samples(QStringLiteral(CALVIX_SHARED_DATA "/epc-schemas/spec/fixtures/samples"));
     if (!samples.exists(QStringLiteral("SAP-Schema-17.1/epc.xml")))
         GTEST_SKIP() << "no register samples in " << samples.path().toStdString();
-    // The SAP samples of 9.90 to 9.92 are read (the reduced-data requests mix the namespaces of
-    // their header and are refused); a SAP-Report of 9.80 is not supported; the SAP 2005
-    // documents of namespace "DCLG-SAP05" have no SAP-Version the import finds.
-    const QStringList read{"SAP-Schema-15.0/sap.xml",    "SAP-Schema-16.0/sap.xml",
-                           "SAP-Schema-16.3/sap.xml",    "SAP-Schema-NI-17.0/sap.xml",
-                           "SAP-Schema-NI-17.2/sap.xml", "SAP-Schema-S-16.1/epc.xml",
-                           "SAP-Schema-S-17.0/epc.xml"};
-    const QStringList notSupported{"SAP-Schema-17.0/epc.xml", "SAP-Schema-17.1/epc.xml",
-                                   "SAP-Schema-NI-17.4/epc.xml", "RdSAP-Schema-17.1/epc.xml"};
-    const QStringList refused{"SAP-Schema-14.2/sap.xml", "SAP-Schema-NI-16.1/sap.xml",
-                              "SAP-Schema-16.3/rdsap.xml"};
+    // The SAP samples of 9.90 to 9.92 are read whole; their dummy product index numbers give the
+    // look-up messages listed, and reading goes on. The SAP-Reports of 9.80 are not supported.
+    // Every other sample is refused with the failure's message: the reduced-data requests (their
+    // header has no address), the SAP 2005 documents of namespace "DCLG-SAP05" and the Northern
+    // Ireland requests of 15.0 to 16.1, whose SAP-Version is in that namespace too.
+    const QString centralUnit = QStringLiteral("MEV not found in \"getCentralMEVMVHRFromIndex\"");
+    const QString sapHeatGenerator = QStringLiteral("Boiler or heat pump \"016685\" not found");
+    const std::map<QString, QStringList> read{
+        {"SAP-Schema-15.0/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-16.0/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-16.1/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-16.2/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-16.3/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-NI-17.0/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-NI-17.1/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-NI-17.2/sap.xml", {sapHeatGenerator, centralUnit}},
+        {"SAP-Schema-S-16.1/epc.xml",
+         {"Boiler or heat pump \"016402\" not found",
+          "MEV not found in \"getDeCentralMEVFromIndex\""}},
+        {"SAP-Schema-S-17.0/epc.xml", {"Boiler or heat pump \"016550\" not found"}},
+    };
+    const QStringList notSupported{"SAP-Schema-17.0/epc.xml",    "SAP-Schema-17.1/epc.xml",
+                                   "SAP-Schema-NI-17.3/epc.xml", "SAP-Schema-NI-17.4/epc.xml",
+                                   "RdSAP-Schema-17.0/epc.xml",  "RdSAP-Schema-17.1/epc.xml"};
     const QRegularExpression rrn(QStringLiteral("<(?:\\w+:)?RRN>([^<]*)<"));
-    for (const QString& name : read + notSupported + refused) {
-        QFile file(samples.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = file.readAll();
-        auto d = NewDwelling();
-        const QString message = ImportBytes(bytes, *d);
-        if (read.contains(name)) {
-            EXPECT_EQ(message.toStdString(), "") << name.toStdString();
-            EXPECT_EQ(d->EPCReferenceNumber, rrn.match(QString::fromUtf8(bytes)).captured(1))
-                << name.toStdString();
-        } else {
+    int count = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& folder : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir dir(samples.filePath(folder));
+        for (const QString& file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            const QString name = folder + u'/' + file;
+            SCOPED_TRACE(name.toStdString());
+            QFile in(dir.filePath(file));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const QByteArray bytes = in.readAll();
+            auto d = NewDwelling();
+            TestUser().clear();
+            const QString message = ImportBytes(bytes, *d);
+            ++count;
+            if (const auto found = read.find(name); found != read.end()) {
+                EXPECT_EQ(message.toStdString(), "");
+                EXPECT_EQ(TestUser().messageTexts(), found->second);
+                EXPECT_EQ(d->EPCReferenceNumber, rrn.match(QString::fromUtf8(bytes)).captured(1));
+                EXPECT_GT(d->getAR(RealValue::MainSystem1Fraction), 0);
+                continue;
+            }
             EXPECT_TRUE(message.startsWith(notSupported.contains(name) ? QStringLiteral("9.80 not")
                                                                        : kFailure))
-                << name.toStdString() << ": " << message.toStdString();
-            EXPECT_TRUE(SameInputs(*d, *NewDwelling())) << name.toStdString();
+                << message.toStdString();
+            EXPECT_TRUE(SameInputs(*d, *NewDwelling()));
         }
     }
+    EXPECT_EQ(count, 42);
+    // All of them together take well under a second.
+    EXPECT_LT(timer.elapsed(), 10000);
 }
