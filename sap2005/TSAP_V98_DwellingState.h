@@ -3,6 +3,7 @@
 #include "core/IndexedArray.h"
 #include "sapmodel/EPCRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/HeatingControlsRecord.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
 
@@ -318,6 +319,24 @@ struct Sap2005WorksheetResults {
     // ---- Targets, totals and Northern Ireland typical new build ----
     // Community water heating energy from an immersion heater.
     double ComunityWaterHeatingEnergyImersion = 0;
+
+    // ---- The run's fuels ----
+    // The fuels of the heating systems, each name resolved once a run before the stages read it
+    // (SAP 2005: when the pass is made and again after this reset; SAP 2009/2012: by the heating
+    // preparation). Readers outside a run take them through ResolvedFuel with the name they hold
+    // now. The main heating's fuel (SAP 2005 PrimeFuelName; SAP 2009/2012
+    // PrimeFuelNameToUseInCalculation, resolved again when the emissions stage names it after a
+    // community scheme's heat sources); the secondary heating's (SAP 2005
+    // SecondaryHeatingToUseInCalculation, SAP 2009/2012 SecondFuelName).
+    NamedFuel MainFuel;
+    NamedFuel SecondaryFuel;
+    // A community scheme's: its CHP plant's (CHPFuelName), its second boiler's
+    // (PrimSpaceHeating2FuelName) and that of a hot-water-only scheme
+    // (DHWOnlyComunityHeatFuelzToUseInCalculation; resolved again when the SAP 2009/2012
+    // community stage names it after the scheme's heat sources).
+    NamedFuel ChpFuel;
+    NamedFuel SecondCommunityBoilerFuel;
+    NamedFuel WaterOnlyCommunityFuel;
 };
 
 // What the SAP 2005 worksheet, the compliance checks and the EPC content code write on a
