@@ -319,12 +319,14 @@ struct Sap2005WorksheetResults {
     // ---- Targets, totals and Northern Ireland typical new build ----
     // Community water heating energy from an immersion heater.
     double ComunityWaterHeatingEnergyImersion = 0;
+};
 
-    // ---- The run's fuels ----
-    // The fuels of the heating systems, each name resolved once a run before the stages read it
-    // (SAP 2005: when the pass is made and again after this reset; SAP 2009/2012: by the heating
-    // preparation). Readers outside a run take them through ResolvedFuel with the name they hold
-    // now. The main heating's fuel (SAP 2005 PrimeFuelName; SAP 2009/2012
+// The fuels of the heating systems, each name resolved once a run before the stages read it
+// (SAP 2005: when the pass is made, the secondary heating's again at the entry; SAP 2009/2012: by
+// the heating preparation, after its reset of them by one assignment). Readers outside a run
+// take them through ResolvedFuel with the name they hold now.
+struct SapRunFuels {
+    // The main heating's fuel (SAP 2005 PrimeFuelName; SAP 2009/2012
     // PrimeFuelNameToUseInCalculation, resolved again when the emissions stage names it after a
     // community scheme's heat sources); the secondary heating's (SAP 2005
     // SecondaryHeatingToUseInCalculation, SAP 2009/2012 SecondFuelName).
@@ -354,7 +356,7 @@ struct Sap2005WorksheetResults {
 // second community boiler. AchievedElementsV1[g] is the highest U-value of element group g of the
 // compliance check. The Page3Table texts are the three value columns of the 12 rows of the table
 // on page 3 of the EPC.
-struct TSAP_V98_DwellingState : Sap2005WorksheetResults {
+struct TSAP_V98_DwellingState : Sap2005WorksheetResults, SapRunFuels {
     // ---- EPC records ----
     // EPC content refilled from the calculation.
     EPCRecord DynamicEPCRecord;

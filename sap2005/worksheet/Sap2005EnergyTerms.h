@@ -18,7 +18,7 @@ inline bool IsElectricImmersion(HotWaterHeatings Heater) {
 
 class TSAP_V98_Dwelling;
 
-// Resolves the run's fuels of a SAP 2005 dwelling as it stands (TSAP_V98_DwellingState:
+// Resolves the run's fuels of a SAP 2005 dwelling as it stands (SapRunFuels:
 // MainFuel of PrimeFuelName, SecondaryFuel of the secondary heating the run calculates with,
 // WaterOnlyCommunityFuel of DHWOnlyComunityHeatFuelz, SecondCommunityBoilerFuel of
 // PrimSpaceHeating2FuelName, ChpFuel of CHPFuelName), each name once: its identity as named

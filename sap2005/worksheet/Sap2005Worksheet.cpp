@@ -125,12 +125,11 @@ void Sap2005Worksheet::ResetAtEntry() {
         d.SecondaryHeatingSetByRun = ElectricPanelHeaters();
         m_scottishSecondarySubstituted = true;
     }
+    // The entry's working copies dropped the secondary heating an earlier run left.
+    d.SecondaryFuel = ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName);
 
     d.NeedsRecalc = false;
     ResetResults();
-    // The reset cleared the run's fuels; the entry's working copies dropped the secondary heating
-    // an earlier run left.
-    ResolveRunFuels(d);
     if (isActual()) {
         for (TSAP_V98_Dwelling* sub :
              {d.TargetSAP_V98_Dwelling2.get(), d.RattingsSAP_V98_Dwelling.get()})

@@ -344,8 +344,9 @@ struct Sap2012WorksheetState {
     double WinterSeasonalOffset = 0;
     double SummerSeasonalOffset = 0;
     // The fuels of main system 1, the secondary system and the community scheme are the
-    // dwelling's run fuels (TSAP_V98_DwellingState: MainFuel, SecondaryFuel, ChpFuel,
-    // SecondCommunityBoilerFuel, WaterOnlyCommunityFuel), resolved here too. Main system 2's
+    // dwelling's run fuels (SapRunFuels: MainFuel, SecondaryFuel, ChpFuel,
+    // SecondCommunityBoilerFuel, WaterOnlyCommunityFuel), reset with this state and resolved here
+    // too. Main system 2's
     // fuel (unidentified without one), the fuel of a water-heating-only boiler's fuel choice and
     // that of instantaneous water heaters.
     NamedFuel SecondMainFuel;
