@@ -24,8 +24,8 @@ QString CollectorOvershadingName(int Overshading) {
     return TableText(TableEntry(CollectorOvershadingNames, Overshading + 1));
 }
 
-QString SmokeStatement(const QString& FuelName, int SmokelessArea) {
-    QString statement = SmokeControlStatement(FuelName, true, SmokelessArea);
+QString SmokeStatement(const NamedFuel& Fuel, int SmokelessArea) {
+    QString statement = SmokeControlStatement(Fuel, true, SmokelessArea);
     if (statement.trimmed().isEmpty())
         return QString();
     if (SmokelessArea == 0)
@@ -42,10 +42,6 @@ void DeclaredEfficiencyRows(InputDataRows& Rows, const QString& Caption, const Q
     Rows.value(QStringLiteral("Declared efficiency : ") + InputFixed2(Efficiency));
     Rows.value(QStringLiteral("BS Test Method : ") +
                TableText(TableEntry(SolidFuelApplianceStandards, TestMethod)));
-}
-
-FuelGroups FuelGroupOfName(const QString& FuelName) {
-    return FuelRecordByFuelID(FuelIDFromName(FuelName, true)).FuelGroup;
 }
 
 void HotWaterStoreRows(InputDataRows& rows, const TSAP_V98_Dwelling& D,

@@ -2,6 +2,7 @@
 
 #include "sap2005/TInputDataLine.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 
 #include <QString>
 #include <QStringView>
@@ -61,14 +62,16 @@ QString CollectorOvershadingName(int Overshading);
 
 // The smoke control statement of a fuel for the dwelling's smoke-control-area setting, with the
 // reminder when the setting is not given; empty when there is none.
-QString SmokeStatement(const QString& FuelName, int SmokelessArea);
+QString SmokeStatement(const NamedFuel& Fuel, int SmokelessArea);
 
 // The rows of a heater with a manufacturer's declared efficiency, after its caption.
 void DeclaredEfficiencyRows(InputDataRows& Rows, const QString& Caption, const QString& Make,
                             const QString& Model, double Efficiency, int TestMethod);
 
-// The fuel group of a fuel name (an on-peak tariff read as its off-peak one).
-FuelGroups FuelGroupOfName(const QString& FuelName);
+// The fuel group of a fuel (an on-peak tariff read as its off-peak one).
+inline FuelGroups FuelGroupOf(const NamedFuel& Fuel) {
+    return Fuel.row().FuelGroup;
+}
 
 // The rows of a hot-water store from its volume on: insulation, cylinder heater (a
 // hot-water-only boiler with the name of HotWaterOnlyBoilerFuel), the immersion, cylinder and

@@ -205,7 +205,7 @@ bool TSAP_V98_Dwelling::getCheckListSectionLines(int SectionToReturn,
         if (CheckListBoilerMoreThanFourPercentBetter)
             features << QStringLiteral(
                 "Main heating efficiency more than 4% greater than compliance minimum");
-        if (IsBioFuel(FuelRecordByFuelID(FuelIDFromName(PrimeFuelName, true)).V98FuelID))
+        if (IsBioFuel(ResolvedFuel(MainFuel, PrimeFuelName).row().V98FuelID))
             features << QStringLiteral("Bio-fuel for main heating ");
         if (HotWaterSource == S::id_HotWaterFromMicroCHPOrDBHeatPump || communityHeating)
             features << QStringLiteral("CHP or community heating");

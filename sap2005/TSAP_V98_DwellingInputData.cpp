@@ -205,13 +205,14 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
         FlueAndRangeCookerRows(rows, *this);
     }
 
-    // Wet systems and solid fuels.
+    // Wet systems and solid fuels: the main fuel as the last run resolved it.
+    const NamedFuel mainFuel = ResolvedFuel(MainFuel, PrimeFuelName);
     if (PrimeHeatingGroup == HeatingSystemGroups::id_Wet) {
         const QString emitter = TableText(TableEntry(HeatEmitterNames, WetHeatingEmitter));
         if (!emitter.isEmpty())
             rows.value(emitter);
         rows.value(QStringLiteral("Pump in heated space: ") + InputYesNo(PumpInHeatedSpace));
-        if (FuelIDFromName(PrimeFuelName, false) == V98FuelIDs::id_HeatingOil_V98FuelID)
+        if (mainFuel.AsNamed == V98FuelIDs::id_HeatingOil_V98FuelID)
             rows.value(QStringLiteral("Oil Pump in heated space: ") +
                        InputYesNo(OilPumpInHeatedSpace));
         if (IsCondensingName(PrimeTypeName) || isHeatPump())
@@ -219,11 +220,11 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
                        InputYesNo(CombiWithLoadCompensator || CombiWithWeatherCompensator));
         rows.value(QStringLiteral("Boiler Interlock: ") + InputYesNo(BoilerInterlock));
     }
-    if (FuelGroupOfName(PrimeFuelName) == FuelGroups::id_Solid)
+    if (FuelGroupOf(mainFuel) == FuelGroups::id_Solid)
         rows.value(QStringLiteral("Solid fuel room heater is HETAS approved: ") +
                    InputYesNo(isHETASPrimSolidFuelRoomHeater));
     rows.value(PrimeFuelName);
-    if (const QString smoke = SmokeStatement(PrimeFuelName, IntSmokelessArea); !smoke.isEmpty())
+    if (const QString smoke = SmokeStatement(mainFuel, IntSmokelessArea); !smoke.isEmpty())
         rows.value(smoke);
     if (community && FractionHeatFromCHP != 0)
         rows.value(QStringLiteral("CHP Fuel : ") + CHPFuelName);
@@ -231,17 +232,17 @@ bool TSAP_V98_Dwelling::getInputDataLines(InputDataLines& SectionLines) const {
 
     // Secondary heating system (an electric CPSU's run calculates with none).
     const SecondaryHeatingNames secondary = SecondaryHeatingToUseInCalculation();
+    const NamedFuel secondaryFuel = ResolvedFuel(SecondaryFuel, secondary.FuelName);
     rows.blank();
     rows.row(QStringLiteral("Secondary heating system:"),
              TableText(TableEntry(HeatingGroupNames, secondary.Group)));
     rows.value(secondary.SubGroupName);
     rows.value(secondary.TypeName);
     rows.value(secondary.FuelName);
-    if (const QString smoke = SmokeStatement(secondary.FuelName, IntSmokelessArea);
-        !smoke.isEmpty())
+    if (const QString smoke = SmokeStatement(secondaryFuel, IntSmokelessArea); !smoke.isEmpty())
         rows.value(smoke);
     rows.value(secondary.ControlsName);
-    if (FuelGroupOfName(secondary.FuelName) == FuelGroups::id_Solid)
+    if (FuelGroupOf(secondaryFuel) == FuelGroups::id_Solid)
         rows.value(QStringLiteral("Solid fuel room heater is HETAS approved: ") +
                    InputYesNo(isHETASSecondSolidFuelRoomHeater));
     if (SecondHeatingUseManuSEDBUK)

@@ -34,11 +34,6 @@ constexpr double kTargetImprovement = 0.8;
 constexpr double kAccreditedDetailsY = 0.08;
 constexpr double kOtherDetailsY = 0.15;
 
-// The fuel table row of a fuel name, on-peak tariffs read as off-peak.
-V98FuelsRecord FuelRow(const QString& FuelName) {
-    return FuelRecordByFuelID(FuelIDFromName(FuelName, true));
-}
-
 // Failed-requirement texts in the order getOverallCompliance lists them.
 struct ComplianceText {
     bool TSAP_V98_DwellingState::*flag;
@@ -128,17 +123,19 @@ double TSAP_V98_Dwelling::getFuelFactor() const {
          HotWaterOnlyBoilerFuelID(HotWaterOnlyBoilerFuel_id) ==
              V98FuelIDs::id_GasMains_V98FuelID) ||
         (water == HotWaterSources::id_HotWaterCommunityDHWOnly &&
-         FuelNameIsMainsGas(DHWOnlyComunityHeatFuelz));
+         FuelIsMainsGas(ResolvedFuel(WaterOnlyCommunityFuel, DHWOnlyComunityHeatFuelz).OffPeak));
 
+    // The fuels as the parent's last run resolved them, the names it holds now.
+    const NamedFuel main = ResolvedFuel(parent->MainFuel, parent->PrimeFuelName);
+    const NamedFuel secondary =
+        ResolvedFuel(parent->SecondaryFuel, parent->SecondaryHeatingToUseInCalculation().FuelName);
     double factor = 1;
-    if (!FuelNameIsMainsGas(parent->PrimeFuelName) &&
-        !FuelNameIsMainsGas(parent->SecondaryHeatingToUseInCalculation().FuelName) && !gasWater) {
-        const auto type =
-            static_cast<std::size_t>(FuelRow(parent->PrimeFuelName).TCERFuelFactorType);
+    if (!FuelIsMainsGas(main.OffPeak) && !FuelIsMainsGas(secondary.OffPeak) && !gasWater) {
+        const auto type = static_cast<std::size_t>(main.row().TCERFuelFactorType);
         factor = type < kFuelFactorByType.size() ? kFuelFactorByType[type] : -1;
     }
 
-    if (HeatSourceHasFuelFactorOne(FuelIDFromName(parent->CHPFuelName, true)))
+    if (HeatSourceHasFuelFactorOne(ResolvedFuel(parent->ChpFuel, parent->CHPFuelName).OffPeak))
         return 1;
     return factor;
 }
@@ -182,10 +179,14 @@ QString TSAP_V98_Dwelling::getSmokeyStatement() const {
     if (IntSmokelessArea != 0 && IntSmokelessArea != 2)
         return QString();
     QString text;
-    const QString secondFuel = SecondaryHeatingToUseInCalculation().FuelName;
-    for (const QString* fuel : {&PrimeFuelName, &PrimSpaceHeating2FuelName, &secondFuel})
-        if (IsSolidFuelName(*fuel))
-            text += SmokeControlStatement(*fuel, true, IntSmokelessArea) + QLatin1Char(' ');
+    // The fuels as the last run resolved them, the names the dwelling holds now.
+    const NamedFuel fuels[] = {
+        ResolvedFuel(MainFuel, PrimeFuelName),
+        ResolvedFuel(SecondCommunityBoilerFuel, PrimSpaceHeating2FuelName),
+        ResolvedFuel(SecondaryFuel, SecondaryHeatingToUseInCalculation().FuelName)};
+    for (const NamedFuel& fuel : fuels)
+        if (IsSolidFuelId(fuel.AsNamed))
+            text += SmokeControlStatement(fuel, true, IntSmokelessArea) + QLatin1Char(' ');
     if (IntSmokelessArea == 0 && !text.trimmed().isEmpty())
         text += QStringLiteral(" if the dwelling is in a Smoke Control Area.");
     return text;

@@ -3,6 +3,7 @@
 #include "core/IndexedArray.h"
 #include "sapmodel/EPCRecord.h"
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/HeatingControlsRecord.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
 
@@ -320,6 +321,26 @@ struct Sap2005WorksheetResults {
     double ComunityWaterHeatingEnergyImersion = 0;
 };
 
+// The fuels of the heating systems, each name resolved once a run before the stages read it
+// (SAP 2005: when the pass is made, the secondary heating's again at the entry; SAP 2009/2012: by
+// the heating preparation, after its reset of them by one assignment). Readers outside a run
+// take them through ResolvedFuel with the name they hold now.
+struct SapRunFuels {
+    // The main heating's fuel (SAP 2005 PrimeFuelName; SAP 2009/2012
+    // PrimeFuelNameToUseInCalculation, resolved again when the emissions stage names it after a
+    // community scheme's heat sources); the secondary heating's (SAP 2005
+    // SecondaryHeatingToUseInCalculation, SAP 2009/2012 SecondFuelName).
+    NamedFuel MainFuel;
+    NamedFuel SecondaryFuel;
+    // A community scheme's: its CHP plant's (CHPFuelName), its second boiler's
+    // (PrimSpaceHeating2FuelName) and that of a hot-water-only scheme
+    // (DHWOnlyComunityHeatFuelzToUseInCalculation; resolved again when the SAP 2009/2012
+    // community stage names it after the scheme's heat sources).
+    NamedFuel ChpFuel;
+    NamedFuel SecondCommunityBoilerFuel;
+    NamedFuel WaterOnlyCommunityFuel;
+};
+
 // What the SAP 2005 worksheet, the compliance checks and the EPC content code write on a
 // dwelling: every worksheet box, the intermediate values the reports and the checklist print,
 // and the EPC records and page texts, kept so that reports and EPC pages come from the last
@@ -335,7 +356,7 @@ struct Sap2005WorksheetResults {
 // second community boiler. AchievedElementsV1[g] is the highest U-value of element group g of the
 // compliance check. The Page3Table texts are the three value columns of the 12 rows of the table
 // on page 3 of the EPC.
-struct TSAP_V98_DwellingState : Sap2005WorksheetResults {
+struct TSAP_V98_DwellingState : Sap2005WorksheetResults, SapRunFuels {
     // ---- EPC records ----
     // EPC content refilled from the calculation.
     EPCRecord DynamicEPCRecord;

@@ -14,12 +14,6 @@ using Vent = BuildingVentilationsV98;
 // Through-wall fans have no duct.
 constexpr int kNoDuct = 2;
 
-// "Brand Model Qualifier" of a product record.
-template <class Record> QString BrandModelQualifier(const Record& Product) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(QString(Product.Brand), QString(Product.Model), QString(Product.Quaifier));
-}
-
 // The database storage heaters of a storage-heater list ("count|product index" entries joined by
 // "¬"), each "count x index brand model qualifier", joined by " / "; heaters not in the loaded
 // database are left out.
@@ -32,7 +26,7 @@ QString StorageHeatersSummary(const QString& HeaterList) {
             gProductDatabase.GlobalBoiler2009List.findByIndex(index.trimmed().toInt());
         if (!heater)
             continue;
-        heaters << QStringLiteral("%1 x %2 %3").arg(count, index, BrandModelQualifier(*heater));
+        heaters << QStringLiteral("%1 x %2 %3").arg(count, index, heater->BrandModelQualifier());
     }
     return heaters.join(QStringLiteral(" / "));
 }
@@ -42,7 +36,7 @@ QString StorageHeatersSummary(const QString& HeaterList) {
 QString TSAP_V99_Dwelling::getBoilerSummaryStr(bool IncEff) const {
     QString summary;
     if (Boiler && BoilerMaker) {
-        summary = BrandModelQualifier(*Boiler);
+        summary = Boiler->BrandModelQualifier();
         if (IncEff && Boiler->SAPWinterSeasonalEfficiency > 0)
             summary.prepend(QStringLiteral("Eff %1% / %2% ")
                                 .arg(FormatFixed(Boiler->SAPSummerSeasonalEfficiency, 2),
@@ -58,7 +52,7 @@ QString TSAP_V99_Dwelling::getBoilerSummaryStr(bool IncEff) const {
 QString TSAP_V99_Dwelling::getHeatPumpSummaryStr() const {
     if (!HeatPump2009 || !BoilerMaker)
         return QString();
-    return BrandModelQualifier(*HeatPump2009);
+    return HeatPump2009->BrandModelQualifier();
 }
 
 QString TSAP_V99_Dwelling::getMechVentSummaryStr(BuildingVentilationsV98 VentType) const {

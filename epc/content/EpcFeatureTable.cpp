@@ -184,7 +184,7 @@ void SecondaryHeatingRow(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
     if (D.SecondaryHeatingIsFixed(D.GlobalSecondSystem.XMLSystemCode)) {
         D.Page3TableCol2Strs[kSecondary] =
             FeatureTexts::RoomHeaters.toString() +
-            FuelRecordByFuelID(FuelIDFromName(D.SecondFuelName, false)).EWEPCFuelName;
+            FuelRecordByFuelID(D.SecondaryFuelOfRun().AsNamed).EWEPCFuelName;
     } else {
         const TSAP_V99_Dwelling* epc =
             D.ParentSAP_V99_Dwelling && !Sap2009EpcData
@@ -207,8 +207,8 @@ void SecondaryHeatingRow(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
 }
 
 // The fuels that count as biomass main heating.
-bool IsBiomassMainFuel(const QString& FuelName) {
-    return Holds({7, 8, 9, 12, 16, 17, 18, 19}, static_cast<int>(FuelIDFromName(FuelName, true)));
+bool IsBiomassMainFuel(const NamedFuel& MainFuel) {
+    return Holds({7, 8, 9, 12, 16, 17, 18, 19}, static_cast<int>(MainFuel.OffPeak));
 }
 
 const QString kCHP = FeatureTexts::CombinedHeatAndPower.toString();
@@ -267,11 +267,11 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
                 AddLowOrZeroCarbonSource(D, test.Entry);
     } else {
         const QString biomass = QStringLiteral("Biomas main heating^1|Prif wres biomas^1");
-        if (IsBiomassMainFuel(D.PrimeFuelNameToUseInCalculation()))
+        if (IsBiomassMainFuel(D.MainFuelOfRun()))
             AddLowOrZeroCarbonSource(D, biomass);
         if (D.getAB(BoolValue::TwoMainHeatingSystems)) {
             const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(D);
-            if (second && IsBiomassMainFuel(second->PrimeFuelNameToUseInCalculation()))
+            if (second && IsBiomassMainFuel(second->MainFuelOfRun()))
                 AddLowOrZeroCarbonSource(D, biomass);
         }
         if (waterOnlyScheme) {
@@ -286,7 +286,7 @@ void LowAndZeroCarbonSources(TSAP_V99_Dwelling& D, bool Sap2009EpcData) {
             AddLowOrZeroCarbonSource(D, kGeothermal);
     }
 
-    const int secondFuel = static_cast<int>(FuelIDFromName(D.SecondFuelName, false));
+    const int secondFuel = static_cast<int>(D.SecondaryFuelOfRun().AsNamed);
     if (secondFuel >= 16 && secondFuel <= 19)
         AddLowOrZeroCarbonSource(
             D, QStringLiteral("Biofuel secondary heating^4|Gwres eilaidd biomas^4"));

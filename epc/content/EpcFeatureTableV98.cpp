@@ -129,15 +129,19 @@ const std::array<ChpFuelSource, 6> kChpFuelSources{{
 
 void LowAndZeroCarbonSources(TSAP_V98_Dwelling& D) {
     D.zLowOrZeroCarbonEnergySources.clear();
-    const auto fuelOf = [](const QString& Name) { return FuelIDFromName(Name, true); };
-    const Fuel chpFuel = fuelOf(D.CHPFuelName);
+    // The fuels as the last run resolved them, for the names the dwelling holds now.
+    const auto fuelOf = [](const NamedFuel& Known, const QString& Name) {
+        return ResolvedFuel(Known, Name).OffPeak;
+    };
+    const Fuel chpFuel = fuelOf(D.ChpFuel, D.CHPFuelName);
     const auto add = [&D](QStringView Entry) { AddLowOrZeroCarbonSourceV98(D, Entry.toString()); };
 
     if (D.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme) {
         // The scheme's boilers burn biomass (the first or the second boiler).
         if (chpFuel != Fuel::id_HeatFromCHP_V98FuelID &&
-            (IsBiomassCommunityFuel(fuelOf(D.PrimeFuelName)) ||
-             IsBiomassCommunityFuel(fuelOf(D.PrimSpaceHeating2FuelName))))
+            (IsBiomassCommunityFuel(fuelOf(D.MainFuel, D.PrimeFuelName)) ||
+             IsBiomassCommunityFuel(
+                 fuelOf(D.SecondCommunityBoilerFuel, D.PrimSpaceHeating2FuelName))))
             add(FeatureTexts::BiomassCommunityHeating);
         for (const ChpFuelSource& source : kChpFuelSources)
             if (source.ChpFuel == chpFuel)
@@ -145,17 +149,17 @@ void LowAndZeroCarbonSources(TSAP_V98_Dwelling& D) {
         if (D.Geothermal)
             add(u"Geothermal^5|Ffynhonnell wres geothermol^5");
     } else {
-        if (IsWoodFuel(fuelOf(D.PrimeFuelName)))
+        if (IsWoodFuel(fuelOf(D.MainFuel, D.PrimeFuelName)))
             add(u"Biomass main heating^1|Prif wres biomas^1");
         if (D.HotWaterSource == Source::id_HotWaterCommunityDHWOnly &&
-            IsBiomassCommunityFuel(fuelOf(D.DHWOnlyComunityHeatFuelz)))
+            IsBiomassCommunityFuel(fuelOf(D.WaterOnlyCommunityFuel, D.DHWOnlyComunityHeatFuelz)))
             add(u"Biomass community heating for some of heat generation^3|Gwres cymunedol "
                 u"biomas^3");
     }
     if (D.HotWaterSource == Source::id_HotWaterFromMicroCHPOrDBHeatPump ||
         (D.HotWaterSource == Source::id_HotWaterCommunityDHWOnly && D.DHWOnlyComunityHeatIsCHPz))
         add(FeatureTexts::CombinedHeatAndPower);
-    if (IsWoodFuel(fuelOf(D.SecondaryHeatingToUseInCalculation().FuelName)))
+    if (IsWoodFuel(fuelOf(D.SecondaryFuel, D.SecondaryHeatingToUseInCalculation().FuelName)))
         add(u"Biomass secondary heating^4|Gwres eilaidd biomas^4");
 
     const HeatingSystemGroups group = D.PrimeHeatingGroup;

@@ -194,8 +194,7 @@ bool IsHeatPumpRecord(const HeatingSystemRecord& Row) {
 }
 
 QString MainFuelEPCName(const TSAP_V98_Dwelling& D) {
-    return FuelRecordByFuelID(FuelIDFromName(D.PrimeFuelNameToUseInCalculation(), true))
-        .EWEPCFuelName;
+    return ResolvedFuel(D.MainFuel, D.PrimeFuelNameToUseInCalculation()).row().EWEPCFuelName;
 }
 
 QString WetHeatPumpBySystemCode(int SystemCode) {
@@ -236,8 +235,8 @@ bool SharedMainHeatingDescription(const TSAP_V98_Dwelling& D, QString& Text) {
 }
 
 QString WarmAirFuelText(const TSAP_V98_Dwelling& D, bool HeatPump) {
-    const V98FuelsRecord fuel =
-        FuelRecordByFuelID(FuelIDFromName(D.PrimeFuelNameToUseInCalculation(), true));
+    const V98FuelsRecord& fuel =
+        ResolvedFuel(D.MainFuel, D.PrimeFuelNameToUseInCalculation()).row();
     if (fuel.FuelGroup != FuelGroups::id_Electric)
         return u'|' + fuel.EWEPCFuelName;
     return (HeatPump ? FeatureTexts::ElectricHeatPump : FeatureTexts::Electricaire).toString();
@@ -370,8 +369,7 @@ void CalcHeatingStars(int RowOffset, TSAP_V99_Dwelling& T, const TSAP_V99_Dwelli
         const double price =
             S.HeatPumpUnitPrice > 0
                 ? S.HeatPumpUnitPrice
-                : FuelUnitPriceByIdV99(FuelIDFromName(S.PrimeFuelNameToUseInCalculation(), true),
-                                       false, PriceVersion(Version));
+                : FuelUnitPriceByIdV99(S.MainFuelOfRun().OffPeak, false, PriceVersion(Version));
         QString& cost = T.HeatingCostBandEquStr;
         costBand = Over(price, divisor);
         cost = QString::asprintf("(%0.2f / %0.4f)", price, divisor);
@@ -390,8 +388,7 @@ void CalcHeatingStars(int RowOffset, TSAP_V99_Dwelling& T, const TSAP_V99_Dwelli
         cost = QString::asprintf("%s = %0.4f", qPrintable(cost), costBand);
 
         QString& emm = T.HeatingEmmBandEquStr;
-        const double factor = FuelEmissionFactorV99(
-            FuelIDFromName(S.PrimeFuelNameToUseInCalculation(), false), VersionOf(S), 0);
+        const double factor = FuelEmissionFactorV99(S.MainFuelOfRun().AsNamed, VersionOf(S), 0);
         emissionsBand = Over(factor, divisor);
         emm = QString::asprintf("(%0.4f / %0.4f)", factor, divisor);
         emissionsBand *= responsiveness;
@@ -535,8 +532,9 @@ void CommunityHotWaterOnlyDescription(const TSAP_V98_Dwelling& D, int ChpIndex,
         if (D.DHWOnlyComunityHeatIsCHPz) {
             out.Index = ChpIndex;
             out.XMLCode = 951;
-        } else if (FuelIDFromName(D.DHWOnlyComunityHeatFuelzToUseInCalculation(), false) ==
-                   V98FuelIDs::id_HeatFromHeatPump_V98FuelID) {
+        } else if (ResolvedFuel(D.WaterOnlyCommunityFuel,
+                                D.DHWOnlyComunityHeatFuelzToUseInCalculation())
+                       .AsNamed == V98FuelIDs::id_HeatFromHeatPump_V98FuelID) {
             out.Index = 16;
             out.XMLCode = 952;
         } else {

@@ -82,19 +82,27 @@ const std::array<ControlsBandRow, 19> kControlsBands{{
     {{Group::id_Room}, {}, 2, 2},
 }};
 
-V98FuelsRecord FuelOf(const QString& Name, bool OnPeakAsOffPeak) {
-    return FuelRecordByFuelID(FuelIDFromName(Name, OnPeakAsOffPeak));
+// The fuels of the dwelling as its last run resolved them, for the names it holds now: the main
+// heating's, the CHP plant's, the community scheme's second boiler's and the secondary heating's.
+NamedFuel RunMainFuel(const TSAP_V98_Dwelling& D) {
+    return ResolvedFuel(D.MainFuel, D.PrimeFuelName);
+}
+NamedFuel RunChpFuel(const TSAP_V98_Dwelling& D) {
+    return ResolvedFuel(D.ChpFuel, D.CHPFuelName);
+}
+NamedFuel RunSecondBoilerFuel(const TSAP_V98_Dwelling& D) {
+    return ResolvedFuel(D.SecondCommunityBoilerFuel, D.PrimSpaceHeating2FuelName);
 }
 
-// The emission factor (kg/kWh) of a named fuel, on-peak as named.
-double EmissionsOf(const QString& Name) {
-    return FuelOf(Name, false).Emissions;
+// The emission factor (kg/kWh) of a fuel, on-peak as named.
+double EmissionsOf(const NamedFuel& Named) {
+    return FuelRecordByFuelID(Named.AsNamed).Emissions;
 }
 
 // The community scheme with its heat sources and fuels.
 QString CommunityDescription(const TSAP_V98_Dwelling& D) {
-    const Fuel chpFuel = FuelIDFromName(D.CHPFuelName, true);
-    const V98FuelsRecord mainFuel = FuelOf(D.PrimeFuelName, true);
+    const Fuel chpFuel = RunChpFuel(D).OffPeak;
+    const V98FuelsRecord& mainFuel = RunMainFuel(D).row();
     if (chpFuel == Fuel::id_HeatFromHeatPump_V98FuelID) {
         QString text = QStringLiteral("Community heat pump, |Pwmp gwres cymunedol, ");
         if (mainFuel.Table12Type == Table12V98Types::id_Table12V98Type_Electricity)
@@ -122,7 +130,7 @@ QString CommunityDescription(const TSAP_V98_Dwelling& D) {
     const QString& secondFuel = D.PrimSpaceHeating2FuelName;
     if (!secondFuel.isEmpty() && (D.UseSecondCommunityBoiler || D.FractionHeatFromCHP > 0) &&
         !D.Geothermal && secondFuel != D.PrimeFuelName) {
-        const QString name = FuelOf(secondFuel, true).EWEPCFuelName;
+        const QString name = RunSecondBoilerFuel(D).row().EWEPCFuelName;
         english += QStringLiteral(" and ") + EPCTextInLanguage(name, EnglishEPCLanguage);
         welsh += QStringLiteral(" and ") + EPCTextInLanguage(name, WelshEPCLanguage);
     }
@@ -133,7 +141,7 @@ QString CommunityDescription(const TSAP_V98_Dwelling& D) {
 bool IsEfficientGasSystem(const TSAP_V98_Dwelling& D) {
     return D.PrimeHeatingGroup != Group::id_zCommunityHeatingscheme && !D.isHeatPump() &&
            D.GlobalPrimeHeatingSystem.SpaceEfficiency >= kEfficientGasEfficiency &&
-           FuelIDFromName(D.PrimeFuelName, true) == Fuel::id_GasMains_V98FuelID;
+           RunMainFuel(D).OffPeak == Fuel::id_GasMains_V98FuelID;
 }
 
 // The hot water cost band (p/kWh) and emissions band (kg/kWh); Heating the main heating's.
@@ -226,31 +234,29 @@ HeatingBandsV98 MainHeatingBandsV98(const TSAP_V98_Dwelling& D, bool HeatPumpWit
             FuelUnitPriceByIdV98(Fuel::id_HeatFromBoilersGas_V98FuelID, D.SAP_981, false) * loss *
                 (1 - chp) +
             FuelUnitPriceByIdV98(Fuel::id_HeatFromCHP_V98FuelID, D.SAP_981, false) * loss * chp;
-        const double mainFuel = EmissionsOf(D.PrimeFuelName);
-        if (FuelIDFromName(D.CHPFuelName, true) == Fuel::id_WasteHeatFromPowerStations_V98FuelID ||
-            chp != 0)
+        const double mainFuel = EmissionsOf(RunMainFuel(D));
+        if (RunChpFuel(D).OffPeak == Fuel::id_WasteHeatFromPowerStations_V98FuelID || chp != 0)
             bands.Emissions =
-                Over((1 - chp) * mainFuel, D.Box[82] / 100) + EmissionsOf(D.CHPFuelName) * chp;
+                Over((1 - chp) * mainFuel, D.Box[82] / 100) + EmissionsOf(RunChpFuel(D)) * chp;
         else if (D.UseSecondCommunityBoiler)
             bands.Emissions =
                 (Over(mainFuel * D.Boiler1HeatFraction, D.CommunityHeatingsBoilerEfficiency / 100) +
-                 Over(EmissionsOf(D.PrimSpaceHeating2FuelName) * (1 - D.Boiler1HeatFraction),
+                 Over(EmissionsOf(RunSecondBoilerFuel(D)) * (1 - D.Boiler1HeatFraction),
                       D.CommunityHeatingsBoiler2Efficiency / 100)) *
                 loss;
         else
             bands.Emissions = Over(mainFuel * loss, D.CommunityHeatingsBoilerEfficiency / 100);
         return bands;
     }
-    const double price =
-        D.HeatPumpUnitPrice > 0
-            ? D.HeatPumpUnitPrice
-            : FuelUnitPriceByIdV98(FuelIDFromName(D.PrimeFuelName, true), D.SAP_981, false);
+    const double price = D.HeatPumpUnitPrice > 0
+                             ? D.HeatPumpUnitPrice
+                             : FuelUnitPriceByIdV98(RunMainFuel(D).OffPeak, D.SAP_981, false);
     // Box (83): the efficiency of the main heating system, that of micro-CHP's heating season.
     const double efficiency =
         (D.isMicroCHP() ? D.Box[83] : D.GlobalPrimeHeatingSystem.SpaceEfficiency) / 100;
     const double responsiveness = 1 + 0.29 * (1 - D.GlobalPrimeHeatingSystem.Responsiveness);
     bands.Cost = Over(price, efficiency) * responsiveness;
-    bands.Emissions = Over(EmissionsOf(D.PrimeFuelName), efficiency) * responsiveness;
+    bands.Emissions = Over(EmissionsOf(RunMainFuel(D)), efficiency) * responsiveness;
     if (HeatPumpWithRadiators) {
         bands.Cost /= 0.7;
         bands.Emissions /= 0.7;
@@ -342,7 +348,9 @@ void FillHeatingRowsV98(TSAP_V98_Dwelling& D) {
     const SecondaryHeatingNames secondary = D.SecondaryHeatingToUseInCalculation();
     D.Page3TableCol2Strs[kSecondary] =
         secondary.Group != Group::id_UndefinedHeatingSystemGroup
-            ? FeatureTexts::RoomHeaters.toString() + FuelOf(secondary.FuelName, false).EWEPCFuelName
+            ? FeatureTexts::RoomHeaters.toString() +
+                  FuelRecordByFuelID(ResolvedFuel(D.SecondaryFuel, secondary.FuelName).AsNamed)
+                      .EWEPCFuelName
             : FeatureTexts::NoSecondaryHeating.toString();
     D.Page3TableCol3Strs[kSecondary] = RatingWord(0);
     D.Page3TableCol4Strs[kSecondary] = RatingWord(0);

@@ -59,7 +59,7 @@ void HqmHeatingWriter::Run() {
     io.text(u"HasHotWaterCylinder",
             BoolToLowerText(ratings ? ratings->EPCHasHotWaterTank : d.EPCHasHotWaterTank));
     const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
-    const Fuel secondaryFuel = FuelIDFromName(secondary.FuelName, true);
+    const Fuel secondaryFuel = ResolvedFuel(d.SecondaryFuel, secondary.FuelName).OffPeak;
     io.integer(u"SecondaryHeatingCategory", d.HeatingSystemGroupToXML(secondary.Group));
     const bool secondaryDeclared = d.SecondHeatingUseManuSEDBUK;
     if (secondary.Group != Group::id_UndefinedHeatingSystemGroup) {

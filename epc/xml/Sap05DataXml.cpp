@@ -31,13 +31,14 @@ int FuelCode(Fuel Id) {
     return FuelRecordByFuelID(Id).XMLHeatingFuelTypeCode;
 }
 
-// The fuel of a fuel name, "on-peak" read as "off-peak".
-Fuel FuelOf(const QString& Name) {
-    return FuelIDFromName(Name, true);
+// The fuel of a fuel name, "on-peak" read as "off-peak": as the dwelling's last run resolved it
+// (Known) while the dwelling holds the name it was resolved from, else resolved now.
+Fuel FuelOf(const NamedFuel& Known, const QString& Name) {
+    return ResolvedFuel(Known, Name).OffPeak;
 }
 
-FuelGroups FuelGroupOf(const QString& Name) {
-    return FuelRecordByFuelID(FuelOf(Name)).FuelGroup;
+FuelGroups FuelGroupOf(const NamedFuel& Known, const QString& Name) {
+    return FuelRecordByFuelID(FuelOf(Known, Name)).FuelGroup;
 }
 
 bool IsOneOf(Fuel Id, std::initializer_list<Fuel> Fuels) {
@@ -148,7 +149,7 @@ void Sap05DataWriter::Heating() {
         source == SourceOfBoilerEffs::id_SourceOfBoilerEffsDefault || community)
         io.integer(u"Main-Heating-Code", MainHeatingCode());
     if (!community)
-        io.integer(u"Main-Fuel-Type", FuelCode(FuelOf(d.PrimeFuelName)));
+        io.integer(u"Main-Fuel-Type", FuelCode(FuelOf(d.MainFuel, d.PrimeFuelName)));
     io.integer(u"Main-Heating-Control", d.PrimeControlXMLCode);
     io.integer(u"Water-Heating-Code", HotWaterDescriptionIndexV98(d).XMLCode);
     WaterFuelType();
@@ -199,9 +200,10 @@ void Sap05DataWriter::Heating() {
         if (AllowsSummerImmersion(d.GlobalPrimeHeatingSystem))
             io.text(u"Is-Immersion-For-Summer-Use", Flag(d.SummerImmersionHeater));
     }
-    if (FuelGroupOf(d.PrimeFuelName) == FuelGroups::id_Solid)
+    if (FuelGroupOf(d.MainFuel, d.PrimeFuelName) == FuelGroups::id_Solid)
         io.text(u"Is-Main-Heating-HETAS-Approved", Flag(d.isHETASPrimSolidFuelRoomHeater));
-    if (FuelGroupOf(d.SecondaryHeatingToUseInCalculation().FuelName) == FuelGroups::id_Solid)
+    if (FuelGroupOf(d.SecondaryFuel, d.SecondaryHeatingToUseInCalculation().FuelName) ==
+        FuelGroups::id_Solid)
         io.text(u"Is-Secondary-Heating-HETAS-Approved", Flag(d.isHETASSecondSolidFuelRoomHeater));
     if (!HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
                               d.TankVolumeRealToUseInCalculation, 0))
@@ -227,7 +229,7 @@ void Sap05DataWriter::MainHeatingEfficiency() {
         io.fixed(u"Main-Heating-Efficiency", d.DeclaredSEDBUK, 2);
         io.text(u"Is-Condensing-Boiler",
                 Flag(IsCondensingName(d.PrimeTypeName) || d.DeclaredSEDBUKBoilerIsCondensing));
-        if (IsOneOf(FuelOf(d.PrimeFuelName),
+        if (IsOneOf(FuelOf(d.MainFuel, d.PrimeFuelName),
                     {Fuel::id_GasMains_V98FuelID, Fuel::id_BulkLPGPropaneOrButane_V98FuelID,
                      Fuel::id_BottledGasPropane_V98FuelID, Fuel::id_HeatingOil_V98FuelID}))
             io.integer(u"Gas-Or-Oil-Boiler-Type", d.GasOrOilBoilerTypeToXML());
@@ -256,7 +258,7 @@ void Sap05DataWriter::MainHeatingEfficiency() {
 int Sap05DataWriter::MainHeatingCode() const {
     if (d.PrimeHeatingGroup != Group::id_zCommunityHeatingscheme)
         return d.GlobalPrimeHeatingSystem.XMLSystemCode;
-    switch (FuelOf(d.CHPFuelName)) {
+    switch (FuelOf(d.ChpFuel, d.CHPFuelName)) {
     case Fuel::id_WasteHeatFromPowerStations_V98FuelID:
         return 303;
     case Fuel::id_HeatFromCHP_V98FuelID:
@@ -286,8 +288,8 @@ void Sap05DataWriter::WaterFuelType() {
     case Source::id_HotWaterInstantAtPointOfUse:
         io.integer(u"Water-Fuel-Type",
                    FuelCode(InstWaterHeaterFuelID(d.InstWaterHeaterFuel,
-                                                  FuelIDFromName(d.PrimeFuelName, false),
-                                                  FuelIDFromName(d.PrimeFuelName, true))));
+                                                  ResolvedFuel(d.MainFuel, d.PrimeFuelName).AsNamed,
+                                                  FuelOf(d.MainFuel, d.PrimeFuelName))));
         return;
     default:
         return;
@@ -303,7 +305,7 @@ void Sap05DataWriter::SecondaryHeating() {
     io.integer(u"Secondary-Heating-Data-Source", declared ? 2 : 3);
     if (!declared)
         io.integer(u"Secondary-Heating-Code", d.GlobalSecondSystem.XMLSystemCode);
-    io.integer(u"Secondary-Fuel-Type", FuelCode(FuelOf(secondary.FuelName)));
+    io.integer(u"Secondary-Fuel-Type", FuelCode(FuelOf(d.SecondaryFuel, secondary.FuelName)));
     if (declared) {
         io.fixed(u"Secondary-Heating-Efficiency", d.SecondHeatingDeclaredSEDBUK, 2);
         io.text(u"Secondary-Heating-Make-Model",
@@ -343,7 +345,7 @@ void Sap05DataWriter::CommunityHeating() {
     if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly) {
         io.group(u"SAP-Community-Heating-System", [&] {
             io.integer(u"Community-Heating-Use", 2);
-            const Fuel fuel = FuelOf(d.DHWOnlyComunityHeatFuelz);
+            const Fuel fuel = FuelOf(d.WaterOnlyCommunityFuel, d.DHWOnlyComunityHeatFuelz);
             const int code = FuelCode(fuel);
             if (IsCommunityBoilerFuel(fuel)) {
                 io.integer(u"Community-Heating-Boilers1-Fuel-Type", code);
@@ -368,8 +370,8 @@ void Sap05DataWriter::CommunityHeating() {
     io.group(u"SAP-Community-Heating-System", [&] {
         io.integer(u"Community-Heating-Use",
                    d.HotWaterSource == Source::id_HotWaterCommunityHeating ? 3 : 1);
-        const Fuel heat = FuelOf(d.CHPFuelName);
-        const Fuel main = FuelOf(d.PrimeFuelName);
+        const Fuel heat = FuelOf(d.ChpFuel, d.CHPFuelName);
+        const Fuel main = FuelOf(d.MainFuel, d.PrimeFuelName);
         if (heat == Fuel::id_HeatFromHeatPump_V98FuelID) {
             io.fixed(u"Community-Heat-Pump-Seasonal-Performance-Factor",
                      d.CommunityHeatingsBoilerEfficiency, 3);
@@ -380,8 +382,9 @@ void Sap05DataWriter::CommunityHeating() {
             io.fixed(u"Community-Heating-Boilers1-Efficiency", d.CommunityHeatingsBoilerEfficiency,
                      1);
             if (d.Boiler1HeatFraction < 1) {
-                io.integer(u"Community-Heating-Boilers2-Fuel-Type",
-                           FuelCode(FuelOf(d.PrimSpaceHeating2FuelName)));
+                io.integer(
+                    u"Community-Heating-Boilers2-Fuel-Type",
+                    FuelCode(FuelOf(d.SecondCommunityBoilerFuel, d.PrimSpaceHeating2FuelName)));
                 io.fixed(u"Community-Heating-Boilers2-Efficiency",
                          d.CommunityHeatingsBoiler2Efficiency, 1);
                 io.fixed(u"Community-Heating-Boilers2-Fraction", 1 - d.Boiler1HeatFraction, 3);
@@ -389,10 +392,11 @@ void Sap05DataWriter::CommunityHeating() {
         }
         const bool wasteHeat = heat == Fuel::id_WasteHeatFromPowerStations_V98FuelID;
         if (d.FractionHeatFromCHP != 0 && !d.Geothermal && !wasteHeat) {
-            io.integer(u"Community-Heating-CHP-Fuel-Type",
-                       FuelCode(heat == Fuel::id_HeatFromCHP_V98FuelID
-                                    ? FuelOf(d.PrimSpaceHeating2FuelName)
-                                    : heat));
+            io.integer(
+                u"Community-Heating-CHP-Fuel-Type",
+                FuelCode(heat == Fuel::id_HeatFromCHP_V98FuelID
+                             ? FuelOf(d.SecondCommunityBoilerFuel, d.PrimSpaceHeating2FuelName)
+                             : heat));
             io.fixed(u"Community-Heating-CHP-Overall-Efficiency",
                      (d.ElecEffOfCHP + d.HeatEffOfCHP) * 100, 1);
             io.fixed(u"Community-Heating-CHP-Heat-To-Power-Ratio",
@@ -422,7 +426,8 @@ void Sap05DataWriter::EnergySource() {
     }
     io.fixed(u"Low-Energy-Fixed-Lighting-Outlets-Percentage", d.LowEnergyLightingFraction * 100, 0);
     // Any fuel without a tariff of its own is the standard tariff.
-    const int tariff = std::max(1, TariffCode(FuelIDFromName(d.PrimeFuelName, false), false));
+    const int tariff =
+        std::max(1, TariffCode(ResolvedFuel(d.MainFuel, d.PrimeFuelName).AsNamed, false));
     io.integer(u"Electricity-Tariff", tariff);
 }
 

@@ -173,7 +173,7 @@ void WriteSapEnergySource(XmlWritingIo& io, const TSAP_V99_Dwelling& d, Lodgemen
     io.integer(u"Low-Energy-Fixed-Lighting-Outlets-Count",
                d.getAI(IntValue::LowEnergyLightingOutlets));
     io.fixed(u"Low-Energy-Fixed-Lighting-Outlets-Percentage", d.LowEnergyLightingFraction * 100, 0);
-    int tariff = TariffCode(FuelIDFromName(d.PrimeFuelNameToUseInCalculation(), false), false);
+    int tariff = TariffCode(d.MainFuelOfRun().AsNamed, false);
     if (tariff == 0) {
         tariff = 1;
         const QString named = d.getAS(StringValue::ElectricityTariff);

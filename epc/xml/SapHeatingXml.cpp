@@ -29,7 +29,7 @@ int FuelCode(Fuel Id) {
 
 // The main fuel of a dwelling as its run calculated with it, "on-peak" read as "off-peak".
 Fuel MainFuelOf(const TSAP_V99_Dwelling& D) {
-    return FuelIDFromName(D.PrimeFuelNameToUseInCalculation(), true);
+    return D.MainFuelOfRun().OffPeak;
 }
 
 FuelGroups FuelGroupOf(Fuel Id) {
@@ -172,7 +172,8 @@ void HeatingWriter::ImmersionElements() {
             io.text(u"Is-Immersion-For-Summer-Use", BoolToLowerText(d.SummerImmersionHeater));
     }
     const SecondaryHeatingNames secondary = d.SecondaryHeatingToUseInCalculation();
-    if (FuelGroupOf(FuelIDFromName(secondary.FuelName, true)) == FuelGroups::id_Solid)
+    if (FuelGroupOf(ResolvedFuel(d.SecondaryFuel, secondary.FuelName).OffPeak) ==
+        FuelGroups::id_Solid)
         io.text(u"Is-Secondary-Heating-HETAS-Approved",
                 BoolToLowerText(d.isHETASSecondSolidFuelRoomHeater));
     if (microChp || heatPump) {
@@ -511,7 +512,8 @@ void HeatingWriter::SecondaryHeating() {
     io.integer(u"Secondary-Heating-Data-Source", declared ? 2 : 3);
     if (!declared)
         io.integer(u"Secondary-Heating-Code", d.GlobalSecondSystem.XMLSystemCode);
-    io.integer(u"Secondary-Fuel-Type", FuelCode(FuelIDFromName(secondary.FuelName, true)));
+    io.integer(u"Secondary-Fuel-Type",
+               FuelCode(ResolvedFuel(d.SecondaryFuel, secondary.FuelName).OffPeak));
     if (!declared)
         return;
     const QString makeModel = MakeAndModel(d.SecondHeatingBoilerMake, d.SecondHeatingBoilerModel);
@@ -553,9 +555,8 @@ void HeatingWriter::WaterFuelType() {
         return;
     case Source::id_HotWaterInstantAtPointOfUse:
         io.integer(u"Water-Fuel-Type",
-                   FuelCode(InstWaterHeaterFuelID(
-                       d.InstWaterHeaterFuel,
-                       FuelIDFromName(d.PrimeFuelNameToUseInCalculation(), false), MainFuelOf(d))));
+                   FuelCode(InstWaterHeaterFuelID(d.InstWaterHeaterFuel, d.MainFuelOfRun().AsNamed,
+                                                  MainFuelOf(d))));
         return;
     default:
         return;

@@ -78,7 +78,7 @@ bool dhwOnlyFromChp(const D& d) {
 // The CHP unit's own figures are printed unless the heat is waste heat from a power station or
 // geothermal.
 bool showsChpUnit(const D& d) {
-    return FuelIDFromName(d.CHPFuelName, true) !=
+    return ResolvedFuel(d.ChpFuel, d.CHPFuelName).OffPeak !=
                V98FuelIDs::id_WasteHeatFromPowerStations_V98FuelID &&
            !d.Geothermal;
 }

@@ -54,7 +54,7 @@ V98Row textOnlyRow(const QString& Text) {
 
 // The main fuel's identity with an on-peak tariff read as its off-peak part.
 Fuel mainFuelOffPeak(const TSAP_V98_Dwelling& d) {
-    return FuelIDFromName(d.PrimeFuelName, true);
+    return ResolvedFuel(d.MainFuel, d.PrimeFuelName).OffPeak;
 }
 
 // The photovoltaic row "PVs 0.75 x kWp x radiation x overshading".

@@ -94,10 +94,10 @@ QString DeclaredHeaterText(const QString& Make, const QString& Model, int TestMe
            Name(SolidFuelApplianceStandards, TestMethod);
 }
 
-// The fuel table's product database fuel code of a fuel name (on-peak read as off-peak) is
-// that of a low-carbon or renewable fuel.
-bool IsRenewableFuelName(const QString& FuelName) {
-    return IsRenewableFuelCode(FuelRecordByFuelID(FuelIDFromName(FuelName, true)).Table191Fuel);
+// The fuel table's product database fuel code of a fuel (on-peak read as off-peak) is that of a
+// low-carbon or renewable fuel.
+bool IsRenewableFuel(const NamedFuel& Fuel) {
+    return IsRenewableFuelCode(Fuel.row().Table191Fuel);
 }
 
 // The section's rows of one element group of the fabric table.
@@ -236,9 +236,9 @@ bool Sap2012CheckListLines(TSAP_V99_Dwelling& D, int SectionToReturn,
             feature(Text(T::kFixedCooling));
         const bool community = D.PrimeHeatingGroup == Group::id_zCommunityHeatingscheme;
         if ((community && ListHasRenewableFuel(D.CommunityHeatingHeatSourceCollection)) ||
-            IsRenewableFuelName(D.PrimeFuelNameToUseInCalculation()))
+            IsRenewableFuel(D.MainFuelOfRun()))
             feature(Text(T::kRenewableMainFuel));
-        if (IsRenewableFuelName(D.SecondFuelName)) {
+        if (IsRenewableFuel(D.SecondaryFuelOfRun())) {
             feature(Text(T::kRenewableSecondFuel));
             feature(D.SecondFuelName);
         }

@@ -195,8 +195,7 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
             if (!emitter.isEmpty())
                 cont(emitter);
             cont(QStringLiteral("Pump in heated space: ") + InputYesNo(H.PumpInHeatedSpace));
-            if (FuelIDFromName(H.PrimeFuelNameToUseInCalculation(), false) ==
-                V98FuelIDs::id_HeatingOil_V98FuelID)
+            if (H.MainFuelOfRun().AsNamed == V98FuelIDs::id_HeatingOil_V98FuelID)
                 cont(QStringLiteral("Oil Pump in heated space: ") +
                      InputYesNo(H.OilPumpInHeatedSpace));
             if (IsCondensingName(H.PrimeTypeName) || H.isHeatPump())
@@ -211,12 +210,11 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
         if (H.isHeatPump())
             cont(H.getAB(30) ? QStringLiteral("MCS Approved Installer")
                              : QStringLiteral("Not MCS Approved Installer"));
-        if (FuelGroupOfName(H.PrimeFuelNameToUseInCalculation()) == FuelGroups::id_Solid)
+        if (FuelGroupOf(H.MainFuelOfRun()) == FuelGroups::id_Solid)
             cont(QStringLiteral("Solid fuel room heater is HETAS approved: ") +
                  InputYesNo(H.isHETASPrimSolidFuelRoomHeater));
         cont(H.PrimeFuelNameToUseInCalculation());
-        if (const QString smoke =
-                SmokeStatement(H.PrimeFuelNameToUseInCalculation(), H.IntSmokelessArea);
+        if (const QString smoke = SmokeStatement(H.MainFuelOfRun(), H.IntSmokelessArea);
             !smoke.isEmpty())
             cont(smoke);
         label(QStringLiteral("Main heating controls:"), H.PrimeControlsName);
@@ -438,11 +436,11 @@ bool Sap2012InputDataLines(const TSAP_V99_Dwelling& D, InputDataLines& SectionLi
     cont(D.SecondSubGroupName);
     cont(D.SecondTypeName);
     cont(D.SecondFuelName);
-    if (const QString smoke = SmokeStatement(D.SecondFuelName, D.IntSmokelessArea);
+    if (const QString smoke = SmokeStatement(D.SecondaryFuelOfRun(), D.IntSmokelessArea);
         !smoke.isEmpty())
         cont(smoke);
     cont(D.SecondControlsName);
-    if (FuelGroupOfName(D.SecondFuelName) == FuelGroups::id_Solid)
+    if (FuelGroupOf(D.SecondaryFuelOfRun()) == FuelGroups::id_Solid)
         cont(QStringLiteral("Solid fuel room heater is HETAS approved: ") +
              InputYesNo(D.isHETASSecondSolidFuelRoomHeater));
     if (D.SecondHeatingUseManuSEDBUK)

@@ -253,11 +253,12 @@ void printTargetWorking(TDwelling& d) {
             TextRow(QStringLiteral("fe = Proposed boiler SEDBUK / Reference boiler SEDBUK"));
             const bool olderRules = d.PreApril1st2005z || (country != Countries::id_England &&
                                                            country != Countries::id_Wales);
-            TextRow(QStringLiteral("fe = %1% / %2% = %3")
-                        .arg(Number(d.SpaceHeatingUnadjustedEfficiency),
-                             Number(MinimumBoilerEfficiency(d.PrimeFuelName, d.HotWaterSource,
-                                                            olderRules)),
-                             Number(d.BoilerModifier, 3)));
+            TextRow(
+                QStringLiteral("fe = %1% / %2% = %3")
+                    .arg(Number(d.SpaceHeatingUnadjustedEfficiency),
+                         Number(MinimumBoilerEfficiency(FuelCodeFromNameV97(d.PrimeFuelName, true),
+                                                        d.HotWaterSource, olderRules)),
+                         Number(d.BoilerModifier, 3)));
             t *= d.BoilerModifier;
             result(QStringLiteral("Target U-value adjusted for boiler efficiency"), t);
         }

@@ -333,6 +333,7 @@ bool Sap970Worksheet::SetUpSystems() {
     m_temperatureAdjustment = main.TemperatureAdjustment;
 
     m_mainFuel = FuelCodeFromNameV97(d.PrimeFuelName, true);
+    m_mainFuelAsNamed = FuelCodeFromNameV97(d.PrimeFuelName, false);
     m_secondFuel = FuelCodeFromNameV97(d.SecondFuelName, false);
     m_secondGroup = hasSecond;
     return true;
@@ -456,8 +457,10 @@ void Sap970Worksheet::WaterHeating() {
     if (ireland) {
         B[42] = CylinderLossSouthernIreland(d.InsulationType, A, d.InsulationThickness);
     } else {
-        B[42] = CylinderLossFactor(
-            CylinderInsulationInputsOf(d, d.InsulationType, d.InsulationThickness));
+        CylinderInsulationInputs cylinder =
+            CylinderInsulationInputsOf(d, d.InsulationType, d.InsulationThickness);
+        cylinder.MainFuelCodeV97 = m_mainFuelAsNamed;
+        B[42] = CylinderLossFactor(cylinder);
     }
 
     B[44] = d.SolarPannelArea;
@@ -749,7 +752,7 @@ void Sap970Worksheet::WaterHeatingCost() {
         B[94] = B[51] * price(m_mainFuel);
     } else if (d.OffPeakElecImmers || (boilerFeed && offPeakMain) || heatPump) {
         if (!m_electricCpsu)
-            B[90] = ImmersionOnPeakPercentage(tankHeater(), d.PrimeFuelName, d.TankVolumeReal,
+            B[90] = ImmersionOnPeakPercentage(tankHeater(), m_mainFuelAsNamed, d.TankVolumeReal,
                                               d.TotalFloorArea);
         if (heatPump)
             B[90] = m_main.SystemCode >= 1 && m_main.SystemCode <= 3 ? 17 : 100;
@@ -821,7 +824,7 @@ void Sap970Worksheet::CommunityHeating() {
             prices[5] = price(Code::OnPeakElectricity);
             prices[6] = price(Code::OffPeakElectricity);
             prices[7] = price(Code::OnPeakElectricity);
-            B[93] = ImmersionOnPeakPercentage(d.TankHeater, d.PrimeFuelName, d.TankVolumeReal,
+            B[93] = ImmersionOnPeakPercentage(d.TankHeater, m_mainFuelAsNamed, d.TankVolumeReal,
                                               d.TotalFloorArea);
             B[141] = 100 - B[93];
             B[94] = B[93] / 100 * B[51] * prices[5];
@@ -968,12 +971,12 @@ void Sap970Worksheet::ElementalRequired() {
     required.fill(0);
     for (const ElementalRow& row : kElementalRows)
         required[row.Row] = RequiredElementUvalueV97(row.Type, d.Country, d.PrimeHeatingGroup,
-                                                     olderRules(), d.IsNewBuilding, d.PrimeFuelName,
+                                                     olderRules(), d.IsNewBuilding, m_mainFuel,
                                                      m_main.SpaceEfficiency, d.HotWaterSource);
     ElementalHeatingInputs heating;
     heating.MainHeatingGroup = d.PrimeHeatingGroup;
     heating.SpaceHeatingUnadjustedEfficiency = d.SpaceHeatingUnadjustedEfficiency;
-    heating.MainFuelName = d.PrimeFuelName;
+    heating.MainFuelCodeV97 = m_mainFuel;
     heating.HotWaterSource = d.HotWaterSource;
     const ElementalWindowAllowance windows = ElementalWindowUvalueAndArea(
         d, heating, olderRules(), d.AchievedElementsV1[8], d.TotalFloorArea);
@@ -1034,7 +1037,7 @@ void Sap970Worksheet::BoilerAgainstFabric() {
     const int sub = m_main.SubGroupCode;
     const bool wet = d.PrimeHeatingGroup == HeatingSystemGroups::id_Wet;
     const bool warmAir = d.PrimeHeatingGroup == HeatingSystemGroups::id_WarmAir;
-    const double minimum = MinimumBoilerEfficiency(d.PrimeFuelName, d.HotWaterSource, olderRules());
+    const double minimum = MinimumBoilerEfficiency(m_mainFuel, d.HotWaterSource, olderRules());
     d.BoilerModifier = 1;
     d.NewUseBoilerEffAgainstFabric = (wet && sub >= 1 && sub <= 5) || (warmAir && sub == 5) ||
                                      (isCommunity() && d.FractionHeatFromCHP != 0);

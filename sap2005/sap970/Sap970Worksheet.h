@@ -108,8 +108,9 @@ private:
     double m_E = 0;  // adjusted main efficiency, %
     double m_E2 = 0; // adjusted secondary efficiency, %
     double m_temperatureAdjustment = 0;
-    int m_mainFuel = 0;   // SAP 9.70 codes; the main and CHP fuels read on-peak as off-peak
-    int m_secondFuel = 0; // the entered secondary fuel, or the CPSU's 10-hour on-peak tariff
+    int m_mainFuel = 0;        // SAP 9.70 codes; the main and CHP fuels read on-peak as off-peak
+    int m_mainFuelAsNamed = 0; // the main fuel's code as named (an on-peak tariff stays on-peak)
+    int m_secondFuel = 0;      // the entered secondary fuel, or the CPSU's 10-hour on-peak tariff
     bool m_secondGroup = false;
     bool m_electricCpsu = false;
     bool m_electricKeepHot = false;

@@ -74,8 +74,8 @@ void Sap2005Worksheet::CommunityHeatingEnergyAndCosts() {
     const bool dhwOnly = water == Source::id_HotWaterCommunityDHWOnly;
     const bool dhwOnlyFromChp = dhwOnly && d.DHWOnlyComunityHeatIsCHPz;
     const bool immersion = IsElectricImmersion(d.TankHeater);
-    const Fuel mainOn = m_fuels.Main.AsNamed;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
 
     d.UseSecondCommunityBoiler = !d.PrimSpaceHeating2FuelName.isEmpty() &&
                                  d.CommunityHeatingsBoiler2Efficiency > 0 &&

@@ -269,9 +269,8 @@ void CheckMainEfficiency(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
         return FuelSmokeControlStatement(Fuel.AsNamed, d.IntSmokelessArea) ==
                QLatin1String("Not permitted");
     };
-    d.ChecklistSmokeyFail = notPermitted(Run.Fuels.Main) ||
-                            notPermitted(Run.Fuels.SecondCommunityBoiler) ||
-                            notPermitted(Run.Fuels.Secondary);
+    d.ChecklistSmokeyFail = notPermitted(d.MainFuel) || notPermitted(d.SecondCommunityBoilerFuel) ||
+                            notPermitted(d.SecondaryFuel);
 
     bool singleBurner = false;
     if (const auto minimum = MainMinimumEfficiency(d, Run.MainSystem, singleBurner))
@@ -325,7 +324,7 @@ bool ScottishSimplified(const TSAP_V98_Dwelling& d) {
 
 void CheckSecondEfficiency(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     d.ChecklistSecondMinBoilerEff = d.ChecklistSecondBoilerEff = Run.SecondSpaceEfficiency;
-    if (const auto minimum = SecondMinimumEfficiency(Run.SecondSystem, Run.Fuels.Secondary))
+    if (const auto minimum = SecondMinimumEfficiency(Run.SecondSystem, d.SecondaryFuel))
         d.ChecklistSecondMinBoilerEff = *minimum;
     d.ChecklistSecondBoilerFail =
         !ScottishSimplified(d) &&
@@ -469,7 +468,7 @@ void CheckComplianceV98(TSAP_V98_Dwelling& d, const ComplianceRunValues& Run) {
     d.CheckListSummerOverheatingFail =
         !ScottishSimplified(d) &&
         getOverheatingLikelihood(d.Tthreshold) == kHighOverheatingLikelihood;
-    SetScottishPackage(d, Run.Fuels.Main);
+    SetScottishPackage(d, d.MainFuel);
 }
 
 // The checks of the building regulations on the actual dwelling and their flags.
@@ -483,6 +482,5 @@ void Sap2005Worksheet::ComplianceChecks() {
     run.SecondSpaceEfficiency = m_secondSpaceEfficiency;
     run.ElectricCpsu = m_electricCpsu;
     run.DailyHotWaterUse = m_dailyHotWaterUse;
-    run.Fuels = m_fuels;
     CheckComplianceV98(d, run);
 }

@@ -18,8 +18,6 @@ struct ComplianceRunValues {
     double SecondSpaceEfficiency = 0;
     bool ElectricCpsu = false;
     double DailyHotWaterUse = 0;
-    // The run's fuels (the main, secondary and second community boiler fuels are read here).
-    Sap2005RunFuels Fuels;
 };
 
 // The compliance checks of the building regulations on an actual SAP 2005 dwelling, after its

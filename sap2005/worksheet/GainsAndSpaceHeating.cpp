@@ -79,7 +79,7 @@ void Sap2005Worksheet::GainsTemperaturesAndSpaceHeating() {
     PumpAndFanGainsInputsV98 pumps;
     pumps.NumberOfPumps = m_mainSystem.NumberOfPumps;
     pumps.MainHeatingGroup = d.PrimeHeatingGroup;
-    const V98FuelsRecord* mainFuel = FindFuelRowByID(m_fuels.Main.AsNamed);
+    const V98FuelsRecord* mainFuel = FindFuelRowByID(d.MainFuel.AsNamed);
     pumps.MainFuelIsOil = mainFuel && mainFuel->FuelGroup == FuelGroups::id_Oil;
     pumps.OilPumpInHeatedSpace = d.OilPumpInHeatedSpace;
     pumps.PumpInHeatedSpace = d.PumpInHeatedSpace;

@@ -132,7 +132,7 @@ void Sap2005Worksheet::LookUpSystems() {
                       secondary.ControlsName);
     in.Hetas = d.isHETASSecondSolidFuelRoomHeater;
     in.SecondSystem = true;
-    in.SecondFuel = m_fuels.Secondary.AsNamed;
+    in.SecondFuel = d.SecondaryFuel.AsNamed;
     HeatingAdjustments second;
     m_secondSystemFound = HeatingSystemAdjustmentsV98(in, second);
 

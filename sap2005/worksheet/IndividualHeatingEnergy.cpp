@@ -167,7 +167,7 @@ void Sap2005Worksheet::ElectricCpsu() {
     d.SecondFraction = Over(onPeakHeat, box[81] + box[39]);
     box[90] = d.SecondFraction * 100;
 
-    const Fuel mainOn = m_fuels.Main.AsNamed;
+    const Fuel mainOn = d.MainFuel.AsNamed;
     Fuel onPeak = Fuel::id_StandardTarriff_V98FuelID;
     if (mainOn == Fuel::id_7HourTarriffOnPeak_V98FuelID ||
         mainOn == Fuel::id_7HourTarriffOffPeak_V98FuelID)
@@ -178,7 +178,7 @@ void Sap2005Worksheet::ElectricCpsu() {
     SecondaryHeatingNames none;
     none.FuelName = FuelNameByFuelID(onPeak);
     d.SecondaryHeatingSetByRun = none;
-    m_fuels.Secondary = ResolveFuelName(none.FuelName);
+    d.SecondaryFuel = ResolveFuelName(none.FuelName);
 
     m_secondSpaceEfficiency = m_mainSpaceEfficiency;
     m_mainPumps = 1;
@@ -199,7 +199,7 @@ void Sap2005Worksheet::MicroChpFuelAndCosts() {
         Over(d.microCHRWinterWaterHeatingOutput, d.MicroCHPHeatingSeasonThermEff / 100);
     d.microCHRSummerWaterHeatingFuel =
         Over(d.microCHRSummerWaterHeatingOutput, d.MicroCHPSummerSeasonThermEff / 100);
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     const double winterFuel = d.microCHRWinterWaterHeatingFuel;
     const double summerFuel = d.microCHRSummerWaterHeatingFuel;
     d.microCHRWinterWaterHeatingFuelCost =
@@ -234,7 +234,7 @@ void Sap2005Worksheet::MicroChpFuelAndCosts() {
     d.MicroCHPFuelSoldBackEmmPerYear = generated * d.MicroCHPFuelSoldBackEmm;
     d.MicroCHPFuelSoldBackPrimePerYear = generated * d.MicroCHPFuelSoldBackPrime;
 
-    const V98FuelsRecord& mainFuel = m_fuels.Main.row();
+    const V98FuelsRecord& mainFuel = d.MainFuel.row();
     d.microCHPWinterEmmFactor = d.microCHPSummerEmmFactor = mainFuel.Emissions;
     d.microCHPWinterEmmisions = winterFuel * mainFuel.Emissions;
     d.microCHPSummerEmmisions = summerFuel * mainFuel.Emissions;
@@ -255,7 +255,7 @@ void Sap2005Worksheet::SpaceHeatingFuel() {
 void Sap2005Worksheet::PumpsAndFans() {
     auto& box = d.Box;
     const bool wet = d.PrimeHeatingGroup == Group::id_Wet;
-    const bool oil = m_fuels.Main.row().Table12Type == Table12V98Types::id_Table12V98Type_Oil;
+    const bool oil = d.MainFuel.row().Table12Type == Table12V98Types::id_Table12V98Type_Oil;
     const double f =
         wet && !m_mainControls.HasThermostat && !d.BoilerInterlock ? kNoThermostatPumpFactor : 1.0;
     box[145] = (m_mainPumps + m_secondPumps) * kPumpElectricity * f;
@@ -340,8 +340,8 @@ void Sap2005Worksheet::WaterHeatingFuel() {
 
 void Sap2005Worksheet::SpaceHeatingCosts() {
     auto& box = d.Box;
-    const Fuel mainOn = m_fuels.Main.AsNamed;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     box[88] = box[85] * price(mainOff, box[85], d.PrimeFuelName) / 100;
 
     // Electric systems buy a share of their heat at the on-peak rate.
@@ -360,7 +360,7 @@ void Sap2005Worksheet::SpaceHeatingCosts() {
         box[88] = d.HeatPumpUnitPrice / 100 * box[85];
     }
 
-    const NamedFuel& second = m_fuels.Secondary;
+    const NamedFuel& second = d.SecondaryFuel;
     box[89] = price(second.AsNamed, box[130], second.Name) * box[130] / 100;
 }
 
@@ -369,8 +369,8 @@ void Sap2005Worksheet::WaterHeatingCosts() {
     const double V = d.TankVolumeRealToUseInCalculation;
     const double eff = d.WaterHeatingEff;
     const double fuel = Over(box[51], eff);
-    const Fuel mainOn = m_fuels.Main.AsNamed;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     const bool noStorage = HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
     const bool boilerFed = d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz;
     // A boiler on an off-peak tariff feeds the store partly on-peak, as an immersion does.
@@ -392,8 +392,7 @@ void Sap2005Worksheet::WaterHeatingCosts() {
         const double unitPrice =
             d.DHWOnlyComunityHeatIsCHPz
                 ? (m_flags.PriceForEPC ? price(Fuel::id_HeatFromCHP_V98FuelID, box[131]) : 1.39)
-                : price(m_fuels.WaterOnlyCommunity.OffPeak, box[131],
-                        m_fuels.WaterOnlyCommunity.Name);
+                : price(d.WaterOnlyCommunityFuel.OffPeak, box[131], d.WaterOnlyCommunityFuel.Name);
         box[134] = box[131] * unitPrice / 100;
     } else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler) {
         box[134] = fuel * price(HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id), fuel) / 100;
@@ -426,8 +425,8 @@ void Sap2005Worksheet::WaterHeatingCosts() {
 // 132 and 133).
 void Sap2005Worksheet::OffPeakWaterHeatingCosts() {
     auto& box = d.Box;
-    const Fuel mainOn = m_fuels.Main.AsNamed;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     const bool heatPump = d.isHeatPump();
     const double fuel = Over(box[51], d.WaterHeatingEff);
 
@@ -471,7 +470,7 @@ void Sap2005Worksheet::OffPeakWaterHeatingCosts() {
 
 void Sap2005Worksheet::PumpsAndFansCost() {
     auto& box = d.Box;
-    const Fuel mainOn = m_fuels.Main.AsNamed;
+    const Fuel mainOn = d.MainFuel.AsNamed;
     const bool heatPump = d.isHeatPump();
     if (!heatPump) {
         const Fuel pumps =
@@ -489,11 +488,11 @@ void Sap2005Worksheet::PumpsAndFansCost() {
 
 void Sap2005Worksheet::StandingCharges() {
     const double V = d.TankVolumeRealToUseInCalculation;
-    const Fuel mainOn = m_fuels.Main.AsNamed;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
-    const QString& secondFuel = m_fuels.Secondary.Name;
-    const Fuel secondOn = m_fuels.Secondary.AsNamed;
-    const Fuel secondOff = m_fuels.Secondary.OffPeak;
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
+    const QString& secondFuel = d.SecondaryFuel.Name;
+    const Fuel secondOn = d.SecondaryFuel.AsNamed;
+    const Fuel secondOff = d.SecondaryFuel.OffPeak;
     const bool instant = d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse;
     const bool storage = !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType, V, 0);
 
@@ -519,12 +518,12 @@ void Sap2005Worksheet::StandingCharges() {
     }
     if (d.HotWaterSource == Source::id_HotWaterCommunityDHWOnly)
         charges +=
-            standingCharge(m_fuels.WaterOnlyCommunity.OffPeak, m_fuels.WaterOnlyCommunity.Name) / 2;
+            standingCharge(d.WaterOnlyCommunityFuel.OffPeak, d.WaterOnlyCommunityFuel.Name) / 2;
     d.Box[94] = charges;
 }
 
 void Sap2005Worksheet::LightingCost() {
-    const Fuel lighting = m_fuels.Main.OffPeak == Fuel::id_7HourTarriffOffPeak_V98FuelID
+    const Fuel lighting = d.MainFuel.OffPeak == Fuel::id_7HourTarriffOffPeak_V98FuelID
                               ? Fuel::id_7HourTarriffOnPeak_V98FuelID
                               : Fuel::id_StandardTarriff_V98FuelID;
     d.UnitCostOfLightingElectric = price(lighting, d.El);

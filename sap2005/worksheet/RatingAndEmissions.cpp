@@ -90,8 +90,8 @@ void Sap2005Worksheet::IndividualSystemEmissions() {
     auto& box = d.Box;
     auto& factor = d.CO2emmFactors;
     auto& energy = d.CO2Energys;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
-    const Fuel secondOn = m_fuels.Secondary.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
+    const Fuel secondOn = d.SecondaryFuel.AsNamed;
     const Source water = d.HotWaterSource;
     const double V = d.TankVolumeRealToUseInCalculation;
 
@@ -115,7 +115,7 @@ void Sap2005Worksheet::IndividualSystemEmissions() {
             (multiPoint && V > 0))
             waterFuel = multiPoint && V == 0 ? Fuel::id_GasMains_V98FuelID : mainOff;
         else if (water == Source::id_HotWaterCommunityDHWOnly)
-            waterFuel = m_fuels.WaterOnlyCommunity.OffPeak;
+            waterFuel = d.WaterOnlyCommunityFuel.OffPeak;
         else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_HotWaterOnlyBoiler)
             waterFuel = HotWaterOnlyBoilerFuelID(d.HotWaterOnlyBoilerFuel_id);
         else if (d.TankHeaterToUseInCalculation() == HotWaterHeatings::id_BoilerFeedz)
@@ -163,7 +163,7 @@ void Sap2005Worksheet::HotWaterOnlyChpFactors() {
     auto& box = d.Box;
     const double e = d.DHWOnlyComunityHeatEfficiencyz / 100;
     const double r = d.DHWOnlyComunityHeatCHPHeatToPowerRationz;
-    const Fuel chpFuel = m_fuels.WaterOnlyCommunity.OffPeak;
+    const Fuel chpFuel = d.WaterOnlyCommunityFuel.OffPeak;
 
     box[177] = box[146] = Over(e, r + 1);
     box[178] = box[147] = box[177] * r;
@@ -186,8 +186,8 @@ void Sap2005Worksheet::CommunityBoilerEmissions() {
     auto& energy = d.CO2Energys;
     auto& secondFactor = d.CO2emmFactors_SecondComBoiler;
     auto& secondEnergy = d.CO2Energys_SecondComBoiler;
-    const Fuel mainOn = m_fuels.Main.AsNamed;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOn = d.MainFuel.AsNamed;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     const bool instant = d.HotWaterSource == Source::id_HotWaterInstantAtPointOfUse;
     const bool immersion = IsElectricImmersion(d.TankHeaterToUseInCalculation());
 
@@ -222,13 +222,13 @@ void Sap2005Worksheet::CommunityBoilerEmissions() {
 
     if (d.UseSecondCommunityBoiler) {
         box[174] = d.CommunityHeatingsBoiler2Efficiency;
-        const Fuel secondOff = m_fuels.SecondCommunityBoiler.OffPeak;
+        const Fuel secondOff = d.SecondCommunityBoilerFuel.OffPeak;
         secondFactor[0] = EmissionFactorV98(secondOff);
         secondFactor[9] = PrimaryEnergyFactorV98(secondOff);
         secondEnergy[0] = Over(box[86] * 100, box[174]);
         box[175] = secondEnergy[0] * secondFactor[0];
         if (!instant) {
-            const Fuel secondOn = m_fuels.SecondCommunityBoiler.AsNamed;
+            const Fuel secondOn = d.SecondCommunityBoilerFuel.AsNamed;
             secondFactor[1] = EmissionFactorV98(secondOn);
             secondFactor[10] = PrimaryEnergyFactorV98(secondOn);
             secondEnergy[1] =
@@ -330,7 +330,7 @@ void Sap2005Worksheet::ChpEmissions() {
     auto& factor = d.CO2emmFactors;
     auto& energy = d.CO2Energys;
     const double tfa = d.TotalFloorArea;
-    const Fuel mainOff = m_fuels.Main.OffPeak;
+    const Fuel mainOff = d.MainFuel.OffPeak;
     const double electricity = EmissionFactorV98(Fuel::id_StandardTarriff_V98FuelID);
     const double electricityPrimary = PrimaryEnergyFactorV98(Fuel::id_StandardTarriff_V98FuelID);
     const V98FuelsRecord& saved = FuelRecordAtPosition(d.AltTechFuelTypeSaved);
@@ -348,7 +348,7 @@ void Sap2005Worksheet::ChpEmissions() {
     factor[17] = used.PrimaryEnergyFactor;
 
     // CO2 (box 107) and primary energy (box 153) per kWh of heat from the CHP plant.
-    const Fuel chpFuel = m_fuels.Chp.OffPeak;
+    const Fuel chpFuel = d.ChpFuel.OffPeak;
     if (chpFuel == Fuel::id_WasteHeatFromPowerStations_V98FuelID ||
         chpFuel == Fuel::id_GeothermalHeatSource_V98FuelID || d.Geothermal) {
         box[107] = kWasteHeatChpEmissionFactor;
@@ -357,7 +357,7 @@ void Sap2005Worksheet::ChpEmissions() {
         box[101] = box[146] = d.ElecEffOfCHP;
         box[102] = box[147] = d.HeatEffOfCHP;
         const Fuel burnt = chpFuel == Fuel::id_HeatFromCHP_V98FuelID
-                               ? m_fuels.SecondCommunityBoiler.OffPeak
+                               ? d.SecondCommunityBoilerFuel.OffPeak
                                : chpFuel;
         box[103] = EmissionFactorV98(burnt);
         box[148] = PrimaryEnergyFactorV98(burnt);

@@ -61,7 +61,7 @@ void Sap2005Worksheet::WindTurbine() {
 void Sap2005Worksheet::PhotovoltaicOutputAndValue() {
     auto& box = d.Box;
     box[95] = PVAnnualOutput(isSap981(), d.HBoxes5ForPV, d.HBoxes6ForPV, d.PhotovoltaicsPeakkW);
-    const Fuel mainOn = m_fuels.Main.AsNamed;
+    const Fuel mainOn = d.MainFuel.AsNamed;
     const Fuel bought = mainOn == Fuel::id_7HourTarriffOnPeak_V98FuelID ||
                                 mainOn == Fuel::id_7HourTarriffOffPeak_V98FuelID
                             ? Fuel::id_7HourTarriffOnPeak_V98FuelID

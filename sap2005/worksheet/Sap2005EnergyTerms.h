@@ -18,25 +18,13 @@ inline bool IsElectricImmersion(HotWaterHeatings Heater) {
 
 class TSAP_V98_Dwelling;
 
-// The fuels of one run, each name resolved once before the stages read them: its identity as
-// named (AsNamed: an on-peak tariff stays on-peak), its identity with an on-peak tariff read as
-// its off-peak one (OffPeak, whose fuel table row is row()) and the name for messages.
-struct Sap2005RunFuels {
-    // The main heating's fuel (PrimeFuelName).
-    NamedFuel Main;
-    // The fuel of the secondary heating the run calculates with
-    // (TSAP_V98_Dwelling::SecondaryHeatingToUseInCalculation).
-    NamedFuel Secondary;
-    // The fuel of a community scheme that supplies only hot water (DHWOnlyComunityHeatFuelz).
-    NamedFuel WaterOnlyCommunity;
-    // The fuel of a community scheme's second boiler (PrimSpaceHeating2FuelName).
-    NamedFuel SecondCommunityBoiler;
-    // The fuel of a community scheme's CHP plant (CHPFuelName).
-    NamedFuel Chp;
-};
-// The fuels of the dwelling as they stand: its secondary heating as the run would calculate
-// with it now.
-Sap2005RunFuels ResolveRunFuels(const TSAP_V98_Dwelling& d);
+// Resolves the run's fuels of a SAP 2005 dwelling as it stands (SapRunFuels:
+// MainFuel of PrimeFuelName, SecondaryFuel of the secondary heating the run calculates with,
+// WaterOnlyCommunityFuel of DHWOnlyComunityHeatFuelz, SecondCommunityBoilerFuel of
+// PrimSpaceHeating2FuelName, ChpFuel of CHPFuelName), each name once: its identity as named
+// (AsNamed: an on-peak tariff stays on-peak), its identity with an on-peak tariff read as its
+// off-peak one (OffPeak, whose fuel table row is row()) and the name for messages.
+void ResolveRunFuels(TSAP_V98_Dwelling& d);
 
 // The SAP 2005 CO2 emission factor (kg/kWh) and primary energy factor of a fuel; 0 for a fuel
 // without a row.

@@ -13,14 +13,16 @@
 
 Sap2005Worksheet::Sap2005Worksheet(TSAP_V98_Dwelling& Dwelling, Sap2005RunFlags Flags,
                                    const Sap2005RunOptions& Options, RunProblems& Problems)
-    : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems),
-      m_fuels(ResolveRunFuels(Dwelling)) {}
+    : d(Dwelling), m_flags(Flags), m_options(Options), m_problems(Problems) {
+    ResolveRunFuels(d);
+}
 
-Sap2005RunFuels ResolveRunFuels(const TSAP_V98_Dwelling& d) {
-    return {ResolveFuelName(d.PrimeFuelName),
-            ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName),
-            ResolveFuelName(d.DHWOnlyComunityHeatFuelz),
-            ResolveFuelName(d.PrimSpaceHeating2FuelName), ResolveFuelName(d.CHPFuelName)};
+void ResolveRunFuels(TSAP_V98_Dwelling& d) {
+    d.MainFuel = ResolveFuelName(d.PrimeFuelName);
+    d.SecondaryFuel = ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName);
+    d.WaterOnlyCommunityFuel = ResolveFuelName(d.DHWOnlyComunityHeatFuelz);
+    d.SecondCommunityBoilerFuel = ResolveFuelName(d.PrimSpaceHeating2FuelName);
+    d.ChpFuel = ResolveFuelName(d.CHPFuelName);
 }
 
 bool Sap2005Worksheet::isActual() const {
@@ -124,7 +126,7 @@ void Sap2005Worksheet::ResetAtEntry() {
         m_scottishSecondarySubstituted = true;
     }
     // The entry's working copies dropped the secondary heating an earlier run left.
-    m_fuels.Secondary = ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName);
+    d.SecondaryFuel = ResolveFuelName(d.SecondaryHeatingToUseInCalculation().FuelName);
 
     d.NeedsRecalc = false;
     ResetResults();

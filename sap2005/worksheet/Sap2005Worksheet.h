@@ -170,9 +170,6 @@ private:
     RunProblems& m_problems;
     // The limiting U-values of the dwelling's country, set at the entry and published at the exit.
     Sap2005UvalueLimits m_limits{};
-    // The run's fuels, resolved when the pass is made; the secondary heating's again at the entry
-    // and when an electric CPSU's on-peak share becomes the secondary heating.
-    Sap2005RunFuels m_fuels;
 
     // ---- Working values of one run, set by the heating and water heating stages ----
     HeatingControlsRecord m_mainControls;

@@ -51,8 +51,11 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>*
 }
 
 CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d) {
-    return CylinderInsulationInputsOf(d, d.HotWaterTankInsulationTypeToUseInCalculation,
-                                      d.HotWaterTankInsulationThicknessToUseInCalculation);
+    CylinderInsulationInputs cylinder =
+        CylinderInsulationInputsOf(d, d.HotWaterTankInsulationTypeToUseInCalculation,
+                                   d.HotWaterTankInsulationThicknessToUseInCalculation);
+    cylinder.MainFuel = ResolvedFuel(d.MainFuel, d.PrimeFuelName).OffPeak;
+    return cylinder;
 }
 
 StorageTemperatureInputsV98 StorageTemperatureInputsV98Of(const TSAP_V98_Dwelling& d) {

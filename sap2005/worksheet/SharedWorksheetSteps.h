@@ -39,8 +39,9 @@ void RefreshLinkedUvalues(TSAP_V98_Dwelling& d, const StringList<TConstruction>*
                           const UvalueOptions& Options);
 
 // What the cylinder loss factor reads of a SAP 9.70 or SAP 2005 dwelling: the cylinder
-// insulation the run calculates with, and the dwelling's combi and thermal store types, main
-// fuel, airing cupboard and off-peak immersion, hot water source.
+// insulation the run calculates with, and the dwelling's combi and thermal store types, airing
+// cupboard and off-peak immersion, hot water source. The main fuel is the caller's, as its run
+// resolved it.
 template <class Dwelling>
 CylinderInsulationInputs CylinderInsulationInputsOf(const Dwelling& d, Jackets InsulationType,
                                                     double Thickness) {
@@ -48,14 +49,14 @@ CylinderInsulationInputs CylinderInsulationInputsOf(const Dwelling& d, Jackets I
     cylinder.InsulationType = InsulationType;
     cylinder.CombiBoilerType = d.CombiBoilerType;
     cylinder.ThermalStoreType = d.ThermalStoreType;
-    cylinder.MainFuelName = d.PrimeFuelName;
     cylinder.InAiringCupboard = d.ThermalStoreOrCPSUInAiringCupboard;
     cylinder.OffPeakImmersion = d.OffPeakElecImmers;
     cylinder.HotWaterSource = d.HotWaterSource;
     cylinder.Thickness = Thickness;
     return cylinder;
 }
-// The same of a SAP 2005 dwelling with the working copies of its store's insulation.
+// The same of a SAP 2005 or SAP 2009/2012 dwelling with the working copies of its store's
+// insulation and the main fuel (PrimeFuelName) as its run resolved it.
 CylinderInsulationInputs CylinderInsulationInputsOf(const TSAP_V98_Dwelling& d);
 
 // What the heating adjustments of both systems read of a SAP 9.70 or SAP 2005 dwelling under the

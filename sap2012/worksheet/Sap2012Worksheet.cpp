@@ -165,6 +165,7 @@ void Sap2012Worksheet::Resets() {
     // What the SAP 2009/2012 run adds to the SAP 2005 results: the monthly arrays, the totals
     // kept before the zero-carbon adjustments, the heating-system working values.
     static_cast<Sap2012WorksheetState&>(d) = Sap2012WorksheetState{};
+    static_cast<SapRunFuels&>(d) = SapRunFuels{};
 
     d.NI_Es = d.NI_Ew = d.NI_Epf = d.NI_El = d.NI_Csandw = d.NI_Cl = 0;
     d.NITypicalNewBuild = 0;

@@ -343,21 +343,13 @@ struct Sap2012WorksheetState {
     // heating efficiency, summer to the water heating efficiency.
     double WinterSeasonalOffset = 0;
     double SummerSeasonalOffset = 0;
-    // The fuels of the heating systems, resolved from their names once a run by the heating
-    // preparation and read by every later stage: main system 1's (PrimeFuelNameToUseInCalculation;
-    // resolved again when the emissions stage names it after a community scheme's heat sources),
-    // the secondary system's (SecondFuelName), main system 2's (unidentified without one), the fuel
-    // of a water-heating-only boiler's fuel choice and that of instantaneous water heaters.
-    NamedFuel MainFuel;
-    NamedFuel SecondaryFuel;
+    // The fuels of main system 1, the secondary system and the community scheme are the
+    // dwelling's run fuels (SapRunFuels: MainFuel, SecondaryFuel, ChpFuel,
+    // SecondCommunityBoilerFuel, WaterOnlyCommunityFuel), reset with this state and resolved here
+    // too. Main system 2's
+    // fuel (unidentified without one), the fuel of a water-heating-only boiler's fuel choice and
+    // that of instantaneous water heaters.
     NamedFuel SecondMainFuel;
-    // The fuels of a community scheme, resolved with the others: its CHP plant's (CHPFuelName),
-    // its second boiler's (PrimSpaceHeating2FuelName) and that of a hot-water-only scheme
-    // (DHWOnlyComunityHeatFuelzToUseInCalculation; resolved again when the community stage names
-    // it after the scheme's heat sources).
-    NamedFuel ChpFuel;
-    NamedFuel SecondCommunityBoilerFuel;
-    NamedFuel WaterOnlyCommunityFuel;
     V98FuelIDs WaterOnlyBoilerFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     V98FuelIDs InstantWaterHeaterFuelId = V98FuelIDs::id_UnidentifiedV98FuelID;
     // The hot-water vessel is inside the heat generator (no primary circuit).

@@ -200,9 +200,9 @@ ElementalWindowAllowance ElementalWindowUvalueAndArea(const TBuilding& Dwelling,
             out.Area = 0;
         out.Uvalue = 2.2;
     } else if (Dwelling.Country == Countries::id_Scotland &&
-               !ScottishHeatingKeepsBaseAllowances(Heating.MainHeatingGroup, Heating.MainFuelName,
-                                                   Heating.SpaceHeatingUnadjustedEfficiency,
-                                                   Heating.HotWaterSource, OlderRules)) {
+               !ScottishHeatingKeepsBaseAllowances(
+                   Heating.MainHeatingGroup, Heating.MainFuelCodeV97,
+                   Heating.SpaceHeatingUnadjustedEfficiency, Heating.HotWaterSource, OlderRules)) {
         out.Uvalue -= 0.2;
     }
     return out;

@@ -21,7 +21,7 @@ double IndicativeWindowUvalue(WindowRooflightDoorElements Opening, GlassElementT
 struct ElementalHeatingInputs {
     HeatingSystemGroups MainHeatingGroup = HeatingSystemGroups::id_UndefinedHeatingSystemGroup;
     double SpaceHeatingUnadjustedEfficiency = 0; // percent
-    QString MainFuelName;
+    int MainFuelCodeV97 = 0; // the main fuel's SAP 9.70 code, on-peak read as off-peak
     HotWaterSources HotWaterSource = HotWaterSources::id_UndefinedHotWaterSource;
 };
 

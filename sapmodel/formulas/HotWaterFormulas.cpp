@@ -61,10 +61,10 @@ HotWaterEnergiesV98 HotWaterEnergyV98(double A) {
     return {25 * N + 38, e * 0.85 * 8.76, e * 0.15 * 8.76};
 }
 
-double ImmersionOnPeakPercentage(HotWaterHeatings Immersion, const QString& MainFuelName, double V,
+double ImmersionOnPeakPercentage(HotWaterHeatings Immersion, int MainFuelCodeV97, double V,
                                  double A) {
-    const int fuel = FuelCodeFromNameV97(MainFuelName, false);
-    const bool tenHour = fuel == TenHourOnPeakFuelCodeV97 || fuel == TenHourOffPeakFuelCodeV97;
+    const bool tenHour =
+        MainFuelCodeV97 == TenHourOnPeakFuelCodeV97 || MainFuelCodeV97 == TenHourOffPeakFuelCodeV97;
     if (tenHour && Immersion == HotWaterHeatings::id_DualElecImmersion)
         V *= 1.5;
     return OnPeakPercentage(Immersion, OnPeakOccupancy(A), V);

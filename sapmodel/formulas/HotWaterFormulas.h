@@ -44,8 +44,8 @@ HotWaterEnergiesV98 HotWaterEnergyV98(double A);
 // (6.8 - 0.024 V) N + 14 - 0.07 V. On a 10-hour tariff the volume counts 1.5 times.
 
 // SAP 9.70: N of the floor area A raised to at least 40 m2; the 10-hour tariff (either of its
-// two fuel names) counts for the dual immersion only.
-double ImmersionOnPeakPercentage(HotWaterHeatings Immersion, const QString& MainFuelName, double V,
+// two fuel codes, MainFuelCodeV97 the main fuel's as named) counts for the dual immersion only.
+double ImmersionOnPeakPercentage(HotWaterHeatings Immersion, int MainFuelCodeV97, double V,
                                  double A);
 // SAP 2005: as SAP 9.70 with the fuel identity (the 10-hour on-peak or off-peak tariff).
 double ImmersionOnPeakPercentageV98(HotWaterHeatings Immersion, V98FuelIDs MainFuel, double V,

@@ -227,8 +227,7 @@ double CylinderLossFactor(const CylinderInsulationInputs& Cylinder) {
         return 0.0945;
     double jacket = t >= 25 ? Over(1.26, t) : 0.0945 - 0.00176 * t;
     double foam = t >= 10 ? Over(0.394, t) : 0.0945 - 0.0055 * t;
-    if (Cylinder.OffPeakImmersion &&
-        FuelCodeFromNameV97(Cylinder.MainFuelName, false) == TenHourOffPeakFuelCodeV97) {
+    if (Cylinder.OffPeakImmersion && Cylinder.MainFuelCodeV97 == TenHourOffPeakFuelCodeV97) {
         jacket *= 1.5;
         foam *= 1.5;
     }
@@ -255,7 +254,7 @@ double CylinderLossSouthernIreland(Jackets InsulationType, double A, double t) {
 
 double CylinderLossFactorV98(const CylinderInsulationInputs& Cylinder) {
     if (Cylinder.HotWaterSource == HotWaterSources::id_HotWaterCPSU) {
-        const V98FuelsRecord fuel = FuelRecordByFuelID(FuelIDFromName(Cylinder.MainFuelName, true));
+        const V98FuelsRecord& fuel = FuelRecordByFuelID(Cylinder.MainFuel);
         if (fuel.Table12Type == Table12V98Types::id_Table12V98Type_Electricity)
             return 0.022;
     }

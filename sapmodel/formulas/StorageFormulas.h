@@ -23,7 +23,10 @@ struct CylinderInsulationInputs {
     Jackets InsulationType = Jackets::id_UndefinedJacket;
     CombiBoilerTypes CombiBoilerType = CombiBoilerTypes::id_UndefinedCombiBoilerType;
     ThermalStoreTypes ThermalStoreType = ThermalStoreTypes::id_UndefinedThermalStoreType;
-    QString MainFuelName;
+    // The main fuel as the run resolved it: its SAP 9.70 code as named (CylinderLossFactor) and
+    // its identity with an on-peak tariff read as off-peak (CylinderLossFactorV98).
+    int MainFuelCodeV97 = 0;
+    V98FuelIDs MainFuel = V98FuelIDs::id_UnidentifiedV98FuelID;
     bool InAiringCupboard = false;
     bool OffPeakImmersion = false;
     HotWaterSources HotWaterSource = HotWaterSources::id_UndefinedHotWaterSource;

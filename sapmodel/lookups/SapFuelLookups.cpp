@@ -159,9 +159,9 @@ int HotWaterOnlyBoilerFuelFromID992(V98FuelIDs FuelId, int Default) {
     return Default;
 }
 
-double MinimumBoilerEfficiency(const QString& MainFuelName, HotWaterSources HotWaterSource,
+double MinimumBoilerEfficiency(int MainFuelCodeV97, HotWaterSources HotWaterSource,
                                bool OlderRules) {
-    const int group = TableEntry(FuelGroupCodesV97, FuelCodeFromNameV97(MainFuelName, true), -1);
+    const int group = TableEntry(FuelGroupCodesV97, MainFuelCodeV97, -1);
     switch (group) {
     case kMainsGasGroup:
         return OlderRules ? 78 : 86;

@@ -56,8 +56,8 @@ int HotWaterOnlyBoilerFuelFromID992(V98FuelIDs FuelId, int Default);
 
 // The lowest main boiler efficiency in percent that keeps the SAP 9.70 elemental U-values and
 // window allowance of Scotland at their base values. By the fuel group of the main fuel's SAP
-// 9.70 code (on-peak read as off-peak): mains gas 86, bulk LPG 86, heating oil 85 (82 with a
-// combination boiler); with OlderRules (dwellings before 1 April 2005 and every country but
-// England and Wales) gas 78, LPG 80, oil as before. 0 for every other fuel.
-double MinimumBoilerEfficiency(const QString& MainFuelName, HotWaterSources HotWaterSource,
+// 9.70 code MainFuelCodeV97 (FuelCodeFromNameV97, on-peak read as off-peak): mains gas 86, bulk LPG
+// 86, heating oil 85 (82 with a combination boiler); with OlderRules (dwellings before 1 April 2005
+// and every country but England and Wales) gas 78, LPG 80, oil as before. 0 for every other fuel.
+double MinimumBoilerEfficiency(int MainFuelCodeV97, HotWaterSources HotWaterSource,
                                bool OlderRules);

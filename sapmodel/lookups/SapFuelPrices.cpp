@@ -177,18 +177,35 @@ QString FuelSmokeControlStatement(V98FuelIDs FuelId, int SmokelessArea) {
     }
 }
 
-QString SmokeControlStatement(const QString& FuelName, bool WithName, int SmokelessArea) {
-    if (SmokelessArea != 0 && SmokelessArea != 2)
-        return {};
-    QString statement = FuelSmokeControlStatement(FuelIDFromName(FuelName, false), SmokelessArea);
+namespace {
+
+QString SmokeControlStatementOf(V98FuelIDs FuelId, const QString& FuelName, bool WithName,
+                                int SmokelessArea) {
+    QString statement = FuelSmokeControlStatement(FuelId, SmokelessArea);
     if (WithName && !statement.isEmpty())
         statement = FuelName + QStringLiteral(" - ") + statement;
     return statement;
 }
 
+} // namespace
+
+QString SmokeControlStatement(const QString& FuelName, bool WithName, int SmokelessArea) {
+    if (SmokelessArea != 0 && SmokelessArea != 2)
+        return {};
+    return SmokeControlStatementOf(FuelIDFromName(FuelName, false), FuelName, WithName,
+                                   SmokelessArea);
+}
+
+QString SmokeControlStatement(const NamedFuel& Fuel, bool WithName, int SmokelessArea) {
+    return SmokeControlStatementOf(Fuel.AsNamed, Fuel.Name, WithName, SmokelessArea);
+}
+
 bool IsSolidFuelName(const QString& Name) {
-    const int identity = static_cast<int>(FuelIDFromName(Name, false));
-    return between(identity, static_cast<int>(V98FuelIDs::id_HouseCoal_V98FuelID),
+    return IsSolidFuelId(FuelIDFromName(Name, false));
+}
+
+bool IsSolidFuelId(V98FuelIDs FuelId) {
+    return between(static_cast<int>(FuelId), static_cast<int>(V98FuelIDs::id_HouseCoal_V98FuelID),
                    static_cast<int>(V98FuelIDs::id_DualFuelApplianceAnthraciteAndWood_V98FuelID));
 }
 

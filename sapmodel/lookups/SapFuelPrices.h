@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/SapEnumerations.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
 #include "sapmodel/tables/HeatingSystemRecord.h"
 #include "sapmodel/tables/V98FuelsRecord.h"
 
@@ -55,10 +56,14 @@ double BlendedFuelPriceV99(int Fuel, bool UseDatabase, int Version);
 // "Authorised smokeless fuel only", the wood fuels "Exempted appliances only", other fuels none;
 // WithName puts FuelName and " - " before a statement. Empty for any other setting.
 QString SmokeControlStatement(const QString& FuelName, bool WithName, int SmokelessArea);
+// The same of a fuel resolved already (its identity as named, its name).
+QString SmokeControlStatement(const NamedFuel& Fuel, bool WithName, int SmokelessArea);
 // The statement alone of the fuel of that identity (the name's as named).
 QString FuelSmokeControlStatement(V98FuelIDs FuelId, int SmokelessArea);
-// The fuel of the name is a solid fuel (fuel identities 13 to 20).
+// The fuel of the name, respectively of that identity (the name's as named), is a solid fuel
+// (fuel identities 13 to 20).
 bool IsSolidFuelName(const QString& Name);
+bool IsSolidFuelId(V98FuelIDs FuelId);
 // Text in upper case is "SOLID FUEL BOILERS".
 bool IsSolidFuelBoilersGroup(const QString& Text);
 // "geothermal" or "CHP".

@@ -8,7 +8,8 @@ int TBoiler2005::ModelField(const QString&) {
     return 5; // after Index, ManuRef, Manu and Brand
 }
 
-TBoiler2005::TBoiler2005(const QString& Table, ProductLine Line) : TableStr(Table) {
+TBoiler2005::TBoiler2005(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();

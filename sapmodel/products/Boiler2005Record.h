@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/products/LineText.h"
+#include "sapmodel/products/ProductIdentity.h"
 
 #include "core/CommonTypes.h"
 
@@ -73,7 +74,7 @@ private:
 // ($131,231) and micro-cogeneration ($141,241). Built from the table key and
 // the line, both kept, so that a project file can re-create it. The SAP 2009
 // and 2012 record TBoiler2009 extends it.
-class TBoiler2005 {
+class TBoiler2005 : public TProductIdentity {
 public:
     TBoiler2005() = default;
     TBoiler2005(const QString& Table, const QString& Line)
@@ -92,18 +93,8 @@ public:
     // list files a record by it before the record is made.
     static int ModelField(const QString& Table);
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     LineText Manu;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
     LineText ID;
-    LineText Firstyear;
-    LineText Lastyear;
     int Fuel = 0;
 
     int Mounting = 0;
@@ -162,8 +153,6 @@ public:
     // is A_CogenPlantSizeRatio, ..., CogenColumns[3]
     // .CogenDaysOfExcessHeating24_16hrs is D_CogenDaysOfExcessHeating24_16hrs.
     TCogenColumns CogenColumns;
-
-    LineText Updated;
 
     // Warm air units; filled only by TBoiler2009.
     int WA_FanPosition = 0;

@@ -18,7 +18,8 @@ int THeatPump2009::ModelField(const QString& Table) {
     return isFormat2012(Table) ? 8 : 7;
 }
 
-THeatPump2009::THeatPump2009(const QString& Table, ProductLine Line) : TableStr(Table) {
+THeatPump2009::THeatPump2009(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     const bool format2012 = isFormat2012(Table);
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();

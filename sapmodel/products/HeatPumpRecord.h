@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/products/LineText.h"
+#include "sapmodel/products/ProductIdentity.h"
 
 #include <QString>
 #include <vector>
@@ -9,7 +10,7 @@
 // its table key and line and is rebuilt from them. Its line ends with a table
 // of test results by air flow rate and plant size ratio, kept as text in
 // PlantSizeData and read into the two-level lists below.
-class THeatPump2009 {
+class THeatPump2009 : public TProductIdentity {
 public:
     THeatPump2009() = default;
     THeatPump2009(const QString& Table, const QString& Line)
@@ -19,20 +20,9 @@ public:
     // The field (counted from 1) of a line of the table that holds Model.
     static int ModelField(const QString& Table);
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     int Status = 0;
-    LineText Updated;
     LineText APMVersionNumber;
     LineText Manu;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int DataQuality = 0;
     int Fuel = 0;
     int EmitterType = 0;

@@ -11,16 +11,12 @@ namespace {
 
 constexpr int kRowSize = 7;
 
-QString brandModelQualifier(const LineText& brand, const LineText& model,
-                            const LineText& qualifier) {
-    return JoinedByBlanks({brand, model, qualifier});
-}
-
 } // namespace
 
 // ---- Flue gas heat recovery ----
 
-TFGHR::TFGHR(const QString& Table, ProductLine Line) : TableStr(Table) {
+TFGHR::TFGHR(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
@@ -57,7 +53,7 @@ TFGHR::TFGHR(const QString& Table, ProductLine Line) : TableStr(Table) {
 QString TFGHR::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return brandModelQualifier(Brand, Model, Quaifier);
+    return BrandModelQualifier();
 }
 
 TFGHRCoefs TFGHR::getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const {
@@ -100,7 +96,8 @@ TFGHRCoefs TFGHR::getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const {
 
 // ---- Waste water heat recovery ----
 
-TWWHR::TWWHR(const QString& Table, ProductLine Line) : TableStr(Table) {
+TWWHR::TWWHR(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     const bool format2012 = Table == PcdbTable::T353_453;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
@@ -133,7 +130,6 @@ TWWHR::TWWHR(const QString& Table, ProductLine Line) : TableStr(Table) {
 QString TWWHR::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return brandModelQualifier(Brand, Model, Quaifier) + QLatin1Char(' ') +
-           FormatFixed(MixerShowerEfficiency, 2) + QLatin1Char(' ') +
-           FormatFixed(MixerShowerUtilisationFactor, 2);
+    return BrandModelQualifier() + QLatin1Char(' ') + FormatFixed(MixerShowerEfficiency, 2) +
+           QLatin1Char(' ') + FormatFixed(MixerShowerUtilisationFactor, 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/products/LineText.h"
+#include "sapmodel/products/ProductIdentity.h"
 
 #include <QString>
 #include <vector>
@@ -27,7 +28,7 @@ struct TFGHRCoefs {
 
 // A flue gas heat recovery device ($312,412 of the SAP 2009 file, $313,413 of
 // the SAP 2012 file).
-class TFGHR {
+class TFGHR : public TProductIdentity {
 public:
     TFGHR() = default;
     TFGHR(const QString& Table, const QString& Line) : TFGHR(Table, ProductLine(Line)) {}
@@ -39,19 +40,8 @@ public:
     // without keep-hot) or of the second set, of the rows around Qspm.
     TFGHRCoefs getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const;
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     int FGHR_StatusFlag = 0;
-    LineText Updated;
     LineText Manu;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int ApplicableFuel = 0;
     int TestFuel = 0;
     LineText ApplicableBoilerTypes;
@@ -80,7 +70,7 @@ public:
 
 // A waste water heat recovery system ($351,451 of the SAP 2009 file,
 // $353,453 of the SAP 2012 file).
-class TWWHR {
+class TWWHR : public TProductIdentity {
 public:
     TWWHR() = default;
     TWWHR(const QString& Table, const QString& Line) : TWWHR(Table, ProductLine(Line)) {}
@@ -90,19 +80,8 @@ public:
     // empty when the record holds no line.
     QString getSummaryStr() const;
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     int WWHR_StatusFlag = 0;
-    LineText Updated;
     LineText Manu;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int WWHRInstantaneousOrStorage = -1;
     LineText WWHRSystemType;
     LineText WWHRStorageType;

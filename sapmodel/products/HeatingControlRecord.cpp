@@ -2,7 +2,8 @@
 
 #include "sapmodel/products/ProductLineReader.h"
 
-THeatingControl::THeatingControl(const QString& Table, ProductLine Line) : TableStr(Table) {
+THeatingControl::THeatingControl(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
@@ -26,7 +27,7 @@ THeatingControl::THeatingControl(const QString& Table, ProductLine Line) : Table
 QString THeatingControl::getSummaryStr() const {
     if (OriginalStr.isEmpty())
         return {};
-    return JoinedByBlanks({Brand, Model, Quaifier});
+    return BrandModelQualifier();
 }
 
 int THeatingControl::getHeatGeneratorControlRequirementsAsInt() const {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "sapmodel/products/LineText.h"
+#include "sapmodel/products/ProductIdentity.h"
 
 #include <QString>
 
 // A heating control product of the SAP 2012 file ($371,471). Keeps its table
 // key and line and is rebuilt from them.
-class THeatingControl {
+class THeatingControl : public TProductIdentity {
 public:
     THeatingControl() = default;
     THeatingControl(const QString& Table, const QString& Line)
@@ -19,19 +20,8 @@ public:
     // empty or not hexadecimal.
     int getHeatGeneratorControlRequirementsAsInt() const;
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     int HeatingControlStatus = 0;
-    LineText Updated;
     LineText Manu;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int ControllerType = 0;
     int HeatingSystemCategory = 0;
     int Fuel = 0;

@@ -5,7 +5,8 @@
 
 // ---- Central units ----
 
-TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, ProductLine Line) : TableStr(Table) {
+TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
@@ -127,7 +128,8 @@ double TDeCentralMEV::getEfficiency(int Configuration) const {
     return configurationValue(Configuration, 14, 3);
 }
 
-TDeCentralMEV_2009::TDeCentralMEV_2009(const QString& Table, ProductLine Line) : TableStr(Table) {
+TDeCentralMEV_2009::TDeCentralMEV_2009(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();
@@ -145,7 +147,8 @@ double TDeCentralMEV_2009::getEfficiency(int Configuration) const {
 
 // ---- Ducting and in-use factors ----
 
-TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, ProductLine Line) : TableStr(Table) {
+TMVHRDuct_2012::TMVHRDuct_2012(const QString& Table, ProductLine Line) {
+    TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
     Index = r.integer();
     ManuRef = r.integer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sapmodel/products/LineText.h"
+#include "sapmodel/products/ProductIdentity.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ class ProductLineReader;
 // kept line on each call.
 
 // A central MEV or MVHR unit of the SAP 2005 file ($321,421).
-class TCentralMEV_MVHR {
+class TCentralMEV_MVHR : public TProductIdentity {
 public:
     TCentralMEV_MVHR() = default;
     TCentralMEV_MVHR(const QString& Table, const QString& Line)
@@ -29,22 +30,10 @@ public:
     virtual double zgetSPF(int NumberOfWetRooms) const;
     virtual double getEfficiency(int NumberOfWetRooms) const;
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     LineText ManuName;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int MainType = 0;
     int DuctingType = 0;
     int ExhaustConfigsTested = 0;
-    // Not a field of the SAP 2005 format.
-    LineText Updated;
 
     bool operator==(const TCentralMEV_MVHR&) const = default;
 };
@@ -77,7 +66,7 @@ private:
 };
 
 // A decentralised extract fan of the SAP 2005 file ($322,422).
-class TDeCentralMEV {
+class TDeCentralMEV : public TProductIdentity {
 public:
     TDeCentralMEV() = default;
     explicit TDeCentralMEV(const QString& Line) : TDeCentralMEV(ProductLine(Line)) {}
@@ -91,16 +80,7 @@ public:
     // configuration the record does not list.
     virtual double getEfficiency(int Configuration) const;
 
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     LineText ManuName;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int MainType = 0;
     int DuctingType = 0;
     int ConfigsTested = 0;
@@ -126,34 +106,21 @@ public:
 
     double getEfficiency(int Configuration) const override;
 
-    QString TableStr;
     int DeCentralMEV_StatusFlag = 0;
-    LineText Updated;
 
     bool operator==(const TDeCentralMEV_2009&) const = default;
 };
 
 // Heat-recovery ducting of the SAP 2012 file ($341,441).
-class TMVHRDuct_2012 {
+class TMVHRDuct_2012 : public TProductIdentity {
 public:
     TMVHRDuct_2012() = default;
     TMVHRDuct_2012(const QString& Table, const QString& Line)
         : TMVHRDuct_2012(Table, ProductLine(Line)) {}
     TMVHRDuct_2012(const QString& Table, ProductLine Line);
 
-    QString TableStr;
-    ProductLine OriginalStr;
-
-    int Index = 0;
-    int ManuRef = 0;
     int MVHR_StatusFlag = 0;
-    LineText Updated;
     LineText ManuName;
-    LineText Brand;
-    LineText Model;
-    LineText Quaifier;
-    LineText Firstyear;
-    LineText Lastyear;
     int DuctType = 0;
 
     bool operator==(const TMVHRDuct_2012&) const = default;

@@ -30,23 +30,23 @@ double RequiredElementUvalueBase(ElementTypes Type, Countries Country, bool NewB
     return TableEntry(kOtherCountries, Type);
 }
 
-bool ScottishHeatingKeepsBaseAllowances(HeatingSystemGroups MainHeatingGroup,
-                                        const QString& MainFuelName, double BoilerEfficiency,
-                                        HotWaterSources HotWaterSource, bool OlderRules) {
+bool ScottishHeatingKeepsBaseAllowances(HeatingSystemGroups MainHeatingGroup, int MainFuelCodeV97,
+                                        double BoilerEfficiency, HotWaterSources HotWaterSource,
+                                        bool OlderRules) {
     const bool wetOrWarmAir = MainHeatingGroup == HeatingSystemGroups::id_Wet ||
                               MainHeatingGroup == HeatingSystemGroups::id_WarmAir;
-    const double minimum = MinimumBoilerEfficiency(MainFuelName, HotWaterSource, OlderRules);
+    const double minimum = MinimumBoilerEfficiency(MainFuelCodeV97, HotWaterSource, OlderRules);
     return wetOrWarmAir && minimum > 0 && BoilerEfficiency >= minimum;
 }
 
 double RequiredElementUvalueV97(ElementTypes Type, Countries Country,
                                 HeatingSystemGroups MainHeatingGroup, bool OlderRules,
-                                bool NewBuilding, const QString& MainFuelName,
-                                double BoilerEfficiency, HotWaterSources HotWaterSource) {
+                                bool NewBuilding, int MainFuelCodeV97, double BoilerEfficiency,
+                                HotWaterSources HotWaterSource) {
     const double base = RequiredElementUvalueBase(Type, Country, NewBuilding);
     if (Country != Countries::id_Scotland)
         return base;
-    if (ScottishHeatingKeepsBaseAllowances(MainHeatingGroup, MainFuelName, BoilerEfficiency,
+    if (ScottishHeatingKeepsBaseAllowances(MainHeatingGroup, MainFuelCodeV97, BoilerEfficiency,
                                            HotWaterSource, OlderRules))
         return base;
     return TableEntry(kScotlandTighter, Type);

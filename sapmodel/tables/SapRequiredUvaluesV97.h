@@ -15,14 +15,15 @@ double RequiredElementUvalueBase(ElementTypes Type, Countries Country, bool NewB
 
 // Whether a Scottish SAP 9.70 dwelling keeps the base elemental U-values and window allowance:
 // its main heating is wet or warm air with a boiler efficiency of at least the
-// MinimumBoilerEfficiency (above 0) of the main fuel, the hot-water source and OlderRules.
-bool ScottishHeatingKeepsBaseAllowances(HeatingSystemGroups MainHeatingGroup,
-                                        const QString& MainFuelName, double BoilerEfficiency,
-                                        HotWaterSources HotWaterSource, bool OlderRules);
+// MinimumBoilerEfficiency (above 0) of the main fuel's SAP 9.70 code (on-peak read as
+// off-peak), the hot-water source and OlderRules.
+bool ScottishHeatingKeepsBaseAllowances(HeatingSystemGroups MainHeatingGroup, int MainFuelCodeV97,
+                                        double BoilerEfficiency, HotWaterSources HotWaterSource,
+                                        bool OlderRules);
 
 // The required U-value of the SAP 9.70 elemental method: the base value, except in Scotland,
 // where a tighter value applies unless ScottishHeatingKeepsBaseAllowances.
 double RequiredElementUvalueV97(ElementTypes Type, Countries Country,
                                 HeatingSystemGroups MainHeatingGroup, bool OlderRules,
-                                bool NewBuilding, const QString& MainFuelName,
-                                double BoilerEfficiency, HotWaterSources HotWaterSource);
+                                bool NewBuilding, int MainFuelCodeV97, double BoilerEfficiency,
+                                HotWaterSources HotWaterSource);

@@ -1,5 +1,6 @@
 #include "sap2005/TSAP_V98_Dwelling.h"
 
+#include "sap2005/worksheet/Sap2005EnergyTerms.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,28 @@ TEST(Sap2005Results, SmokeControlStatementOfTheSolidFuels) {
         d->SecondFuelName = row.second;
         EXPECT_EQ(d->getSmokeyStatement(), row.statement) << row.area;
     }
+}
+
+// The getters read the fuels as the last run resolved them while the dwelling holds the names
+// they were resolved from, and a fuel named since the run as it is named now.
+TEST(Sap2005Results, GettersReadTheRunsFuelsForTheNamesHeldNow) {
+    const QString coal = FuelName(Fuel::id_HouseCoal_V98FuelID);
+    const QString gas = FuelName(Fuel::id_GasMains_V98FuelID);
+    const QString oil = FuelName(Fuel::id_HeatingOil_V98FuelID);
+    const auto actual = NewDwelling();
+    TSAP_V98_Dwelling& target = *actual->TargetSAP_V98_Dwelling2;
+    actual->IntSmokelessArea = 2;
+    actual->PrimeFuelName = coal;
+    ResolveRunFuels(*actual);
+    ASSERT_EQ(actual->MainFuel, ResolveFuelName(coal));
+    EXPECT_EQ(actual->getSmokeyStatement(), coal + QStringLiteral(" - Not permitted "));
+    EXPECT_DOUBLE_EQ(target.getFuelFactor(), 1.28);
+
+    actual->PrimeFuelName = oil;
+    EXPECT_EQ(actual->getSmokeyStatement(), QString());
+    EXPECT_DOUBLE_EQ(target.getFuelFactor(), 1.17);
+    actual->SecondFuelName = gas;
+    EXPECT_DOUBLE_EQ(target.getFuelFactor(), 1.0);
 }
 
 TEST(Sap2005Results, ThermalBridgesAndTheSourceOfTheAirPermeability) {

@@ -58,11 +58,11 @@ const QString kPrimary = QStringLiteral("uninsulated primary, ");
 const QString kFoam = QStringLiteral("factory tank insulation < 35mm, ");
 const QString kJacket = QStringLiteral("jacket tank insulation < 112mm, ");
 
-// The run values of a check called on its own: gas boiler records as the house's, and the
-// house's fuels as a run resolves them (after the test's changes to the house).
-ComplianceRunValues GasBoilerRun(const TSAP_V98_Dwelling& House, double Efficiency) {
+// The run values of a check called on its own: gas boiler records as the house's; the house's
+// fuels are resolved as a run resolves them (after the test's changes to the house).
+ComplianceRunValues GasBoilerRun(TSAP_V98_Dwelling& House, double Efficiency) {
     ComplianceRunValues run;
-    run.Fuels = ResolveRunFuels(House);
+    ResolveRunFuels(House);
     run.MainSystem.GroupCode = 1;
     run.MainSystem.SubGroupCode = 1;
     run.MainSystem.SystemCode = 2;

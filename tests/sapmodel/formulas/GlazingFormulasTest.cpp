@@ -1,6 +1,7 @@
 #include "sapmodel/formulas/GlazingFormulas.h"
 
 #include "sapmodel/TBuilding.h"
+#include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/openings/TGlassElementOld.h"
 
 #include <gtest/gtest.h>
@@ -238,7 +239,7 @@ std::unique_ptr<TBuilding> DwellingWithWindow(C Country, Frame WindowFrame) {
 ElementalHeatingInputs ElementalHeating(HeatingSystemGroups Group, const char* Fuel,
                                         double Efficiency,
                                         HotWaterSources Source = HotWaterSources::id_HotWaterTank) {
-    return {Group, Efficiency, QString::fromLatin1(Fuel), Source};
+    return {Group, Efficiency, FuelCodeFromNameV97(QString::fromLatin1(Fuel), true), Source};
 }
 
 TEST(ElementalWindowUvalueAndArea, QuarterOfTheFloorAreaByFrames) {

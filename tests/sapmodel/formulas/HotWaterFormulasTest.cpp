@@ -1,5 +1,7 @@
 #include "sapmodel/formulas/HotWaterFormulas.h"
 
+#include "sapmodel/lookups/SapFuelLookups.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,7 +94,9 @@ TEST(HotWaterFormulas, OnPeakPercentageSap970) {
         {"another kind is dual", Heater::id_BoilerFeedz, &tenOff, 100, Dual(n100, 110)},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(ImmersionOnPeakPercentage(c.heater, *c.fuel, 110, c.area), c.expected, 1e-9)
+        EXPECT_NEAR(
+            ImmersionOnPeakPercentage(c.heater, FuelCodeFromNameV97(*c.fuel, false), 110, c.area),
+            c.expected, 1e-9)
             << c.what;
 }
 

@@ -1,5 +1,9 @@
 #include "sapmodel/formulas/StorageFormulas.h"
 
+#include "sapmodel/formulas/HotWaterFormulas.h"
+#include "sapmodel/lookups/SapFuelLookups.h"
+#include "sapmodel/lookups/SapFuelSearches.h"
+
 #include "sapmodel/products/Boiler2005Record.h"
 #include "sapmodel/products/BoilerRecord.h"
 #include "sapmodel/products/HeatRecoveryRecords.h"
@@ -28,7 +32,8 @@ CylinderInsulationInputs Cylinder(Jackets Type, double t, Source S = Source::id_
     c.InsulationType = Type;
     c.Thickness = t;
     c.HotWaterSource = S;
-    c.MainFuelName = QStringLiteral("Gas (mains)");
+    c.MainFuelCodeV97 = FuelCodeFromNameV97(QStringLiteral("Gas (mains)"), false);
+    c.MainFuel = V98FuelIDs::id_GasMains_V98FuelID;
     return c;
 }
 
@@ -65,22 +70,19 @@ TEST(CylinderLossFactor, Sap970ByInsulationAndStore) {
          With(foam,
               [](auto& c) {
                   c.OffPeakImmersion = true;
-                  c.MainFuelName = QStringLiteral("Electricity 10 hour tariff (off-peak)");
+                  c.MainFuelCodeV97 = TenHourOffPeakFuelCodeV97;
               }),
          1.5 * foam50},
         {"off-peak immersion, 7-hour tariff",
          With(foam,
               [](auto& c) {
                   c.OffPeakImmersion = true;
-                  c.MainFuelName = QStringLiteral("Electricity (off-peak)");
+                  c.MainFuelCodeV97 =
+                      FuelCodeFromNameV97(QStringLiteral("Electricity (off-peak)"), false);
               }),
          foam50},
         {"10-hour tariff without off-peak immersion",
-         With(foam,
-              [](auto& c) {
-                  c.MainFuelName = QStringLiteral("Electricity 10 hour tariff (off-peak)");
-              }),
-         foam50},
+         With(foam, [](auto& c) { c.MainFuelCodeV97 = TenHourOffPeakFuelCodeV97; }), foam50},
         {"storage combi, primary store", storageCombi, 1.5 * foam50},
         {"storage combi, secondary store",
          With(storageCombi,
@@ -170,7 +172,7 @@ TEST(CylinderLossSouthernIreland, EveryCellOfTheTable) {
 TEST(CylinderLossFactorV98, ElectricCpsuAndInsulation) {
     auto cpsu = [](const char* fuel) {
         return With(Cylinder(Jackets::id_Foam, 50, Source::id_HotWaterCPSU),
-                    [&](auto& c) { c.MainFuelName = QString::fromLatin1(fuel); });
+                    [&](auto& c) { c.MainFuel = FuelIDFromName(QString::fromLatin1(fuel), true); });
     };
     struct Case {
         const char* what;

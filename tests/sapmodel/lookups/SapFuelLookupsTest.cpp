@@ -281,7 +281,7 @@ TEST(MinimumBoilerEfficiency, ByFuelGroupSourceAndOlderRules) {
         {"", S::id_HotWaterTank, 0, 0},
     };
     for (const Case& c : cases) {
-        const QString fuel = QString::fromUtf8(c.fuel);
+        const int fuel = FuelCodeFromNameV97(QString::fromUtf8(c.fuel), true);
         EXPECT_EQ(MinimumBoilerEfficiency(fuel, c.source, false), c.current) << c.fuel;
         EXPECT_EQ(MinimumBoilerEfficiency(fuel, c.source, true), c.olderRules) << c.fuel;
     }

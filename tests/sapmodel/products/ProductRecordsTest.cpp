@@ -488,3 +488,42 @@ TEST(IntegralFGHR, TheBoilersTableChoosesTheDeviceTable) {
         EXPECT_EQ(boiler.getIntegralFGHRInDatabase(devices), nullptr);
     }
 }
+
+// Every record kind keeps its table key, its line and the fields that identify it in the shared
+// identity, so two records' identities compare with == whatever their kind.
+TEST(ProductIdentity, EachKindFillsTheSharedIdentity) {
+    const QString fghrTable = QStringLiteral("$312,412");
+    const QString ductTable = QStringLiteral("$341,441");
+    const QString ductLine = QStringLiteral("520001,020023,1,2012/Nov/26 10:05,Ubbink (UK) Ltd,"
+                                            "Air Excellent,AE35,,2011,current,3");
+    const QString fanLine = QStringLiteral("500016,020004,Greenwood Air Management Ltd,Greenwood,"
+                                           "Unity CV2,,2006,current,1,2,1,21.6,0.22");
+    const struct {
+        const char* what;
+        TProductIdentity identity;
+        QString table, line;
+        int index, manuRef;
+        const char* brandModelQualifier;
+        const char* updated;
+    } rows[] = {
+        {"flue gas heat recovery", TFGHR(fghrTable, kFGHR2009Line), fghrTable, kFGHR2009Line, 60001,
+         20006, "Zenex GasSaver GS-1", "2010/Apr/06 12:00"},
+        {"MVHR duct", TMVHRDuct_2012(ductTable, ductLine), ductTable, ductLine, 520001, 20023,
+         "Air Excellent AE35 ", "2012/Nov/26 10:05"},
+        // A format of one table and no update date.
+        {"decentralised fan of the SAP 2005 file", TDeCentralMEV(fanLine), QString(), fanLine,
+         500016, 20004, "Greenwood Unity CV2 ", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.identity.TableStr, row.table) << row.what;
+        EXPECT_EQ(row.identity.OriginalStr.toString(), row.line) << row.what;
+        EXPECT_EQ(row.identity.Index, row.index) << row.what;
+        EXPECT_EQ(row.identity.ManuRef, row.manuRef) << row.what;
+        EXPECT_EQ(row.identity.BrandModelQualifier(), QString::fromLatin1(row.brandModelQualifier))
+            << row.what;
+        EXPECT_EQ(row.identity.Updated, QString::fromLatin1(row.updated)) << row.what;
+        TProductIdentity copy;
+        copy = row.identity;
+        EXPECT_EQ(copy, row.identity) << row.what;
+    }
+}

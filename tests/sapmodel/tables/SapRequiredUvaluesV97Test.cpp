@@ -1,5 +1,7 @@
 #include "sapmodel/tables/SapRequiredUvaluesV97.h"
 
+#include "sapmodel/lookups/SapFuelLookups.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,6 +9,9 @@ namespace {
 using C = Countries;
 using E = ElementTypes;
 using H = HeatingSystemGroups;
+
+// The SAP 9.70 code of mains gas.
+const int kGasV97 = FuelCodeFromNameV97(QStringLiteral("Gas (mains)"), true);
 
 TEST(RequiredElementUvalueBase, SouthernIrelandNewAndExisting) {
     struct Case {
@@ -83,10 +88,10 @@ TEST(RequiredElementUvalueV97, ScotlandTightensUnlessTheBoilerIsEfficientEnough)
         {H::id_Wet, false, electricity, 100, tank, 0.27}, // no minimum
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(RequiredElementUvalueV97(E::id_ExposedWall, C::id_Scotland, c.group,
-                                                  c.olderRules, true, c.fuel, c.efficiency,
-                                                  c.source),
-                         c.walls)
+        EXPECT_DOUBLE_EQ(
+            RequiredElementUvalueV97(E::id_ExposedWall, C::id_Scotland, c.group, c.olderRules, true,
+                                     FuelCodeFromNameV97(c.fuel, true), c.efficiency, c.source),
+            c.walls)
             << c.fuel.toStdString() << " " << c.efficiency << " older " << c.olderRules;
     }
 }
@@ -99,20 +104,17 @@ TEST(RequiredElementUvalueV97, TighterScottishValuesByType) {
     for (int type = 0; type < 20; ++type) {
         const E e = static_cast<E>(type);
         EXPECT_DOUBLE_EQ(RequiredElementUvalueV97(e, C::id_Scotland, H::id_Room, true, true,
-                                                  QStringLiteral("Gas (mains)"), 95,
-                                                  HotWaterSources::id_HotWaterTank),
+                                                  kGasV97, 95, HotWaterSources::id_HotWaterTank),
                          tighter[type])
             << type;
-        EXPECT_DOUBLE_EQ(RequiredElementUvalueV97(e, C::id_Scotland, H::id_Wet, true, true,
-                                                  QStringLiteral("Gas (mains)"), 95,
-                                                  HotWaterSources::id_HotWaterTank),
+        EXPECT_DOUBLE_EQ(RequiredElementUvalueV97(e, C::id_Scotland, H::id_Wet, true, true, kGasV97,
+                                                  95, HotWaterSources::id_HotWaterTank),
                          efficient[type])
             << type;
         // Elsewhere the base value whatever the heating.
         for (const C country : {C::id_England, C::id_Wales, C::id_SoutherIreland})
-            EXPECT_DOUBLE_EQ(RequiredElementUvalueV97(e, country, H::id_Room, true, false,
-                                                      QStringLiteral("Gas (mains)"), 50,
-                                                      HotWaterSources::id_HotWaterTank),
+            EXPECT_DOUBLE_EQ(RequiredElementUvalueV97(e, country, H::id_Room, true, false, kGasV97,
+                                                      50, HotWaterSources::id_HotWaterTank),
                              RequiredElementUvalueBase(e, country, false))
                 << type;
     }
