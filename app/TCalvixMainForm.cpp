@@ -120,6 +120,8 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     gCore.GlobalMainFormShown = false;
     InstallHintStyle();
     BuildControls();
+    ConnectShowCommands();
+    CommandLineParameters = arguments.mid(1);
     SetModePanelRefresher(
         [](TCalvixMainForm& Window, PanelRefreshes Refresh) { Window.RefreshPanel(Refresh); });
     // Step 2: the two clipboard entries belong to the modes; rounding to nearest; flags.
@@ -348,12 +350,6 @@ void TCalvixMainForm::FormClose() {
     CloseLocalEpcDatabase();
     if (!MultiUvaluePdfFile.isEmpty() && QFile::exists(MultiUvaluePdfFile))
         QFile::remove(MultiUvaluePdfFile);
-}
-
-void TCalvixMainForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!gCore.GlobalMainFormShown)
-        gCore.GlobalMainFormShown = true;
 }
 
 void TCalvixMainForm::paintEvent(QPaintEvent* event) {
