@@ -9,6 +9,7 @@
 #include "sapmodel/lookups/SapProgramUtilities.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
+#include "tests/app/ProjectFileFixture.h"
 #include "tests/app/dialogs/TemplateFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 #include "uvalue/texts/UvalueVocabulary.h"
@@ -21,16 +22,6 @@
 
 namespace {
 
-QString WriteProject(const QString& Path, const QString& Description) {
-    TUvalueAndSAPProject project;
-    project.ProjectDescription = Description;
-    auto building = std::make_unique<TMultipleDwelling>();
-    const QString name = Description + QStringLiteral(" building");
-    building->BuildingDescription = name;
-    project.Buildings->add(name, std::move(building));
-    EXPECT_EQ(project.saveProjectFile(Path), 0);
-    return Path;
-}
 
 class FirstShowTest : public ::testing::Test {
 protected:
