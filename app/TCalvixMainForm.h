@@ -425,6 +425,13 @@ public:
     // "A&bout...": a new About box, modal.
     void FileAboutClick();
     QTimer* FadeTimer = nullptr;
+    // A tick of the U-value file watch (app/mainwindow/TCalvixMainFormFileWatch.cpp): each element
+    // of the selected SAP 2005 or 2009/2012 dwelling whose linked U-value file's stamp changed
+    // takes the new stamp, and on Yes to "Uvalue file %s has changed, do you want to re-read
+    // it?" the file's U-value, rate and (when it has none) description; after a change the
+    // project is marked changed and the dwelling recalculated (messages suppressed) and shown.
+    // A tick during another tick's question does nothing.
+    void aUvalueFileWatchTimerTimer();
     // The window's opacity of the fade, 0 to 255.
     int FadeOpacity = 255;
     // The command line's parameters, without the program's name.
@@ -581,6 +588,7 @@ private:
     VersionChecks* m_versionChecks = nullptr;
     bool m_fadeEnded = false;
     bool m_offersMade = false;
+    bool m_fileWatchRunning = false;
     // Imports a building-model file into the open project through the window's Quorv services
     // and the program's dialogs, the tree rebuilt after each new dwelling.
     void ImportQuorvModel(const QString& Path, bool CheckNetAreas);

@@ -256,6 +256,8 @@ void TCalvixMainForm::ConnectShowCommands() {
     FadeTimer->setObjectName(QStringLiteral("FadeTimer"));
     FadeTimer->setInterval(1);
     connect(FadeTimer, &QTimer::timeout, this, &TCalvixMainForm::FadeTimerTimer);
+    connect(aUvalueFileWatchTimer, &QTimer::timeout, this,
+            &TCalvixMainForm::aUvalueFileWatchTimerTimer);
     for (const MenuItems& bar : m_menuBars)
         if (QAction* item = bar.Actions.value(QStringLiteral("About1")))
             Connect(item, &TCalvixMainForm::FileAboutClick);
