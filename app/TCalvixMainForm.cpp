@@ -121,6 +121,7 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     InstallHintStyle();
     BuildControls();
     ConnectShowCommands();
+    ConnectSmallCommands();
     CommandLineParameters = arguments.mid(1);
     SetModePanelRefresher(
         [](TCalvixMainForm& Window, PanelRefreshes Refresh) { Window.RefreshPanel(Refresh); });
@@ -404,8 +405,15 @@ void TCalvixMainForm::PlaceProjectManager() {
     UvalueTemplatesMakersCB->setGeometry(70, rowTop, categoryWidth, 24);
     UvalueTemplatesLB->setGeometry(70 + categoryWidth + 16, rowTop + 3, 70, 20);
     const int templatesLeft = 70 + categoryWidth + 16 + 72;
-    UvalueTemplatesCB->setGeometry(templatesLeft, rowTop,
-                                   std::max(100, ManagerPanel->width() - templatesLeft - 16), 24);
+    // The template button at the row's right end.
+    const int buttonWidth =
+        NewUvalueFromTemplateBT ? NewUvalueFromTemplateBT->sizeHint().width() : 0;
+    UvalueTemplatesCB->setGeometry(
+        templatesLeft, rowTop,
+        std::max(100, ManagerPanel->width() - templatesLeft - 16 - buttonWidth - 8), 24);
+    if (NewUvalueFromTemplateBT)
+        NewUvalueFromTemplateBT->setGeometry(UvalueTemplatesCB->geometry().right() + 8, rowTop - 1,
+                                             buttonWidth, 26);
     SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,
                                   std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
     SummaryST->setGeometry(LogoImage->width() + 8, 28,

@@ -437,6 +437,22 @@ public:
     // The command line's parameters, without the program's name.
     QStringList CommandLineParameters;
 
+    // ---- Small commands (app/commands/TCalvixMainFormSmallCommands.cpp) ----
+    // "New U-value/SAP from Template": the template chosen in the list, a description no
+    // construction of the project has, the templates' terms once a run for a construction, then
+    // the template's construction or dwelling copied into the project under that description.
+    void NewUvalueFromTemplateBTClick();
+    // "Find file...": the project file the dialog found opened (after QuerySaveChanges).
+    void FindfileClick();
+    // "&ISO 13788 Condensation Table...": the selected construction's table, modal.
+    void ViewISO13788CondensationTable1Click();
+    // "Engineer code...": the code of the dialog (whatever its way out) into the settings file
+    // at once.
+    void EditEngineerThisCodeClick();
+    QPushButton* NewUvalueFromTemplateBT = nullptr;
+    // The templates' terms were accepted in this run.
+    bool UvalueTemplateDisclaimerShown = false;
+
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
     // the resize rule. UvalueMulti counts only with id_Kivo_Uvalue.
@@ -584,6 +600,7 @@ private:
     void StartVersionChecks();
     void ReadDefaultPrinterOffsets();
     void ConnectShowCommands();
+    void ConnectSmallCommands();
     QWidget* m_splash = nullptr;
     VersionChecks* m_versionChecks = nullptr;
     bool m_fadeEnded = false;
