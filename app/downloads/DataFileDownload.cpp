@@ -43,13 +43,17 @@ void DataFileDownload::next() {
     const DataFileItem& item = m_items[static_cast<std::size_t>(m_index)];
     emit fileStarted(m_index, item.Address, item.Target);
     const QFileInfo target(item.Target);
-    m_part = std::make_unique<QTemporaryFile>(
-        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
-    if (!m_part->open()) {
-        DataFileResult result{
-            item.Address, item.Target, false,
-            QStringLiteral("the folder %1 cannot take a new file (%2)")
-                .arg(QDir::toNativeSeparators(target.absolutePath()), m_part->errorString())};
+    // Never the current folder: a target without a folder of its own is refused.
+    const bool placed = !item.Target.isEmpty() && target.isAbsolute();
+    if (placed)
+        m_part = std::make_unique<QTemporaryFile>(target.absoluteDir().filePath(
+            QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
+    if (!placed || !m_part->open()) {
+        DataFileResult result{item.Address, item.Target, false,
+                              placed ? QStringLiteral("the folder %1 cannot take a new file (%2)")
+                                           .arg(QDir::toNativeSeparators(target.absolutePath()),
+                                                m_part->errorString())
+                                     : QStringLiteral("no folder to write it in is set")};
         m_results.push_back(result);
         m_part.reset();
         emit fileFinished(m_index);

@@ -27,6 +27,8 @@ TDataDownloadForm::TDataDownloadForm(const QString& Name, const QString& Caption
     : CalvixDialog(Parent), m_fileCount(FileCount) {
     setObjectName(Name);
     setWindowTitle(Caption);
+    // Esc and the close box wait for the update's end too.
+    setChecksOnCancel(true);
     m_openFolder = [](const QString& Folder) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(Folder));
     };

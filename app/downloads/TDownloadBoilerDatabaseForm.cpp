@@ -32,12 +32,13 @@ void TDownloadBoilerDatabaseForm::GoToWebsiteClick() {
 
 std::vector<DataFileItem> TDownloadBoilerDatabaseForm::UpdateItems() const {
     std::vector<DataFileItem> items;
-    const QDir folder(gCore.GlobalUserDataFolder);
+    const QString& folder = gCore.GlobalUserDataFolder;
     for (const char* name : kPcdbFiles) {
         const QString file = QLatin1String(name);
+        // Without a user data folder the target is empty, which the download refuses.
         items.push_back(
             {JoinWebAddress(gSapModel.ProductDatabaseSiteAddress, QStringLiteral("/data1/") + file),
-             folder.filePath(file), &PcdbFileRefusal});
+             folder.isEmpty() ? QString() : QDir(folder).filePath(file), &PcdbFileRefusal});
     }
     return items;
 }

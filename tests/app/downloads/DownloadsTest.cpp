@@ -225,6 +225,9 @@ void RunUpdate(TDataDownloadForm& Form, bool Load = false) {
     Form.StartUpdateClick();
     EXPECT_FALSE(Form.CancelBtn->isEnabled());
     EXPECT_TRUE(Form.isUpdating());
+    // Esc waits for the end.
+    Form.reject();
+    EXPECT_TRUE(Form.isUpdating());
     ASSERT_TRUE(RunEventsUntil([&] { return !Form.isUpdating(); }));
     EXPECT_TRUE(Form.CancelBtn->isEnabled());
     EXPECT_EQ(Form.ProgressBar2->value(), Form.ProgressBar2->maximum());
@@ -297,6 +300,15 @@ TEST(DownloadBoilerDatabaseForm, ARefusedFileLeavesTheOldOneByteForByte) {
         EXPECT_FALSE(messages.contains("Update complete."));
         EXPECT_EQ(QDir(site.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
+}
+
+TEST(DownloadBoilerDatabaseForm, WithoutAUserDataFolderNothingIsWrittenAnywhere) {
+    SiteFixture site;
+    gCore.GlobalUserDataFolder.clear();
+    TDownloadBoilerDatabaseForm form;
+    RunUpdate(form);
+    EXPECT_TRUE(site.server.requests().empty());
+    EXPECT_EQ(TestUser().messageTexts().filter("no folder to write it in is set").size(), 3);
 }
 
 TEST(DownloadBoilerDatabaseForm, AnUntrustedSiteChangesNothingAndAsksNothing) {
