@@ -398,22 +398,24 @@ void TCalvixMainForm::PlaceProjectManager() {
                                   bottomHeight);
     // The template boxes in one row between the tree and the bottom panel.
     const int rowTop = ProjectManagerTreeView->geometry().bottom() + 18;
-    // The category takes a third of the free width (at most 260), the templates the rest.
-    const int freeWidth = ManagerPanel->width() - (70 + 16 + 72 + 16);
-    const int categoryWidth = std::clamp(freeWidth / 3, 100, 260);
+    // The template button at the row's right end; the category takes a third of the width left
+    // (60 to 260), the templates the rest (at least 60).
+    const int buttonWidth =
+        NewUvalueFromTemplateBT ? NewUvalueFromTemplateBT->sizeHint().width() : 0;
+    const int freeWidth = ManagerPanel->width() - (70 + 16 + 72 + 8 + 16) - buttonWidth;
+    const int categoryWidth = std::clamp(freeWidth / 3, 60, 260);
     UvalueTemplatesMakersLB->setGeometry(8, rowTop + 3, 60, 20);
     UvalueTemplatesMakersCB->setGeometry(70, rowTop, categoryWidth, 24);
     UvalueTemplatesLB->setGeometry(70 + categoryWidth + 16, rowTop + 3, 70, 20);
     const int templatesLeft = 70 + categoryWidth + 16 + 72;
-    // The template button at the row's right end.
-    const int buttonWidth =
-        NewUvalueFromTemplateBT ? NewUvalueFromTemplateBT->sizeHint().width() : 0;
-    UvalueTemplatesCB->setGeometry(
-        templatesLeft, rowTop,
-        std::max(100, ManagerPanel->width() - templatesLeft - 16 - buttonWidth - 8), 24);
-    if (NewUvalueFromTemplateBT)
-        NewUvalueFromTemplateBT->setGeometry(UvalueTemplatesCB->geometry().right() + 8, rowTop - 1,
-                                             buttonWidth, 26);
+    UvalueTemplatesCB->setGeometry(templatesLeft, rowTop, std::max(60, freeWidth - categoryWidth),
+                                   24);
+    if (NewUvalueFromTemplateBT) {
+        const int buttonLeft = UvalueTemplatesCB->geometry().right() + 8;
+        NewUvalueFromTemplateBT->setGeometry(
+            buttonLeft, rowTop - 1,
+            std::min(buttonWidth, std::max(60, ManagerPanel->width() - 16 - buttonLeft)), 26);
+    }
     SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,
                                   std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
     SummaryST->setGeometry(LogoImage->width() + 8, 28,
