@@ -19,9 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
-
 
 class FirstShowTest : public ::testing::Test {
 protected:
@@ -46,11 +46,15 @@ protected:
     QString path(const QString& Name) const { return QDir(folder.path()).filePath(Name); }
     // The window of a program started with Parameters, shown the first time (the handler called
     // as the window system's show calls it).
-    std::unique_ptr<TCalvixMainForm> ShowWith(const QStringList& Parameters) {
+    // Mode: the run mode the window is shown in (as its creation set it unless given).
+    std::unique_ptr<TCalvixMainForm> ShowWith(const QStringList& Parameters,
+                                              std::optional<RunningAsModes> Mode = {}) {
         QStringList arguments{QStringLiteral("calvix")};
         arguments << Parameters;
         StoreCommandLine(arguments);
         auto form = std::make_unique<TCalvixMainForm>(nullptr, arguments);
+        if (Mode)
+            gCore.GlobalRunningAsMode = *Mode;
         PlaceUvalueProducts();
         TestUser().clear();
         form->FormShow();
@@ -133,14 +137,25 @@ TEST_F(FirstShowTest, TheOffersFollowTheFadeInTheirOrder) {
 }
 
 TEST_F(FirstShowTest, TheRunModeIsASupportFact) {
-    gCore.GlobalRunningAsMode = RunningAsModes::id_DesignerMode;
-    auto form = ShowWith({});
+    auto form = ShowWith({}, RunningAsModes::id_SAPMode);
     const TOCSystemInformation& facts = *SingletonRef<TOCSystemInformation>();
     bool found = false;
     for (const auto& item : facts.Items())
         found |= item->FItem == QLatin1String("Running As") &&
-                 item->FValue == QLatin1String("id_DesignerMode");
+                 item->FValue == QLatin1String("id_SAPMode");
     EXPECT_TRUE(found);
+}
+
+} // namespace
+
+namespace {
+
+// The U-value run mode opens a new construction in its mode.
+TEST_F(FirstShowTest, TheRunModesOpenTheirCalculation) {
+    auto form = ShowWith({}, RunningAsModes::id_UvalueMode);
+    EXPECT_EQ(GlobalProject().UvalueObjectsList.count(), 1);
+    EXPECT_EQ(form->CurrentProduct, Products::id_Kivo_Uvalue);
+    EXPECT_FALSE(gCore.GlobalSuppressMessages);
 }
 
 } // namespace
