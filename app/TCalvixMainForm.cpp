@@ -120,6 +120,9 @@ TCalvixMainForm::TCalvixMainForm(QWidget* parent, const QStringList& Arguments)
     gCore.GlobalMainFormShown = false;
     InstallHintStyle();
     BuildControls();
+    ConnectShowCommands();
+    ConnectSmallCommands();
+    CommandLineParameters = arguments.mid(1);
     SetModePanelRefresher(
         [](TCalvixMainForm& Window, PanelRefreshes Refresh) { Window.RefreshPanel(Refresh); });
     // Step 2: the two clipboard entries belong to the modes; rounding to nearest; flags.
@@ -350,12 +353,6 @@ void TCalvixMainForm::FormClose() {
         QFile::remove(MultiUvaluePdfFile);
 }
 
-void TCalvixMainForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!gCore.GlobalMainFormShown)
-        gCore.GlobalMainFormShown = true;
-}
-
 void TCalvixMainForm::paintEvent(QPaintEvent* event) {
     FormShowing = false;
     QMainWindow::paintEvent(event);
@@ -401,15 +398,24 @@ void TCalvixMainForm::PlaceProjectManager() {
                                   bottomHeight);
     // The template boxes in one row between the tree and the bottom panel.
     const int rowTop = ProjectManagerTreeView->geometry().bottom() + 18;
-    // The category takes a third of the free width (at most 260), the templates the rest.
-    const int freeWidth = ManagerPanel->width() - (70 + 16 + 72 + 16);
-    const int categoryWidth = std::clamp(freeWidth / 3, 100, 260);
+    // The template button at the row's right end; the category takes a third of the width left
+    // (60 to 260), the templates the rest (at least 60).
+    const int buttonWidth =
+        NewUvalueFromTemplateBT ? NewUvalueFromTemplateBT->sizeHint().width() : 0;
+    const int freeWidth = ManagerPanel->width() - (70 + 16 + 72 + 8 + 16) - buttonWidth;
+    const int categoryWidth = std::clamp(freeWidth / 3, 60, 260);
     UvalueTemplatesMakersLB->setGeometry(8, rowTop + 3, 60, 20);
     UvalueTemplatesMakersCB->setGeometry(70, rowTop, categoryWidth, 24);
     UvalueTemplatesLB->setGeometry(70 + categoryWidth + 16, rowTop + 3, 70, 20);
     const int templatesLeft = 70 + categoryWidth + 16 + 72;
-    UvalueTemplatesCB->setGeometry(templatesLeft, rowTop,
-                                   std::max(100, ManagerPanel->width() - templatesLeft - 16), 24);
+    UvalueTemplatesCB->setGeometry(templatesLeft, rowTop, std::max(60, freeWidth - categoryWidth),
+                                   24);
+    if (NewUvalueFromTemplateBT) {
+        const int buttonLeft = UvalueTemplatesCB->geometry().right() + 8;
+        NewUvalueFromTemplateBT->setGeometry(
+            buttonLeft, rowTop - 1,
+            std::min(buttonWidth, std::max(60, ManagerPanel->width() - 16 - buttonLeft)), 26);
+    }
     SmokyStatementST->setGeometry(LogoImage->width() + 8, 4,
                                   std::max(0, ManagerPanel->width() - LogoImage->width() - 16), 20);
     SummaryST->setGeometry(LogoImage->width() + 8, 28,

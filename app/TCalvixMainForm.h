@@ -35,6 +35,7 @@ class QTimer;
 class QToolBar;
 class QTreeView;
 class ProjectTreeModel;
+class VersionChecks;
 class ProjectTreeSelectionModel;
 class ProjectCommandServices;
 class QuorvImportServices;
@@ -430,6 +431,52 @@ public:
     // else a new temporary file starting "Kiv" in the temporary folder; ".PDF".
     static QString NewMultiUvaluePdfName(bool Automation);
 
+    // ---- The first showing, checks and downloads (app/startup/TCalvixMainFormShow.cpp) ----
+    // The show handler: the fade started (not in automation mode), the splash count; at the
+    // first showing the splash, the project or Quorv export of the command line, the U-value
+    // products database, GlobalStartupComplete; then the U-value and multi-calc client modes,
+    // the printer offsets, the saved place, the version checks (without waiting), the start
+    // dialog and the support fact "Running As".
+    void FormShow();
+    // One tick of the fade: the opacity 15 higher; at 255 the fade ends (the splash closed) and
+    // the offers follow once the version checks have answered.
+    void FadeTimerTimer();
+    // The offers of the fade's end, in order: the product characteristics download, the newer
+    // program, the U-value products download.
+    void MakeStartupOffers();
+    // "Download and re-load Product Characteristics Data File...".
+    void DownloadandreloadProductCharacteristicsDataFile1Click();
+    // "A&bout...": a new About box, modal.
+    void FileAboutClick();
+    QTimer* FadeTimer = nullptr;
+    // A tick of the U-value file watch (app/mainwindow/TCalvixMainFormFileWatch.cpp): each element
+    // of the selected SAP 2005 or 2009/2012 dwelling whose linked U-value file's stamp changed
+    // takes the new stamp, and on Yes to "Uvalue file %s has changed, do you want to re-read
+    // it?" the file's U-value, rate and (when it has none) description; after a change the
+    // project is marked changed and the dwelling recalculated (messages suppressed) and shown.
+    // A tick during another tick's question does nothing.
+    void aUvalueFileWatchTimerTimer();
+    // The window's opacity of the fade, 0 to 255.
+    int FadeOpacity = 255;
+    // The command line's parameters, without the program's name.
+    QStringList CommandLineParameters;
+
+    // ---- Small commands (app/commands/TCalvixMainFormSmallCommands.cpp) ----
+    // "New U-value/SAP from Template": the template chosen in the list, a description no
+    // construction of the project has, the templates' terms once a run for a construction, then
+    // the template's construction or dwelling copied into the project under that description.
+    void NewUvalueFromTemplateBTClick();
+    // "Find file...": the project file the dialog found opened (after QuerySaveChanges).
+    void FindfileClick();
+    // "&ISO 13788 Condensation Table...": the selected construction's table, modal.
+    void ViewISO13788CondensationTable1Click();
+    // "Engineer code...": the code of the dialog (whatever its way out) into the settings file
+    // at once.
+    void EditEngineerThisCodeClick();
+    QPushButton* NewUvalueFromTemplateBT = nullptr;
+    // The templates' terms were accepted in this run.
+    bool UvalueTemplateDisclaimerShown = false;
+
     // ---- Modes, menus and speed bars (app/mainwindow/TCalvixMainFormModes.cpp) ----
     // Arranges the menu bar, speed bar and panel of the mode (MainWindowModes.h), then applies
     // the resize rule. UvalueMulti counts only with id_Kivo_Uvalue.
@@ -571,6 +618,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The first showing's parts (app/startup/TCalvixMainFormShow.cpp).
+    void OpenCommandLineProject();
+    void LoadUvalueProductsDatabase();
+    void StartVersionChecks();
+    void ReadDefaultPrinterOffsets();
+    void ConnectShowCommands();
+    void ConnectSmallCommands();
+    QWidget* m_splash = nullptr;
+    VersionChecks* m_versionChecks = nullptr;
+    bool m_fadeEnded = false;
+    bool m_offersMade = false;
+    bool m_fileWatchRunning = false;
     // Imports a building-model file into the open project through the window's Quorv services
     // and the program's dialogs, the tree rebuilt after each new dwelling.
     void ImportQuorvModel(const QString& Path, bool CheckNetAreas);

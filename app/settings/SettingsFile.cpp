@@ -429,6 +429,15 @@ bool WriteSettings() {
     return SaveOrShow(registry) && saved;
 }
 
+bool WriteSap2SettingNow(const QString& Key, const QString& Value) {
+    if (gCore.GlobalIniSaveFileName.isEmpty())
+        return false;
+    IniFile ini(gCore.GlobalIniSaveFileName);
+    ini.writeString(Sap2Section, Key, Value);
+    QDir().mkpath(QFileInfo(ini.fileName()).path());
+    return SaveOrShow(ini);
+}
+
 QString RegistryFileName() {
     return ProgramFolders::UserAppDataFolder() + QStringLiteral("/Kivoworks/Designer.ini");
 }

@@ -50,6 +50,12 @@ void ReadSettingsForRunMode();
 // system's reason; false then.
 bool WriteSettings();
 
+// Writes one value of section [SAP_2] into the file of gCore.GlobalIniSaveFileName at once,
+// saved atomically with every other key of the file kept (a value the exit's write does not
+// touch stays so). A failed save is shown as WriteSettings shows it; false then, and when no
+// file is named for saving.
+bool WriteSap2SettingNow(const QString& Key, const QString& Value);
+
 // The maker's registry values: UserAppDataFolder() + "/Kivoworks/Designer.ini", section
 // [Designer].
 QString RegistryFileName();

@@ -11,6 +11,10 @@
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "sapmodel/tables/SapVersionSet.h"
 
+#include <QFileInfo>
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 class ProjectQuorvServices final : public QuorvImportServices {
@@ -26,8 +30,8 @@ public:
             descriptions << buildings.object(i)->BuildingDescription;
         return descriptions;
     }
-    void AddDwelling(const QString& FileName, const QString& Group) override {
-        GlobalProject().xaddQuorv_MITFileToProject(FileName, Group);
+    int AddDwelling(const QString& FileName, const QString& Group) override {
+        return GlobalProject().xaddQuorv_MITFileToProject(FileName, Group);
     }
     bool Reimport(const QString& FileName, const QString& Description) override {
         TBuilding* building = FindBuildingByDescription(Description);
@@ -46,6 +50,15 @@ public:
         return building && building->ElementAreasAreGross;
     }
 };
+
+// The options dialog's choices as the import's SAP version and consolidation.
+void ApplyQuorvImportOptions(const TQuorvImportOptionsDlg& Options) {
+    gSapModel.GlobalQuorvImportSAPVersion =
+        Options.SAPVersionIndex() == 1 ? SAPVersions::SAP2012 : SAPVersions::SAP2009;
+    const int consolidation = Options.ConsolidationIndex();
+    gSap2012.GlobalQuorvConsolidation =
+        consolidation >= 0 && consolidation <= 2 ? consolidation : 1;
+}
 
 } // namespace
 
@@ -70,11 +83,7 @@ void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services
         }
         if (RunModal(Options) != QDialog::Accepted)
             return;
-        gSapModel.GlobalQuorvImportSAPVersion =
-            Options.SAPVersionIndex() == 1 ? SAPVersions::SAP2012 : SAPVersions::SAP2009;
-        const int consolidation = Options.ConsolidationIndex();
-        gSap2012.GlobalQuorvConsolidation =
-            consolidation >= 0 && consolidation <= 2 ? consolidation : 1;
+        ApplyQuorvImportOptions(Options);
         Services.SetProjectChanged();
         for (const QString& group : groups) {
             Services.AddDwelling(FileName, group);
@@ -89,4 +98,35 @@ void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services
         if (!Services.Reimport(FileName, Chooser.SelectedDescription()))
             ShowInformation(NotSap2009DwellingText);
     }
+}
+
+void ImportCommandLineQuorvExport(const QString& FileName, QuorvImportServices& Services,
+                                  TQuorvImportOptionsDlg& Options,
+                                  const std::function<void()>& RebuildTree) {
+    if (!QFileInfo::exists(FileName)) {
+        ShowInformation(QStringLiteral("File not found - %1").arg(FileName));
+        return;
+    }
+    if (NewElementAreasAreGrossSetting()) {
+        ShowInformation(QuorvNeedsNetAreasText);
+        return;
+    }
+    const QStringList groups = Services.DwellingGroups(FileName);
+    const std::unique_ptr<ProgressWindow> progress = OpenProgress(QStringLiteral("Quorv import"));
+    progress->setRange(0, std::max(0, static_cast<int>(groups.size()) - 1));
+    progress->setPosition(0);
+    if (RunModal(Options) != QDialog::Accepted)
+        return;
+    ApplyQuorvImportOptions(Options);
+    for (int i = 0; i < groups.size(); ++i) {
+        progress->setMessage(groups.at(i));
+        progress->setPosition(i);
+        progress->refresh();
+        if (const int result = Services.AddDwelling(FileName, groups.at(i)); result != 0)
+            ShowError(QStringLiteral("Error %1 importing \"%2\" from \"%3\"")
+                          .arg(result)
+                          .arg(groups.at(i), FileName));
+    }
+    if (RebuildTree)
+        RebuildTree();
 }

@@ -16,8 +16,9 @@ public:
     virtual QStringList DwellingGroups(const QString& FileName) = 0;
     // The descriptions of the open project's buildings, in project order.
     virtual QStringList BuildingDescriptions() = 0;
-    // Adds a new SAP 2009/2012 dwelling to the project from the file's group.
-    virtual void AddDwelling(const QString& FileName, const QString& Group) = 0;
+    // Adds a new SAP 2009/2012 dwelling to the project from the file's group; 0, or the import's
+    // result code when it failed.
+    virtual int AddDwelling(const QString& FileName, const QString& Group) = 0;
     // Re-imports the file into the building of that description; false when it is not a SAP
     // 2009/2012 dwelling. A description that matches no building imports nothing (true).
     virtual bool Reimport(const QString& FileName, const QString& Description) = 0;
@@ -51,3 +52,12 @@ inline const QString QuorvNeedsNetAreasText =
 void ImportHandedOverFile(const QString& FileName, QuorvImportServices& Services,
                           TSelectBuildingToRefreshForm& Chooser, TQuorvImportOptionsDlg& Options,
                           const std::function<void()>& RebuildTree, bool CheckNetAreas = false);
+
+// The building-model export named on the command line: "File not found - %s" when it is not
+// there; with the setting "NewElementAreasAreGross" on only QuorvNeedsNetAreasText; else, after
+// OK in the options dialog (its choices set as above), a new dwelling for each dwelling group in
+// turn under a progress window whose bar counts the groups, "Error %d importing "%s" from "%s""
+// for a group the import refused, and the tree rebuilt.
+void ImportCommandLineQuorvExport(const QString& FileName, QuorvImportServices& Services,
+                                  TQuorvImportOptionsDlg& Options,
+                                  const std::function<void()>& RebuildTree);

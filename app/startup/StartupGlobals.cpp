@@ -8,6 +8,7 @@ void StartupGlobals::resetToDefaults() {
     GlobalStartUserDataFolder.clear();
     GlobalEPCDatabaseFileName.clear();
     GlobalPCDBUpToDate = false;
+    GlobalSplashSeconds = 0;
     StartFolder.clear();
     GlobalMultiUvalueObject = nullptr;
     UserListsNotReadWhole.clear();

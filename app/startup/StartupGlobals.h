@@ -20,6 +20,9 @@ struct StartupGlobals {
     QString GlobalEPCDatabaseFileName;
     // Whether the SAP 2009 product characteristics database is current.
     bool GlobalPCDBUpToDate = false;
+    // 1 when the program was started without parameters in a run mode that shows the splash,
+    // else 0 (set by every showing of the main window): the splash is shown only above 0.
+    int GlobalSplashSeconds = 0;
     // The first folder of the open and save choosers.
     QString StartFolder;
     // The construction of the open project that the multi-U-value mode works on; none at start

@@ -88,6 +88,21 @@ void ReportRecordsRead(const RecordsRead& read, const QString& path, const QStri
     }
 }
 
+// Why a file of records of Fields fields was not read whole; empty when it was.
+QString RecordsRefusal(const QString& path, int fields) {
+    int records = 0;
+    const RecordsRead read = ReadRecords(path, fields, [&records](const QString&) { ++records; });
+    if (read.invalidUtf16)
+        return QStringLiteral("it is marked as UTF-16 text but is not valid UTF-16");
+    if (read.error != 0)
+        return QStringLiteral("it could not be read (error %1)").arg(read.error);
+    if (read.cutLine != 0)
+        return QStringLiteral("it ends within a record at line %1").arg(read.cutLine);
+    if (records == 0)
+        return QStringLiteral("it holds no records");
+    return {};
+}
+
 // Adds a user product whose key was taken under the key with "|n" appended,
 // n from 2 up, so that saving the user's file loses none of their products.
 void AddUnderFreeKey(UvalueProductStringList& list, const QString& key,
@@ -314,6 +329,14 @@ bool LoadProductsFile(const QString& FileName, bool NewUserProduct, bool DropSys
     if (NewUserProduct && someWithoutId)
         NumberUserProductsWithoutId(*list);
     return whole;
+}
+
+QString UvalueProductsFileRefusal(const QString& Path) {
+    return RecordsRefusal(Path, TUvalueProduct::ProductLineFields);
+}
+
+QString UvalueCategoriesFileRefusal(const QString& Path) {
+    return RecordsRefusal(Path, TUvalueCategory::CategoryLineFields);
 }
 
 bool LoadCategoriesFile(const QString& FileName, bool NewUserCategory, bool DropSystemCategories) {

@@ -74,6 +74,12 @@ bool LoadProductsFile(const QString& FileName, bool NewUserProduct, bool DropSys
 // as "Duplicate" and dropped.
 bool LoadCategoriesFile(const QString& FileName, bool NewUserCategory, bool DropSystemCategories);
 
+// Whether a products or categories file at Path reads whole as the two loaders above read it,
+// without loading anything or showing a message: empty when it does, else why not. A download
+// checks its file with them before the file replaces the one in use.
+QString UvalueProductsFileRefusal(const QString& Path);
+QString UvalueCategoriesFileRefusal(const QString& Path);
+
 // Adds the notes of FileName in Folder to UvalueNotesList ("¬" read as a
 // line break). A missing file adds nothing. Returns false when it could not
 // be read.

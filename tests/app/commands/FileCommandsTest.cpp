@@ -12,6 +12,7 @@
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
 #include "tests/app/commands/CommandFakes.h"
+#include "tests/app/ProjectFileFixture.h"
 #include "tests/app/dialogs/TemplateFixtures.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
@@ -29,17 +30,6 @@ namespace {
 const QString SaveQuestion =
     QStringLiteral("This calculation has changed, do you want to save your changes?");
 
-// A project file of one multiple-dwelling building, under the description.
-QString WriteProject(const QString& Path, const QString& Description) {
-    TUvalueAndSAPProject project;
-    project.ProjectDescription = Description;
-    auto building = std::make_unique<TMultipleDwelling>();
-    const QString name = Description + QStringLiteral(" building");
-    building->BuildingDescription = name;
-    project.Buildings->add(name, std::move(building));
-    EXPECT_EQ(project.saveProjectFile(Path), 0);
-    return Path;
-}
 
 class FileCommandsTest : public ::testing::Test {
 protected:

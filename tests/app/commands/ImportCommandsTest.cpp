@@ -34,7 +34,10 @@ public:
     QStringList reimported;
     QStringList DwellingGroups(const QString&) override { return groups; }
     QStringList BuildingDescriptions() override { return GlobalProject().Buildings->keys(); }
-    void AddDwelling(const QString&, const QString& Group) override { added << Group; }
+    int AddDwelling(const QString&, const QString& Group) override {
+        added << Group;
+        return 0;
+    }
     bool Reimport(const QString&, const QString& Description) override {
         reimported << Description;
         return true;

@@ -1,6 +1,7 @@
 #include "app/TCalvixMainForm.h"
 #include "app/dialogs/TPrintAndStartupOptions.h"
 #include "app/mainwindow/ProjectTreeModel.h"
+#include "app/settings/ShellGlobals.h"
 #include "core/CoreGlobals.h"
 #include "corewidgets/dialogs/ModalRunner.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -240,7 +242,10 @@ TEST_F(MainWindowModesTest, MenusAndSpeedBarsAsDesigned) {
 // Ctrl+D duplicates in the project manager and opens the database in the U-value mode, never
 // both: a mode's shortcuts work only while its menus are in the bar.
 TEST_F(MainWindowModesTest, OnlyTheShownModesShortcutsFire) {
+    // The shown window opens no start dialog; the keys go to it once its fade has ended.
+    gShell.ShowStartupDialogue2014 = false;
     form.show();
+    QTRY_VERIFY(gCore.GlobalStartupComplete && !form.FadeTimer->isActive());
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QAction* duplicate = form.MenuBarItems(MenuBars::MainMenu).action("DuplicateItem1");

@@ -1,5 +1,6 @@
 #include "app/TCalvixMainForm.h"
 #include "app/mainwindow/ProjectTreeModel.h"
+#include "app/settings/ShellGlobals.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -45,6 +46,7 @@ void FillFixtureProject() {
 TEST(MainWindowScreenshot, ProjectManagerWithAProject) {
     FillFixtureProject();
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     form.UpdateProjectManagerTreeView();
     form.ProjectTreeSelected->SelectAbsolute(1);
     form.ProjectManagerTreeViewClick();
@@ -73,6 +75,7 @@ TEST(MainWindowScreenshot, EachModesFrame) {
         {"Psi", Products::id_Kivo_PsivalueCalc, false, "PsiPanel", "PsiSpeedBar"},
     };
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     for (const Row& row : rows) {
         form.SetupMenus(row.kind, row.multi);
         QStringList controls{QLatin1String(row.panel)};

@@ -1,6 +1,7 @@
 #include "app/TCalvixMainForm.h"
 #include "app/mainwindow/OtherResultPanels.h"
 #include "app/mainwindow/ProjectTreeModel.h"
+#include "app/settings/ShellGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/project/TMultipleDwelling.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
@@ -16,6 +17,7 @@
 // both lists, the buttons and the results with the TFEE and DFEE lines.
 TEST(MultipleDwellingsScreenshot, GroupOfTwoWithFabricEfficiency) {
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     ASSERT_TRUE(LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")));
     TUvalueAndSAPProject& project = GlobalProject();
     std::vector<TBuilding*> houses;

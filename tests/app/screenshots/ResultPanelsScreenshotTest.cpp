@@ -1,5 +1,6 @@
 #include "app/TCalvixMainForm.h"
 #include "app/mainwindow/ProjectTreeModel.h"
+#include "app/settings/ShellGlobals.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -26,6 +27,7 @@ namespace {
 void ShowBuilding(const std::function<std::unique_ptr<TBuilding>()>& Make, const QString& Name,
                   const QStringList& Controls, bool RunData = false) {
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     if (RunData) {
         ASSERT_TRUE(LoadPanelRunData(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data")));
     }
@@ -137,6 +139,7 @@ TEST(ResultPanelsScreenshot, UvaluePanelWithVariableLayers) {
     wall->AddLayer(1, true, TLayer(studs("PIR between studs", 0.022)));
     GlobalProject().UvalueObjectsList.add(QStringLiteral("Timber frame wall"), std::move(wall));
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     form.UpdateProjectManagerTreeView();
     form.ProjectTreeSelected->SelectAbsolute(1);
     form.resize(980, 620);
@@ -157,6 +160,7 @@ TEST(ResultPanelsScreenshot, PaybackPanel) {
 
 TEST(ResultPanelsScreenshot, PsiPanel) {
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     auto psi = std::make_unique<TPsivalueCalculation>(QStringLiteral("Corner junction"));
     psi->DescriptionOfElement1 = QStringLiteral("Front wall");
     psi->DescriptionOfElement2 = QStringLiteral("Side wall");
@@ -175,6 +179,7 @@ TEST(ResultPanelsScreenshot, PsiPanel) {
 
 TEST(ResultPanelsScreenshot, WaterPanel) {
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     auto water = std::make_unique<TWaterCalculation>(QStringLiteral("Water use"), QString());
     water->AddPlumbingItem(
         Fitting(PlumbingTypes::id_WCDual_PlumbingType, "Bathroom", 4.5, 1, "Ceramica"));
@@ -193,6 +198,7 @@ TEST(ResultPanelsScreenshot, WaterPanel) {
 
 TEST(ResultPanelsScreenshot, MultipleDwellingsPanel) {
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     TUvalueAndSAPProject& project = GlobalProject();
     std::vector<TBuilding*> flats;
     for (const char* name : {"Flat 1", "Flat 2", "Flat 3"}) {

@@ -1,4 +1,5 @@
 #include "app/TCalvixMainForm.h"
+#include "app/settings/ShellGlobals.h"
 #include "app/startup/QuorvImportDialogs.h"
 #include "tests/support/Screenshot.h"
 
@@ -18,6 +19,7 @@ void ExpectDrawn(QWidget& Window, const char* Name, const QStringList& Controls)
 // The main window as the program starts, with an empty project.
 TEST(StartupScreenshot, MainWindowAtStart) {
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     ExpectDrawn(form, "TCalvixMainForm-Start",
                 {"ManagerPanel", "ProjectManagerTreeView", "MainBottomPannel"});
 }

@@ -2,6 +2,7 @@
 #include "app/commands/uvalue/MultiUvaluePanel.h"
 #include "app/commands/uvalue/UvalueCommandServices.h"
 #include "app/mainwindow/ProjectTreeModel.h"
+#include "app/settings/ShellGlobals.h"
 #include "tests/app/commands/uvalue/MultiUvalueFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -43,6 +44,7 @@ TEST(UvalueCommandsScreenshot, UvalueModeAfterInserts) {
                    TLayer(CommandLayer(QStringLiteral("Insulated plasterboard"), 37.5, 0.022, -1)));
     GlobalProject().UvalueObjectsList.add(QStringLiteral("Masonry cavity wall"), std::move(wall));
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     form.UpdateProjectManagerTreeView();
     form.ProjectTreeSelected->SelectAbsolute(1);
     form.resize(980, 620);
@@ -65,6 +67,7 @@ TEST(UvalueCommandsScreenshot, MultiUvaluePanel) {
     AddMultiUvalueWall();
     NextServices services;
     TCalvixMainForm form;
+    gShell.ShowStartupDialogue2014 = false; // the shown window opens no start dialog
     form.SetUvalueServices(&services);
     form.UpdateProjectManagerTreeView();
     form.SetupMenus(Products::id_Kivo_Uvalue, true);

@@ -14,15 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
-#include <QDir>
-#include <QFile>
-#include <QFontDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -37,7 +37,7 @@ class NoGroups final : public QuorvImportServices {
 public:
     QStringList DwellingGroups(const QString&) override { return {}; }
     QStringList BuildingDescriptions() override { return {QStringLiteral("B1")}; }
-    void AddDwelling(const QString&, const QString&) override {}
+    int AddDwelling(const QString&, const QString&) override { return 0; }
     bool Reimport(const QString&, const QString&) override { return true; }
     void SetProjectChanged() override {}
 };

@@ -6,10 +6,15 @@
 #include "sapmodel/SapModelGlobals.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
+#include "core/CoreGlobals.h"
+
+#include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,9 +31,12 @@ public:
 
     QStringList DwellingGroups(const QString&) override { return groups; }
     QStringList BuildingDescriptions() override { return buildings; }
-    void AddDwelling(const QString& FileName, const QString& Group) override {
+    int AddDwelling(const QString& FileName, const QString& Group) override {
         added << FileName + u'|' + Group;
+        return refusals.value(Group, 0);
     }
+    // The import's result code of a group, 0 when not listed.
+    QMap<QString, int> refusals;
     bool Reimport(const QString& FileName, const QString& Description) override {
         if (notSap2009.contains(Description))
             return false;
@@ -138,6 +146,47 @@ TEST_F(QuorvHandOverImport, ReimportNeedsASelectionAndASap2009Dwelling) {
     Import();
     EXPECT_EQ(TestUser().messageTexts(), QStringList{NotSap2009DwellingText});
     EXPECT_EQ(services.reimported.size(), 1);
+}
+
+// The export named on the command line: a missing file, gross areas, and an import of every
+// group after the options dialog with a refused group named.
+TEST_F(QuorvHandOverImport, CommandLineExportIsImportedAfterTheOptionsDialog) {
+    QTemporaryDir folder;
+    const QString model = folder.filePath(QStringLiteral("estate.MIT"));
+    const auto importIt = [&](const QString& Path) {
+        ImportCommandLineQuorvExport(Path, services, ProgramDialog<TQuorvImportOptionsDlg>(),
+                                     [this] { ++rebuilds; });
+    };
+    importIt(model);
+    EXPECT_EQ(TestUser().messageTexts(), QStringList{"File not found - " + model});
+
+    QFile(model).open(QIODevice::WriteOnly);
+    const QString settings = folder.filePath(QStringLiteral("calvix.ini"));
+    QFile ini(settings);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[SAP_2]\r\nNewElementAreasAreGross=1\r\n");
+    ini.close();
+    gCore.GlobalIniFileName = settings;
+    TestUser().clear();
+    importIt(model);
+    EXPECT_EQ(TestUser().messageTexts(), QStringList{QuorvNeedsNetAreasText});
+    EXPECT_TRUE(runner.opened().isEmpty());
+
+    gCore.GlobalIniFileName.clear();
+    TestUser().clear();
+    services.groups = {QStringLiteral("Flat 1"), QStringLiteral("Flat 2")};
+    services.refusals.insert(QStringLiteral("Flat 2"), 3);
+    runner.queue([](QDialog&) { return int(QDialog::Accepted); });
+    importIt(model);
+    EXPECT_EQ(runner.opened(), QStringList{QStringLiteral("QuorvImportOptionsDlg")});
+    EXPECT_EQ(services.added, (QStringList{model + "|Flat 1", model + "|Flat 2"}));
+    EXPECT_EQ(TestUser().messageTexts(),
+              QStringList{"Error 3 importing \"Flat 2\" from \"" + model + "\""});
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_FALSE(TestUser().progressWindows().empty());
+    const auto& bar = TestUser().progressWindows().back();
+    EXPECT_EQ(bar.maximum, 1);
+    EXPECT_EQ(bar.messages, (QStringList{"Flat 1", "Flat 2"}));
 }
 
 TEST(QuorvImportDialogs, CaptionsAndItemsAsDesigned) {

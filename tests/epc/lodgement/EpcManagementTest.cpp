@@ -4,7 +4,7 @@
 #include "epc/EpcSettings.h"
 #include "epc/lodgement/ProjectArchive.h"
 #include "tests/epc/lodgement/database/EpcDatabaseFixture.h"
-#include "tests/epc/support/LoopbackHttpsServer.h"
+#include "tests/support/net/LoopbackHttpsServer.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QFileInfo>

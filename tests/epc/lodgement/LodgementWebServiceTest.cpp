@@ -6,7 +6,7 @@
 #include "epc/lodgement/ServiceReplies.h"
 #include "sapmodel/SapEnumerations.h"
 #include "sapmodel/project/TUvalueAndSAPProject.h"
-#include "tests/epc/support/LoopbackHttpsServer.h"
+#include "tests/support/net/LoopbackHttpsServer.h"
 #include "tests/support/ScriptedUserInteraction.h"
 
 #include <QElapsedTimer>

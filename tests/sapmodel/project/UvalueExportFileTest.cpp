@@ -89,12 +89,26 @@ TEST_F(UvalueExportFile, AProjectFilesPlaceholderIsNoUvalue) {
 TEST_F(UvalueExportFile, TheDateStampPacksTheLastChangeAndIsMinusOneWithoutAFile) {
     EXPECT_EQ(UvalueFileDateStamp(dir.filePath("none.U")), -1);
     const QString path = Write("[Exports]\r\n~Uvlaue~ = 0.28\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    // 17 December 2026 14:35:20 local time: year 46 since 1980, seconds counted in twos.
-    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(14, 35, 20)),
-                                 QFileDevice::FileModificationTime));
-    file.close();
-    EXPECT_EQ(UvalueFileDateStamp(path),
-              (46 << 25) | (12 << 21) | (17 << 16) | (14 << 11) | (35 << 5) | 10);
+    // Local times: the year since 1980, the seconds counted in twos (an odd second drops to the
+    // even one below), a summer-time date packed as the clock on the wall shows it.
+    struct Row {
+        QDateTime time;
+        int year, month, day, hour, minute, twoSeconds;
+    };
+    const Row rows[] = {
+        {QDateTime(QDate(2026, 12, 17), QTime(14, 35, 20)), 46, 12, 17, 14, 35, 10},
+        {QDateTime(QDate(2026, 12, 17), QTime(14, 35, 21)), 46, 12, 17, 14, 35, 10},
+        {QDateTime(QDate(2026, 7, 1), QTime(23, 59, 59)), 46, 7, 1, 23, 59, 29},
+        {QDateTime(QDate(1999, 1, 1), QTime(0, 0, 1)), 19, 1, 1, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.time.toString(Qt::ISODate).toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(row.time, QFileDevice::FileModificationTime));
+        file.close();
+        EXPECT_EQ(UvalueFileDateStamp(path), (row.year << 25) | (row.month << 21) |
+                                                 (row.day << 16) | (row.hour << 11) |
+                                                 (row.minute << 5) | row.twoSeconds);
+    }
 }

@@ -4,7 +4,7 @@
 #include "epc/EpcSettings.h"
 #include "sapmodel/SapEnumerations.h"
 #include "tests/epc/lodgement/database/EpcDatabaseFixture.h"
-#include "tests/epc/support/LoopbackHttpsServer.h"
+#include "tests/support/net/LoopbackHttpsServer.h"
 
 namespace {
 

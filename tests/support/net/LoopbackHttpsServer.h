@@ -16,8 +16,8 @@
 class QSslSocket;
 class QTcpSocket;
 
-// A web server on the loopback interface for the web-service client's tests: HTTPS with one of
-// the test certificates of tests/epc/fixtures/tls/ (made by make-test-certificates.sh), or TLS
+// A web server on the loopback interface for the tests of the network clients: HTTPS with one of
+// the test certificates of tests/support/net/tls/ (made by make-test-certificates.sh), or TLS
 // 1.0 only. It records every request it reads whole (method, path, headers, body) and answers
 // with the next scripted reply. It runs in the test's thread: the client's wait runs it.
 
@@ -48,6 +48,8 @@ struct ScriptedReply {
     QList<std::pair<QByteArray, QByteArray>> Headers;
     QByteArray Body;
     qint64 StreamBytes = 0;
+    // The Content-Length sent, when not the body's own (a reply cut before its end).
+    qint64 DeclaredBytes = -1;
 };
 
 class LoopbackHttpsServer final : public QObject {

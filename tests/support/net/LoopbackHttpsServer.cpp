@@ -1,4 +1,4 @@
-#include "tests/epc/support/LoopbackHttpsServer.h"
+#include "tests/support/net/LoopbackHttpsServer.h"
 
 #include <QFile>
 #include <QSslKey>
@@ -8,7 +8,7 @@
 namespace {
 
 QByteArray TlsFixture(const QString& Name) {
-    QFile file(QStringLiteral(CALVIX_TEST_FIXTURES "/tls/") + Name);
+    QFile file(QStringLiteral(CALVIX_TLS_FIXTURES "/") + Name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("test certificate %s missing", qPrintable(Name));
     return file.readAll();
@@ -137,8 +137,9 @@ void LoopbackHttpsServer::answer(Connection& Client) {
     default:
         break;
     }
-    const qint64 length =
-        reply.How == ScriptedReply::Mode::Stream ? reply.StreamBytes : reply.Body.size();
+    const qint64 length = reply.DeclaredBytes >= 0                   ? reply.DeclaredBytes
+                          : reply.How == ScriptedReply::Mode::Stream ? reply.StreamBytes
+                                                                     : reply.Body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + reply.Reason + "\r\n";
     for (const auto& [name, value] : reply.Headers)
         head += name + ": " + value + "\r\n";
