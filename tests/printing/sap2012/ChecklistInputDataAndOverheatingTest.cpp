@@ -14,7 +14,9 @@
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
+#include "sapmodel/texts/SapChecklistSections.h"
 #include "sapmodel/texts/SapElementVocabulary.h"
+#include "tests/printing/PrintedCheckRows.h"
 #include "tests/printing/PrintingTestSupport.h"
 #include "tests/sap2012/support/Sap2012TestDwelling.h"
 #include "tests/support/FixedClock.h"
@@ -164,6 +166,44 @@ TEST_F(Sap2012ReportSectionsTest, DataNotValidForANewBuildCheckReplaceTheCheckli
             EXPECT_EQ(drawn, QStringList{c.refusal});
             EXPECT_EQ(rulesDrawn(), 0);
         }
+    }
+}
+
+// The checklist of the shared house in each country: every row of every group in its columns and
+// styles, group after group, one rule above each.
+TEST_F(Sap2012ReportSectionsTest, TheChecklistRowsOfEachCountryInTheirColumnsAndStyles) {
+    for (const Countries country :
+         {Countries::id_England, Countries::id_Scotland, Countries::id_NortherIreland}) {
+        SCOPED_TRACE(static_cast<int>(country));
+        resetForRow();
+        TSAP_V99_Dwelling& house =
+            useHouse([country](TSAP_V99_Dwelling& d) { d.Country = country; });
+        gSapReport.SAPWorksheetKind = 0;
+        drawAlone(61);
+        std::vector<std::string> expected;
+        for (const int key : CheckListSectionKeysV99) {
+            CheckListLines lines;
+            house.getCheckListSectionLines(key, lines); // section 99 has no rows
+            for (int i = 0; i < lines.count(); ++i) {
+                // An empty cell prints nothing, so its style cannot show.
+                TCheckListLine l = *lines.object(i);
+                for (auto [text, style] :
+                     {std::pair{&l.Col0Text, &l.Col0Style}, std::pair{&l.Col1Text, &l.Col1Style},
+                      std::pair{&l.Col2Text, &l.Col2Style}, std::pair{&l.Col3Text, &l.Col3Style},
+                      std::pair{&l.Col4Text, &l.Col4Style}, std::pair{&l.Col5Text, &l.Col5Style}})
+                    if (text->isEmpty())
+                        *style = FontStyles{};
+                const std::string row =
+                    Sap2005ReportRows::Joined(
+                        {l.Col0Text, l.Col1Text, l.Col2Text, l.Col3Text, l.Col4Text, l.Col5Text}) +
+                    " | " + Sap2005ReportRows::Styles(l);
+                if (!row.starts_with(" |  |  |  |  |  | "))
+                    expected.push_back(row);
+            }
+        }
+        ASSERT_FALSE(expected.empty());
+        EXPECT_THAT(printedCheckRows(device), ::testing::ElementsAreArray(expected));
+        EXPECT_EQ(rulesDrawn(), static_cast<int>(CheckListSectionKeysV99.size()));
     }
 }
 
