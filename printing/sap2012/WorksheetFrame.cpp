@@ -98,3 +98,20 @@ void PrintSubHeading(const QString& Label, FontStyles Style) {
     PrintWorksheetStyledRow(Label, QString(), QString(), QString(), QString(), QString(), Style,
                             plain, plain, plain, plain, plain);
 }
+
+void PrintMonthlyRow(const QString& Label, const std::array<double, 12>& Values,
+                     const QString& Box, MonthRange Range) {
+    if (!Label.isEmpty())
+        PrintLabelLine(Label);
+    switch (Range) {
+    case MonthRange::All:
+        PrintMonthlyValuesRow(Values, Box, 1, 12);
+        break;
+    case MonthRange::OctoberToMay:
+        PrintMonthlyValuesRow(Values, Box, 10, 5);
+        break;
+    case MonthRange::JuneToAugust:
+        PrintMonthlyValuesRow(Values, Box, 6, 8);
+        break;
+    }
+}

@@ -4,6 +4,7 @@
 #include "printing/sapreport/SapReportTypes.h"
 
 #include <QString>
+#include <array>
 #include <span>
 
 class TSAP_V99_Dwelling;
@@ -83,3 +84,15 @@ void PrintLabelLine(const QString& Label);
 void PrintBoldResultRow(const WorksheetRowText& Row);
 // A sub-heading ("Space heating") in its own font style at column 0.
 void PrintSubHeading(const QString& Label, FontStyles Style);
+
+// ---- Monthly rows ----
+// The months a monthly row shows values for; "-" stands in the others.
+enum class MonthRange {
+    All,            // January to December
+    OctoberToMay,   // the heating season
+    JuneToAugust,   // the cooling season
+};
+// A monthly row: the label on a line of its own when there is one, then the twelve cells and the
+// box after them.
+void PrintMonthlyRow(const QString& Label, const std::array<double, 12>& Values,
+                     const QString& Box = QString(), MonthRange Range = MonthRange::All);
