@@ -10,7 +10,6 @@
 
 namespace {
 
-
 const QString kBlanks = QStringLiteral("   ");
 
 void printSolarWaterRow(const TSAP_V98_Dwelling& d, int n) {

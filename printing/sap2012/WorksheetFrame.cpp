@@ -99,8 +99,8 @@ void PrintSubHeading(const QString& Label, FontStyles Style) {
                             plain, plain, plain, plain, plain);
 }
 
-void PrintMonthlyRow(const QString& Label, const std::array<double, 12>& Values,
-                     const QString& Box, MonthRange Range) {
+void PrintMonthlyRow(const QString& Label, const std::array<double, 12>& Values, const QString& Box,
+                     MonthRange Range) {
     if (!Label.isEmpty())
         PrintLabelLine(Label);
     switch (Range) {

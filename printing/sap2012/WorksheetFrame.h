@@ -88,9 +88,9 @@ void PrintSubHeading(const QString& Label, FontStyles Style);
 // ---- Monthly rows ----
 // The months a monthly row shows values for; "-" stands in the others.
 enum class MonthRange {
-    All,            // January to December
-    OctoberToMay,   // the heating season
-    JuneToAugust,   // the cooling season
+    All,          // January to December
+    OctoberToMay, // the heating season
+    JuneToAugust, // the cooling season
 };
 // A monthly row: the label on a line of its own when there is one, then the twelve cells and the
 // box after them.

@@ -64,11 +64,19 @@ void printMechanicalVentilationRows(const TSAP_V99_Dwelling& d) {
     const QString throughSystem = QStringLiteral("  air change rate through system");
     switch (d.VentType) {
     case id_V98DecentralizedWholeHouseExtracrVentilation:
-        PrintPlainRow({throughSystem, {}, WorksheetBoxText(d, QStringLiteral("23a")), {}, {},
+        PrintPlainRow({throughSystem,
+                       {},
+                       WorksheetBoxText(d, QStringLiteral("23a")),
+                       {},
+                       {},
                        QStringLiteral("23a")});
         break;
     case id_V98BalancedMechWithRecover:
-        PrintPlainRow({throughSystem, {}, WorksheetBoxText(d, QStringLiteral("23a")), {}, {},
+        PrintPlainRow({throughSystem,
+                       {},
+                       WorksheetBoxText(d, QStringLiteral("23a")),
+                       {},
+                       {},
                        QStringLiteral("23a")});
         PrintPlainRow({QStringLiteral("   efficiency in % allowing for in-use factor"),
                        {},
@@ -78,7 +86,11 @@ void printMechanicalVentilationRows(const TSAP_V99_Dwelling& d) {
                        QStringLiteral("23c")});
         break;
     case id_V98BalancedMechNoRecover:
-        PrintPlainRow({throughSystem, {}, WorksheetBoxText(d, QStringLiteral("23b")), {}, {},
+        PrintPlainRow({throughSystem,
+                       {},
+                       WorksheetBoxText(d, QStringLiteral("23b")),
+                       {},
+                       {},
                        QStringLiteral("23b")});
         break;
     default:
@@ -127,8 +139,12 @@ SectionResult DrawDimensionsSection(SAPPageContext& Context) {
     const double furtherArea = d.getAR(RealValue::FourthStoreyFloorArea);
     const double furtherHeight = d.getAR(RealValue::FourthStoreyHeight);
     if (furtherArea > 0 && furtherHeight > 0)
-        PrintPlainRow({QString::fromUtf8(kStoreyNames[7]), {}, f2(furtherArea), f2(furtherHeight),
-                       f2(furtherArea * furtherHeight), nextBox()});
+        PrintPlainRow({QString::fromUtf8(kStoreyNames[7]),
+                       {},
+                       f2(furtherArea),
+                       f2(furtherHeight),
+                       f2(furtherArea * furtherHeight),
+                       nextBox()});
     PrintPlainRow({WorksheetLabel(105), {}, f2(d.TotalFloorArea), {}, {}, QStringLiteral("4")});
     PrintPlainRow({WorksheetLabel(106), {}, {}, {}, f2(d.DwellingVolume), QStringLiteral("5")});
     return EndWorksheetSection();
@@ -189,11 +205,19 @@ SectionResult DrawVentilationSection(SAPPageContext&) {
     PrintBoxRow(d, WorksheetLabel(110), QStringLiteral("8"));
 
     if (d.PressTest == PressTestsV98::id_PressTestSourceOfQ50)
-        PrintPlainRow({QStringLiteral("Pressure test, result q50"), {}, {},
-                       f2(d.L50ToUseInCalculation), {}, QStringLiteral("17")});
+        PrintPlainRow({QStringLiteral("Pressure test, result q50"),
+                       {},
+                       {},
+                       f2(d.L50ToUseInCalculation),
+                       {},
+                       QStringLiteral("17")});
     else if (d.PressTest == PressTestsV98::id_AssumedSourceOfQ50)
-        PrintPlainRow({QStringLiteral("Pressure test, assumed q50"), {}, {},
-                       f2(d.L50ToUseInCalculation), {}, QStringLiteral("17")});
+        PrintPlainRow({QStringLiteral("Pressure test, assumed q50"),
+                       {},
+                       {},
+                       f2(d.L50ToUseInCalculation),
+                       {},
+                       QStringLiteral("17")});
     else
         printInfiltrationRows(d);
 
@@ -212,8 +236,9 @@ SectionResult DrawVentilationSection(SAPPageContext&) {
     PrintPlainRow({{}, {}, {}, {}, boxText(d, BoxSlot::WindSpeedSum), QStringLiteral("22")});
     PrintMonthlyRow(QStringLiteral("Wind Factor"), d.Monthly.Box22a);
     PrintPlainRow({{}, {}, {}, {}, boxText(d, BoxSlot::Box22aSum), QStringLiteral("22a")});
-    PrintMonthlyRow(QStringLiteral("Adjusted infiltration rate (allowing for shelter and wind speed)"),
-                    d.Monthly.Box22b);
+    PrintMonthlyRow(
+        QStringLiteral("Adjusted infiltration rate (allowing for shelter and wind speed)"),
+        d.Monthly.Box22b);
     PrintPlainRow({{}, {}, {}, {}, boxText(d, BoxSlot::Box22bSum), QStringLiteral("22b")});
 
     printMechanicalVentilationRows(d);

@@ -64,23 +64,44 @@ void printElementTableRow(const ElementRow& Row) {
 
 void printHeadRows() {
     if (withKappa()) {
-        printElementTableRow({QStringLiteral("Element"), QStringLiteral("Gross"),
-                              QStringLiteral("Openings"), QStringLiteral("Net area"),
-                              QStringLiteral("U-value"), QStringLiteral("A x U"),
-                              QStringLiteral("kappa-value"), QStringLiteral("A x K"),
+        printElementTableRow({QStringLiteral("Element"),
+                              QStringLiteral("Gross"),
+                              QStringLiteral("Openings"),
+                              QStringLiteral("Net area"),
+                              QStringLiteral("U-value"),
+                              QStringLiteral("A x U"),
+                              QStringLiteral("kappa-value"),
+                              QStringLiteral("A x K"),
                               {}});
-        printElementTableRow({{}, QStringLiteral("area, m²"), QStringLiteral("m²"),
-                              QStringLiteral("A, m²"), QStringLiteral("W/m²K"),
-                              QStringLiteral("W/K"), QStringLiteral("kJ/m²K"),
-                              QStringLiteral("kJ/K"), {}});
+        printElementTableRow({{},
+                              QStringLiteral("area, m²"),
+                              QStringLiteral("m²"),
+                              QStringLiteral("A, m²"),
+                              QStringLiteral("W/m²K"),
+                              QStringLiteral("W/K"),
+                              QStringLiteral("kJ/m²K"),
+                              QStringLiteral("kJ/K"),
+                              {}});
         return;
     }
-    printElementTableRow({QStringLiteral("Element"), QStringLiteral("Gross"),
-                          QStringLiteral("Openings"), QStringLiteral("Net area"),
-                          QStringLiteral("U-value"), QStringLiteral("A x U"), {}, {}, {}});
-    printElementTableRow({{}, QStringLiteral("area, m²"), QStringLiteral("m²"),
-                          QStringLiteral("A, m²"), QStringLiteral("W/m²K"), QStringLiteral("W/K"),
-                          {}, {}, {}});
+    printElementTableRow({QStringLiteral("Element"),
+                          QStringLiteral("Gross"),
+                          QStringLiteral("Openings"),
+                          QStringLiteral("Net area"),
+                          QStringLiteral("U-value"),
+                          QStringLiteral("A x U"),
+                          {},
+                          {},
+                          {}});
+    printElementTableRow({{},
+                          QStringLiteral("area, m²"),
+                          QStringLiteral("m²"),
+                          QStringLiteral("A, m²"),
+                          QStringLiteral("W/m²K"),
+                          QStringLiteral("W/K"),
+                          {},
+                          {},
+                          {}});
 }
 
 void printOpeningRow(const TSAP_V99_Dwelling& d, const TGlassElementV98& Opening) {
@@ -89,9 +110,15 @@ void printOpeningRow(const TSAP_V99_Dwelling& d, const TGlassElementV98& Opening
     QString uValue = f2(effective);
     if (plain != effective)
         uValue = QStringLiteral("%1 (%2)").arg(uValue, f2(plain));
-    printElementTableRow({V98OpeningText(d, Opening), {}, {},
-                          FormatFixed(Opening.getGlassArea(), 3), uValue,
-                          f2(Opening.getGlassFactoredUA(true)), {}, {}, Opening.getBoxNumber()});
+    printElementTableRow({V98OpeningText(d, Opening),
+                          {},
+                          {},
+                          FormatFixed(Opening.getGlassArea(), 3),
+                          uValue,
+                          f2(Opening.getGlassFactoredUA(true)),
+                          {},
+                          {},
+                          Opening.getBoxNumber()});
     if (!Opening.Description.trimmed().isEmpty())
         PrintV98Description(Opening.Description);
 }
@@ -99,12 +126,18 @@ void printOpeningRow(const TSAP_V99_Dwelling& d, const TGlassElementV98& Opening
 void printElementRow(const TElement& Element, int Type) {
     QString uValue = f2(Element.getFactoredUvalue());
     if (Element.getThermalResOfUnheatedSpace() != 0)
-        uValue = QStringLiteral("%1 (Ru=%2)").arg(uValue, f2(Element.getThermalResOfUnheatedSpace()));
+        uValue =
+            QStringLiteral("%1 (Ru=%2)").arg(uValue, f2(Element.getThermalResOfUnheatedSpace()));
     const bool kappa = withKappa();
-    printElementTableRow({ElementTypeName(static_cast<ElementTypes>(Type)), {}, {},
-                          f2(Element.getNetArea()), uValue, f2(Element.getFactoredUA()),
+    printElementTableRow({ElementTypeName(static_cast<ElementTypes>(Type)),
+                          {},
+                          {},
+                          f2(Element.getNetArea()),
+                          uValue,
+                          f2(Element.getFactoredUA()),
                           kappa ? f2(Element.HeatCap) : QString(),
-                          kappa ? f2(Element.getHeatCapA()) : QString(), Element.getBoxNumber()});
+                          kappa ? f2(Element.getHeatCapA()) : QString(),
+                          Element.getBoxNumber()});
     if (!Element.Description.trimmed().isEmpty())
         PrintV98Description(Element.Description);
 }
@@ -200,8 +233,9 @@ void printMicroChpAndHeatPumpRows(const TSAP_V99_Dwelling& d) {
     c1Row(QStringLiteral("Secondary fraction"), FormatFixed(d.MicroCHPSecondFraction, 4));
     c1Row(QStringLiteral("Space heating thermal efficiency"),
           FormatFixed(d.MicroCHPHeatingSeasonThermEff, 4));
-    c1Row(QStringLiteral("Summer thermal efficiency"),
-          FormatFixed(d.MicroCHPSummerSeasonThermEff < 0 ? 0.0 : d.MicroCHPSummerSeasonThermEff, 4));
+    c1Row(
+        QStringLiteral("Summer thermal efficiency"),
+        FormatFixed(d.MicroCHPSummerSeasonThermEff < 0 ? 0.0 : d.MicroCHPSummerSeasonThermEff, 4));
     c1Row(QStringLiteral("Space heating specific electricity consumed"),
           FormatFixed(d.MicroCHPHeatingSeasonElecConsumed, 4));
     c1Row(QStringLiteral("Water heating specific electricity consumed"),

@@ -49,19 +49,21 @@ void printSolarRow(const TSAP_V99_Dwelling& d, const V98WorksheetOpening& Row) {
         factors += QStringLiteral("   --");
     } else {
         areaAndFlux = QStringLiteral("0.9 x ") + areaAndFlux;
-        factors += QStringLiteral(" x ") +
-                   f2(opening.getFrameFactor(TT::id_SolarTransmittanceType, curtain,
-                                             d.V98SAPType, true));
+        factors += QStringLiteral(" x ") + f2(opening.getFrameFactor(TT::id_SolarTransmittanceType,
+                                                                     curtain, d.V98SAPType, true));
     }
-    const double access =
-        opening.getGlassSolarAccessFactorV98(AF::id_SolarAccessFactorTypes, d.SAP_981, forDer,
-                                             d.V98SAPType, d.Country, version);
+    const double access = opening.getGlassSolarAccessFactorV98(
+        AF::id_SolarAccessFactorTypes, d.SAP_981, forDer, d.V98SAPType, d.Country, version);
     const double gains = opening.GetMonthTotalGainsV99(
         curtain, forDer, d.V98SAPType, 1, d.LocationInCountry, FluxSeasons::id_HeatingFluxSeason,
         d.BuildingFaces, version, d.ATable171PostcodeRegion2012, AF::id_SolarAccessFactorTypes,
         d.Country, false);
-    PrintV98WrappedRow({V98OpeningText(d, opening), areaAndFlux, factors, f2(access) + u' ',
-                        FormatFixed(gains, 4), {}});
+    PrintV98WrappedRow({V98OpeningText(d, opening),
+                        areaAndFlux,
+                        factors,
+                        f2(access) + u' ',
+                        FormatFixed(gains, 4),
+                        {}});
     if (!opening.Description.trimmed().isEmpty())
         PrintV98Description(opening.Description);
 }
@@ -73,19 +75,25 @@ void printLightingRow(const TSAP_V99_Dwelling& d, const V98WorksheetOpening& Row
     const double frame = opening.getFrameFactor(TT::id_LightTransmittanceType,
                                                 Row.Element->CurtainWall, d.V98SAPType, true);
     const double access = opening.getGlassSolarAccessFactorV98(
-        AF::id_LightAccessFactorTypes, d.SAP_981,
-        d.V98SAPType == V98SAPTypes::Ratings_V98SAPTypes, d.V98SAPType, d.Country,
-        d.getSAPVersion());
-    PrintV98WrappedRow({V98OpeningText(d, opening), QStringLiteral("0.9 x %1 ").arg(f2(area)),
-                        f2(gL) + u' ', QStringLiteral("%1 x %2").arg(f2(frame), f2(access)),
-                        f2(area * frame * 0.9 * gL * access), {}});
+        AF::id_LightAccessFactorTypes, d.SAP_981, d.V98SAPType == V98SAPTypes::Ratings_V98SAPTypes,
+        d.V98SAPType, d.Country, d.getSAPVersion());
+    PrintV98WrappedRow({V98OpeningText(d, opening),
+                        QStringLiteral("0.9 x %1 ").arg(f2(area)),
+                        f2(gL) + u' ',
+                        QStringLiteral("%1 x %2").arg(f2(frame), f2(access)),
+                        f2(area * frame * 0.9 * gL * access),
+                        {}});
     if (!opening.Description.trimmed().isEmpty())
         PrintV98Description(opening.Description);
 }
 
 void printSolarTotals(const TSAP_V99_Dwelling& d) {
     const Sap2012MonthlyBoxes& m = d.Monthly;
-    PrintPlainRow({QStringLiteral("Total solar gains, January"), {}, {}, {}, f2(m.Box83[0]),
+    PrintPlainRow({QStringLiteral("Total solar gains, January"),
+                   {},
+                   {},
+                   {},
+                   f2(m.Box83[0]),
                    QStringLiteral("83-1")});
     AdvanceLines(0.5);
     PrintMonthlyRow(QStringLiteral("Solar gains"), m.Box83, QStringLiteral("83"));
@@ -164,8 +172,8 @@ SectionResult DrawSolarGainsSection(SAPPageContext& Context) {
     // placed it.
     ContinuedList lightingRows(gSapReport.SAPLightingRowKeys, Context);
     const QString lightingHeading = RowIdentity(u"h", kind, lightingRows.page());
-    const bool lightingPart = gPrint.GlobalMeasureOnly ? roomForBlock()
-                                                       : lightingRows.drawsRow(lightingHeading);
+    const bool lightingPart =
+        gPrint.GlobalMeasureOnly ? roomForBlock() : lightingRows.drawsRow(lightingHeading);
     if (lightingPart) {
         PrintWorksheetHeading(QStringLiteral("Lighting calculations"));
         PrintBoldResultRow({{},

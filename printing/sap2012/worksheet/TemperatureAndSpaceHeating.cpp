@@ -62,10 +62,15 @@ SectionResult DrawMeanInternalTemperatureSection(SAPPageContext&) {
     const Sap2012MonthlyBoxes& m = d.Monthly;
     const bool microChp = microChpRows(d);
     PrintWorksheetHeading(QStringLiteral("7. Mean internal temperature"));
-    PrintBoxRow(d, QStringLiteral("Temperature during heating periods in the living area, Th1 (°C)"),
+    PrintBoxRow(d,
+                QStringLiteral("Temperature during heating periods in the living area, Th1 (°C)"),
                 QStringLiteral("85"));
-    PrintPlainRow({QStringLiteral("Heating system responsiveness"), {}, {}, {},
-                   f2(d.GlobalPrimeHeatingSystem.Responsiveness), {}});
+    PrintPlainRow({QStringLiteral("Heating system responsiveness"),
+                   {},
+                   {},
+                   {},
+                   f2(d.GlobalPrimeHeatingSystem.Responsiveness),
+                   {}});
     PrintMonthsRow(false, false);
     PrintMonthlyRow(QStringLiteral("tau"), m.tau);
     PrintMonthlyRow(QStringLiteral("alpha"), m.alpha);
@@ -83,10 +88,11 @@ SectionResult DrawMeanInternalTemperatureSection(SAPPageContext&) {
                          d.getAB(BoolValue::BothMainSystemsHeatWholeHouse) ||
                          d.SecondMainHeatingSystemHeatsMostOfHouse;
     if (oneZone) {
-        PrintMonthlyRow(QStringLiteral("Temperature during heating periods in rest of dwelling Th2"),
-                        m.Box88, QStringLiteral("88"));
-        PrintMonthlyRow(QStringLiteral("Utilisation factor for gains for rest of dwelling"), m.Box89,
-                        QStringLiteral("89"));
+        PrintMonthlyRow(
+            QStringLiteral("Temperature during heating periods in rest of dwelling Th2"), m.Box88,
+            QStringLiteral("88"));
+        PrintMonthlyRow(QStringLiteral("Utilisation factor for gains for rest of dwelling"),
+                        m.Box89, QStringLiteral("89"));
         if (microChp)
             printWeekRows(m.TweekdayRestOfHouse, m.TweekendRestOfHouse);
     } else {
@@ -98,16 +104,18 @@ SectionResult DrawMeanInternalTemperatureSection(SAPPageContext&) {
             QStringLiteral("89a"));
         if (microChp)
             printWeekRows(m.TweekdayRestOfHouseSystem1, m.TweekendRestOfHouseSystem1);
-        PrintMonthlyRow(QStringLiteral("Mean internal temperature in the rest of dwelling T2 System 1"),
-                        m.Box90System1, QStringLiteral("90a"));
+        PrintMonthlyRow(
+            QStringLiteral("Mean internal temperature in the rest of dwelling T2 System 1"),
+            m.Box90System1, QStringLiteral("90a"));
         PrintMonthlyRow(
             QStringLiteral("Temperature during heating periods in rest of dwelling Th2 System 2"),
             m.Box88System2, QStringLiteral("88b"));
         PrintMonthlyRow(
             QStringLiteral("Utilisation factor for gains for rest of dwelling System 2"),
             m.Box89System2, QStringLiteral("89b"));
-        PrintMonthlyRow(QStringLiteral("Mean internal temperature in the rest of dwelling T2 System 2"),
-                        m.Box90System2, QStringLiteral("90b"));
+        PrintMonthlyRow(
+            QStringLiteral("Mean internal temperature in the rest of dwelling T2 System 2"),
+            m.Box90System2, QStringLiteral("90b"));
         if (microChp)
             printWeekRows(m.TweekdayRestOfHouseSystem2, m.TweekendRestOfHouseSystem2);
     }
@@ -161,17 +169,26 @@ SectionResult DrawSpaceHeatingSection(SAPPageContext&) {
         PrintMonthlyRow(QStringLiteral("Fraction of month for heating"), m.Box97a, {},
                         MonthRange::OctoberToMay);
     PrintMonthlyRow(monthlyRequirement, m.Box98, {}, MonthRange::OctoberToMay);
-    PrintBoxRow(d, QStringLiteral("Total space heating requirement per year (kWh/year) (October to May)"),
-                QStringLiteral("98"));
+    PrintBoxRow(
+        d, QStringLiteral("Total space heating requirement per year (kWh/year) (October to May)"),
+        QStringLiteral("98"));
     PrintBoxRow(d, QStringLiteral("Space heating requirement per m² (kWh/m²/year)"),
                 QStringLiteral("99"));
     if (d.V98SAPType == Kind::HeatDemand_V98_SAPTypes) {
         AdvanceLines(1);
-        PrintBoldResultRow({QStringLiteral("Space heating demand"), {}, {}, {},
-                            QString::number(d.SpaceHeatingDemand), QStringLiteral("98")});
+        PrintBoldResultRow({QStringLiteral("Space heating demand"),
+                            {},
+                            {},
+                            {},
+                            QString::number(d.SpaceHeatingDemand),
+                            QStringLiteral("98")});
         const double water = SumOfMonths(m.Box64) + SumOfMonths(m.Box64SummerImmersion);
-        PrintBoldResultRow({QStringLiteral("Water heating demand"), {}, {}, {},
-                            QString::number(std::lround(water)), QStringLiteral("64")});
+        PrintBoldResultRow({QStringLiteral("Water heating demand"),
+                            {},
+                            {},
+                            {},
+                            QString::number(std::lround(water)),
+                            QStringLiteral("64")});
     }
     return EndWorksheetSection();
 }
@@ -237,13 +254,22 @@ SectionResult DrawFabricEnergyEfficiencySection(SAPPageContext&) {
     if (selected == nullptr)
         return EndWorksheetSection();
     if (d.V98SAPType == Kind::zTER_FEE_V98_SAPTypes) {
-        PrintBoldResultRow({QStringLiteral("Target Fabric Energy Efficiency"), {}, {}, {},
-                            selected->get2012TargetFEEAsStr(), QStringLiteral("109")});
+        PrintBoldResultRow({QStringLiteral("Target Fabric Energy Efficiency"),
+                            {},
+                            {},
+                            {},
+                            selected->get2012TargetFEEAsStr(),
+                            QStringLiteral("109")});
         SetBasePrintFont();
-        PrintLabelLine(QStringLiteral("= %1 x 1.15, rounded to 1 d.p.").arg(FormatFixed(d.Box[109], 4)));
+        PrintLabelLine(
+            QStringLiteral("= %1 x 1.15, rounded to 1 d.p.").arg(FormatFixed(d.Box[109], 4)));
     } else {
-        PrintBoldResultRow({QStringLiteral("Dwelling Fabric Energy Efficiency"), {}, {}, {},
-                            selected->getFEEAsStr(), QStringLiteral("109")});
+        PrintBoldResultRow({QStringLiteral("Dwelling Fabric Energy Efficiency"),
+                            {},
+                            {},
+                            {},
+                            selected->getFEEAsStr(),
+                            QStringLiteral("109")});
         SetBasePrintFont();
     }
     return EndWorksheetSection();

@@ -62,8 +62,7 @@ void c2Row(const QString& Label, double Value, const QString& Box) {
 // The dwelling stores its hot water: in a cylinder, a storage combination boiler, or the store
 // of its flue gas heat recovery device, as the water heating worksheet counts it.
 bool hasHotWaterStore(const TSAP_V99_Dwelling& d) {
-    const bool fghrs =
-        d.getAB(BoolValue::FGHRSPresent) && d.FGHRSystem && d.FGHRSystem->Index > 0;
+    const bool fghrs = d.getAB(BoolValue::FGHRSPresent) && d.FGHRSystem && d.FGHRSystem->Index > 0;
     return !HasNoHotWaterStorage(d.HotWaterSource, d.CombiBoilerType,
                                  d.TankVolumeRealToUseInCalculation,
                                  fghrs ? d.FGHRSystem->HeatStoreTotalVolume : 0);
@@ -164,21 +163,28 @@ void printOutputRows(const QString& Label, const std::array<double, 12>& Output)
 } // namespace
 
 void DrawCylinderLossRows(const TSAP_V99_Dwelling& d) {
+    // The worksheet keeps the store's boxes under their SAP 2012 numbers: (47) the volume, (48)
+    // the declared loss factor, (49) its temperature factor. A SAP 2009 worksheet prints the
+    // volume as (50) and the declared factor and its temperature factor as (47) and (48).
+    const bool sap2012 = d.getSAPVersion() >= SAPVersions::SAP2012;
+    const QString volumeBox = sap2012 ? QStringLiteral("47") : QStringLiteral("50");
     if (d.UseManuDeclaredHotWaterTankLossFactor) {
-        const bool sap2012 = d.getSAPVersion() >= SAPVersions::SAP2012;
-        PrintPlainRow({QStringLiteral("Cylinder volume, l"), {}, f2(d.Box[50]), {}, {},
-                       QStringLiteral("47")});
+        PrintPlainRow({QStringLiteral("Cylinder volume, l"), {}, f2(d.Box[47]), {}, {}, volumeBox});
         PrintPlainRow({QStringLiteral("Manufacturer's declared cylinder loss factor (kWh/day)"),
                        {},
-                       f2(d.Box[47]),
+                       f2(d.Box[48]),
                        {},
                        {},
                        sap2012 ? QStringLiteral("48") : QStringLiteral("47")});
-        PrintPlainRow({QStringLiteral("Temperature Factor"), {}, FormatFixed(d.Box[48], 4), {}, {},
+        PrintPlainRow({QStringLiteral("Temperature Factor"),
+                       {},
+                       FormatFixed(d.Box[49], 4),
+                       {},
+                       {},
                        sap2012 ? QStringLiteral("49") : QStringLiteral("48")});
         return;
     }
-    PrintBoxRow(d, WorksheetLabel(135), QStringLiteral("50"));
+    PrintPlainRow({WorksheetLabel(135), {}, {}, {}, f2(d.Box[47]), volumeBox});
     PrintBoxRow(d, QStringLiteral("Hot water cylinder loss factor (kWh/day)"), QStringLiteral("51"),
                 4);
     PrintBoxRow(d, QStringLiteral("Volume factor"), QStringLiteral("52"), 4);
@@ -216,13 +222,15 @@ SectionResult DrawWaterHeatingSection(SAPPageContext&) {
     if (d.HotWaterSource == HotWaterSources::id_HotWaterCombiBoiler)
         PrintMonthlyRow(QStringLiteral("Combi loss calculated for each month"), d.Monthly.Box61,
                         QStringLiteral("61"));
-    PrintMonthlyRow(QStringLiteral("Total heat required for water heating calculated for each month"),
-                    d.Monthly.Box62, QStringLiteral("62"));
+    PrintMonthlyRow(
+        QStringLiteral("Total heat required for water heating calculated for each month"),
+        d.Monthly.Box62, QStringLiteral("62"));
     printRecoveryAndSolarRows(d);
 
-    const bool immersion = d.SummerImmersionHeater ||
-                           (d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump &&
-                            d.MicroCHPHasSummerImmersion);
+    const bool immersion =
+        d.SummerImmersionHeater ||
+        (d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump &&
+         d.MicroCHPHasSummerImmersion);
     if (immersion) {
         printOutputRows(
             QStringLiteral("Output from water heater (boiler) for each month, kWh/month"),

@@ -1,4 +1,4 @@
-#include "tests/sap2012/reference/DwellingBoxValues.h"
+#include "tests/sap2012/support/reference/DwellingBoxValues.h"
 
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
