@@ -57,9 +57,11 @@ struct ElementRow {
     QString AK;
     QString Box;
 };
-void printElementTableRow(const ElementRow& Row) {
+// A row of an opening or an element wraps its label within the label column, before the
+// openings column, so that a long opening name stays clear of the values.
+void printElementTableRow(const ElementRow& Row, bool WrapLabel = false) {
     PrintWorksheetRow8(Row.Label, Row.Gross, Row.Openings, Row.Net, Row.U, Row.AU, Row.Kappa,
-                       Row.AK, Row.Box, false);
+                       Row.AK, Row.Box, WrapLabel);
 }
 
 void printHeadRows() {
@@ -118,7 +120,8 @@ void printOpeningRow(const TSAP_V99_Dwelling& d, const TGlassElementV98& Opening
                           f2(Opening.getGlassFactoredUA(true)),
                           {},
                           {},
-                          Opening.getBoxNumber()});
+                          Opening.getBoxNumber()},
+                         true);
     if (!Opening.Description.trimmed().isEmpty())
         PrintV98Description(Opening.Description);
 }
@@ -137,7 +140,8 @@ void printElementRow(const TElement& Element, int Type) {
                           f2(Element.getFactoredUA()),
                           kappa ? f2(Element.HeatCap) : QString(),
                           kappa ? f2(Element.getHeatCapA()) : QString(),
-                          Element.getBoxNumber()});
+                          Element.getBoxNumber()},
+                         true);
     if (!Element.Description.trimmed().isEmpty())
         PrintV98Description(Element.Description);
 }

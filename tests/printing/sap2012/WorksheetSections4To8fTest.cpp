@@ -567,3 +567,44 @@ TEST_F(Sap2012WorksheetSections4To8fTest, FabricEnergyEfficiencyByWorksheet) {
 }
 
 } // namespace
+
+#include "printing/sapreport/ReportRunner.h"
+#include "printing/sapreport/SapReportState.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// The rating worksheet of the house as a PDF: its section headings in order.
+TEST_F(Sap2012WorksheetSections4To8fTest, RatingWorksheetPdfHoldsTheSectionsInOrder) {
+    useHouse();
+    gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("rating-worksheet-1-to-8c.pdf"));
+    const ReportRunResult result = RunReportToPdf(file, ReportRun{});
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    keepCopy(file);
+    const QString text = pdfText(file);
+    if (text.isEmpty())
+        GTEST_SKIP() << "no pdftotext";
+    const QStringList headings{"1. Overall dwelling dimensions",
+                               "2. Ventilation rate",
+                               "3. Heat losses and heat loss parameter",
+                               "4. Water heating energy requirements",
+                               "5. Internal gains",
+                               "6. Solar gains (calculation for January)",
+                               "Lighting calculations",
+                               "7. Mean internal temperature",
+                               "8. Space heating requirement",
+                               "8c. Space cooling requirement - not applicable"};
+    qsizetype at = 0;
+    for (const QString& heading : headings) {
+        const qsizetype next = text.indexOf(heading, at);
+        EXPECT_GE(next, at) << heading.toStdString();
+        if (next >= at)
+            at = next + heading.size();
+    }
+    EXPECT_EQ(pdfPageCount(file), result.PagesDrawn);
+}
+
+} // namespace
