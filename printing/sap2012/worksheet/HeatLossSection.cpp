@@ -65,35 +65,18 @@ void printElementTableRow(const ElementRow& Row, bool WrapLabel = false) {
 }
 
 void printHeadRows() {
-    if (withKappa()) {
-        printElementTableRow({QStringLiteral("Element"),
-                              QStringLiteral("Gross"),
-                              QStringLiteral("Openings"),
-                              QStringLiteral("Net area"),
-                              QStringLiteral("U-value"),
-                              QStringLiteral("A x U"),
-                              QStringLiteral("kappa-value"),
-                              QStringLiteral("A x K"),
-                              {}});
-        printElementTableRow({{},
-                              QStringLiteral("area, m²"),
-                              QStringLiteral("m²"),
-                              QStringLiteral("A, m²"),
-                              QStringLiteral("W/m²K"),
-                              QStringLiteral("W/K"),
-                              QStringLiteral("kJ/m²K"),
-                              QStringLiteral("kJ/K"),
-                              {}});
-        return;
-    }
+    const bool kappa = withKappa();
+    const auto ifKappa = [kappa](const char* Text) {
+        return kappa ? QString::fromUtf8(Text) : QString();
+    };
     printElementTableRow({QStringLiteral("Element"),
                           QStringLiteral("Gross"),
                           QStringLiteral("Openings"),
                           QStringLiteral("Net area"),
                           QStringLiteral("U-value"),
                           QStringLiteral("A x U"),
-                          {},
-                          {},
+                          ifKappa("kappa-value"),
+                          ifKappa("A x K"),
                           {}});
     printElementTableRow({{},
                           QStringLiteral("area, m²"),
@@ -101,8 +84,8 @@ void printHeadRows() {
                           QStringLiteral("A, m²"),
                           QStringLiteral("W/m²K"),
                           QStringLiteral("W/K"),
-                          {},
-                          {},
+                          ifKappa("kJ/m²K"),
+                          ifKappa("kJ/K"),
                           {}});
 }
 
@@ -276,13 +259,9 @@ SectionResult DrawHeatLossSection(SAPPageContext& Context) {
         const SavedColumns saved;
         layOutElementColumns();
         printHeadRows();
-        for (const V98WorksheetOpening& opening : V98WorksheetOpenings(d)) {
-            const QString identity = V98OpeningIdentity(opening);
-            if (!list.drawsRow(identity))
-                continue;
-            printOpeningRow(d, *opening.Opening);
-            list.rowDrawn(identity);
-        }
+        for (const V98WorksheetOpening& opening : V98WorksheetOpenings(d))
+            list.drawRow(V98OpeningIdentity(opening),
+                         [&] { printOpeningRow(d, *opening.Opening); });
         if (d.ElementCollection) {
             const ElementList& elements = *d.ElementCollection;
             for (int type = 1; type <= ElementTypesOfferedByName; ++type) {
@@ -293,11 +272,8 @@ SectionResult DrawHeatLossSection(SAPPageContext& Context) {
                     if (element.getUA() == 0 && !element.isInternalElement() &&
                         !element.isPartyElement())
                         continue;
-                    const QString identity = RowIdentity(u"b", type, e, kind);
-                    if (!list.drawsRow(identity))
-                        continue;
-                    printElementRow(element, type);
-                    list.rowDrawn(identity);
+                    list.drawRow(RowIdentity(u"b", type, e, kind),
+                                 [&] { printElementRow(element, type); });
                 }
             }
         }
@@ -312,12 +288,10 @@ SectionResult DrawHeatLossSection(SAPPageContext& Context) {
         gPrint.GlobalPrintY = gPrint.GlobalPageBottomLimit;
         return SectionResult::PageFull;
     }
-    const QString totals = RowIdentity(u"t", kind);
-    if (list.drawsRow(totals)) {
+    list.drawRow(RowIdentity(u"t", kind), [&] {
         printTotals(d);
         if (microChpOrHeatPumpRows(d))
             printMicroChpAndHeatPumpRows(d);
-        list.rowDrawn(totals);
-    }
+    });
     return SectionFitResult(false);
 }

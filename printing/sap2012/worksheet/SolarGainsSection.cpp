@@ -145,24 +145,21 @@ SectionResult DrawSolarGainsSection(SAPPageContext& Context) {
 
     ContinuedList solarRows(gSapReport.SAPSolarGainRowKeys, Context);
     bool headed = false;
-    for (const V98WorksheetOpening& opening : openings) {
-        const QString identity = V98OpeningIdentity(opening);
-        if (!solarRows.drawsRow(identity))
-            continue;
-        if (!headed) {
-            PrintWorksheetHeading(QStringLiteral("6. Solar gains (calculation for January)"));
-            PrintBoldResultRow({{},
-                                QStringLiteral("Area & Flux"),
-                                QStringLiteral("g & FF"),
-                                QStringLiteral("Shading"),
-                                QStringLiteral("Gains"),
-                                {}});
-            SetBasePrintFont();
-            headed = true;
-        }
-        printSolarRow(d, opening);
-        solarRows.rowDrawn(identity);
-    }
+    for (const V98WorksheetOpening& opening : openings)
+        solarRows.drawRow(V98OpeningIdentity(opening), [&] {
+            if (!headed) {
+                PrintWorksheetHeading(QStringLiteral("6. Solar gains (calculation for January)"));
+                PrintBoldResultRow({{},
+                                    QStringLiteral("Area & Flux"),
+                                    QStringLiteral("g & FF"),
+                                    QStringLiteral("Shading"),
+                                    QStringLiteral("Gains"),
+                                    {}});
+                SetBasePrintFont();
+                headed = true;
+            }
+            printSolarRow(d, opening);
+        });
 
     if (solarRows.drawsOnce(gSapReport.SAPSolarTotalsPage, roomForBlock()))
         printSolarTotals(d);
@@ -187,11 +184,8 @@ SectionResult DrawSolarGainsSection(SAPPageContext& Context) {
         for (const V98WorksheetOpening& opening : openings) {
             if (!IsWindowOrRooflight(opening.Opening->WindowRooflightDoorElement))
                 continue;
-            const QString identity = V98OpeningIdentity(opening);
-            if (!lightingRows.drawsRow(identity))
-                continue;
-            printLightingRow(d, opening);
-            lightingRows.rowDrawn(identity);
+            lightingRows.drawRow(V98OpeningIdentity(opening),
+                                 [&] { printLightingRow(d, opening); });
         }
     }
     if (lightingRows.drawsOnce(gSapReport.SAPLightingResultsPage, roomForBlock()))

@@ -152,17 +152,7 @@ TSAP_V99_Dwelling& Sap2012WorksheetTest::dwellingOfKind(int Kind) const {
 }
 
 void Sap2012WorksheetTest::drawAlone(int Section, bool Preview, bool FirstOnPage) {
-    int page = 1;
-    PrepareReportPage(device, 600, 600, page);
-    device.clear();
-    gSapReport.SAPSectionPreview = Preview;
-    gSapReport.SAPFirstSectionOnPage = FirstOnPage;
-    const double x0 = LeftMarginInches(false);
-    gPrint.GlobalPrintX = x0;
-    gPrint.GlobalWorksheetColumns[0] = x0;
-    SAPPageContext context;
-    context.SectionNumber = Section;
-    lastResult = DrawSAP2012Section(context);
+    lastResult = DrawSectionAlone(device, DrawSAP2012Section, Section, Preview, FirstOnPage);
 }
 
 std::vector<double> Sap2012WorksheetTest::worksheetColumns() {

@@ -428,20 +428,6 @@ TEST_F(Sap2012HeatLossSectionTest, UserThermalMassParameterDropsTheHeatCapacity)
 
 // ---- Lists over pages ----
 
-// Count more small windows in the house's front wall, each described "Opening n".
-void withManyWindows(TSAP_V99_Dwelling& d, int Count) {
-    TElement& front = *d.ElementCollection->object(d.ElementCollection->indexOf(
-        ElementSortKey(ElementTypes::id_ExposedWall, SemiDetachedHouse2012::FrontWallGuid)));
-    const TGlassElementV98& window = *front.GlassCollection->object(0)->v98();
-    for (int i = 0; i < Count; ++i) {
-        auto* copy = new TGlassElementV98(window);
-        copy->SetGlassArea(0.1);
-        copy->ChangeDescription(QStringLiteral("Opening %1").arg(i));
-        front.AddGlassElement(
-            GlassElementSortKey(copy->NewGlassElementType, copy->WindowRooflightDoorElement), copy);
-    }
-}
-
 // The worksheets of the report of a house with Count more windows, laid out and drawn page by
 // page: the descriptions of the extra windows in the order drawn, per worksheet and list (heat
 // losses, solar gains, lighting), the blocks placed once per worksheet, and whether a row was
@@ -457,7 +443,9 @@ struct ListPages {
 class Sap2012WorksheetListsTest : public Sap2012WorksheetTest {
 protected:
     ListPages layOutWithWindows(int Count) {
-        useHouse([Count](TSAP_V99_Dwelling& d) { withManyWindows(d, Count); });
+        useHouse([Count](TSAP_V99_Dwelling& d) {
+            withManyWindows(d, Count, SemiDetachedHouse2012::FrontWallGuid);
+        });
         gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
         std::set<QString> titles;
         for (int kind = 0; kind <= 10; ++kind)
