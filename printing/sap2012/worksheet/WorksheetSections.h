@@ -40,3 +40,7 @@ SectionResult DrawSpaceHeatingSection(SAPPageContext& Context);
 SectionResult DrawSpaceCoolingSection(SAPPageContext& Context);
 // 8f. Fabric Energy Efficiency: the two fabric energy efficiency worksheets only.
 SectionResult DrawFabricEnergyEfficiencySection(SAPPageContext& Context);
+// 11a. SAP rating, or 11b. for a dwelling on a community heating scheme: the energy cost factor,
+// the SAP value, rating and band; "11a. Does not apply" in the dwelling emission, notional and
+// standard-case worksheets, nothing but the closing line in the EPC-cost worksheets.
+SectionResult DrawSAPRatingSection(SAPPageContext& Context);
