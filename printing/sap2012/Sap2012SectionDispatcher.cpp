@@ -205,6 +205,7 @@ Sap2012SectionRoutines DefaultSap2012Sections() {
     routines.DrawSpaceHeatingSection = DrawSpaceHeatingSection;
     routines.DrawSpaceCoolingSection = DrawSpaceCoolingSection;
     routines.DrawFabricEnergyEfficiencySection = DrawFabricEnergyEfficiencySection;
+    routines.DrawEnergyRequirementsSection = DrawEnergyRequirementsSection;
     routines.DrawSAPRatingSection = DrawSAPRatingSection;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawEPCPages2012 = DrawEPCPages2012;

@@ -10,6 +10,7 @@
 #include "printing/sapreport/SectionFrame.h"
 #include "printing/sapreport/SharedPageBlocks.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 
@@ -65,6 +66,11 @@ double WorksheetBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLa
 
 QString WorksheetBoxText(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel, int Decimals) {
     return FormatFixed(WorksheetBoxValue(Dwelling, BoxLabel), Decimals);
+}
+
+double PrintedBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel,
+                       const QString& Section, bool SeparateWaterScheme) {
+    return DwellingBoxValue(Dwelling, BoxLabel, 0, Section, SeparateWaterScheme).value_or(0.0);
 }
 
 void PrintPlainRow(const WorksheetRowText& Row) {

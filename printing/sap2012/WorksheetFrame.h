@@ -59,6 +59,13 @@ double WorksheetBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLa
 QString WorksheetBoxText(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel,
                          int Decimals = 2);
 
+// The value a worksheet of the dwelling's version prints for a box in a section ("9a"), read where
+// the program keeps it (sap2012/worksheet/PrintedBoxValues.h, shared with the comparison against
+// printed worksheets); the rows of a hot-water-only scheme beside a space heating scheme
+// (SeparateWaterScheme) read that scheme's. 0 for a box the dwelling keeps no value of.
+double PrintedBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel,
+                       const QString& Section, bool SeparateWaterScheme = false);
+
 // ---- Row kinds ----
 // A plain row: the label, the text column, the values c1 to c3 and the box; nothing when the
 // label, text and values are all empty.

@@ -40,6 +40,11 @@ SectionResult DrawSpaceHeatingSection(SAPPageContext& Context);
 SectionResult DrawSpaceCoolingSection(SAPPageContext& Context);
 // 8f. Fabric Energy Efficiency: the two fabric energy efficiency worksheets only.
 SectionResult DrawFabricEnergyEfficiencySection(SAPPageContext& Context);
+// 9a. Energy requirements, or 9b. for a dwelling on a community heating scheme: the fractions and
+// efficiencies of the heating systems, the monthly and annual fuel, the pumps, fans and lighting,
+// the energy generated or saved and the total delivered energy. Boxes are printed as
+// PrintedBoxValue reads them.
+SectionResult DrawEnergyRequirementsSection(SAPPageContext& Context);
 // 11a. SAP rating, or 11b. for a dwelling on a community heating scheme: the energy cost factor,
 // the SAP value, rating and band; "11a. Does not apply" in the dwelling emission, notional and
 // standard-case worksheets, nothing but the closing line in the EPC-cost worksheets.

@@ -7,7 +7,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/printing/sap2012/Sap2012WorksheetTestSupport.h"
-#include "tests/sap2012/support/reference/DwellingBoxValues.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "tests/sap2012/support/reference/ReferenceCases.h"
 #include "tests/sap2012/support/reference/ReferenceComparison.h"
 #include "tests/sap2012/support/reference/ReferencePrintout.h"

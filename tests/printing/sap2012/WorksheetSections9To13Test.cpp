@@ -1,9 +1,16 @@
 #include "printing/sap2012/WorksheetTitle.h"
 #include "printing/sapreport/WorksheetLabelTexts.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/worksheet/WorksheetBoxSlots.h"
+#include "sapmodel/community/HeatSourceRows.h"
+#include "sapmodel/lookups/SapFuelLookups.h"
 #include "tests/printing/sap2012/Sap2012WorksheetTestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -15,7 +22,315 @@ int ratingSectionOf(int Kind) {
     return WorksheetFirstSection(Kind) + 11 + (fabricEfficiency ? 1 : 0);
 }
 
+// Section 9 of a worksheet: after sections 1 to 8c (and 8f).
+int energySectionOf(int Kind) {
+    const bool fabricEfficiency = Kind == 3 || Kind == 6 || Kind == 8;
+    return WorksheetFirstSection(Kind) + 9 + (fabricEfficiency ? 1 : 0);
+}
+
+QString box(const TSAP_V99_Dwelling& d, int Slot, int Decimals = 2) {
+    return Fixed(d.Box[Slot], Decimals);
+}
+
+// Each line as its label (or "[cells]") and box, to find rows of a variant among the others.
+std::vector<QString> labelsAndBoxes(const std::vector<WorksheetLine>& Lines) {
+    std::vector<QString> texts;
+    for (const WorksheetLine& l : Lines)
+        texts.push_back((l.Months.isEmpty() ? l.Cells.value(0) : QStringLiteral("[cells]")) +
+                        (l.Box.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.Box)));
+    return texts;
+}
+
+// A heat-source row of a community scheme: its kind, fraction of the community heat (field 3),
+// fraction of the space heat (9), space and water heat (10, 11) and their costs (12, 13).
+QString heatSource(HeatSourceKinds Kind, double Fraction, double SpaceFraction, double Space,
+                   double Water) {
+    QStringList fields(30, QStringLiteral("0"));
+    fields[2] = QString::number(Fraction);
+    fields[3] = QString::number(static_cast<int>(Kind));
+    fields[8] = QString::number(SpaceFraction);
+    fields[9] = QString::number(Space);
+    fields[10] = QString::number(Water);
+    return fields.join(u'|');
+}
+
 using Sap2012WorksheetSections9To13Test = Sap2012WorksheetTest;
+
+TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsOfTheHouse) {
+    useHouse();
+    const TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    const Sap2012MonthlyBoxes& m = d.Monthly;
+    const auto c2 = [&](const char* Label, int Box, int Decimals, const char* Suffix = "") {
+        return Row(QString::fromUtf8(Label), {}, {},
+                   box(d, Box, Decimals) + QString::fromLatin1(Suffix), {}, QString::number(Box));
+    };
+    const auto c3 = [&](const char* Label, int Box) {
+        return Row(QString::fromUtf8(Label), {}, {}, {}, box(d, Box), QString::number(Box));
+    };
+    const auto heating = [&](const MonthlyBox& Values) {
+        return MonthTexts(Values, Shown::OctoberToMay);
+    };
+    const std::vector<WorksheetLine> expected{
+        Only(WorksheetTitle(2)),
+        Only(QStringLiteral("9a. Energy requirements")),
+        Row({}, {}, {}, {}, QStringLiteral("kWh/year")),
+        Row(WorksheetLabel(168), {}, {}, box(d, 201, 4), {}, QStringLiteral("201")),
+        c2("Fraction of space heat from main system(s)", 202, 4),
+        c2("Efficiency of main heating system", 206, 2, "%"),
+        c2("Efficiency of secondary heating system", 208, 2, "%"),
+        Cells(MonthNameCells()),
+        Only(QStringLiteral("Space heating requirement")),
+        Cells(heating(m.Box98), QStringLiteral("98")),
+        Only(QStringLiteral("Appendix Q - monthly energy saved (main heating system 1)")),
+        Cells(heating(m.Box210), QStringLiteral("210")),
+        Only(QStringLiteral("Space heating fuel (main heating system 1)")),
+        Cells(heating(m.Box211), QStringLiteral("211")),
+        Only(QStringLiteral("Appendix Q - monthly energy saved (main heating system 2)")),
+        Cells(heating(m.Box212), QStringLiteral("212")),
+        Only(QStringLiteral("Appendix Q - monthly energy saved (secondary heating system)")),
+        Cells(heating(m.Box214), QStringLiteral("214")),
+        Only(QStringLiteral("Space heating fuel (secondary)")),
+        Cells(heating(m.Box215), QStringLiteral("215")),
+        Only(QStringLiteral("Water heating")),
+        Only(QStringLiteral("Water heating requirement")),
+        Cells(MonthTexts(m.Box64), QStringLiteral("64")),
+        c3("Efficiency of water heater", 216),
+        Cells(MonthTexts(m.Box217), QStringLiteral("217")),
+        Only(QStringLiteral("Water heating fuel")),
+        Cells(MonthTexts(m.Box219), QStringLiteral("219")),
+        Row(QStringLiteral("Annual totals"), {}, {}, {}, QStringLiteral("kWh/year")),
+        c3("Space heating fuel used, main system 1", 211),
+        c3("Space heating fuel (secondary)", 215),
+        c3("Water heating fuel", 219),
+        Only(QStringLiteral("Electricity for pumps, fans and electric keep-hot")),
+        Row(QStringLiteral("  central heating pump"), {}, {}, {}, Fixed(d.Box[BoxSlot::Box230c]),
+            QStringLiteral("230c")),
+        Row(QStringLiteral("  boiler with a fan-assisted flue"), {}, {}, {},
+            Fixed(d.Box[BoxSlot::Box230e]), QStringLiteral("230e")),
+        c3("Total electricity for the above, kWh/year", 231),
+        Row(QStringLiteral("Electricity for lighting (75.00% fixed LEL)"), {}, {}, {}, Fixed(d.El),
+            QStringLiteral("232")),
+        Only(QStringLiteral("Energy saving/generation technologies")),
+        Only(QStringLiteral("Appendix Q - ")),
+        Row(QStringLiteral("   Energy saved or generated ():"), {}, {}, {}, QStringLiteral("0.000"),
+            QStringLiteral("236a")),
+        Row(QStringLiteral("   Energy used ():"), {}, {}, {}, QStringLiteral("0.000"),
+            QStringLiteral("237a")),
+        c3("Total delivered energy for all uses", 238),
+    };
+    EXPECT_THAT(drawSection(energySectionOf(2)), ElementsAreArray(expected));
+    EXPECT_EQ(lastResult, SectionResult::Complete);
+}
+
+// The rows of the individual-heating form that come and go with the dwelling's systems.
+TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsRowsBySystem) {
+    using ::testing::Contains;
+    using ::testing::Not;
+    struct Case {
+        const char* Name;
+        std::function<void(TSAP_V99_Dwelling&)> Change; // after the run
+        std::vector<const char*> Present;
+        std::vector<const char*> Absent;
+    };
+    const Case cases[] = {
+        {"no secondary system",
+         [](TSAP_V99_Dwelling& d) { d.SecondFraction = 0; },
+         {"No secondary heating system selected"},
+         {"Efficiency of secondary heating system (208)"}},
+        {"two main systems",
+         [](TSAP_V99_Dwelling& d) { d.SetAB(BoolValue::TwoMainHeatingSystems, true); },
+         {"Fraction of main heating from main system 2 (203)",
+          "Fraction of total heating from main system 1 (204)",
+          "Fraction of total heating from main system 2 (205)",
+          "Efficiency of main heating system 2 (207)", "Space heating fuel (main heating system 2)",
+          "Space heating fuel used, main system 2 (213)"},
+         {}},
+        {"one main system",
+         {},
+         {},
+         {"Fraction of main heating from main system 2 (203)",
+          "Efficiency of main heating system 2 (207)",
+          "Space heating fuel used, main system 2 (213)", "  oil boiler pump (230d)",
+          "  pump for solar water heating (230g)"}},
+        {"mechanical ventilation",
+         [](TSAP_V99_Dwelling& d) {
+             d.Box[BoxSlot::Box230a] = 120;
+             d.SpecificFanPower = 1.2345;
+         },
+         {"  mechanical ventilation - balanced, extract or positive input from outside "
+          "(SFP=1.2345) (230a)"},
+         {}},
+        {"keep-hot",
+         [](TSAP_V99_Dwelling& d) { d.ElectPartOfCombiLoss = 10; },
+         {"   less provided by electric keep hot", "Total water heating requirement per month",
+          "Water heating fuel (not electricity)"},
+         {"Water heating fuel"}},
+        {"fixed air conditioning",
+         [](TSAP_V99_Dwelling& d) { d.DwellingHasFixedAirConditioning = true; },
+         {"Cooling system energy efficiency ratio (209)", "Space cooling fuel used (221)"},
+         {}},
+        {"summer immersion",
+         [](TSAP_V99_Dwelling& d) { d.SummerImmersionHeater = true; },
+         {"Water heating requirement (boiler)", "Efficiency of water heater (immersion) (216)",
+          "Water heating fuel (immersion)"},
+         {"Water heating requirement"}},
+        {"hydro and micro-CHP",
+         [](TSAP_V99_Dwelling& d) {
+             d.SetAR(RealValue::HydroElectricGeneration, 500);
+             d.HotWaterSource = HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump;
+         },
+         {"Electricity generated - hydro (235a)", "Electricity generated - µCHP/heat pump (235)"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        resetForRow();
+        useHouse();
+        if (c.Change)
+            c.Change(dwellingOfKind(2));
+        const std::vector<QString> lines = labelsAndBoxes(drawSection(energySectionOf(2)));
+        for (const char* text : c.Present)
+            EXPECT_THAT(lines, Contains(QString::fromUtf8(text)));
+        for (const char* text : c.Absent)
+            EXPECT_THAT(lines, Not(Contains(QString::fromUtf8(text))));
+    }
+}
+
+// The generation rows: the photovoltaic arrays one by one, wind with reversed sign, the Appendix
+// Q technologies of the list only when they save energy.
+TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsGenerationRows) {
+    useHouse();
+    TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    d.Box[233] = 1900;
+    d.PhotovoltaicsPeakkW = 2.5;
+    d.HBoxes5ForPV = 1000;
+    d.HBoxes6ForPV = 1;
+    d.SetAR(RealValue::PV3PeakPower, 1.5);
+    d.SetAR(RealValue::PV3AnnualSolarRadiation, 900);
+    d.SetAR(RealValue::PV3OvershadingFactor, 0.8);
+    d.WindTurbines_NumberOfTurbines = 1;
+    d.EWind = 321.5;
+    d.AppendixQCollection.add(QStringLiteral("Heat recovery unit|250|39|10|39"));
+    d.AppendixQCollection.add(QStringLiteral("Idle unit|0|39|10|39"));
+    const std::vector<WorksheetLine> lines = drawSection(energySectionOf(2));
+    const auto from =
+        std::ranges::find(lines, Only(QStringLiteral("Energy saving/generation technologies")));
+    ASSERT_NE(from, lines.end());
+    const QString electricity = FuelNameByFuelID(static_cast<V98FuelIDs>(39));
+    const std::vector<WorksheetLine> expected{
+        Only(QStringLiteral("Energy saving/generation technologies")),
+        Row(QStringLiteral("   PVs 2.50 x 1000.000 x 1.000 x 0.800"), {}, {}, {},
+            Fixed(TSAP_V99_Dwelling::getEnergyProducedOrSavedByDwelling(2.5, 1000, 1, 20), 3)),
+        // The second array unset: its overshading factor is the store's default.
+        Row(QStringLiteral("   PVs 0.00 x 0.000 x %1 x 0.800")
+                .arg(Fixed(d.getAR(RealValue::PV2OvershadingFactor), 3)),
+            {}, {}, {}, QStringLiteral("0.000")),
+        Row(QStringLiteral("   PVs 1.50 x 900.000 x 0.800 x 0.800"), {}, {}, {},
+            Fixed(TSAP_V99_Dwelling::getEnergyProducedOrSavedByDwelling(1.5, 900, 0.8, 20), 3)),
+        Row({}, {}, {}, {}, QStringLiteral("-1900.000"), QStringLiteral("233")),
+        Row(QStringLiteral("Wind generation "), {}, {}, {}, QStringLiteral("-321.50"),
+            QStringLiteral("234")),
+        Only(QStringLiteral("Appendix Q - ")),
+        Row(QStringLiteral("   Energy saved or generated ():"), {}, {}, {}, QStringLiteral("0.000"),
+            QStringLiteral("236a")),
+        Row(QStringLiteral("   Energy used ():"), {}, {}, {}, QStringLiteral("0.000"),
+            QStringLiteral("237a")),
+        Only(QStringLiteral("Appendix Q - Heat recovery unit")),
+        Row(QStringLiteral("   Energy saved or generated (%1):").arg(electricity), {}, {}, {},
+            QStringLiteral("-250.000"), QStringLiteral("236a")),
+        Row(QStringLiteral("   Energy used (%1):").arg(electricity), {}, {}, {},
+            QStringLiteral("10.000"), QStringLiteral("237a")),
+        Row(QStringLiteral("Total delivered energy for all uses"), {}, {}, {}, box(d, 238),
+            QStringLiteral("238")),
+    };
+    std::vector<WorksheetLine> rest(from, lines.end());
+    EXPECT_THAT(rest, ElementsAreArray(expected));
+}
+
+// The community form: the fixed rows whatever their values, the heat sources lettered from "a"
+// in the order of their boxes (the CHP first) in each list, the b-form box numbers.
+TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsOfACommunityScheme) {
+    useHouse();
+    TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    d.CommunityHeatingHeatSourceCollection.clear();
+    d.CommunityHeatingHeatSourceCollection.add(
+        heatSource(HeatSourceKinds::Boilers, 0.4, 0.36, 2000, 900));
+    d.CommunityHeatingHeatSourceCollection.add(
+        heatSource(HeatSourceKinds::CHP, 0.6, 0.54, 3000, 1350));
+    d.HotWaterSource = HotWaterSources::id_HotWaterCommunityDHWOnly;
+    d.DHWOnlyCommunityHeatingHeatSourceCollection.clear();
+    d.DHWOnlyCommunityHeatingHeatSourceCollection.add(
+        heatSource(HeatSourceKinds::HeatPumps, 1, 0, 0, 2100));
+    d.DHWOnlyBox306 = 1.05;
+    d.DHWOnlyBox313 = 21;
+    d.SpecificFanPower = 1.2345;
+    for (const int b : {301, 302, 305, 306, 308, 309, 311, 313, 331, 338})
+        d.Box[b] = b / 10.0;
+    d.Box[311] = 0;
+    d.Box[BoxSlot::Box305a] = 1.1;
+    d.Box[BoxSlot::Box330a] = 0;
+    const auto c2 = [&](const char* Label, int Box) {
+        return Row(QString::fromUtf8(Label), {}, {}, box(d, Box), {}, QString::number(Box));
+    };
+    const auto c3 = [&](const char* Label, int Box) {
+        return Row(QString::fromUtf8(Label), {}, {}, {}, box(d, Box), QString::number(Box));
+    };
+    const auto fixed = [](const char* Label, const char* Value, const char* Box, bool InC3) {
+        return Row(QString::fromUtf8(Label), {}, {}, InC3 ? QString() : QString::fromLatin1(Value),
+                   InC3 ? QString::fromLatin1(Value) : QString(), QString::fromLatin1(Box));
+    };
+    const std::vector<WorksheetLine> expected{
+        Only(WorksheetTitle(2)),
+        Only(QStringLiteral("9b. Energy requirements")),
+        Row({}, {}, {}, {}, QStringLiteral("kWh/year")),
+        c2("Fraction of space heat from secondary system", 301),
+        c2("Fraction of space heat from community system", 302),
+        fixed("Fraction of community heat from CHP", "0.60", "303a", false),
+        fixed("Fraction of community heat from Boilers", "0.40", "303b", false),
+        fixed("Fraction of total space heat from CHP", "0.54", "304a", false),
+        fixed("Fraction of total space heat from Boilers", "0.36", "304b", false),
+        c2("Factor for control and charging method for community space heating", 305),
+        fixed("Factor for charging method for community water heating", "1.10", "305a", false),
+        c2("Distribution loss factor", 306),
+        Only(QStringLiteral("Space heating")),
+        c2("Annual space heating requirement", 98),
+        fixed("Space heat from CHP", "3000.00", "307a", true),
+        fixed("Space heat from Boilers", "2000.00", "307b", true),
+        c2("Efficiency of secondary heating system", 308),
+        c3("Space heating fuel for secondary system", 309),
+        Only(QStringLiteral("Water heating")),
+        Row(QStringLiteral("Annual water heating requirement"), {}, {},
+            Fixed(SumOfMonths(d.Monthly.Box64)), {}, QStringLiteral("64")),
+        Only(QStringLiteral("Water heating from separate community system:")),
+        fixed("  Fraction of community heat from Heat pumps", "1.00", "303a", false),
+        fixed("  Factor for charging method for community water heating", "1.10", "305a", false),
+        fixed("  Distribution loss factor for community water heating", "1.05", "306", false),
+        fixed("Water heat from Heat pumps", "2100.00", "310a", true),
+        Only(QStringLiteral("Other energy")),
+        c3("Electrical energy for heat distribution", 313),
+        fixed("Electrical energy for heat distribution (water)", "21.00", "313", true),
+        Only(QStringLiteral("Electricity for pumps and fans within dwelling:")),
+        Only(QStringLiteral("Electricity for pumps, fans and electric keep-hot")),
+        fixed("  mechanical ventilation - balanced, extract or positive input from outside "
+              "(SFP=1.23)",
+              "0.00", "330a", true),
+        fixed("  warm air heating system fans", "0.00", "330b", true),
+        fixed("  pump for solar water heating", "0.00", "330g", true),
+        fixed("  pump for waste water heat recovery", "0.00", "330h", true),
+        c3("Total electricity for the above, kWh/year", 331),
+        Row(QStringLiteral("Electricity for lighting (75.00% fixed LEL)"), {}, {}, {}, Fixed(d.El),
+            QStringLiteral("332")),
+        Only(QStringLiteral("Energy saving/generation technologies")),
+        Only(QStringLiteral("Appendix Q - ")),
+        Row(QStringLiteral("   Energy saved or generated ():"), {}, {}, {}, QStringLiteral("0.000"),
+            QStringLiteral("336a")),
+        Row(QStringLiteral("   Energy used ():"), {}, {}, {}, QStringLiteral("0.000"),
+            QStringLiteral("337a")),
+        c3("Total delivered energy for all uses", 338),
+    };
+    EXPECT_THAT(drawSection(energySectionOf(2)), ElementsAreArray(expected));
+}
 
 TEST_F(Sap2012WorksheetSections9To13Test, SapRatingInBothForms) {
     for (const bool community : {false, true}) {

@@ -9,7 +9,7 @@
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
-#include "tests/sap2012/support/reference/DwellingBoxValues.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "tests/sap2012/support/reference/ReferenceCases.h"
 #include "tests/sap2012/support/reference/ReferenceComparison.h"
 #include "tests/sap2012/support/reference/ReferencePrintout.h"
