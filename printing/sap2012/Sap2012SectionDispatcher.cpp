@@ -206,6 +206,7 @@ Sap2012SectionRoutines DefaultSap2012Sections() {
     routines.DrawSpaceCoolingSection = DrawSpaceCoolingSection;
     routines.DrawFabricEnergyEfficiencySection = DrawFabricEnergyEfficiencySection;
     routines.DrawEnergyRequirementsSection = DrawEnergyRequirementsSection;
+    routines.DrawFuelCostsSection = DrawFuelCostsSection;
     routines.DrawSAPRatingSection = DrawSAPRatingSection;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawEPCPages2012 = DrawEPCPages2012;

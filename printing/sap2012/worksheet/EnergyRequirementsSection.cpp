@@ -2,6 +2,7 @@
 #include "core/print/WorksheetRows.h"
 #include "core/text/NumberFormat.h"
 #include "printing/sap2012/WorksheetFrame.h"
+#include "printing/sap2012/worksheet/EnergySectionRules.h"
 #include "printing/sap2012/worksheet/WorksheetSections.h"
 #include "printing/sapreport/SharedPageBlocks.h"
 #include "printing/sapreport/WorksheetLabelTexts.h"
@@ -48,23 +49,18 @@ struct Section9 {
     QString box(int Number) const { return FormBoxNumber(Number, Community); }
 };
 
-bool hasSeparateWaterScheme(const TSAP_V99_Dwelling& d) {
-    return d.HotWaterSource == HotWaterSources::id_HotWaterCommunityDHWOnly;
-}
-
-// The box of the Index-th source of a list: "303a", "303b" ..
-QString sourceBox(int Number, std::size_t Index) {
-    return QString::number(Number) + QChar(u'a' + static_cast<char16_t>(Index));
-}
-
 // One row per heat source of a list, the value in c2 or c3, lettered from "a".
 void printSourceRows(const std::vector<QString>& Sources, const QString& Format, int Box,
                      double (*Field)(const QString&), bool InC3, int Decimals = 2) {
     for (std::size_t i = 0; i < Sources.size(); ++i) {
         const QString label = Format.arg(HeatSourceKindName(HeatSourceKind(Sources[i])));
         const QString value = FormatFixed(Field(Sources[i]), Decimals);
-        PrintPlainRow(
-            {label, {}, {}, InC3 ? QString() : value, InC3 ? value : QString(), sourceBox(Box, i)});
+        PrintPlainRow({label,
+                       {},
+                       {},
+                       InC3 ? QString() : value,
+                       InC3 ? value : QString(),
+                       LetteredSourceBox(Box, i)});
     }
 }
 
@@ -140,11 +136,7 @@ void printIndividualHeating(const Section9& S) {
     printMonthly("Space heating fuel (secondary)", m.Box215, "215", season);
 
     PrintSubHeading(QStringLiteral("Water heating"), FontStyle::Underline);
-    const bool summerImmersion =
-        d.SummerImmersionHeater ||
-        (d.HotWaterSource == HotWaterSources::id_HotWaterFromMicroCHPOrDBHeatPump &&
-         d.MicroCHPHasSummerImmersion);
-    if (summerImmersion) {
+    if (HasSummerImmersion(d)) {
         printMonthly("Water heating requirement (boiler)", m.Box64, "64");
         S.c3Row(QStringLiteral("Efficiency of water heater (boiler)"), "216");
         PrintMonthlyRow(QString(), m.Box217, QStringLiteral("217"));
@@ -159,7 +151,7 @@ void printIndividualHeating(const Section9& S) {
         PrintMonthlyRow(QString(), m.Box217SummerImmersion, QStringLiteral("217"),
                         MonthRange::JuneToAugust);
         printMonthly("Water heating fuel (immersion)", m.Box64SummerImmersion, "219");
-    } else if (hasSeparateWaterScheme(d)) {
+    } else if (HasSeparateWaterScheme(d)) {
         const std::vector<QString> sources = waterOnlySources(d);
         PrintLabelLine(QStringLiteral("Water heating from separate community system:"));
         PrintPlainRow({QStringLiteral("  Annual water heating requirement"),
@@ -268,7 +260,7 @@ void printCommunityHeating(const Section9& S) {
                    f2(SumOfMonths(d.Monthly.Box64)),
                    {},
                    QStringLiteral("64")});
-    const bool waterScheme = hasSeparateWaterScheme(d);
+    const bool waterScheme = HasSeparateWaterScheme(d);
     if (waterScheme)
         printWaterSchemeHead(S);
     if (WorksheetBoxValue(d, QStringLiteral("311")) > 0) {

@@ -4,29 +4,11 @@
 #include "core/print/WorksheetRows.h"
 #include "core/text/NumberFormat.h"
 #include "printing/sap2012/WorksheetFrame.h"
+#include "printing/sap2012/worksheet/EnergySectionRules.h"
 #include "printing/sap2012/worksheet/WorksheetSections.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/WorksheetLabelTexts.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
-
-namespace {
-
-using Kind = V98SAPTypes;
-
-// The worksheets without a rating of their own: the dwelling's emissions, the notional dwelling
-// and the standard case.
-bool ratingDoesNotApply(Kind K) {
-    return K == Kind::ActualDER_V98SAPTypes || K == Kind::TargetTER_V98_SAPTypes ||
-           K == Kind::StandardCase_V98SAPTypes;
-}
-
-// The EPC-cost worksheets, whose rating is the rating worksheet's.
-bool isEpcCostKind(Kind K) {
-    return K == Kind::EPCCostEmmAndPrimEnergy_V98_SAPType ||
-           K == Kind::ImprovedEPCCostEmmAndPrimEnergy_V98SAPType;
-}
-
-} // namespace
 
 SectionResult DrawSAPRatingSection(SAPPageContext&) {
     TSAP_V99_Dwelling* dwelling = BeginWorksheetSection();
@@ -34,9 +16,9 @@ SectionResult DrawSAPRatingSection(SAPPageContext&) {
         return SectionResult::Complete;
     TSAP_V99_Dwelling& d = *dwelling;
     const auto box = [&d](int Number) { return FormatFixed(d.Box[Number], 2); };
-    if (isEpcCostKind(d.V98SAPType))
+    if (IsEpcCostWorksheet(d.V98SAPType))
         return EndWorksheetSection();
-    if (ratingDoesNotApply(d.V98SAPType)) {
+    if (WorksheetHasNoCosts(d.V98SAPType)) {
         PrintWorksheetHeading(QStringLiteral("11a. Does not apply"));
         return EndWorksheetSection();
     }

@@ -45,6 +45,11 @@ SectionResult DrawFabricEnergyEfficiencySection(SAPPageContext& Context);
 // the energy generated or saved and the total delivered energy. Boxes are printed as
 // PrintedBoxValue reads them.
 SectionResult DrawEnergyRequirementsSection(SAPPageContext& Context);
+// 10a. Fuel costs, or 10b. for a dwelling on a community heating scheme: energy, unit price and
+// cost of each use, at the product database's prices (with its revision) in the EPC-cost
+// worksheets, else at the worksheet's table prices; "10a. Does not apply" in the dwelling
+// emission, notional and standard-case worksheets.
+SectionResult DrawFuelCostsSection(SAPPageContext& Context);
 // 11a. SAP rating, or 11b. for a dwelling on a community heating scheme: the energy cost factor,
 // the SAP value, rating and band; "11a. Does not apply" in the dwelling emission, notional and
 // standard-case worksheets, nothing but the closing line in the EPC-cost worksheets.

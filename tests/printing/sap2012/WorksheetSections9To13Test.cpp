@@ -3,6 +3,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
+#include "sapmodel/SapModelGlobals.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "tests/printing/sap2012/Sap2012WorksheetTestSupport.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -32,14 +34,27 @@ QString box(const TSAP_V99_Dwelling& d, int Slot, int Decimals = 2) {
     return Fixed(d.Box[Slot], Decimals);
 }
 
-// Each line as its label (or "[cells]") and box, to find rows of a variant among the others.
+// Each line as its label (the text column's when the label is empty, "[cells]" for month cells)
+// and box, to find rows of a variant among the others.
 std::vector<QString> labelsAndBoxes(const std::vector<WorksheetLine>& Lines) {
     std::vector<QString> texts;
-    for (const WorksheetLine& l : Lines)
-        texts.push_back((l.Months.isEmpty() ? l.Cells.value(0) : QStringLiteral("[cells]")) +
-                        (l.Box.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.Box)));
+    for (const WorksheetLine& l : Lines) {
+        const QString label = !l.Months.isEmpty()          ? QStringLiteral("[cells]")
+                              : l.Cells.value(0).isEmpty() ? l.Cells.value(1)
+                                                           : l.Cells.value(0);
+        texts.push_back(label + (l.Box.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.Box)));
+    }
     return texts;
 }
+
+// A variant of the house's rating worksheet, changed after its run, and the rows (label and box,
+// labelsAndBoxes) a section of it prints and does not print.
+struct RowsCase {
+    const char* Name;
+    std::function<void(TSAP_V99_Dwelling&)> Change;
+    std::vector<const char*> Present;
+    std::vector<const char*> Absent;
+};
 
 // A heat-source row of a community scheme: its kind, fraction of the community heat (field 3),
 // fraction of the space heat (9), space and water heat (10, 11) and their costs (12, 13).
@@ -54,7 +69,229 @@ QString heatSource(HeatSourceKinds Kind, double Fraction, double SpaceFraction, 
     return fields.join(u'|');
 }
 
-using Sap2012WorksheetSections9To13Test = Sap2012WorksheetTest;
+class Sap2012WorksheetSections9To13Test : public Sap2012WorksheetTest {
+protected:
+    void expectRows(int Section, std::span<const RowsCase> Cases) {
+        for (const RowsCase& c : Cases) {
+            SCOPED_TRACE(c.Name);
+            resetForRow();
+            useHouse();
+            if (c.Change)
+                c.Change(dwellingOfKind(2));
+            const std::vector<QString> lines = labelsAndBoxes(drawSection(Section));
+            for (const char* text : c.Present)
+                EXPECT_THAT(lines, ::testing::Contains(QString::fromUtf8(text)));
+            for (const char* text : c.Absent)
+                EXPECT_THAT(lines, ::testing::Not(::testing::Contains(QString::fromUtf8(text))));
+        }
+    }
+};
+
+// A cost row: the energy, the price from the cost and the cost.
+WorksheetLine costRow(const char* Label, double Energy, int Decimals, double Cost,
+                      const QString& Box) {
+    return Row(QString::fromUtf8(Label), {}, Fixed(Energy, Decimals),
+               Fixed(Energy == 0 ? 0 : Cost / Energy * 100, 3), Fixed(Cost), Box);
+}
+
+// The end of section 10 of a dwelling without generators or Appendix Q technologies after the
+// Rows: the PV row at zero, the dwelling's own technology, then the total cost.
+std::vector<WorksheetLine> withTotal(std::vector<WorksheetLine> Rows, bool Community,
+                                     const QString& Total) {
+    const auto box = [&](int Number) { return QString::number(Number + (Community ? 100 : 0)); };
+    const QString zero3 = QStringLiteral("0.000");
+    const QString zero2 = QStringLiteral("0.00");
+    Rows.push_back(
+        Row(QStringLiteral("Electricity generated - PVs"), {}, zero3, zero3, zero2, box(252)));
+    Rows.push_back(Only(QStringLiteral("Appendix Q - ")));
+    Rows.push_back(
+        Row(QStringLiteral("  Energy saved or generated ():"), {}, zero3, zero3, zero2, box(253)));
+    Rows.push_back(Row(QStringLiteral("  Energy used ():"), {}, zero3, zero3, zero2, box(254)));
+    Rows.push_back(Row(QStringLiteral("Total energy cost"), {}, {}, {}, Total, box(255)));
+    return Rows;
+}
+
+TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsOfTheHouse) {
+    useHouse();
+    const TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    const auto b = [&](int Box) { return d.Box[Box]; };
+    const QString table12 = QStringLiteral("10a. Fuel costs using Table 12 prices");
+    const std::vector<WorksheetLine> expected{
+        Only(WorksheetTitle(2)),
+        Only(table12),
+        Row({}, {}, QStringLiteral("kWh/year"), QStringLiteral("Fuel price"),
+            QStringLiteral("£/year")),
+        Row({}, {}, {}, QStringLiteral("p/kWh")),
+        costRow("Space heating - main system 1", b(211), 3, b(240), QStringLiteral("240")),
+        // A single main system still prints its second system's row, priced through the safe
+        // division.
+        costRow("Space heating - main system 2", 0, 3, 0, QStringLiteral("241")),
+        costRow("Space heating - secondary system", b(215), 3, b(242), QStringLiteral("242")),
+        Only(WorksheetLabel(175)),
+        Row({}, QStringLiteral("Water heating cost"), Fixed(b(219)),
+            Fixed(b(247) / b(219) * 100, 3), Fixed(b(247)), QStringLiteral("247")),
+        Row(QStringLiteral("Mech vent fans cost"), {}, QStringLiteral("0.000"),
+            Fixed(d.MechVentFanEnergyCost, 3), QStringLiteral("0.00"), QStringLiteral("249")),
+        Row(QStringLiteral("Pump/fan energy cost"), {}, Fixed(b(231), 3),
+            Fixed(d.PumpFanEnergyCost, 3), Fixed(b(249)), QStringLiteral("249")),
+        Row(QStringLiteral("Energy for lighting"), {}, Fixed(d.El, 3),
+            Fixed(d.UnitCostOfLightingElectric, 3), Fixed(b(250)), QStringLiteral("250")),
+        Row(QStringLiteral("Additional standing charges"), {}, {}, {}, Fixed(b(251)),
+            QStringLiteral("251")),
+    };
+    EXPECT_THAT(drawSection(energySectionOf(2) + 1),
+                ElementsAreArray(withTotal(expected, false, Fixed(b(255)))));
+}
+
+// The heading by worksheet: no costs in the emission, notional and standard-case worksheets, the
+// product database's prices with its revision in the EPC-cost worksheets.
+TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsHeadingByWorksheet) {
+    useHouse();
+    house->EnterThermalBridgingYvalue = false; // the notional worksheet prints for this house
+    gSapModel.PCDBRevision2012 = QStringLiteral("4.21");
+    struct Case {
+        int Kind;
+        const char* Heading;
+    };
+    for (const Case c :
+         {Case{0, "10a. Does not apply"}, Case{1, "10a. Does not apply"},
+          Case{5, "10a. Does not apply"}, Case{8, "10a. Fuel costs using PCDF prices (rev 4.21) "},
+          Case{10, "10a. Fuel costs using PCDF prices (rev 4.21) "},
+          Case{9, "10a. Fuel costs using Table 12 prices"}}) {
+        SCOPED_TRACE(c.Kind);
+        drawAlone(energySectionOf(c.Kind) + 1);
+        std::vector<WorksheetLine> lines = DrawnLines(device, worksheetColumns(), boxX());
+        if (!lines.empty() && lines.front() == Only(WorksheetTitle(c.Kind)))
+            lines.erase(lines.begin());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), Only(QString::fromLatin1(c.Heading)));
+        if (c.Heading[4] == 'D') {
+            EXPECT_EQ(lines.size(), 1u);
+        }
+    }
+}
+
+// The rows of the individual form that come and go with the water heating and the generators.
+TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsRowsByDwelling) {
+    const RowsCase cases[] = {
+        {"no secondary system",
+         [](TSAP_V99_Dwelling& d) { d.SecondFraction = 0; },
+         {"Space heating - main system 2 (241)"},
+         {"Space heating - secondary system (242)"}},
+        {"off-peak immersion",
+         [](TSAP_V99_Dwelling& d) {
+             d.TankHeater = HotWaterHeatings::id_DualElecImmersion;
+             d.OffPeakElecImmers = true;
+         },
+         {"High-rate percentage (243)", "Low-rate percentage (244)", "High-rate cost (245)",
+          "Low-rate (246)"},
+         {"Water heating cost (247)"}},
+        {"summer immersion",
+         [](TSAP_V99_Dwelling& d) { d.SummerImmersionHeater = true; },
+         {"Water heating cost (boiler) (247)", "Water heating cost (immersion) (247)"},
+         {"Water heating cost (247)"}},
+        {"keep-hot and air conditioning",
+         [](TSAP_V99_Dwelling& d) {
+             d.ElectPartOfCombiLoss = 10;
+             d.DwellingHasFixedAirConditioning = true;
+         },
+         {"Pump/fan/keep-hot energy cost (249)", "Space cooling (248)"},
+         {"Pump/fan energy cost (249)"}},
+        {"hydro",
+         [](TSAP_V99_Dwelling& d) { d.SetAR(RealValue::HydroElectricGeneration, 500); },
+         {"Electricity generated - hydro (252)"},
+         {}},
+    };
+    expectRows(energySectionOf(2) + 1, cases);
+}
+
+// Generators: the PV credit at a negative unit price, wind with reversed sign; the Appendix Q
+// technologies of the list printed even when they save nothing.
+TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsGenerationRows) {
+    useHouse();
+    TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    d.Box[233] = 2000;
+    d.PVGenerationCredit = -250;
+    d.WindTurbines_NumberOfTurbines = 1;
+    d.EWind = 300;
+    d.EWindPrice = 12.5;
+    d.EWindCost = 37.5;
+    d.AppendixQCollection.add(QStringLiteral("Idle unit|0|39|0|39"));
+    const std::vector<WorksheetLine> lines = drawSection(energySectionOf(2) + 1);
+    const auto from =
+        std::ranges::find_if(lines, [](const WorksheetLine& l) { return l.Box == u"252"; });
+    ASSERT_NE(from, lines.end());
+    const QString fuel = FuelNameByFuelID(static_cast<V98FuelIDs>(39));
+    const std::vector<WorksheetLine> expected{
+        Row(QStringLiteral("Electricity generated - PVs"), {}, QStringLiteral("2000.000"),
+            QStringLiteral("12.500"), QStringLiteral("-250.00"), QStringLiteral("252")),
+        Row(QStringLiteral("Electricity generated - wind"), {}, QStringLiteral("-300.00"),
+            QStringLiteral("12.500"), QStringLiteral("-37.50"), QStringLiteral("252")),
+        Only(QStringLiteral("Appendix Q - ")),
+        Row(QStringLiteral("  Energy saved or generated ():"), {}, QStringLiteral("0.000"),
+            QStringLiteral("0.000"), QStringLiteral("0.00"), QStringLiteral("253")),
+        Row(QStringLiteral("  Energy used ():"), {}, QStringLiteral("0.000"),
+            QStringLiteral("0.000"), QStringLiteral("0.00"), QStringLiteral("254")),
+        Only(QStringLiteral("Appendix Q - Idle unit")),
+        Row(QStringLiteral("   Energy saved or generated (%1):").arg(fuel), {},
+            QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"),
+            QStringLiteral("253")),
+        Row(QStringLiteral("   Energy used (%1):").arg(fuel), {}, QStringLiteral("0.000"),
+            QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("254")),
+        Row(QStringLiteral("Total energy cost"), {}, {}, {}, Fixed(d.Box[255]),
+            QStringLiteral("255")),
+    };
+    EXPECT_THAT(std::vector<WorksheetLine>(from, lines.end()), ElementsAreArray(expected));
+}
+
+// The community form: a row per heat source for space and for water heating, lettered from "a"
+// in each list, the fans and pumps rows whatever their values, the 300s boxes.
+TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsOfACommunityScheme) {
+    useHouse();
+    TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    d.TankHeater = HotWaterHeatings::id_BoilerFeedz;
+    d.CommunityHeatingHeatSourceCollection.clear();
+    QString boilers = heatSource(HeatSourceKinds::Boilers, 0.4, 0.36, 2000, 900);
+    QString chp = heatSource(HeatSourceKinds::CHP, 0.6, 0.54, 3000, 1350);
+    // The costs, fields 12 and 13.
+    const auto withCosts = [](QString Row, double Space, double Water) {
+        QStringList fields = Row.split(u'|');
+        fields[11] = QString::number(Space);
+        fields[12] = QString::number(Water);
+        return fields.join(u'|');
+    };
+    d.CommunityHeatingHeatSourceCollection.add(withCosts(boilers, 80, 36));
+    d.CommunityHeatingHeatSourceCollection.add(withCosts(chp, 90, 40.5));
+    for (const int b : {309, 332, 341, 350, 351, 355})
+        d.Box[b] = b / 10.0;
+    d.Box[BoxSlot::Box330a] = d.Box[BoxSlot::Box330b] = d.Box[BoxSlot::Box330g] = 0;
+    d.Box[349] = d.WarmAirFanCost = d.SolarPumpCost = 0;
+    const auto priced = [&](const char* Label, int EnergyBox, int Decimals, int CostBox,
+                            const char* Box) {
+        return costRow(Label, d.Box[EnergyBox], Decimals, d.Box[CostBox], QString::fromLatin1(Box));
+    };
+    const std::vector<WorksheetLine> expected{
+        Only(WorksheetTitle(2)),
+        Only(QStringLiteral("10b. Fuel costs using Table 12 prices")),
+        Row({}, {}, QStringLiteral("kWh/year"), QStringLiteral("Fuel price"),
+            QStringLiteral("£/year")),
+        Row({}, {}, {}, QStringLiteral("p/kWh")),
+        costRow("Space heating from CHP", 3000, 2, 90, QStringLiteral("340a")),
+        costRow("Space heating from Boilers", 2000, 2, 80, QStringLiteral("340b")),
+        priced("Space heating (secondary)", 309, 2, 341, "341"),
+        costRow("Water heating from CHP", 1350, 2, 40.5, QStringLiteral("342a")),
+        costRow("Water heating from Boilers", 900, 2, 36, QStringLiteral("342b")),
+        costRow("Mech vent fans", 0, 2, 0, QStringLiteral("349")),
+        costRow("Warm air heating system fans", 0, 2, 0, QStringLiteral("349")),
+        costRow("Pump for solar water heating", 0, 2, 0, QStringLiteral("349")),
+        priced("Electricity for lighting", 332, 3, 350, "350"),
+        Row(QStringLiteral("Additional standing charges "), {}, {}, {}, Fixed(d.Box[351]),
+            QStringLiteral("351")),
+    };
+    EXPECT_THAT(drawSection(energySectionOf(2) + 1),
+                ElementsAreArray(withTotal(expected, true, Fixed(d.Box[355]))));
+}
 
 TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsOfTheHouse) {
     useHouse();
@@ -124,15 +361,7 @@ TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsOfTheHouse) {
 
 // The rows of the individual-heating form that come and go with the dwelling's systems.
 TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsRowsBySystem) {
-    using ::testing::Contains;
-    using ::testing::Not;
-    struct Case {
-        const char* Name;
-        std::function<void(TSAP_V99_Dwelling&)> Change; // after the run
-        std::vector<const char*> Present;
-        std::vector<const char*> Absent;
-    };
-    const Case cases[] = {
+    const RowsCase cases[] = {
         {"no secondary system",
          [](TSAP_V99_Dwelling& d) { d.SecondFraction = 0; },
          {"No secondary heating system selected"},
@@ -182,18 +411,7 @@ TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsRowsBySystem) {
          {"Electricity generated - hydro (235a)", "Electricity generated - µCHP/heat pump (235)"},
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        resetForRow();
-        useHouse();
-        if (c.Change)
-            c.Change(dwellingOfKind(2));
-        const std::vector<QString> lines = labelsAndBoxes(drawSection(energySectionOf(2)));
-        for (const char* text : c.Present)
-            EXPECT_THAT(lines, Contains(QString::fromUtf8(text)));
-        for (const char* text : c.Absent)
-            EXPECT_THAT(lines, Not(Contains(QString::fromUtf8(text))));
-    }
+    expectRows(energySectionOf(2), cases);
 }
 
 // The generation rows: the photovoltaic arrays one by one, wind with reversed sign, the Appendix
