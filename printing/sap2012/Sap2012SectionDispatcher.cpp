@@ -208,6 +208,7 @@ Sap2012SectionRoutines DefaultSap2012Sections() {
     routines.DrawEnergyRequirementsSection = DrawEnergyRequirementsSection;
     routines.DrawFuelCostsSection = DrawFuelCostsSection;
     routines.DrawSAPRatingSection = DrawSAPRatingSection;
+    routines.DrawCO2EmissionsSection = DrawCO2EmissionsSection;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawEPCPages2012 = DrawEPCPages2012;
     routines.DrawLowZeroCarbonPage = DrawLowZeroCarbonPage;

@@ -54,3 +54,8 @@ SectionResult DrawFuelCostsSection(SAPPageContext& Context);
 // the SAP value, rating and band; "11a. Does not apply" in the dwelling emission, notional and
 // standard-case worksheets, nothing but the closing line in the EPC-cost worksheets.
 SectionResult DrawSAPRatingSection(SAPPageContext& Context);
+// 12a. Carbon dioxide emissions, or 12b. for a dwelling on a community heating scheme: the
+// emissions of each energy use, then by worksheet the target emission rate with its formula, the
+// dwelling emission rate, or the environmental impact rating; the star calculations in the rating
+// worksheet of SAP 2012.
+SectionResult DrawCO2EmissionsSection(SAPPageContext& Context);

@@ -609,4 +609,165 @@ TEST_F(Sap2012WorksheetSections9To13Test, SapRatingOfTheOtherWorksheets) {
     }
 }
 
+// Section 12 of a worksheet: after section 11.
+int emissionsSectionOf(int Kind) {
+    return energySectionOf(Kind) + 3;
+}
+
+TEST_F(Sap2012WorksheetSections9To13Test, CO2EmissionsOfTheHouse) {
+    useHouse();
+    const TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    const auto use = [&](const char* Label, int Slot, int Box) {
+        return Row(QString::fromUtf8(Label), {}, Fixed(d.CO2Energys[Slot]),
+                   Fixed(d.CO2emmFactors[Slot], 3), Fixed(d.Box[Box]), QString::number(Box));
+    };
+    const auto total = [&](const char* Label, int Box) {
+        return Row(QString::fromUtf8(Label), {}, {}, {}, Fixed(d.Box[Box]), QString::number(Box));
+    };
+    const QString zero = QStringLiteral("0.00");
+    const std::vector<WorksheetLine> expected{
+        Only(WorksheetTitle(2)),
+        Only(QStringLiteral("12a. Carbon dioxide emissions")),
+        Row({}, {}, QStringLiteral("Energy"), QStringLiteral("Emission factor"),
+            QStringLiteral("Emissions")),
+        Row({}, {}, QStringLiteral("kWh/year"), QStringLiteral("kg CO2/kWh"),
+            QStringLiteral("kg CO2/year")),
+        use("Space heating, main system 1", 0, 261),
+        Row(QStringLiteral("Space heating, main system 2"), {}, zero, QStringLiteral("0.000"), zero,
+            QStringLiteral("262")),
+        use("Space heating, secondary", 1, 263),
+        use("Water heating", 2, 264),
+        total("Space and water heating", 265),
+        use("Electricity for pumps and fans", 3, 267),
+        use("Electricity for lighting", 4, 268),
+        Row(QStringLiteral("Electricity generated - PVs"), {}, zero, Fixed(d.CO2emmFactors[5], 3),
+            zero, QStringLiteral("269")),
+        Row(QStringLiteral("Electricity generated - µCHP"), {}, zero, QStringLiteral("0.000"), zero,
+            QStringLiteral("269")),
+        Only(QStringLiteral("Appendix Q - ")),
+        Row(QStringLiteral("   Energy saved ():"), {}, zero, QStringLiteral("0.000"), zero,
+            QStringLiteral("270")),
+        Row(QStringLiteral("   Energy used ():"), {}, zero, QStringLiteral("0.000"), zero,
+            QStringLiteral("271")),
+        total("Total CO2, kg/year", 272),
+        Row({}, {}, {}, {}, QStringLiteral("kg/m²/year")),
+        Row(QStringLiteral("CO2 emissions per m²"), {}, {}, {}, Fixed(d.Box[273]),
+            QStringLiteral("273")),
+        Row(QStringLiteral("EI value"), {}, {}, {}, Fixed(d.getEIValue()), QStringLiteral("273a")),
+        Row(QStringLiteral("EI rating"), {}, {}, {}, QString::number(d.getEIRating()),
+            QStringLiteral("274")),
+        Row(QStringLiteral("EI band"), {}, {}, {}, d.getEIBand()),
+        Only(QStringLiteral("Calculation of stars for heating and DHW")),
+        Row(QStringLiteral("Main heating energy efficiency"), {}, d.HeatingCostBandEquStr),
+        Row(QStringLiteral("Main heating environmental impact"), {}, d.HeatingEmmBandEquStr),
+        Row(QStringLiteral("Water heating energy efficiency"), {}, d.WaterHeatingCostBandEquStr),
+        Row(QStringLiteral("Water heating environmental impact"), {}, d.WaterHeatingEmmBandEquStr),
+    };
+    EXPECT_THAT(drawSection(emissionsSectionOf(2)), ElementsAreArray(expected));
+}
+
+// The lines after the total by worksheet: the notional dwelling's target with its formula by
+// version and country, the dwelling's emission rate, nothing in the EPC-cost worksheets.
+TEST_F(Sap2012WorksheetSections9To13Test, CO2EmissionRateByWorksheet) {
+    struct Case {
+        const char* Name;
+        int Kind;
+        Countries Country;
+        std::vector<QString> After; // the labels after "Total CO2, kg/year"
+    };
+    const QString perM2 = QStringLiteral("");
+    const Case cases[] = {
+        {"dwelling emissions",
+         0,
+         Countries::id_England,
+         {perM2, QStringLiteral("Dwelling Carbon Dioxide Emission Rate (DER)")}},
+        {"standard case",
+         5,
+         Countries::id_England,
+         {perM2, QStringLiteral("Dwelling Carbon Dioxide Emission Rate (DER)")}},
+        {"EPC costs", 8, Countries::id_England, {}},
+        {"notional, England",
+         1,
+         Countries::id_England,
+         {perM2, QStringLiteral("Emissions per m² for space and water heating"),
+          QStringLiteral("Emissions per m² for lighting"),
+          QStringLiteral("Emissions per m² for pumps and fans"),
+          QStringLiteral("Target Carbon Dioxide Emission Rate (TER)"), QStringLiteral("= (")}},
+        {"notional, Northern Ireland",
+         1,
+         Countries::id_NortherIreland,
+         {perM2, QStringLiteral("Emissions per m² for space and water heating"),
+          QStringLiteral("Emissions per m² for lighting"),
+          QStringLiteral("Emissions per m² for pumps and fans"),
+          QStringLiteral("Target Carbon Dioxide Emission Rate (TER)"),
+          QStringLiteral("Country error")}},
+        {"notional, Scotland",
+         1,
+         Countries::id_Scotland,
+         {perM2, QStringLiteral("Target Carbon Dioxide Emission Rate (TER)"),
+          QStringLiteral(" = sum of kg/m²/year, rounded to 2 d.p.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        resetForRow();
+        useHouse();
+        house->EnterThermalBridgingYvalue = false; // the notional worksheet prints for this house
+        TSAP_V99_Dwelling& d = dwellingOfKind(c.Kind);
+        d.Country = c.Country;
+        const std::vector<WorksheetLine> lines = drawSection(emissionsSectionOf(c.Kind));
+        auto it = std::ranges::find_if(lines, [](const WorksheetLine& l) {
+            return l.Cells.value(0) == u"Total CO2, kg/year";
+        });
+        ASSERT_NE(it, lines.end());
+        std::vector<QString> after;
+        for (++it; it != lines.end(); ++it)
+            after.push_back(it->Cells.value(0).startsWith(u"= (") ? QStringLiteral("= (")
+                                                                  : it->Cells.value(0));
+        EXPECT_THAT(after, ElementsAreArray(c.After));
+    }
+}
+
+// The community form: the CHP's efficiencies and fuels with their electricity credits, the
+// other sources lettered by their place, the community total set to zero when negative, and the
+// 300s boxes of the rows shared with the individual form.
+TEST_F(Sap2012WorksheetSections9To13Test, CO2EmissionsOfACommunityScheme) {
+    useHouse();
+    TSAP_V99_Dwelling& d = dwellingOfKind(2);
+    d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    d.FractionHeatFromCHP = 0.6;
+    d.CommunityHeatingHeatSourceCollection.clear();
+    d.CommunityHeatingHeatSourceCollection.add(
+        heatSource(HeatSourceKinds::Boilers, 0.4, 0.36, 2000, 900));
+    d.CommunityHeatingHeatSourceCollection.add(
+        heatSource(HeatSourceKinds::CHP, 0.6, 0.54, 3000, 1350));
+    d.Box[373] = 0;
+    d.SpaceAndWaterEmmsionBeforeZeroing = -120.5;
+    d.WindTurbines_NumberOfTurbines = 1;
+    d.EWind = 300;
+    d.EWindEmmissions = 155.7;
+    std::vector<QString> texts;
+    for (const WorksheetLine& l : drawSection(emissionsSectionOf(2)))
+        texts.push_back(l.Cells.value(0) + u'|' + l.Cells.value(2) + u'|' + l.Cells.value(4) +
+                        u'|' + l.Box);
+    const auto has = [&](const char* Text) {
+        EXPECT_THAT(texts, ::testing::Contains(QString::fromUtf8(Text)));
+    };
+    has("12b. Carbon dioxide emissions|||");
+    has("Electrical efficiency of CHP unit - 0.00%|||361");
+    has("Space heating from CHP|0.00|0.00|363");
+    has("Water heating from CHP|0.00|0.00|365");
+    // The boilers stand second in the list of boxes, after the CHP.
+    has("Efficiency of Boilers - 0.00%|||367b");
+    has("CO2 emissions from Boilers|0.00|0.00|368");
+    has("Total CO2 associated with community systems||-120.50|373");
+    has("   Since it is negative, set to||0.00|373");
+    has("Electricity generated - wind|-300.00|-155.70|380");
+    // Kept under the individual form's boxes, printed under the community form's.
+    EXPECT_THAT(texts,
+                ::testing::Contains(QStringLiteral("Electricity for pumps and fans|%1|%2|378")
+                                        .arg(Fixed(d.CO2Energys[3]), Fixed(d.Box[267]))));
+    EXPECT_THAT(texts, ::testing::Contains(
+                           QStringLiteral("Total CO2, kg/year||%1|383").arg(Fixed(d.Box[272]))));
+}
+
 } // namespace
