@@ -209,6 +209,7 @@ Sap2012SectionRoutines DefaultSap2012Sections() {
     routines.DrawFuelCostsSection = DrawFuelCostsSection;
     routines.DrawSAPRatingSection = DrawSAPRatingSection;
     routines.DrawCO2EmissionsSection = DrawCO2EmissionsSection;
+    routines.DrawPrimaryEnergySection = DrawPrimaryEnergySection;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawEPCPages2012 = DrawEPCPages2012;
     routines.DrawLowZeroCarbonPage = DrawLowZeroCarbonPage;

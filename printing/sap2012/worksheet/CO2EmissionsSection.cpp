@@ -4,6 +4,7 @@
 #include "core/print/WorksheetRows.h"
 #include "core/text/NumberFormat.h"
 #include "printing/sap2012/WorksheetFrame.h"
+#include "printing/sap2012/worksheet/CommunitySourceRows.h"
 #include "printing/sap2012/worksheet/EnergySectionRules.h"
 #include "printing/sap2012/worksheet/WorksheetSections.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
@@ -43,76 +44,6 @@ void emissionRow(const QString& Label, double Energy, const QString& Factor, dou
                  const QString& Box, int EnergyDecimals = 2) {
     PrintPlainRow({Label, {}, fixed(Energy, EnergyDecimals), Factor, fixed(Emissions, 2), Box});
 }
-// An emission row whose factor is worked out from its energy and emissions.
-void factoredRow(const QString& Label, double Energy, double Emissions, const QString& Box) {
-    emissionRow(Label, Energy, fixed(Over(Emissions, Energy), 4), Emissions, Box);
-}
-
-QString kindName(const QString& Source) {
-    return HeatSourceKindName(HeatSourceKind(Source));
-}
-
-// The CHP rows of a scheme: its efficiencies, its fuel for space heating and, unless WaterToo is
-// false, for water heating, each with the credit for the electricity it generates.
-void printCHPRows(const QString& Source, bool SpaceHeating, bool WaterHeating) {
-    PrintPlainRow({QStringLiteral("Electrical efficiency of CHP unit - %1%")
-                       .arg(fixed(HeatSourceCHPElectricalEfficiency(Source), 2)),
-                   {},
-                   {},
-                   {},
-                   {},
-                   QStringLiteral("361")});
-    PrintPlainRow({QStringLiteral("Heat efficiency of CHP unit - %1%")
-                       .arg(fixed(HeatSourceCHPHeatEfficiency(Source), 2)),
-                   {},
-                   {},
-                   {},
-                   {},
-                   QStringLiteral("362")});
-    const QString credit = QStringLiteral("  less credit emissions for electricity");
-    if (SpaceHeating) {
-        factoredRow(QStringLiteral("Space heating from CHP"), HeatSourceCHPSpaceFuel(Source),
-                    HeatSourceCHPSpaceEmissions(Source), QStringLiteral("363"));
-        factoredRow(credit, HeatSourceCHPSpaceElectricityCredit(Source),
-                    HeatSourceCHPSpaceCreditEmissions(Source), QStringLiteral("364"));
-    }
-    if (WaterHeating) {
-        factoredRow(QStringLiteral("Water heating from CHP"), HeatSourceCHPWaterFuel(Source),
-                    HeatSourceCHPWaterEmissions(Source), QStringLiteral("365"));
-        factoredRow(credit, HeatSourceCHPWaterElectricityCredit(Source),
-                    HeatSourceCHPWaterCreditEmissions(Source), QStringLiteral("366"));
-    }
-}
-
-// The other sources of a list: the efficiency, lettered by the source's place in the list, and
-// the emissions of its fuel.
-void printFuelSourceRows(const std::vector<QString>& Sources, const QString& Indent,
-                         bool EfficiencyInC2) {
-    for (std::size_t i = 0; i < Sources.size(); ++i) {
-        const QString& source = Sources[i];
-        if (HeatSourceKind(source) == static_cast<int>(HeatSourceKinds::CHP))
-            continue;
-        if (EfficiencyInC2)
-            PrintPlainRow({Indent + QStringLiteral("Efficiency of %1").arg(kindName(source)),
-                           {},
-                           {},
-                           fixed(HeatSourceEfficiency(source), 2),
-                           {},
-                           LetteredSourceBox(367, i)});
-        else
-            PrintPlainRow({QStringLiteral("Efficiency of %1 - %2%")
-                               .arg(kindName(source), fixed(HeatSourceEfficiency(source), 2)),
-                           {},
-                           {},
-                           {},
-                           {},
-                           LetteredSourceBox(367, i)});
-        factoredRow(Indent + QStringLiteral("CO2 emissions from %1").arg(kindName(source)),
-                    HeatSourceFuelEnergy(source), HeatSourceFuelEmissions(source),
-                    QStringLiteral("368"));
-    }
-}
-
 // A total that the calculation set to zero when it came out negative: the raw value, then the
 // row that says so with the value kept.
 void printZeroedTotal(const QString& Label, double Kept, double BeforeZeroing, const QString& Box) {
@@ -134,10 +65,11 @@ void printWaterSchemeRows(const Section12& S, bool WithCHP) {
     if (WithCHP)
         for (const QString& source : sources)
             if (HeatSourceKind(source) == static_cast<int>(HeatSourceKinds::CHP))
-                printCHPRows(source, false, true);
-    printFuelSourceRows(sources, WithCHP ? QString() : QStringLiteral("   "), true);
-    factoredRow(QStringLiteral("Electrical energy for heat distribution (water)"), d.DHWOnlyBox313,
-                S.value(QStringLiteral("372"), true), QStringLiteral("372"));
+                PrintCHPRows(source, false, true, kHeatSourceEmissions);
+    PrintFuelSourceRows(sources, WithCHP ? QString() : QStringLiteral("   "), true,
+                        QStringLiteral("CO2 emissions from %1"), kHeatSourceEmissions);
+    PrintFactoredRow(QStringLiteral("Electrical energy for heat distribution (water)"),
+                     d.DHWOnlyBox313, S.value(QStringLiteral("372"), true), QStringLiteral("372"));
 }
 
 void printCommunityRows(const Section12& S) {
@@ -148,20 +80,21 @@ void printCommunityRows(const Section12& S) {
     if (d.FractionHeatFromCHP != 0)
         for (const QString& source : sources)
             if (HeatSourceKind(source) == static_cast<int>(HeatSourceKinds::CHP))
-                printCHPRows(source, true, !waterScheme);
-    printFuelSourceRows(sources, QString(), false);
-    factoredRow(QStringLiteral("Electrical energy for heat distribution"),
-                WorksheetBoxValue(d, QStringLiteral("313")), S.value(QStringLiteral("372")),
-                QStringLiteral("372"));
+                PrintCHPRows(source, true, !waterScheme, kHeatSourceEmissions);
+    PrintFuelSourceRows(sources, QString(), false, QStringLiteral("CO2 emissions from %1"),
+                        kHeatSourceEmissions);
+    PrintFactoredRow(QStringLiteral("Electrical energy for heat distribution"),
+                     WorksheetBoxValue(d, QStringLiteral("313")), S.value(QStringLiteral("372")),
+                     QStringLiteral("372"));
     if (waterScheme)
         printWaterSchemeRows(S, false);
     printZeroedTotal(QStringLiteral("Total CO2 associated with community systems"),
                      S.value(QStringLiteral("373")), d.SpaceAndWaterEmmsionBeforeZeroing,
                      QStringLiteral("373"));
     if (S.value(QStringLiteral("374")) > 0)
-        factoredRow(QStringLiteral("Space heating, secondary"),
-                    WorksheetBoxValue(d, QStringLiteral("309")), S.value(QStringLiteral("374")),
-                    QStringLiteral("374"));
+        PrintFactoredRow(QStringLiteral("Space heating, secondary"),
+                         WorksheetBoxValue(d, QStringLiteral("309")),
+                         S.value(QStringLiteral("374")), QStringLiteral("374"));
     const bool instant = d.HotWaterSource == HotWaterSources::id_HotWaterInstantAtPointOfUse;
     const bool immersion = d.TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
                            d.TankHeater == HotWaterHeatings::id_DualElecImmersion;

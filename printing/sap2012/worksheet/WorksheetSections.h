@@ -59,3 +59,8 @@ SectionResult DrawSAPRatingSection(SAPPageContext& Context);
 // dwelling emission rate, or the environmental impact rating; the star calculations in the rating
 // worksheet of SAP 2012.
 SectionResult DrawCO2EmissionsSection(SAPPageContext& Context);
+// 13a. Primary energy, or 13b. for a dwelling on a community heating scheme: the primary energy
+// of each energy use and the total; printed from the ratings worksheet on, of a SAP 9.90
+// dwelling in every worksheet, of later versions in the EPC-cost worksheets only (nothing at all
+// in the others).
+SectionResult DrawPrimaryEnergySection(SAPPageContext& Context);

@@ -30,6 +30,13 @@ int energySectionOf(int Kind) {
     return WorksheetFirstSection(Kind) + 9 + (fabricEfficiency ? 1 : 0);
 }
 
+std::vector<QString> strings(std::initializer_list<const char*> Texts) {
+    std::vector<QString> result;
+    for (const char* t : Texts)
+        result.push_back(QString::fromUtf8(t));
+    return result;
+}
+
 QString box(const TSAP_V99_Dwelling& d, int Slot, int Decimals = 2) {
     return Fixed(d.Box[Slot], Decimals);
 }
@@ -768,6 +775,100 @@ TEST_F(Sap2012WorksheetSections9To13Test, CO2EmissionsOfACommunityScheme) {
                                         .arg(Fixed(d.CO2Energys[3]), Fixed(d.Box[267]))));
     EXPECT_THAT(texts, ::testing::Contains(
                            QStringLiteral("Total CO2, kg/year||%1|383").arg(Fixed(d.Box[272]))));
+}
+
+// Section 13 of a worksheet: after section 12.
+int primaryEnergySectionOf(int Kind) {
+    return energySectionOf(Kind) + 4;
+}
+
+// Which worksheets print section 13 at all, by version: all from the ratings worksheet on at
+// SAP 9.90, only the EPC-cost worksheets later.
+TEST_F(Sap2012WorksheetSections9To13Test, PrimaryEnergyByWorksheetAndVersion) {
+    struct Case {
+        int Kind;
+        int Version;
+        bool Printed;
+    };
+    for (const Case c :
+         {Case{2, 992, false}, Case{2, 991, false}, Case{8, 992, true}, Case{10, 992, true},
+          Case{2, 990, true}, Case{9, 990, true}, Case{0, 990, false}, Case{1, 990, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Kind << " at " << c.Version);
+        resetForRow();
+        useHouse();
+        house->EnterThermalBridgingYvalue = false; // the notional worksheet prints for this house
+        dwellingOfKind(c.Kind).SetAI(IntValue::SAPVersion, c.Version);
+        const std::vector<WorksheetLine> lines = drawSection(primaryEnergySectionOf(c.Kind));
+        if (c.Printed)
+            EXPECT_THAT(lines, ::testing::Contains(Only(QStringLiteral("13a. Primary energy"))));
+        else
+            EXPECT_THAT(lines, ::testing::IsEmpty());
+    }
+}
+
+TEST_F(Sap2012WorksheetSections9To13Test, PrimaryEnergyOfTheEpcCostWorksheet) {
+    useHouse();
+    const TSAP_V99_Dwelling& d = dwellingOfKind(8);
+    const auto use = [&](const char* Label, int Slot, const char* Box) {
+        const double energy = d.CO2Energys[Slot];
+        const double factor = d.CO2emmFactors[Slot + 9];
+        return Row(QString::fromUtf8(Label), {}, Fixed(energy), Fixed(factor, 3),
+                   Fixed(energy * factor), QString::fromLatin1(Box));
+    };
+    const QString zero = QStringLiteral("0.00");
+    const QString zero3 = QStringLiteral("0.000");
+    const auto none = [&](const char* Label, const char* Box) {
+        return Row(QString::fromUtf8(Label), {}, zero, zero3, zero, QString::fromLatin1(Box));
+    };
+    const std::vector<WorksheetLine> expected{
+        Only(WorksheetTitle(8)),
+        Only(QStringLiteral("13a. Primary energy")),
+        Row({}, {}, QStringLiteral("Energy"), QStringLiteral("Primary"),
+            QStringLiteral("P. Energy")),
+        Row({}, {}, QStringLiteral("kWh/year"), QStringLiteral("factor"),
+            QStringLiteral("(kWh/year)")),
+        use("Space heating, main", 0, "261"),
+        none("Space heating, main system 2", "262"),
+        use("Space heating, secondary", 1, "263"),
+        use("Water heating", 2, "264"),
+        Row(QStringLiteral("Space and water heating"), {}, {}, {},
+            Fixed(d.TotalSpaceHeatingAndWater), QStringLiteral("265")),
+        use("Electricity for pumps/fans", 3, "267"),
+        use("Electricity for lighting", 4, "268"),
+        use("Electricity generated - PV", 5, "269"),
+        none("Electricity generated - µCHP", "269"),
+        // Printed without turbines too.
+        Row(QStringLiteral("Electricity generated - wind"), {}, zero,
+            Fixed(d.EWindPrimEnergyFactor, 3), zero, QStringLiteral("269")),
+        Only(QStringLiteral("New energy-saving technology : ")),
+        none("   Energy saved ():", "270"),
+        none("   Energy used ():", "271"),
+        Row(QStringLiteral("Primary energy kWh/year"), {}, {}, {}, Fixed(d.TotalPrimaryEnergy),
+            QStringLiteral("272")),
+        Row(QStringLiteral("Primary energy kWh/m²/year"), {}, {}, {},
+            Fixed(d.TotalPrimaryEnergyPerm2), QStringLiteral("273")),
+    };
+    EXPECT_THAT(drawSection(primaryEnergySectionOf(8)), ElementsAreArray(expected));
+}
+
+// The community form: the community total set to zero when negative, the house's secondary
+// heating, the space cooling printed twice (377 and 266), the shared rows under their 200s boxes.
+TEST_F(Sap2012WorksheetSections9To13Test, PrimaryEnergyOfACommunityScheme) {
+    useHouse();
+    TSAP_V99_Dwelling& d = dwellingOfKind(8);
+    d.PrimeHeatingGroup = HeatingSystemGroups::id_zCommunityHeatingscheme;
+    d.DwellingHasFixedAirConditioning = true;
+    d.CommunityHeatingHeatSourceCollection.clear();
+    d.CommunityHeatingHeatSourceCollection.add(
+        heatSource(HeatSourceKinds::Boilers, 1, 0.9, 2000, 900));
+    d.SpaceAndWaterPrimaryEnergyBeforeZeroing = -80;
+    std::vector<QString> boxes;
+    for (const WorksheetLine& l : drawSection(primaryEnergySectionOf(8)))
+        if (!l.Box.isEmpty())
+            boxes.push_back(l.Box);
+    EXPECT_THAT(boxes, ElementsAreArray(strings({"367a", "368", "372", "373", "373", "374", "376",
+                                                 "377", "267", "266", "268", "269", "269", "269",
+                                                 "270", "271", "272", "273"})));
 }
 
 } // namespace
