@@ -5,9 +5,9 @@
 
 #include "printing/sap2012/WorksheetTitle.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
 #include "tests/printing/sap2012/Sap2012WorksheetTestSupport.h"
-#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "tests/sap2012/support/reference/ReferenceCases.h"
 #include "tests/sap2012/support/reference/ReferenceComparison.h"
 #include "tests/sap2012/support/reference/ReferencePrintout.h"

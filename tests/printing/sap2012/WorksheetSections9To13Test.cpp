@@ -872,3 +872,67 @@ TEST_F(Sap2012WorksheetSections9To13Test, PrimaryEnergyOfACommunityScheme) {
 }
 
 } // namespace
+
+#include "printing/sapreport/ReportRunner.h"
+#include "printing/sapreport/SapReportState.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// Each worksheet of the house alone as a PDF: as many pages as the dry run counted, and the
+// headings of its sections, each once and in order.
+TEST_F(Sap2012WorksheetSections9To13Test, EachWorksheetAsAPdf) {
+    struct Case {
+        const char* File;
+        SectionBox Box;
+        std::vector<const char*> Headings;
+    };
+    const std::vector<const char*> noRating{"8. Space heating requirement",
+                                            "9a. Energy requirements", "10a. Does not apply",
+                                            "11a. Does not apply", "12a. Carbon dioxide emissions"};
+    const Case cases[] = {
+        {"rating.pdf",
+         SectionBox::zSAPWorksheetCB,
+         {"8. Space heating requirement", "9a. Energy requirements",
+          "10a. Fuel costs using Table 12 prices", "11a. SAP rating",
+          "12a. Carbon dioxide emissions"}},
+        {"ter.pdf", SectionBox::PrintTERCB, noRating},
+        {"der.pdf", SectionBox::PrintRegsWorkSheetCB, noRating},
+        {"tfee.pdf",
+         SectionBox::TER_FEE_WorksheetCB,
+         {"8. Space heating requirement", "8f. Fabric Energy Efficiency"}},
+        {"dfee.pdf",
+         SectionBox::FEEWorksheetCB,
+         {"8. Space heating requirement", "8f. Fabric Energy Efficiency"}},
+    };
+    useHouse();
+    house->EnterThermalBridgingYvalue = false; // the notional worksheet prints for this house
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        gSapReport.Sections.uncheckAll();
+        gSapReport.Sections.setChecked(c.Box, true);
+        const QString file = folder.filePath(QString::fromLatin1(c.File));
+        const ReportRunResult result = RunReportToPdf(file, ReportRun{});
+        ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+        keepCopy(file);
+        const QString text = pdfText(file);
+        if (text.isEmpty())
+            GTEST_SKIP() << "no pdftotext";
+        EXPECT_EQ(pdfPageCount(file), gSapReport.PrintPageCount);
+        EXPECT_EQ(result.PagesDrawn, gSapReport.PrintPageCount);
+        qsizetype at = 0;
+        for (const char* h : c.Headings) {
+            const QString heading = QString::fromLatin1(h);
+            EXPECT_EQ(text.count(heading), 1) << h;
+            const qsizetype next = text.indexOf(heading, at);
+            EXPECT_GE(next, at) << h;
+            if (next >= at)
+                at = next + heading.size();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("13a. Primary energy")));
+    }
+}
+
+} // namespace
