@@ -354,6 +354,7 @@ void printBothForms(const Section9& S) {
         printPhotovoltaicRow(d.getAR(RealValue::PV2PeakPower),
                              d.getAR(RealValue::PV2AnnualSolarRadiation),
                              d.getAR(RealValue::PV2OvershadingFactor));
+        // Each array with its own peak power, radiation and overshading.
         printPhotovoltaicRow(d.getAR(RealValue::PV3PeakPower),
                              d.getAR(RealValue::PV3AnnualSolarRadiation),
                              d.getAR(RealValue::PV3OvershadingFactor));
