@@ -137,7 +137,10 @@ void worksheetRow6(const QString& Label1, const QString& Label2, const QString& 
     if (!WrapValue6) {
         worksheetRow(Label1, Label2, Value3, Value4, Value5, QString(), BoldWhenNoLabel, mirror);
     } else {
-        worksheetRow(QString(), Label2, Value3, Value4, Value5, QString(), BoldWhenNoLabel, mirror);
+        // The label is printed on its own below, wrapped: the values stay in the row's plain
+        // font when the row has one.
+        worksheetRow(QString(), Label2, Value3, Value4, Value5, QString(),
+                     BoldWhenNoLabel && Label1.isEmpty(), mirror);
         if (!Label1.isEmpty()) {
             double bottom = y0;
             const double right = Label2.isEmpty() ? column(3) : column(2);

@@ -40,37 +40,6 @@ QString worksheetTitle(const TSAP_V98_Dwelling& Dwelling) {
     }
 }
 
-// The worksheet label entry of the ventilation text whose type was not given: it is labelled as
-// such, never by the label of another row.
-constexpr int kUndefinedVentilationLabel = 277;
-
-QString ventilationText(BuildingVentilationsV98 VentType) {
-    using enum BuildingVentilationsV98;
-    switch (VentType) {
-    case id_V98NaturalWithIntermittentExtractFans:
-        return QStringLiteral("Ventilation : natural ventilation, intermittent extract fans");
-    case id_V98NaturalWithPassiveStack:
-        return QStringLiteral("Ventilation : natural ventilation, passive stack");
-    case id_V98BalancedMechNoRecover:
-        return QStringLiteral(
-            "Ventilation : balanced whole house mechanical without heat recovery");
-    case id_V98BalancedMechWithRecover:
-        return QStringLiteral("Ventilation : balanced whole house mechanical with heat recovery");
-    case id_PositiveInputFromOutside:
-        return QStringLiteral("Positive input ventilation from outside");
-    case id_PositiveInputFromLoft:
-        return QStringLiteral("Positive input ventilation from loft");
-    case id_zV98WholeHouseExtracrVentilation:
-        return QStringLiteral("Ventilation : Mechanical whole house extract ventilation");
-    case id_V98DecentralizedWholeHouseExtracrVentilation:
-        return QStringLiteral(
-            "Ventilation : Decentralised mechanical whole house extract ventilation");
-    case id_V98UndefinedBuildingVentilation:
-        break;
-    }
-    return WorksheetLabel(kUndefinedVentilationLabel);
-}
-
 // Rows (11) to (17), printed when no pressure test gives the air permeability.
 void printInfiltrationRows(const TSAP_V98_Dwelling& d) {
     PrintV98Row({WorksheetLabel(113), {}, V98BoxText(d, 11, 0), {}, {}, QStringLiteral("11")});
@@ -186,7 +155,7 @@ SectionResult DrawV98VentilationRate(SAPPageContext&) {
          {},
          V98BoxText(d, 22),
          QStringLiteral("22")},
-        {ventilationText(d.VentType), {}, {}, {}, {}, {}},
+        {WorksheetVentilationText(d.VentType), {}, {}, {}, {}, {}},
     };
     PrintV98Rows(rateRows);
     using enum BuildingVentilationsV98;

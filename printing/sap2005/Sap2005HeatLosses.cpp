@@ -144,13 +144,8 @@ SectionResult DrawV98HeatLosses(SAPPageContext& Context) {
                          QStringLiteral("(W/K)"));
 
     ContinuedList list(gSapReport.SAPHeatLossRowKeys, Context);
-    for (const V98WorksheetOpening& opening : V98WorksheetOpenings(d)) {
-        const QString identity = V98OpeningIdentity(opening);
-        if (!list.drawsRow(identity))
-            continue;
-        printOpeningRow(d, *opening.Opening);
-        list.rowDrawn(identity);
-    }
+    for (const V98WorksheetOpening& opening : V98WorksheetOpenings(d))
+        list.drawRow(V98OpeningIdentity(opening), [&] { printOpeningRow(d, *opening.Opening); });
     if (d.ElementCollection) {
         const ElementList& elements = *d.ElementCollection;
         for (int type = 1; type <= 19; ++type) {

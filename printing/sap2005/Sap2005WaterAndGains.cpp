@@ -10,31 +10,10 @@
 
 namespace {
 
-// The names of the solar water heating rows H1 to H16 (H12 and H13 have none of their own).
-const std::array<QString, 16> kSolarRowNames{
-    QStringLiteral("Aperture area of solar panel"),
-    QStringLiteral("Collector zero-loss efficiency"),
-    QStringLiteral("Collector heat loss coefficient"),
-    QStringLiteral("Collector performance ratio"),
-    QStringLiteral("Annual solar radiation per m²"),
-    QStringLiteral("Overshading factor"),
-    QStringLiteral("Solar energy available"),
-    QStringLiteral("Solar/load ratio"),
-    QStringLiteral("Solar utilisation factor"),
-    QStringLiteral("Collector performance factor"),
-    QStringLiteral("Dedicated solar storage volume"),
-    QString(),
-    QString(),
-    QStringLiteral("Daily hot water demand"),
-    QStringLiteral("Volume ratio Veff/V"),
-    QStringLiteral("Veff/V factor"),
-};
-const QString kSolarInput = QStringLiteral("Solar input");
-
 const QString kBlanks = QStringLiteral("   ");
 
 void printSolarWaterRow(const TSAP_V98_Dwelling& d, int n) {
-    PrintV98Row({kBlanks + kSolarRowNames[static_cast<std::size_t>(n - 1)],
+    PrintV98Row({kBlanks + SolarWaterHeatingRowName(n),
                  {},
                  {},
                  V98Number(d.HBoxes[n], 4),
@@ -152,7 +131,7 @@ void printSolarRows(const TSAP_V98_Dwelling& d) {
 }
 
 void printOutputRows(const TSAP_V98_Dwelling& d) {
-    const QString solarInput = kBlanks + kSolarInput;
+    const QString solarInput = kBlanks + SolarWaterHeatingRowName(17);
     if (d.SummerImmersionHeater) {
         // The solar input is shared evenly by the two seasons.
         const QString half = V98Number(d.HBoxes[17] / 2, 4);

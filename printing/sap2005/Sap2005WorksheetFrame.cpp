@@ -10,6 +10,7 @@
 #include "printing/sapreport/SapPageRoutine.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
+#include "printing/sapreport/WorksheetLabelTexts.h"
 #include "sap2005/TSAP_V98_Dwelling.h"
 #include "sap2005/sap970/TDwelling.h"
 #include "sapmodel/fabric/TElement.h"
@@ -19,6 +20,7 @@
 #include "sapmodel/project/ProjectFinders.h"
 
 #include <algorithm>
+#include <array>
 
 bool V98SelectedDwellingInScotland() {
     const SuppressMessagesGuard quiet;
@@ -86,6 +88,56 @@ int WorksheetFloorTypeLabel(FloorTypes FloorType) {
     default:
         return 276; // "... (floor type not given)"
     }
+}
+
+QString WorksheetVentilationText(BuildingVentilationsV98 VentType) {
+    using enum BuildingVentilationsV98;
+    switch (VentType) {
+    case id_V98NaturalWithIntermittentExtractFans:
+        return QStringLiteral("Ventilation : natural ventilation, intermittent extract fans");
+    case id_V98NaturalWithPassiveStack:
+        return QStringLiteral("Ventilation : natural ventilation, passive stack");
+    case id_V98BalancedMechNoRecover:
+        return QStringLiteral(
+            "Ventilation : balanced whole house mechanical without heat recovery");
+    case id_V98BalancedMechWithRecover:
+        return QStringLiteral("Ventilation : balanced whole house mechanical with heat recovery");
+    case id_PositiveInputFromOutside:
+        return QStringLiteral("Positive input ventilation from outside");
+    case id_PositiveInputFromLoft:
+        return QStringLiteral("Positive input ventilation from loft");
+    case id_zV98WholeHouseExtracrVentilation:
+        return QStringLiteral("Ventilation : Mechanical whole house extract ventilation");
+    case id_V98DecentralizedWholeHouseExtracrVentilation:
+        return QStringLiteral(
+            "Ventilation : Decentralised mechanical whole house extract ventilation");
+    case id_V98UndefinedBuildingVentilation:
+        break;
+    }
+    return WorksheetLabel(277); // "Ventilation : type not given"
+}
+
+QString SolarWaterHeatingRowName(int H) {
+    static const std::array<QString, 17> names{
+        QStringLiteral("Aperture area of solar panel"),
+        QStringLiteral("Collector zero-loss efficiency"),
+        QStringLiteral("Collector heat loss coefficient"),
+        QStringLiteral("Collector performance ratio"),
+        QStringLiteral("Annual solar radiation per m²"),
+        QStringLiteral("Overshading factor"),
+        QStringLiteral("Solar energy available"),
+        QStringLiteral("Solar/load ratio"),
+        QStringLiteral("Solar utilisation factor"),
+        QStringLiteral("Collector performance factor"),
+        QStringLiteral("Dedicated solar storage volume"),
+        QString(),
+        QString(),
+        QStringLiteral("Daily hot water demand"),
+        QStringLiteral("Volume ratio Veff/V"),
+        QStringLiteral("Veff/V factor"),
+        QStringLiteral("Solar input"),
+    };
+    return H >= 1 && H <= 17 ? names[static_cast<std::size_t>(H - 1)] : QString();
 }
 
 QString V98Number(double Value, int Decimals) {
@@ -198,13 +250,13 @@ int V98PlacedPage(const QStringList& Keys, const QString& Identity) {
     return 0;
 }
 
-bool V98PageDrawsSection(const SAPPageContext& Context, bool FirstOnPage) {
+bool V98PageDrawsSection(const SAPPageContext& Context, bool FirstOnPage, bool Sap2012Dispatcher) {
     if (FirstOnPage)
         return true;
     const int pageStart =
         gSapReport.SAPPageStarts.isEmpty() ? -1 : gSapReport.SAPPageStarts.back().toInt();
     return pageStart == Context.SectionNumber - 1 &&
-           FollowsOnOneSectionPage(Context.SectionNumber, false);
+           FollowsOnOneSectionPage(Context.SectionNumber, Sap2012Dispatcher);
 }
 
 V98RecordedKeys::V98RecordedKeys(std::initializer_list<QStringList*> Lists) {

@@ -78,6 +78,12 @@ void PrintV98ColumnTitles(const QString& C2, const QString& C3, const QString& C
 // The label entry of the floor-infiltration row of both generations' ventilation sections: an
 // unsealed or a sealed suspended timber floor, or a floor type not given, labelled as such.
 int WorksheetFloorTypeLabel(FloorTypes FloorType);
+// The line naming the ventilation of both generations' ventilation sections ("Ventilation :
+// natural ventilation, intermittent extract fans"); a type not given is labelled as such.
+QString WorksheetVentilationText(BuildingVentilationsV98 VentType);
+// The name of solar water heating row Hn (1 to 17) of both generations' water heating sections;
+// empty for H12 and H13, which have none of their own, and for any other n.
+QString SolarWaterHeatingRowName(int H);
 
 // A value with the decimals ("%0.2f" by default), and worksheet box n of a dwelling so.
 QString V98Number(double Value, int Decimals = 2);
@@ -136,8 +142,10 @@ private:
 int V98PlacedPage(const QStringList& Keys, const QString& Identity);
 // Whether the page being laid out draws a section that answers "page full": the page routine
 // moves such a section to the next page, and draws it here only when it is the first on the
-// page or follows the page's only section.
-bool V98PageDrawsSection(const SAPPageContext& Context, bool FirstOnPage);
+// page or follows the page's only section (as the SAP 2005 or, with Sap2012Dispatcher, the SAP
+// 2009/2012 dispatcher lists the sections that do).
+bool V98PageDrawsSection(const SAPPageContext& Context, bool FirstOnPage,
+                         bool Sap2012Dispatcher = false);
 // The keys the dry run records in one call of a section, in the key lists given, taken back when
 // the page will not draw the section: its rows are then laid out again on the next page instead
 // of being lost.

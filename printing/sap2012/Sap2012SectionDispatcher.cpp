@@ -7,6 +7,7 @@
 #include "printing/sap2012/LowZeroCarbonPage.h"
 #include "printing/sap2012/OverheatingSection.h"
 #include "printing/sap2012/ThermalBridgeValuesSection.h"
+#include "printing/sap2012/worksheet/WorksheetSections.h"
 #include "printing/sapreport/SapReportState.h"
 #include "printing/sapreport/SectionFrame.h"
 #include "printing/sapreport/SharedPageBlocks.h"
@@ -199,6 +200,21 @@ SectionResult drawSection(SAPPageContext& Context) {
 
 Sap2012SectionRoutines DefaultSap2012Sections() {
     Sap2012SectionRoutines routines;
+    routines.DrawDimensionsSection = DrawDimensionsSection;
+    routines.DrawVentilationSection = DrawVentilationSection;
+    routines.DrawHeatLossSection = DrawHeatLossSection;
+    routines.DrawWaterHeatingSection = DrawWaterHeatingSection;
+    routines.DrawInternalGainsSection = DrawInternalGainsSection;
+    routines.DrawSolarGainsSection = DrawSolarGainsSection;
+    routines.DrawMeanInternalTemperatureSection = DrawMeanInternalTemperatureSection;
+    routines.DrawSpaceHeatingSection = DrawSpaceHeatingSection;
+    routines.DrawSpaceCoolingSection = DrawSpaceCoolingSection;
+    routines.DrawFabricEnergyEfficiencySection = DrawFabricEnergyEfficiencySection;
+    routines.DrawEnergyRequirementsSection = DrawEnergyRequirementsSection;
+    routines.DrawFuelCostsSection = DrawFuelCostsSection;
+    routines.DrawSAPRatingSection = DrawSAPRatingSection;
+    routines.DrawCO2EmissionsSection = DrawCO2EmissionsSection;
+    routines.DrawPrimaryEnergySection = DrawPrimaryEnergySection;
     routines.DrawCodeForSustainableHomesSection = DrawCodeForSustainableHomesSection;
     routines.DrawEPCPages2012 = DrawEPCPages2012;
     routines.DrawLowZeroCarbonPage = DrawLowZeroCarbonPage;

@@ -10,6 +10,7 @@
 #include "printing/sapreport/SectionFrame.h"
 #include "printing/sapreport/SharedPageBlocks.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/lookups/SapTextLookups.h"
 
@@ -67,6 +68,11 @@ QString WorksheetBoxText(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLa
     return FormatFixed(WorksheetBoxValue(Dwelling, BoxLabel), Decimals);
 }
 
+double PrintedBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel,
+                       const QString& Section, bool SeparateWaterScheme) {
+    return DwellingBoxValue(Dwelling, BoxLabel, 0, Section, SeparateWaterScheme).value_or(0.0);
+}
+
 void PrintPlainRow(const WorksheetRowText& Row) {
     PrintWorksheetRow(Row.Label, Row.Text, Row.C1, Row.C2, Row.C3, Row.Box, false);
 }
@@ -97,4 +103,21 @@ void PrintSubHeading(const QString& Label, FontStyles Style) {
     const FontStyles plain;
     PrintWorksheetStyledRow(Label, QString(), QString(), QString(), QString(), QString(), Style,
                             plain, plain, plain, plain, plain);
+}
+
+void PrintMonthlyRow(const QString& Label, const std::array<double, 12>& Values, const QString& Box,
+                     MonthRange Range) {
+    if (!Label.isEmpty())
+        PrintLabelLine(Label);
+    switch (Range) {
+    case MonthRange::All:
+        PrintMonthlyValuesRow(Values, Box, 1, 12);
+        break;
+    case MonthRange::OctoberToMay:
+        PrintMonthlyValuesRow(Values, Box, 10, 5);
+        break;
+    case MonthRange::JuneToAugust:
+        PrintMonthlyValuesRow(Values, Box, 6, 8);
+        break;
+    }
 }

@@ -4,6 +4,7 @@
 #include "printing/sapreport/SapReportTypes.h"
 
 #include <QString>
+#include <array>
 #include <span>
 
 class TSAP_V99_Dwelling;
@@ -58,6 +59,13 @@ double WorksheetBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLa
 QString WorksheetBoxText(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel,
                          int Decimals = 2);
 
+// The value a worksheet of the dwelling's version prints for a box in a section ("9a"), read where
+// the program keeps it (sap2012/worksheet/PrintedBoxValues.h, shared with the comparison against
+// printed worksheets); the rows of a hot-water-only scheme beside a space heating scheme
+// (SeparateWaterScheme) read that scheme's. 0 for a box the dwelling keeps no value of.
+double PrintedBoxValue(const TSAP_V99_Dwelling& Dwelling, const QString& BoxLabel,
+                       const QString& Section, bool SeparateWaterScheme = false);
+
 // ---- Row kinds ----
 // A plain row: the label, the text column, the values c1 to c3 and the box; nothing when the
 // label, text and values are all empty.
@@ -83,3 +91,15 @@ void PrintLabelLine(const QString& Label);
 void PrintBoldResultRow(const WorksheetRowText& Row);
 // A sub-heading ("Space heating") in its own font style at column 0.
 void PrintSubHeading(const QString& Label, FontStyles Style);
+
+// ---- Monthly rows ----
+// The months a monthly row shows values for; "-" stands in the others.
+enum class MonthRange {
+    All,          // January to December
+    OctoberToMay, // the heating season
+    JuneToAugust, // the cooling season
+};
+// A monthly row: the label on a line of its own when there is one, then the twelve cells and the
+// box after them.
+void PrintMonthlyRow(const QString& Label, const std::array<double, 12>& Values,
+                     const QString& Box = QString(), MonthRange Range = MonthRange::All);

@@ -34,6 +34,15 @@ public:
     // As rowDrawn for the first row of a page: recorded on the page however tall it is, so that
     // a row taller than an empty page is placed alone rather than left to page after page.
     void rowPlaced(const QString& Identity);
+    // A row of the list: drawn by Draw when drawsRow lets it through, then recorded as rowDrawn
+    // records it. Whether it was drawn.
+    template <class DrawRow> bool drawRow(const QString& Identity, DrawRow&& Draw) {
+        if (!drawsRow(Identity))
+            return false;
+        Draw();
+        rowDrawn(Identity);
+        return true;
+    }
     // A row went past the page's bottom limit in this call's dry run: the list goes on on the
     // next page.
     bool leftRowsToNextPage() const { return !m_recording; }

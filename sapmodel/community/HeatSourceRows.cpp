@@ -41,6 +41,14 @@ constexpr std::array<int, 5> KindXMLCodes = {2, 3, 4, 5, 1};
 
 } // namespace
 
+QString HeatSourceKindName(int Kind) {
+    static constexpr std::array<const char*, HeatSourceKindCount> names = {
+        "Boilers", "Heat pumps", "Waste heat", "Geothermal", "CHP"};
+    return Kind >= 0 && Kind < HeatSourceKindCount
+               ? QString::fromLatin1(names[static_cast<std::size_t>(Kind)])
+               : QString();
+}
+
 double HeatSourceHeatToPowerRatio(const QString& Row) {
     return Real(Row, 1);
 }
@@ -132,6 +140,9 @@ double HeatSourceFuelPrimaryEnergy(const QString& Row) {
     return Real(Row, 30);
 }
 
+QString AltTechName(const QString& Row) {
+    return GetDelimitedField(Row, Bar, 1);
+}
 double AltTechEnergySaved(const QString& Row) {
     return Real(Row, 2);
 }

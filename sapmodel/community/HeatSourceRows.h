@@ -21,6 +21,10 @@ enum class HeatSourceKinds : int {
     Geothermal = 3,
     CHP = 4
 };
+inline constexpr int HeatSourceKindCount = 5;
+// The name of a kind ("Boilers", "Heat pumps", "Waste heat", "Geothermal", "CHP"); empty for
+// another number.
+QString HeatSourceKindName(int Kind);
 
 // ---- Heat-source row fields ----
 double HeatSourceHeatToPowerRatio(const QString& Row);            // 1 (CHP)
@@ -55,6 +59,7 @@ double HeatSourceFuelEmissions(const QString& Row);               // 29
 double HeatSourceFuelPrimaryEnergy(const QString& Row);           // 30
 
 // ---- Appendix Q technology row fields (field 1 names the technology) ----
+QString AltTechName(const QString& Row);                   // 1
 double AltTechEnergySaved(const QString& Row);             // 2, kWh a year
 int AltTechFuelTypeSaved(const QString& Row);              // 3
 double AltTechEnergyUsed(const QString& Row);              // 4, kWh a year

@@ -259,22 +259,9 @@ int EmitterTemperatureItem(const QString& Code) {
 
 // ---- Community heat sources ----
 
-namespace {
-
-constexpr std::array<const char*, 5> kHeatSourceKindNames = {"Boilers", "Heat pumps", "Waste heat",
-                                                             "Geothermal", "CHP"};
-
-QString HeatSourceKindName(int Kind) {
-    return Kind >= 0 && Kind < static_cast<int>(kHeatSourceKindNames.size())
-               ? QString::fromLatin1(kHeatSourceKindNames[static_cast<std::size_t>(Kind)])
-               : QString();
-}
-
-} // namespace
-
 QStringList HeatSourceKindItems() {
     QStringList items;
-    for (int kind = 0; kind < static_cast<int>(kHeatSourceKindNames.size()); ++kind)
+    for (int kind = 0; kind < HeatSourceKindCount; ++kind)
         items << QStringLiteral("%1|%2").arg(kind).arg(HeatSourceKindName(kind));
     return items;
 }

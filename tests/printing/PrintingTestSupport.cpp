@@ -289,3 +289,18 @@ template TSAP_V98_Dwelling& PrintingTest::addAndSelect(std::unique_ptr<TSAP_V98_
 template TDwelling& PrintingTest::addAndSelect(std::unique_ptr<TDwelling>, const QString&);
 template TMultipleDwelling& PrintingTest::addAndSelect(std::unique_ptr<TMultipleDwelling>,
                                                        const QString&);
+
+SectionResult DrawSectionAlone(RecordingPrintDevice& Device, SectionDispatcher Dispatcher,
+                               int Section, bool Preview, bool FirstOnPage) {
+    int page = 1;
+    PrepareReportPage(Device, 600, 600, page);
+    Device.clear();
+    gSapReport.SAPSectionPreview = Preview;
+    gSapReport.SAPFirstSectionOnPage = FirstOnPage;
+    const double x0 = LeftMarginInches(false);
+    gPrint.GlobalPrintX = x0;
+    gPrint.GlobalWorksheetColumns[0] = x0;
+    SAPPageContext context;
+    context.SectionNumber = Section;
+    return Dispatcher(context);
+}

@@ -55,6 +55,10 @@ template <class Routines> struct NamedSectionRoutine {
 // The section numbers First to Last.
 std::set<int> SectionRange(int First, int Last);
 using SectionDispatcher = SectionResult (*)(SAPPageContext& Context);
+// The section drawn through the dispatcher at the top of the emptied device (an A4 page at 600
+// dpi), for the section preview or for the report, first on its page or not.
+SectionResult DrawSectionAlone(RecordingPrintDevice& Device, SectionDispatcher Dispatcher,
+                               int Section, bool Preview, bool FirstOnPage);
 // The sections 0 to Last that the dispatcher does not skip (on the first pass of a dry run).
 std::set<int> SectionsNotSkipped(SectionDispatcher Dispatcher, int Last);
 // With every box of the sections to print clear, the sections 0 to Last not skipped are

@@ -136,6 +136,13 @@ TEST_F(WorksheetRowsTest, EightValueRowPutsItsLastValuesOnTheFirstLine) {
     EXPECT_DOUBLE_EQ(gPrint.GlobalPrintY, 2.0 + line);
 }
 
+TEST_F(WorksheetRowsTest, WrappedLabelKeepsTheValuesOfItsRowPlain) {
+    // A row with a label wrapped within its column is a row with a label, not a bold head row.
+    PrintWorksheetRow8(QStringLiteral("Window - Double-glazed, argon filled, low-E (South)"), {},
+                       {}, QStringLiteral("1.440"), {}, {}, {}, {}, QStringLiteral("27"), true);
+    EXPECT_EQ(printed(QStringLiteral("1.440")).Font.Style, FontStyles());
+}
+
 TEST_F(WorksheetRowsTest, HeadingRuleAndStyledRow) {
     PrintWorksheetHeading(QStringLiteral("1. Overall dwelling dimensions"));
     const CanvasCall heading = printed(QStringLiteral("1. Overall dwelling dimensions"));

@@ -93,17 +93,7 @@ const TSAP_V98_Dwelling& Sap2005WorksheetTest::dwellingOfKind(int Kind) const {
 }
 
 void Sap2005WorksheetTest::drawAlone(int Section, bool Preview, bool FirstOnPage) {
-    int page = 1;
-    PrepareReportPage(device, 600, 600, page);
-    device.clear();
-    gSapReport.SAPSectionPreview = Preview;
-    gSapReport.SAPFirstSectionOnPage = FirstOnPage;
-    const double x0 = LeftMarginInches(false);
-    gPrint.GlobalPrintX = x0;
-    gPrint.GlobalWorksheetColumns[0] = x0;
-    SAPPageContext context;
-    context.SectionNumber = Section;
-    lastResult = DrawSAP2005Section(context);
+    lastResult = DrawSectionAlone(device, DrawSAP2005Section, Section, Preview, FirstOnPage);
 }
 
 std::vector<PrintedRow> Sap2005WorksheetTest::drawSection(int Section, bool SolarColumns) {
@@ -128,9 +118,9 @@ QString Sap2005WorksheetTest::reportPdfText(const QString& FileName) {
 }
 
 // Count more small windows in the front wall, each described "Opening n".
-void withManyWindows(TSAP_V98_Dwelling& d, int Count) {
+void withManyWindows(TSAP_V98_Dwelling& d, int Count, const char* FrontWallGuid) {
     TElement& front = *d.ElementCollection->object(d.ElementCollection->indexOf(
-        ElementSortKey(ElementTypes::id_ExposedWall, TwoStoreyHouse::FrontWallGuid)));
+        ElementSortKey(ElementTypes::id_ExposedWall, QString::fromLatin1(FrontWallGuid))));
     const TGlassElementV98& window = *front.GlassCollection->object(0)->v98();
     for (int i = 0; i < Count; ++i) {
         auto* copy = new TGlassElementV98(window);

@@ -34,9 +34,10 @@ QString BoxText(const TSAP_V98_Dwelling& Dwelling, int Box, int Decimals = 2);
 // A row with only a text (a heading, a text line).
 PrintedRow TextRow(const QString& Text);
 
-// Count more small windows (0.1 m²) in the house's front wall, copies of its first, each
-// described "Opening n".
-void withManyWindows(TSAP_V98_Dwelling& d, int Count);
+// Count more small windows (0.1 m²) in the house's front wall (of that GUID), copies of its
+// first, each described "Opening n".
+void withManyWindows(TSAP_V98_Dwelling& d, int Count,
+                     const char* FrontWallGuid = TwoStoreyHouse::FrontWallGuid);
 
 // The worksheet sections of the shared SAP 2005 house, each drawn alone.
 class Sap2005WorksheetTest : public PrintingTest {

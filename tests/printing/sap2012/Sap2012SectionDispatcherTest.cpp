@@ -306,10 +306,12 @@ TEST_F(Sap2012SectionDispatcherTest, RoutineNotYetProvidedIsNeutral) {
     dwelling();
     gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
     Sap2012Sections() = DefaultSap2012Sections();
-    EXPECT_FALSE(Sap2012Sections().DrawHeatLossSection);
-    dispatch(3);
+    Sap2012Sections().DrawPrimaryEnergySection = nullptr;
+    dispatch(14); // 13a of the rating worksheet
+
     EXPECT_EQ(lastResult, SectionResult::Complete);
     EXPECT_TRUE(device.callsOf(CanvasCallKind::TextOut).empty());
+    Sap2012Sections() = DefaultSap2012Sections();
 }
 
 } // namespace

@@ -74,6 +74,8 @@ protected:
     void useListWorksheet(int rows) {
         selectSap2012Dwelling(992);
         gSapReport.Sections.setChecked(SectionBox::zSAPWorksheetCB, true);
+        // The other worksheet sections draw nothing.
+        Sap2012Sections() = Sap2012SectionRoutines{};
         list = std::make_shared<ListSection>();
         list->ListRows = rows;
         Sap2012Sections().DrawHeatLossSection = [shared = list](SAPPageContext& c) {

@@ -6,12 +6,13 @@
 #include "core/CoreGlobals.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "sapmodel/products/ProductDatabaseLists.h"
 #include "sapmodel/products/ProductDatabaseLoader.h"
 #include "sapmodel/tables/HeatingTablesReader.h"
-#include "tests/sap2012/reference/DwellingBoxValues.h"
-#include "tests/sap2012/reference/ReferencePrintout.h"
 #include "tests/sap2012/support/reference/ReferenceCases.h"
+#include "tests/sap2012/support/reference/ReferenceComparison.h"
+#include "tests/sap2012/support/reference/ReferencePrintout.h"
 #include "tests/sap2012/support/reference/ReferenceTestDatabase.h"
 
 #include <QDir>
@@ -31,29 +32,6 @@
 namespace {
 
 using Kind = V98SAPTypes;
-
-QString ReferenceFolder() {
-    const QString fromEnvironment = qEnvironmentVariable("CALVIX_SAP2009_REFERENCE_DIR");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QStringLiteral(CALVIX_SHARED_DATA "/sap2009-reference");
-}
-
-// The print-out of a case: the .rtf file whose name starts with the case name followed by a
-// character that cannot continue it ("EW-1a-detached.rtf", not "EW-1ab.rtf" or "EW-10a...", and
-// not a variant's "EW-4k(b) - flat.rtf" for "EW-4k").
-QString PrintoutFileOf(const QDir& Folder, const char* Name) {
-    const QString name = QString::fromLatin1(Name);
-    const QStringList files = Folder.entryList({QStringLiteral("*.rtf")}, QDir::Files);
-    for (const QString& file : files) {
-        if (!file.startsWith(name))
-            continue;
-        const QChar next = file.at(name.size());
-        if (!next.isLetterOrNumber() && next != u'(')
-            return Folder.filePath(file);
-    }
-    return {};
-}
 
 // The program's shipped data folder, whose heating and controls tables the program loads at start
 // and the fixtures name their heating systems and controls from.
@@ -76,9 +54,6 @@ struct ComparedWorksheet {
     // Compares the worksheet's rows at the database's prices (true) or its other rows (false).
     bool DatabasePrices = false;
 };
-constexpr const char* kRatingsWorksheet = "CALCULATION OF ENERGY RATINGS";
-constexpr const char* kEmissionsWorksheet =
-    "CALCULATION OF DWELLING EMISSIONS FOR REGULATIONS COMPLIANCE";
 constexpr ComparedWorksheet kComparedWorksheets[] = {
     {"CALCULATION OF FABRIC ENERGY EFFICIENCY", Kind::zFabricEnergyEfficiency_V98SAPTypes},
     {kRatingsWorksheet, Kind::Ratings_V98SAPTypes},
@@ -86,18 +61,6 @@ constexpr ComparedWorksheet kComparedWorksheets[] = {
     {kEmissionsWorksheet, Kind::ActualDER_V98SAPTypes},
     {"CALCULATION OF TARGET EMISSIONS", Kind::TargetTER_V98_SAPTypes},
 };
-
-// The boxes compared: every numbered box of the worksheets (a lettered box goes with its
-// number). Rows (26) to (30) and (32) are one element each, printed with area, U-value, A x U
-// and heat capacity columns; their sums (31), (33) and (34) check them. The days of the month
-// (41) are a constant row. Rows (74) to (82) are the January solar gains of one orientation each;
-// the monthly solar gains (83) check them.
-struct BoxRange {
-    int First;
-    int Last;
-};
-constexpr BoxRange kComparedBoxes[] = {{4, 5},   {6, 25},   {31, 31},   {33, 40},
-                                       {42, 73}, {83, 109}, {201, 274}, {301, 385}};
 
 // Boxes that the worksheet prints as a figure rounded to fewer decimals than it shows, padded
 // with zeros ("20.8700"): the emission rates of the emissions sections, DER and TER, to two
@@ -130,7 +93,7 @@ struct ExpectedDifference {
     bool (*Applies)(const TSAP_V99_Dwelling& Dwelling, const PrintedBox& Row);
     const char* Reason;
 };
-constexpr const char* kRatings = "CALCULATION OF ENERGY RATINGS";
+constexpr const char* kRatings = kRatingsWorksheet;
 
 bool IsCommunityHeated(const TSAP_V99_Dwelling& d) {
     return d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme;
@@ -168,19 +131,6 @@ constexpr ExpectedDifference kExpectedDifferences[] = {
      "the cost of pumps and fans for heating of a community-heated dwelling is not kept apart "
      "from (349), the mechanical ventilation fans' cost, compared on its own row"},
 };
-
-int BoxNumber(const QString& Label) {
-    static const QRegularExpression digits(QStringLiteral("^\\d+"));
-    return digits.match(Label).captured(0).toInt();
-}
-
-bool isCompared(const QString& Label) {
-    const int number = BoxNumber(Label);
-    for (const BoxRange& range : kComparedBoxes)
-        if (number >= range.First && number <= range.Last)
-            return true;
-    return false;
-}
 
 bool isExpectedDifference(const TSAP_V99_Dwelling& Dwelling, const char* Worksheet,
                           const PrintedBox& Box) {
@@ -284,7 +234,7 @@ std::vector<BoxDifference> CompareWorksheet(const ComparedWorksheet& Compared,
         if (printed.Blank || printed.DatabasePrices != Compared.DatabasePrices ||
             (printed.Line != lastLine.value(rowKey(printed)) && isComparedThroughTotals(printed)))
             continue;
-        if (!isCompared(printed.Label) || isExpectedDifference(Dwelling, Title, printed))
+        if (!IsComparedBox(printed.Label) || isExpectedDifference(Dwelling, Title, printed))
             continue;
         const bool immersion = isSummerImmersionRow(printed);
         const std::optional<double> generation =
@@ -365,16 +315,6 @@ std::vector<std::string> CompareResults(const ReferencePrintout& Printout,
     return differences;
 }
 
-// The case's actual dwelling, calculated as the program calculates it; none when the fixture
-// names a product that the loaded database lacks.
-std::unique_ptr<TSAP_V99_Dwelling> CalculatedDwelling(const ReferenceCase& Case) {
-    auto actual = std::make_unique<TSAP_V99_Dwelling>(Kind::ActualDER_V98SAPTypes);
-    if (!Case.Fill(*actual))
-        return nullptr;
-    actual->RecalcV99(true, false, false, false, false, false, 0);
-    return actual;
-}
-
 // The words and the numbers of a reason for no result, lower case, in order: "heat pump: Plant
 // size ratio = 4.368 is too large" and "7|Heat pump: Plant size ratio (4.368) is too large" (an
 // input check's line, its section first) give the same.
@@ -419,7 +359,7 @@ ReferenceCaseOutcome CompareReferenceCase(const ReferenceCase& Case, const QStri
         outcome.Problem = error.toStdString();
         return outcome;
     }
-    const std::unique_ptr<TSAP_V99_Dwelling> actual = CalculatedDwelling(Case);
+    const std::unique_ptr<TSAP_V99_Dwelling> actual = CalculatedReferenceDwelling(Case);
     if (!actual) {
         outcome.Problem = std::string("a product of the listing is not in ") + kTestDatabaseName;
         return outcome;

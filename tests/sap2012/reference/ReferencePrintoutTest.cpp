@@ -1,8 +1,8 @@
 // The reader of the reference worksheet print-outs: RTF to text, the box rows of each worksheet
 // and the results summary, on small fragments written here.
 
-#include "tests/sap2012/reference/ReferencePrintout.h"
-#include "tests/sap2012/reference/RtfText.h"
+#include "tests/sap2012/support/reference/ReferencePrintout.h"
+#include "tests/sap2012/support/reference/RtfText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/sap2012/reference/RtfText.h"
+#include "tests/sap2012/support/reference/RtfText.h"
 
 #include <array>
 #include <string_view>

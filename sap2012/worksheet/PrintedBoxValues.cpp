@@ -1,4 +1,4 @@
-#include "tests/sap2012/reference/DwellingBoxValues.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
@@ -139,17 +139,6 @@ constexpr std::array<HeatSourceBox, 7> kHeatSourceBoxes{{
     {342, HeatSourceWaterHeatingCost},    // cost of the water heat
     {367, HeatSourceEfficiency},          // efficiency of the boilers
 }};
-
-// The heat sources of the scheme in the worksheet's order of the lettered boxes: the CHP first,
-// as (303a) is the heat from CHP, then the other sources in the order of the list.
-std::vector<QString> HeatSourcesInBoxOrder(const StringList<>& Sources) {
-    std::vector<QString> rows;
-    for (const bool chp : {true, false})
-        for (int i = 0; i < Sources.count(); ++i)
-            if ((HeatSourceKind(Sources.key(i)) == static_cast<int>(HeatSourceKinds::CHP)) == chp)
-                rows.push_back(Sources.key(i));
-    return rows;
-}
 
 // The dwelling's water comes from a community scheme for hot water only.
 bool HasSeparateWaterScheme(const TSAP_V99_Dwelling& Dwelling) {
@@ -485,6 +474,15 @@ std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
 }
 
 } // namespace
+
+std::vector<QString> HeatSourcesInBoxOrder(const StringList<>& Sources) {
+    std::vector<QString> rows;
+    for (const bool chp : {true, false})
+        for (int i = 0; i < Sources.count(); ++i)
+            if ((HeatSourceKind(Sources.key(i)) == static_cast<int>(HeatSourceKinds::CHP)) == chp)
+                rows.push_back(Sources.key(i));
+    return rows;
+}
 
 std::optional<double> DwellingBoxValue(const TSAP_V99_Dwelling& Dwelling,
                                        const QString& PrintedLabel, int Month,

@@ -1,6 +1,6 @@
-#include "tests/sap2012/reference/ReferencePrintout.h"
+#include "tests/sap2012/support/reference/ReferencePrintout.h"
 
-#include "tests/sap2012/reference/RtfText.h"
+#include "tests/sap2012/support/reference/RtfText.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,8 +5,13 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// The program's value of a worksheet box of a calculated dwelling, as a print-out of the
+// The heat sources of a community scheme in the worksheet's order of their lettered boxes, (303a),
+// (303b) ..: the CHP first, then the other sources in the order of the list.
+std::vector<QString> HeatSourcesInBoxOrder(const StringList<>& Sources);
+
+// The program's value of a worksheet box of a calculated dwelling, as a worksheet of the
 // dwelling's worksheet version labels it in the worksheet section Section ("8c"): Month 1 to 12
 // reads the box's monthly array, Month 0 its single value (the annual total or average of a
 // monthly box); the lettered boxes of a community scheme's heat sources, (303a) to (310z), read

@@ -3,7 +3,7 @@
 // with, the rows of a hot-water-only scheme beside a space heating scheme, and a generator's own
 // row of (252) and (269).
 
-#include "tests/sap2012/reference/DwellingBoxValues.h"
+#include "sap2012/worksheet/PrintedBoxValues.h"
 #include "sapmodel/community/HeatSourceRows.h"
 
 #include <QStringList>
