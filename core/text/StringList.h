@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -229,26 +230,38 @@ public:
                                                          std::move(entries[i].key),
                                                          takeBulkObject(entries[i])});
         }
+        ++m_revision;
+        if (m_sorted && m_duplicates == StringListDuplicates::Accept) {
+            result.added = static_cast<int>(n);
+            mergeSorted(entries);
+            return result;
+        }
         std::vector<Entry> loaded;
         loaded.reserve(n - result.refused.size());
         for (std::size_t i = 0; i < n; ++i)
             if (keep[i])
-                loaded.push_back(
-                    Entry{std::move(entries[i].key), entries[i].object.release(), entries[i].made,
-                          entries[i].maker, entries[i].tag, entries[i].keyAt,
-                          entries[i].keyInBytes ? entries[i].keySize | kKeyInBytes : 0});
+                loaded.push_back(entryOf(entries[i]));
         result.added = static_cast<int>(loaded.size());
-        ++m_revision;
         if (!m_sorted) {
             m_entries.reserve(m_entries.size() + loaded.size());
             for (auto& entry : loaded)
                 m_entries.push_back(std::move(entry));
             return result;
         }
-        // One-by-one insertion puts a later equal key first: the load is
-        // ordered by key and, among equal keys, latest first (positions are
-        // sorted, not the entries, which are moved once), then merged before
-        // the existing equal keys.
+        mergeSorted(loaded);
+        return result;
+    }
+
+private:
+    struct Entry;
+    class FoldedKeys;
+
+    // Files the entries of a load (Entry or BulkEntry) into a sorted list.
+    // One-by-one insertion puts a later equal key first: the load is ordered
+    // by key and, among equal keys, latest first (positions are sorted, not
+    // the entries, which are moved once, into their place), then merged
+    // before the existing equal keys.
+    template <class E> void mergeSorted(std::vector<E>& loaded) {
         std::vector<std::uint32_t> order = latestFirstWhenAllEqual(loaded);
         if (order.empty())
             order = sortedOrder(loaded);
@@ -258,22 +271,21 @@ public:
         for (const std::uint32_t at : order) {
             while (existing != m_entries.end() && compareEntries(*existing, loaded[at]) < 0)
                 merged.push_back(std::move(*existing++));
-            merged.push_back(std::move(loaded[at]));
+            if constexpr (std::is_same_v<E, Entry>)
+                merged.push_back(std::move(loaded[at]));
+            else
+                merged.push_back(entryOf(loaded[at]));
         }
         for (; existing != m_entries.end(); ++existing)
             merged.push_back(std::move(*existing));
         m_entries = std::move(merged);
-        return result;
     }
-
-private:
-    struct Entry;
-    class FoldedKeys;
 
     // The positions of a load whose keys all compare equal (a table filed
     // under the empty key), latest first; empty for any other load.
-    std::vector<std::uint32_t> latestFirstWhenAllEqual(const std::vector<Entry>& loaded) const {
-        for (const Entry& entry : loaded)
+    template <class E>
+    std::vector<std::uint32_t> latestFirstWhenAllEqual(const std::vector<E>& loaded) const {
+        for (const E& entry : loaded)
             if (compareEntries(entry, loaded.front()) != 0)
                 return {};
         std::vector<std::uint32_t> order(loaded.size());
@@ -284,7 +296,7 @@ private:
 
     // The positions of a load ordered by key and, among equal keys, latest
     // first.
-    std::vector<std::uint32_t> sortedOrder(const std::vector<Entry>& loaded) const {
+    template <class E> std::vector<std::uint32_t> sortedOrder(const std::vector<E>& loaded) const {
         const FoldedKeys folded(*this, loaded);
         if (folded.allAscii())
             return groupedOrder(folded);
@@ -319,7 +331,7 @@ private:
             }
             const int c = folded.ascii(a.at) && folded.ascii(b.at)
                               ? folded.compareAscii(a.at, b.at)
-                              : compare(keyOf(loaded[a.at]), keyOf(loaded[b.at]));
+                              : compare(keyText(loaded[a.at]), keyText(loaded[b.at]));
             return c < 0 || (c == 0 && a.at > b.at);
         });
         std::vector<std::uint32_t> order(sorted.size());
@@ -557,6 +569,27 @@ private:
     static KeyUnits unitsOf(const QString& key) {
         return {nullptr, key.constData(), static_cast<std::size_t>(key.size()), 0};
     }
+    // The same for an entry of a bulk load.
+    static bool inBytes(const BulkEntry& entry) { return entry.keyInBytes; }
+    KeyUnits unitsOf(const BulkEntry& entry) const {
+        if (!entry.keyInBytes)
+            return unitsOf(entry.key);
+        const KeyBytes& keys = m_keyBytes[entry.maker - 1];
+        return {reinterpret_cast<const unsigned char*>(keys.data) + entry.keyAt, nullptr,
+                entry.keySize, static_cast<std::size_t>(keys.size) - std::size_t{entry.keyAt}};
+    }
+    QString keyText(const BulkEntry& entry) const { return bulkKey(entry); }
+    const QString& keyText(const Entry& entry) const { return keyOf(entry); }
+    // The entry a bulk load's entry becomes in the list.
+    static Entry entryOf(BulkEntry& entry) {
+        return Entry{std::move(entry.key),
+                     entry.object.release(),
+                     entry.made,
+                     entry.maker,
+                     entry.tag,
+                     entry.keyAt,
+                     entry.keyInBytes ? entry.keySize | kKeyInBytes : 0};
+    }
     QString decodeKey(std::uint32_t maker, std::uint32_t at, std::uint32_t size) const {
         const KeyBytes& keys = m_keyBytes[maker - 1];
         return keys.decode(QByteArrayView(keys.data + at, static_cast<qsizetype>(size)));
@@ -593,11 +626,11 @@ private:
     }
     // compare() of the entries' keys, read in their bytes while they are
     // plain ASCII.
-    int compareEntries(const Entry& a, const Entry& b) const {
+    template <class A, class B> int compareEntries(const A& a, const B& b) const {
         if (!inBytes(a) && !inBytes(b))
             return compare(a.key, b.key);
         const int c = compareAscii(unitsOf(a), unitsOf(b));
-        return c != kOutsideAscii ? c : compare(keyOf(a), keyOf(b));
+        return c != kOutsideAscii ? c : compare(keyText(a), keyText(b));
     }
     int compareEntry(const Entry& a, const QString& key) const {
         if (!inBytes(a))
@@ -612,10 +645,10 @@ private:
     // them; any other key is compared by compare().
     class FoldedKeys {
     public:
-        FoldedKeys(const StringList& list, const std::vector<Entry>& entries)
-            : m_keys(entries.size()) {
+        template <class E>
+        FoldedKeys(const StringList& list, const std::vector<E>& entries) : m_keys(entries.size()) {
             std::size_t total = 0;
-            for (const Entry& entry : entries)
+            for (const E& entry : entries)
                 total += list.unitsOf(entry).size;
             // Room for reading and writing eight bytes at a time past the last key.
             m_bytes.resize(total + 16);
