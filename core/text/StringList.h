@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,10 @@
 //   that a list filled from a large file makes only the objects a run looks
 //   at. Asking for an object may therefore make it: a list is used from one
 //   thread at a time.
+// - A deferred entry's key may be held as a byte range of the text its maker
+//   reads (addMaker with KeyBytes), decoded to a QString only when the key is
+//   asked for; the list orders and finds such keys in their bytes while they
+//   are plain ASCII.
 
 enum class StringListDuplicates { Accept, Ignore, Error };
 enum class StringListOwnership { Owns, DoesNotOwn };
@@ -66,6 +73,8 @@ public:
             other.m_entries.clear();
             m_makers = std::move(other.m_makers);
             other.m_makers.clear();
+            m_keyBytes = std::move(other.m_keyBytes);
+            other.m_keyBytes.clear();
             ++other.m_revision;
             m_sorted = other.m_sorted;
             m_duplicates = other.m_duplicates;
@@ -84,7 +93,7 @@ public:
         if (sorted && !m_sorted) {
             std::stable_sort(
                 m_entries.begin(), m_entries.end(),
-                [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; });
+                [this](const Entry& a, const Entry& b) { return compareEntries(a, b) < 0; });
             ++m_revision;
         }
         m_sorted = sorted;
@@ -94,8 +103,9 @@ public:
     // Changes whenever an entry is added, removed, moved or given a new key.
     std::uint64_t revision() const { return m_revision; }
     bool isEmpty() const { return m_entries.empty(); }
+    // The entry's key; one held as bytes is decoded now.
     const QString& key(int index) const {
-        return m_entries.at(static_cast<std::size_t>(index)).key;
+        return keyOf(m_entries.at(static_cast<std::size_t>(index)));
     }
     // The object of the entry; a deferred entry's is made now.
     T* object(int index) const {
@@ -114,7 +124,7 @@ public:
         QStringList list;
         list.reserve(count());
         for (const auto& entry : m_entries)
-            list << entry.key;
+            list << keyOf(entry);
         return list;
     }
 
@@ -129,22 +139,41 @@ public:
     // Makes the object of a deferred entry from the number it was loaded
     // with (BulkEntry::made).
     using Maker = std::function<std::unique_ptr<T>(std::uint64_t made)>;
+    // The text that the keys of a maker's entries lie in (BulkEntry::keyAt),
+    // and how a key's bytes decode: bytes below 0x80 must decode to the
+    // character of the same number (Windows-1252 and UTF-8 do). The maker
+    // keeps the bytes alive.
+    struct KeyBytes {
+        const char* data = nullptr;
+        qsizetype size = 0;
+        QString (*decode)(QByteArrayView bytes) = nullptr;
+    };
     // Registers a maker for deferred entries (an owning list only); the
     // number that names it in BulkEntry::maker.
-    std::uint32_t addMaker(Maker maker) {
+    std::uint32_t addMaker(Maker maker, KeyBytes keys = {}) {
         m_makers.push_back(std::move(maker));
+        m_keyBytes.push_back(keys);
         return static_cast<std::uint32_t>(m_makers.size());
     }
 
     // One entry of a bulk load: with its object, or deferred, without one and
-    // with the maker (from addMaker) and the number it is made from.
+    // with the maker (from addMaker) and the number it is made from. A
+    // deferred entry's key is key, or, when keyInBytes is set, the keySize
+    // bytes at keyAt of its maker's KeyBytes.
     struct BulkEntry {
         QString key;
         std::unique_ptr<T> object;
         std::uint32_t maker = 0;
         std::uint64_t made = 0;
         int tag = 0; // kept with the entry, see tag()
+        std::uint32_t keyAt = 0;
+        std::uint32_t keySize = 0;
+        bool keyInBytes = false;
     };
+    // The key of an entry of a bulk load, decoded when it is held as bytes.
+    QString bulkKey(const BulkEntry& entry) const {
+        return entry.keyInBytes ? decodeKey(entry.maker, entry.keyAt, entry.keySize) : entry.key;
+    }
     // An entry of a bulk load that the duplicates rule refused.
     struct BulkRefusal {
         int position = -1; // its position in the loaded entries
@@ -168,6 +197,12 @@ public:
         const std::size_t n = entries.size();
         std::vector<bool> keep(n, true);
         if (m_duplicates != StringListDuplicates::Accept) {
+            // The keys held as bytes are decoded: refusals hand back their keys.
+            for (BulkEntry& entry : entries)
+                if (entry.keyInBytes) {
+                    entry.key = bulkKey(entry);
+                    entry.keyInBytes = false;
+                }
             // Order the load by key, first arrival first among equal keys, and
             // refuse every entry whose key is in the list or arrived earlier.
             std::vector<std::size_t> order(n);
@@ -195,24 +230,38 @@ public:
                                                          std::move(entries[i].key),
                                                          takeBulkObject(entries[i])});
         }
+        ++m_revision;
+        if (m_sorted && m_duplicates == StringListDuplicates::Accept) {
+            result.added = static_cast<int>(n);
+            mergeSorted(entries);
+            return result;
+        }
         std::vector<Entry> loaded;
         loaded.reserve(n - result.refused.size());
         for (std::size_t i = 0; i < n; ++i)
             if (keep[i])
-                loaded.push_back(Entry{std::move(entries[i].key), entries[i].object.release(),
-                                       entries[i].made, entries[i].maker, entries[i].tag});
+                loaded.push_back(entryOf(entries[i]));
         result.added = static_cast<int>(loaded.size());
-        ++m_revision;
         if (!m_sorted) {
             m_entries.reserve(m_entries.size() + loaded.size());
             for (auto& entry : loaded)
                 m_entries.push_back(std::move(entry));
             return result;
         }
-        // One-by-one insertion puts a later equal key first: the load is
-        // ordered by key and, among equal keys, latest first (positions are
-        // sorted, not the entries, which are moved once), then merged before
-        // the existing equal keys.
+        mergeSorted(loaded);
+        return result;
+    }
+
+private:
+    struct Entry;
+    class FoldedKeys;
+
+    // Files the entries of a load (Entry or BulkEntry) into a sorted list.
+    // One-by-one insertion puts a later equal key first: the load is ordered
+    // by key and, among equal keys, latest first (positions are sorted, not
+    // the entries, which are moved once, into their place), then merged
+    // before the existing equal keys.
+    template <class E> void mergeSorted(std::vector<E>& loaded) {
         std::vector<std::uint32_t> order = latestFirstWhenAllEqual(loaded);
         if (order.empty())
             order = sortedOrder(loaded);
@@ -220,24 +269,24 @@ public:
         merged.reserve(m_entries.size() + loaded.size());
         auto existing = m_entries.begin();
         for (const std::uint32_t at : order) {
-            while (existing != m_entries.end() && compare(existing->key, loaded[at].key) < 0)
+            while (existing != m_entries.end() && compareEntries(*existing, loaded[at]) < 0)
                 merged.push_back(std::move(*existing++));
-            merged.push_back(std::move(loaded[at]));
+            if constexpr (std::is_same_v<E, Entry>)
+                merged.push_back(std::move(loaded[at]));
+            else
+                merged.push_back(entryOf(loaded[at]));
         }
         for (; existing != m_entries.end(); ++existing)
             merged.push_back(std::move(*existing));
         m_entries = std::move(merged);
-        return result;
     }
-
-private:
-    struct Entry;
 
     // The positions of a load whose keys all compare equal (a table filed
     // under the empty key), latest first; empty for any other load.
-    static std::vector<std::uint32_t> latestFirstWhenAllEqual(const std::vector<Entry>& loaded) {
-        for (const Entry& entry : loaded)
-            if (compare(entry.key, loaded.front().key) != 0)
+    template <class E>
+    std::vector<std::uint32_t> latestFirstWhenAllEqual(const std::vector<E>& loaded) const {
+        for (const E& entry : loaded)
+            if (compareEntries(entry, loaded.front()) != 0)
                 return {};
         std::vector<std::uint32_t> order(loaded.size());
         for (std::size_t i = 0; i < order.size(); ++i)
@@ -247,8 +296,10 @@ private:
 
     // The positions of a load ordered by key and, among equal keys, latest
     // first.
-    static std::vector<std::uint32_t> sortedOrder(const std::vector<Entry>& loaded) {
-        const FoldedKeys folded(loaded);
+    template <class E> std::vector<std::uint32_t> sortedOrder(const std::vector<E>& loaded) const {
+        const FoldedKeys folded(*this, loaded);
+        if (folded.allAscii())
+            return groupedOrder(folded);
         // Sorted with the first sixteen folded bytes beside the position,
         // which order most pairs without a look at the rest.
         struct Sorted {
@@ -278,12 +329,78 @@ private:
                 if (a.whole && b.whole)
                     return a.size != b.size ? a.size < b.size : a.at > b.at;
             }
-            const int c = folded.compare(a.at, b.at, loaded[a.at].key, loaded[b.at].key);
+            const int c = folded.ascii(a.at) && folded.ascii(b.at)
+                              ? folded.compareAscii(a.at, b.at)
+                              : compare(keyText(loaded[a.at]), keyText(loaded[b.at]));
             return c < 0 || (c == 0 && a.at > b.at);
         });
         std::vector<std::uint32_t> order(sorted.size());
         for (std::size_t i = 0; i < sorted.size(); ++i)
             order[i] = sorted[i].at;
+        return order;
+    }
+
+    // The same order when every key of the load is plain ASCII: the entries
+    // of equal folded keys are gathered in groups (found by a hash of the
+    // folded bytes), the groups are sorted by their keys, and each group's
+    // entries follow latest first. Only distinct keys are compared, and a
+    // product table repeats its model names many times.
+    static std::vector<std::uint32_t> groupedOrder(const FoldedKeys& folded) {
+        const std::size_t n = folded.count();
+        // A group with its key's prefix beside it, which orders and tells
+        // apart most keys without a look at their bytes.
+        struct Group {
+            std::uint64_t prefix[2];
+            std::uint32_t size;  // of the key
+            std::uint32_t first; // the group's first entry
+            std::uint32_t count; // of its entries
+            std::uint32_t number;
+        };
+        std::size_t tableSize = 16;
+        while (tableSize < 2 * n)
+            tableSize *= 2;
+        std::vector<std::uint32_t> table(tableSize, 0); // a group's number + 1
+        std::vector<std::uint32_t> groupOf(n);
+        std::vector<Group> groups;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t p0 = folded.prefix(i, 0);
+            const std::uint64_t p1 = folded.prefix(i, 1);
+            const std::uint32_t size = folded.size(i);
+            const auto same = [&](const Group& g) {
+                return g.prefix[0] == p0 && g.prefix[1] == p1 && g.size == size &&
+                       (size <= 16 || folded.equal(g.first, i));
+            };
+            std::size_t slot = folded.hash(i) & (tableSize - 1);
+            while (table[slot] != 0 && !same(groups[table[slot] - 1]))
+                slot = (slot + 1) & (tableSize - 1);
+            if (table[slot] == 0) {
+                const auto number = static_cast<std::uint32_t>(groups.size());
+                groups.push_back(Group{{p0, p1}, size, static_cast<std::uint32_t>(i), 0, number});
+                table[slot] = number + 1;
+            }
+            const std::uint32_t group = table[slot] - 1;
+            groupOf[i] = group;
+            ++groups[group].count;
+        }
+        std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+            if (a.prefix[0] != b.prefix[0])
+                return a.prefix[0] < b.prefix[0];
+            if (a.prefix[1] != b.prefix[1])
+                return a.prefix[1] < b.prefix[1];
+            if (a.size <= 16 && b.size <= 16)
+                return a.size < b.size;
+            return folded.compareAscii(a.first, b.first) < 0;
+        });
+        // Where each group's entries start in the order.
+        std::vector<std::uint32_t> startOf(groups.size());
+        std::uint32_t start = 0;
+        for (const Group& g : groups) {
+            startOf[g.number] = start;
+            start += g.count;
+        }
+        std::vector<std::uint32_t> order(n);
+        for (std::size_t i = n; i-- > 0;)
+            order[startOf[groupOf[i]]++] = static_cast<std::uint32_t>(i);
         return order;
     }
 
@@ -315,7 +432,7 @@ public:
         bool found = false;
         while (low <= high) {
             const int middle = low + (high - low) / 2;
-            const int c = compare(m_entries[static_cast<std::size_t>(middle)].key, key);
+            const int c = compareEntry(m_entries[static_cast<std::size_t>(middle)], key);
             if (c < 0) {
                 low = middle + 1;
             } else {
@@ -335,7 +452,7 @@ public:
             return find(key, index) ? index : -1;
         }
         for (int i = 0; i < count(); ++i)
-            if (compare(m_entries[static_cast<std::size_t>(i)].key, key) == 0)
+            if (compareEntry(m_entries[static_cast<std::size_t>(i)], key) == 0)
                 return i;
         return -1;
     }
@@ -372,7 +489,9 @@ public:
     // Changes the key of an entry; a sorted list moves it to its new place.
     void setKey(int index, const QString& key) {
         if (!m_sorted) {
-            m_entries[static_cast<std::size_t>(index)].key = key;
+            Entry& entry = m_entries[static_cast<std::size_t>(index)];
+            entry.key = key;
+            entry.keySize = 0;
             ++m_revision;
             return;
         }
@@ -394,6 +513,7 @@ public:
                 delete entry.object;
         m_entries.clear();
         m_makers.clear();
+        m_keyBytes.clear();
         ++m_revision;
     }
 
@@ -401,15 +521,100 @@ public:
     // a short path over the plain ASCII start of the keys, where folding the
     // case is lowering A to Z.
     static int compare(const QString& a, const QString& b) {
-        const QChar* p = a.constData();
-        const QChar* q = b.constData();
-        const qsizetype n = std::min(a.size(), b.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            char16_t c = p[i].unicode();
-            char16_t d = q[i].unicode();
-            if ((c | d) >= 0x80)
-                return QStringView(a).sliced(i).compare(QStringView(b).sliced(i),
-                                                        Qt::CaseInsensitive);
+        std::size_t outside = 0;
+        const int c = compareAscii(unitsOf(a), unitsOf(b), &outside);
+        if (c != kOutsideAscii)
+            return c;
+        const auto at = static_cast<qsizetype>(outside);
+        return QStringView(a).sliced(at).compare(QStringView(b).sliced(at), Qt::CaseInsensitive);
+    }
+
+private:
+    // keySize's flag: the key is held as keySize bytes at keyAt of the
+    // maker's KeyBytes and not decoded yet.
+    static constexpr std::uint32_t kKeyInBytes = 0x80000000u;
+
+    struct Entry {
+        // Decoded on first ask when the key is held as bytes.
+        mutable QString key;
+        // Made on first ask for a deferred entry (maker > 0).
+        mutable T* object = nullptr;
+        std::uint64_t made = 0;
+        std::uint32_t maker = 0;
+        int tag = 0;
+        std::uint32_t keyAt = 0;
+        mutable std::uint32_t keySize = 0; // with kKeyInBytes, or 0
+    };
+
+    // The code units of a key: the bytes of one held as bytes, else the
+    // characters of its text.
+    struct KeyUnits {
+        const unsigned char* bytes = nullptr;
+        const QChar* chars = nullptr;
+        std::size_t size = 0;
+        std::size_t readable = 0; // bytes that may be read from bytes on
+        char16_t operator[](std::size_t i) const {
+            return bytes != nullptr ? char16_t(bytes[i]) : chars[i].unicode();
+        }
+    };
+    static bool inBytes(const Entry& entry) { return (entry.keySize & kKeyInBytes) != 0; }
+    KeyUnits unitsOf(const Entry& entry) const {
+        if (!inBytes(entry))
+            return unitsOf(entry.key);
+        const KeyBytes& keys = m_keyBytes[entry.maker - 1];
+        return {reinterpret_cast<const unsigned char*>(keys.data) + entry.keyAt, nullptr,
+                entry.keySize & ~kKeyInBytes,
+                static_cast<std::size_t>(keys.size) - std::size_t{entry.keyAt}};
+    }
+    static KeyUnits unitsOf(const QString& key) {
+        return {nullptr, key.constData(), static_cast<std::size_t>(key.size()), 0};
+    }
+    // The same for an entry of a bulk load.
+    static bool inBytes(const BulkEntry& entry) { return entry.keyInBytes; }
+    KeyUnits unitsOf(const BulkEntry& entry) const {
+        if (!entry.keyInBytes)
+            return unitsOf(entry.key);
+        const KeyBytes& keys = m_keyBytes[entry.maker - 1];
+        return {reinterpret_cast<const unsigned char*>(keys.data) + entry.keyAt, nullptr,
+                entry.keySize, static_cast<std::size_t>(keys.size) - std::size_t{entry.keyAt}};
+    }
+    QString keyText(const BulkEntry& entry) const { return bulkKey(entry); }
+    const QString& keyText(const Entry& entry) const { return keyOf(entry); }
+    // The entry a bulk load's entry becomes in the list.
+    static Entry entryOf(BulkEntry& entry) {
+        return Entry{std::move(entry.key),
+                     entry.object.release(),
+                     entry.made,
+                     entry.maker,
+                     entry.tag,
+                     entry.keyAt,
+                     entry.keyInBytes ? entry.keySize | kKeyInBytes : 0};
+    }
+    QString decodeKey(std::uint32_t maker, std::uint32_t at, std::uint32_t size) const {
+        const KeyBytes& keys = m_keyBytes[maker - 1];
+        return keys.decode(QByteArrayView(keys.data + at, static_cast<qsizetype>(size)));
+    }
+    const QString& keyOf(const Entry& entry) const {
+        if (inBytes(entry)) {
+            entry.key = decodeKey(entry.maker, entry.keyAt, entry.keySize & ~kKeyInBytes);
+            entry.keySize = 0;
+        }
+        return entry.key;
+    }
+
+    // The order of two keys as compare() gives it, while both are plain
+    // ASCII; kOutsideAscii, with where, when a unit outside ASCII comes first.
+    static constexpr int kOutsideAscii = 2;
+    static int compareAscii(const KeyUnits& a, const KeyUnits& b, std::size_t* outside = nullptr) {
+        const std::size_t n = std::min(a.size, b.size);
+        for (std::size_t i = 0; i < n; ++i) {
+            char16_t c = a[i];
+            char16_t d = b[i];
+            if ((c | d) >= 0x80) {
+                if (outside != nullptr)
+                    *outside = i;
+                return kOutsideAscii;
+            }
             if (c >= u'A' && c <= u'Z')
                 c += u'a' - u'A';
             if (d >= u'A' && d <= u'Z')
@@ -417,18 +622,22 @@ public:
             if (c != d)
                 return c < d ? -1 : 1;
         }
-        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+        return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
     }
-
-private:
-    struct Entry {
-        QString key;
-        // Made on first ask for a deferred entry (maker > 0).
-        mutable T* object = nullptr;
-        std::uint64_t made = 0;
-        std::uint32_t maker = 0;
-        int tag = 0;
-    };
+    // compare() of the entries' keys, read in their bytes while they are
+    // plain ASCII.
+    template <class A, class B> int compareEntries(const A& a, const B& b) const {
+        if (!inBytes(a) && !inBytes(b))
+            return compare(a.key, b.key);
+        const int c = compareAscii(unitsOf(a), unitsOf(b));
+        return c != kOutsideAscii ? c : compare(keyText(a), keyText(b));
+    }
+    int compareEntry(const Entry& a, const QString& key) const {
+        if (!inBytes(a))
+            return compare(a.key, key);
+        const int c = compareAscii(unitsOf(a), unitsOf(key));
+        return c != kOutsideAscii ? c : compare(keyOf(a), key);
+    }
 
     // The keys of a bulk load with the case of their letters folded once,
     // so that sorting them compares bytes: a key of plain ASCII folds to its
@@ -436,39 +645,36 @@ private:
     // them; any other key is compared by compare().
     class FoldedKeys {
     public:
-        explicit FoldedKeys(const std::vector<Entry>& entries) : m_keys(entries.size()) {
+        template <class E>
+        FoldedKeys(const StringList& list, const std::vector<E>& entries) : m_keys(entries.size()) {
             std::size_t total = 0;
-            for (const Entry& entry : entries)
-                total += static_cast<std::size_t>(entry.key.size());
-            m_bytes.resize(total);
+            for (const E& entry : entries)
+                total += list.unitsOf(entry).size;
+            // Room for reading and writing eight bytes at a time past the last key.
+            m_bytes.resize(total + 16);
             std::size_t used = 0;
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                const QString& key = entries[i].key;
+                const KeyUnits in = list.unitsOf(entries[i]);
                 Folded& folded = m_keys[i];
                 folded.offset = static_cast<std::uint32_t>(used);
                 unsigned char* const out = m_bytes.data() + used;
-                const QChar* const in = key.constData();
-                const auto size = static_cast<std::size_t>(key.size());
-                for (std::size_t k = 0; k < size; ++k) {
-                    char16_t unit = in[k].unicode();
-                    if (unit >= 0x80) {
-                        folded.ascii = false;
-                        break;
-                    }
-                    if (unit >= u'A' && unit <= u'Z')
-                        unit += u'a' - u'A';
-                    out[k] = static_cast<unsigned char>(unit);
-                }
-                if (!folded.ascii)
+                folded.ascii =
+                    in.bytes != nullptr ? foldBytes(in, out) : fold(in.chars, in.size, out);
+                if (!folded.ascii) {
+                    m_allAscii = false;
                     continue;
-                folded.size = static_cast<std::uint32_t>(size);
-                used += size;
+                }
+                folded.size = static_cast<std::uint32_t>(in.size);
+                used += in.size;
                 // The first sixteen bytes, the first in the highest place: their order
                 // is the bytes' order.
-                for (std::size_t k = 0; k < 16; ++k)
-                    folded.prefix[k / 8] = (folded.prefix[k / 8] << 8) | (k < size ? out[k] : 0u);
+                folded.prefix[0] = headOf(out, in.size);
+                folded.prefix[1] = in.size > 8 ? headOf(out + 8, in.size - 8) : 0;
             }
         }
+        std::size_t count() const { return m_keys.size(); }
+        // Every key is plain ASCII.
+        bool allAscii() const { return m_allAscii; }
         // Folded bytes 8 * half to 8 * half + 7 of key i, the first in the
         // highest place (0 past the key's end; 0 for a key that is not plain
         // ASCII).
@@ -478,23 +684,92 @@ private:
         bool ascii(std::size_t i) const { return m_keys[i].ascii; }
         // The size of key i when it is plain ASCII.
         std::uint32_t size(std::size_t i) const { return m_keys[i].size; }
-        // The order of keys a and b (given as their positions and texts).
-        int compare(std::size_t a, std::size_t b, const QString& keyA, const QString& keyB) const {
+        // The order of plain ASCII keys a and b (given as their positions).
+        int compareAscii(std::size_t a, std::size_t b) const {
             const Folded& x = m_keys[a];
             const Folded& y = m_keys[b];
-            if (!x.ascii || !y.ascii)
-                return StringList::compare(keyA, keyB);
             for (int half = 0; half < 2; ++half)
                 if (x.prefix[half] != y.prefix[half])
                     return x.prefix[half] < y.prefix[half] ? -1 : 1;
             const std::uint32_t n = std::min(x.size, y.size);
-            const int c = n == 0 ? 0 : std::memcmp(&m_bytes[x.offset], &m_bytes[y.offset], n);
+            const int c =
+                n <= 16 ? 0 : std::memcmp(&m_bytes[x.offset + 16], &m_bytes[y.offset + 16], n - 16);
             if (c != 0)
                 return c;
             return x.size == y.size ? 0 : (x.size < y.size ? -1 : 1);
         }
+        // Plain ASCII keys a and b are equal.
+        bool equal(std::size_t a, std::size_t b) const {
+            const Folded& x = m_keys[a];
+            const Folded& y = m_keys[b];
+            return x.size == y.size && x.prefix[0] == y.prefix[0] && x.prefix[1] == y.prefix[1] &&
+                   (x.size <= 16 || std::memcmp(&m_bytes[x.offset + 16], &m_bytes[y.offset + 16],
+                                                x.size - 16) == 0);
+        }
+        // A hash of plain ASCII key i's folded bytes.
+        std::uint64_t hash(std::size_t i) const {
+            const Folded& x = m_keys[i];
+            std::uint64_t h = (x.prefix[0] ^ (std::uint64_t{x.size} << 56)) * 0x9E3779B97F4A7C15u;
+            h = (h ^ (h >> 29) ^ x.prefix[1]) * 0xBF58476D1CE4E5B9u;
+            for (std::uint32_t k = 16; k < x.size; k += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, &m_bytes[x.offset + k], std::min<std::uint32_t>(8, x.size - k));
+                h = (h ^ (h >> 29) ^ word) * 0xBF58476D1CE4E5B9u;
+            }
+            return h ^ (h >> 31);
+        }
 
     private:
+        // The units folded into out, A to Z lowered; false (out left part
+        // written) when one is outside ASCII.
+        static bool fold(const QChar* in, std::size_t size, unsigned char* out) {
+            for (std::size_t k = 0; k < size; ++k) {
+                char16_t unit = in[k].unicode();
+                if (unit >= 0x80)
+                    return false;
+                if (unit >= u'A' && unit <= u'Z')
+                    unit += u'a' - u'A';
+                out[k] = static_cast<unsigned char>(unit);
+            }
+            return true;
+        }
+        // fold() for the bytes of a key, eight at a time: A to Z are the
+        // ASCII bytes that reach 0x80 when 0x80 - 'A' is added and not when
+        // 0x80 - 'Z' - 1 is, and lowering one sets its 0x20 bit. Writes up to
+        // seven bytes past the key's folded bytes.
+        static bool foldBytes(const KeyUnits& in, unsigned char* out) {
+            constexpr std::uint64_t kHigh = 0x8080808080808080u;
+            constexpr std::uint64_t kEach = 0x0101010101010101u;
+            for (std::size_t k = 0; k < in.size; k += 8) {
+                const std::size_t n = std::min<std::size_t>(8, in.size - k);
+                std::uint64_t word = 0;
+                if (in.readable - k >= 8) {
+                    word = qFromLittleEndian<quint64>(in.bytes + k);
+                    if (n < 8)
+                        word &= (std::uint64_t{1} << (8 * n)) - 1;
+                } else {
+                    unsigned char tail[8] = {};
+                    std::memcpy(tail, in.bytes + k, n);
+                    word = qFromLittleEndian<quint64>(tail);
+                }
+                if ((word & kHigh) != 0)
+                    return false;
+                const std::uint64_t fromA = word + kEach * (0x80 - 'A');
+                const std::uint64_t pastZ = word + kEach * (0x80 - 'Z' - 1);
+                word |= ((fromA & ~pastZ) & kHigh) >> 2;
+                qToLittleEndian<quint64>(word, out + k);
+            }
+            return true;
+        }
+        // The first eight of the size folded bytes at at (fewer when size is
+        // below eight, the rest 0), the first in the highest place.
+        static std::uint64_t headOf(const unsigned char* at, std::size_t size) {
+            const std::uint64_t head = qFromBigEndian<quint64>(at);
+            if (size >= 8)
+                return head;
+            return size == 0 ? 0 : head & (~std::uint64_t{0} << (8 * (8 - size)));
+        }
+
         struct Folded {
             std::uint64_t prefix[2] = {0, 0};
             std::uint32_t offset = 0;
@@ -503,6 +778,7 @@ private:
         };
         std::vector<Folded> m_keys;
         std::vector<unsigned char> m_bytes;
+        bool m_allAscii = true;
     };
 
     T* make(const Entry& entry) const {
@@ -541,15 +817,17 @@ private:
     StringList sortedView() const {
         StringList view(true, StringListDuplicates::Accept, StringListOwnership::DoesNotOwn);
         view.m_entries = m_entries;
+        view.m_keyBytes = m_keyBytes;
         if (!m_sorted)
             std::stable_sort(
                 view.m_entries.begin(), view.m_entries.end(),
-                [](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; });
+                [&view](const Entry& a, const Entry& b) { return view.compareEntries(a, b) < 0; });
         return view;
     }
 
     std::vector<Entry> m_entries;
-    std::vector<Maker> m_makers; // of the deferred entries, numbered from 1
+    std::vector<Maker> m_makers;      // of the deferred entries, numbered from 1
+    std::vector<KeyBytes> m_keyBytes; // of each maker
     bool m_sorted = false;
     StringListDuplicates m_duplicates = StringListDuplicates::Accept;
     bool m_owns = true;

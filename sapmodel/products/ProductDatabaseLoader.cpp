@@ -111,17 +111,31 @@ using DeferredKeyOf = std::conditional_t<
     std::conditional_t<std::is_same_v<Record, TBoilerMaker2005>, std::decay_t<decltype(byIndex)>,
                        std::decay_t<decltype(unfiled)>>>;
 
-// The key and tag of a deferred record's entry, read from its line.
+// The key and tag of a deferred record's entry, read from its line, which
+// starts at begin in its file's bytes. A model name is kept as the bytes of
+// its field, decoded when the list is asked for the key.
 template <class Record>
-void fileDeferred(const LineText& line, int modelField,
+void fileDeferred(const LineText& line, qsizetype begin, int modelField,
                   typename StringList<Record>::BulkEntry& entry) {
     if constexpr (kFiledByModelField<Record>) {
-        entry.key = LineField(line, modelField).toString();
+        const QByteArrayView model = LineField(line, modelField).bytes();
+        entry.keyInBytes = true;
+        const qsizetype inLine = model.isEmpty() ? 0 : model.data() - line.bytes().data();
+        entry.keyAt = static_cast<std::uint32_t>(begin + inLine);
+        entry.keySize = static_cast<std::uint32_t>(model.size());
         entry.tag = ProductLineReader(line).integer();
     } else if constexpr (std::is_same_v<Record, TBoilerMaker2005>) {
         entry.tag = ProductLineReader(line).integer();
         entry.key = QString::number(entry.tag);
     }
+}
+
+// A model name's bytes as the text its record reads (LineText).
+QString decode1252Key(QByteArrayView bytes) {
+    return LineText(bytes, false).toString();
+}
+QString decodeUtf8Key(QByteArrayView bytes) {
+    return LineText(bytes, true).toString();
 }
 
 // Where a deferred record's line lies in its file's bytes, as one number.
@@ -378,11 +392,12 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
             return;
         }
         if (known == Known::Skipped) {
-            if (list.contains(entry.key) || batchKeys.contains(entry.key)) {
+            const QString key = list.bulkKey(entry);
+            if (list.contains(key) || batchKeys.contains(key)) {
                 ++stats.KnownIndexes;
                 return;
             }
-            batchKeys.insert(entry.key);
+            batchKeys.insert(key);
         }
         batch.push_back(std::move(entry));
     };
@@ -421,12 +436,15 @@ int Loader::readDeferred(const PcdbFile& file, QStringView table, QStringView fo
         table, format, mode,
         [&](qsizetype begin, qsizetype size) {
             if (maker == 0)
-                maker = list.addMaker([shared, Key](std::uint64_t range) {
-                    return makeRecord<Record>(Key, lineOf(shared, range));
-                });
+                maker = list.addMaker(
+                    [shared, Key](std::uint64_t range) {
+                        return makeRecord<Record>(Key, lineOf(shared, range));
+                    },
+                    {shared->bytes.constData(), shared->bytes.size(),
+                     shared->utf8 ? decodeUtf8Key : decode1252Key});
             const LineText line(QByteArrayView(shared->bytes).sliced(begin, size), shared->utf8);
             typename StringList<Record>::BulkEntry entry;
-            fileDeferred<Record>(line, modelField, entry);
+            fileDeferred<Record>(line, begin, modelField, entry);
             entry.maker = maker;
             entry.made = lineRange(begin, size);
             add(std::move(entry));

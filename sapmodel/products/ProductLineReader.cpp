@@ -5,6 +5,9 @@
 #include "core/text/TextCodec1252.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -43,6 +46,26 @@ bool isAscii(QByteArrayView bytes) {
     return true;
 }
 
+// The count-th comma (from 1) of [at, end), or null: the leading fields of a
+// line are short, so the commas are counted eight bytes at a time.
+const char* nthComma(const char* at, const char* const end, int count) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2Cu;
+    while (end - at >= 8) {
+        // The high bit of each byte that is a comma, exactly.
+        const std::uint64_t x = qFromLittleEndian<quint64>(at) ^ kCommas;
+        for (std::uint64_t commas = ~(((x & kLow7) + kLow7) | x | kLow7); commas != 0;
+             commas &= commas - 1)
+            if (--count == 0)
+                return at + std::countr_zero(commas) / 8;
+        at += 8;
+    }
+    for (; at < end; ++at)
+        if (*at == ',' && --count == 0)
+            return at;
+    return nullptr;
+}
+
 // Field N (from 1) of bytes split at ","; empty when there are fewer.
 QByteArrayView nthField(QByteArrayView bytes, int N) {
     // An empty text may have no bytes at all, and memchr must not be given a null pointer.
@@ -50,8 +73,8 @@ QByteArrayView nthField(QByteArrayView bytes, int N) {
         return {};
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
-    for (int field = 1; field < N; ++field) {
-        const auto* comma = static_cast<const char*>(std::memchr(at, ',', end - at));
+    if (N > 1) {
+        const char* const comma = nthComma(at, end, N - 1);
         if (comma == nullptr)
             return {};
         at = comma + 1;

@@ -47,19 +47,17 @@ public:
     void indexProducts() const {
         if (m_indexed && m_indexedRevision == this->revision())
             return;
-        m_slots.clear();
-        m_slots.reserve(static_cast<std::size_t>(this->count()));
+        std::vector<Slot> inListOrder;
+        inListOrder.reserve(static_cast<std::size_t>(this->count()));
         // A deferred record was loaded with its product index as its tag, so
         // that indexing makes none of them.
         for (int i = 0; i < this->count(); ++i) {
             if (this->deferred(i))
-                m_slots.push_back(Slot{this->tag(i), i});
+                inListOrder.push_back(Slot{this->tag(i), i});
             else if (const T* record = this->object(i))
-                m_slots.push_back(Slot{record->Index, i});
+                inListOrder.push_back(Slot{record->Index, i});
         }
-        // Stable: the records of one index stay in list order.
-        std::stable_sort(m_slots.begin(), m_slots.end(),
-                         [](const Slot& a, const Slot& b) { return a.index < b.index; });
+        m_slots = sortedByIndex(std::move(inListOrder));
         m_indexed = true;
         m_indexedRevision = this->revision();
     }
@@ -70,6 +68,37 @@ private:
         int position = 0;
     };
     using SlotIterator = typename std::vector<Slot>::const_iterator;
+
+    // The slots ordered by product index and, for one index, in list order
+    // (their order given): a stable radix sort over the indexes' range,
+    // eleven bits a pass.
+    static std::vector<Slot> sortedByIndex(std::vector<Slot> inListOrder) {
+        if (inListOrder.empty())
+            return inListOrder;
+        const auto [low, high] =
+            std::minmax_element(inListOrder.begin(), inListOrder.end(),
+                                [](const Slot& a, const Slot& b) { return a.index < b.index; });
+        const std::int64_t lowest = low->index;
+        const auto range = static_cast<std::uint64_t>(std::int64_t{high->index} - lowest);
+        constexpr int kBits = 11;
+        constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+        std::vector<Slot> sorted(inListOrder.size());
+        for (int shift = 0; shift == 0 || (range >> shift) != 0; shift += kBits) {
+            const auto digit = [&](const Slot& slot) {
+                return static_cast<std::size_t>(
+                    (static_cast<std::uint64_t>(slot.index - lowest) >> shift) & (kBuckets - 1));
+            };
+            std::vector<std::uint32_t> start(kBuckets + 1, 0);
+            for (const Slot& slot : inListOrder)
+                ++start[digit(slot) + 1];
+            for (std::size_t b = 1; b <= kBuckets; ++b)
+                start[b] += start[b - 1];
+            for (const Slot& slot : inListOrder)
+                sorted[start[digit(slot)]++] = slot;
+            inListOrder.swap(sorted);
+        }
+        return inListOrder;
+    }
 
     std::pair<SlotIterator, SlotIterator> slotsOf(int Index) const {
         indexProducts();

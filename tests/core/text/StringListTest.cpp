@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 struct Item {
@@ -199,37 +202,65 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
          {"cafe"},
          {"Caf\xe9", "CAF\xc9", "Cafe", "caf", "Caf\xe9 24", "\xe9", "[z", "_Z", "@", ""}},
     };
+    // Each row is loaded with its keys as texts, and again deferred with its keys held as
+    // Windows-1252 bytes of one buffer (the rows' letters outside ASCII are Latin-1).
+    const auto decode = [](QByteArrayView bytes) { return QString::fromLatin1(bytes); };
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        ItemList one(row.sorted, row.duplicates);
-        ItemList bulk(row.sorted, row.duplicates);
-        int value = 100;
-        for (const char* key : row.before) {
-            one.add(QString::fromLatin1(key), std::make_unique<Item>(value));
-            bulk.add(QString::fromLatin1(key), std::make_unique<Item>(value));
-            ++value;
+        for (const bool inBytes : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (inBytes ? ", keys held as bytes" : ""));
+            ItemList one(row.sorted, row.duplicates);
+            ItemList bulk(row.sorted, row.duplicates);
+            int value = 100;
+            for (const char* key : row.before) {
+                one.add(QString::fromLatin1(key), std::make_unique<Item>(value));
+                bulk.add(QString::fromLatin1(key), std::make_unique<Item>(value));
+                ++value;
+            }
+            QByteArray buffer;
+            for (const char* key : row.loaded)
+                buffer += key;
+            const std::uint32_t maker = bulk.addMaker(
+                [](std::uint64_t made) { return std::make_unique<Item>(static_cast<int>(made)); },
+                {buffer.constData(), buffer.size(), decode});
+            std::vector<ItemList::BulkEntry> entries;
+            QStringList refusedOneByOne;
+            std::uint32_t at = 0;
+            for (std::size_t i = 0; i < row.loaded.size(); ++i) {
+                const QString key = QString::fromLatin1(row.loaded[i]);
+                auto result = one.add(key, std::make_unique<Item>(static_cast<int>(i)));
+                if (!result.added())
+                    refusedOneByOne << QString::number(i) + QLatin1Char(':') + key +
+                                           QLatin1Char(':') +
+                                           QString::number(result.rejected->value);
+                const auto size = static_cast<std::uint32_t>(std::strlen(row.loaded[i]));
+                if (inBytes)
+                    entries.push_back({{}, {}, maker, i, 0, at, size, true});
+                else
+                    entries.push_back({key, std::make_unique<Item>(static_cast<int>(i))});
+                at += size;
+            }
+            auto result = bulk.addAll(std::move(entries));
+            QStringList refusedBulk;
+            for (const auto& refusal : result.refused) {
+                EXPECT_EQ(refusal.status, row.duplicates == D::Ignore
+                                              ? StringListStatus::Ignored
+                                              : StringListStatus::Duplicate);
+                refusedBulk << QString::number(refusal.position) + QLatin1Char(':') + refusal.key +
+                                   QLatin1Char(':') + QString::number(refusal.object->value);
+            }
+            EXPECT_EQ(refusedBulk, refusedOneByOne);
+            EXPECT_EQ(result.added, static_cast<int>(row.loaded.size()) - refusedBulk.size());
+            // Found as they are found one by one, before and after their keys are asked for.
+            const auto expectFoundAlike = [&] {
+                for (const char* key : row.loaded)
+                    for (const QString& asked :
+                         {QString::fromLatin1(key), QString::fromLatin1(key).toUpper()})
+                        EXPECT_EQ(bulk.indexOf(asked), one.indexOf(asked)) << asked.toStdString();
+            };
+            expectFoundAlike();
+            EXPECT_EQ(Entries(bulk), Entries(one));
+            expectFoundAlike();
         }
-        std::vector<ItemList::BulkEntry> entries;
-        QStringList refusedOneByOne;
-        for (std::size_t i = 0; i < row.loaded.size(); ++i) {
-            const QString key = QString::fromLatin1(row.loaded[i]);
-            auto result = one.add(key, std::make_unique<Item>(static_cast<int>(i)));
-            if (!result.added())
-                refusedOneByOne << QString::number(i) + QLatin1Char(':') +
-                                       QString::number(result.rejected->value);
-            entries.push_back({key, std::make_unique<Item>(static_cast<int>(i))});
-        }
-        auto result = bulk.addAll(std::move(entries));
-        EXPECT_EQ(Entries(bulk), Entries(one));
-        QStringList refusedBulk;
-        for (const auto& refusal : result.refused) {
-            EXPECT_EQ(refusal.status, row.duplicates == D::Ignore ? StringListStatus::Ignored
-                                                                  : StringListStatus::Duplicate);
-            refusedBulk << QString::number(refusal.position) + QLatin1Char(':') +
-                               QString::number(refusal.object->value);
-        }
-        EXPECT_EQ(refusedBulk, refusedOneByOne);
-        EXPECT_EQ(result.added, static_cast<int>(row.loaded.size()) - refusedBulk.size());
     }
 }
 

@@ -51,6 +51,30 @@ TEST(ProductList, FindsTheFirstRecordOfAnIndexInListOrder) {
     }
 }
 
+// Indexes far apart (negative ones, and ranges that take the index's sort
+// several passes) are found as a look along the list finds them.
+TEST(ProductList, FindsIndexesOverAWideRangeAsTheListOrdersThem) {
+    const int indexes[] = {999999999, -5, 1 << 23, 0, 1 << 23, -999999999, 3000000, -5, 0};
+    ProductList<TFGHR> list(true);
+    int n = 0;
+    for (const int index : indexes) {
+        // Models whose order is not the order of adding.
+        const QByteArray model = QByteArray::number((n * 7) % 10) + 'm' + QByteArray::number(n);
+        list.add(QString::fromLatin1(model), device("$312,412", index, model.constData()));
+        ++n;
+    }
+    for (const int index : indexes) {
+        SCOPED_TRACE(index);
+        const TFGHR* first = nullptr;
+        for (int i = 0; i < list.count() && first == nullptr; ++i)
+            if (list.object(i)->Index == index)
+                first = list.object(i);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(list.findByIndex(index), first);
+    }
+    EXPECT_EQ(list.findByIndex(1), nullptr);
+}
+
 TEST(ProductList, LooksUpAgainAfterTheListChanged) {
     ProductList<TFGHR> list(true);
     list.add(QStringLiteral("m"), device("$312,412", 1, "m"));
