@@ -3,6 +3,7 @@
 #include "printing/sapreport/WorksheetLabelTexts.h"
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
+#include "sapmodel/fabric/GlassElementRef.h"
 #include "sapmodel/fabric/TElement.h"
 #include "sapmodel/openings/TGlassElementV98.h"
 #include "tests/printing/sap2012/Sap2012WorksheetTestSupport.h"
@@ -338,9 +339,13 @@ TEST_F(Sap2012WorksheetSections4To8fTest, SolarGainsAndLightingOfTheHouse) {
 TEST_F(Sap2012WorksheetSections4To8fTest, NoWindowsPrintsTheTotalsAndLightingWithoutTheHeading) {
     useHouse();
     TSAP_V99_Dwelling& d = dwellingOfKind(kRatingKind);
+    // The references do not own the openings: each is freed before the list is emptied.
     for (int e = 0; e < d.ElementCollection->count(); ++e)
-        if (d.ElementCollection->object(e)->GlassCollection)
-            d.ElementCollection->object(e)->GlassCollection->clear();
+        if (GlassElementList* openings = d.ElementCollection->object(e)->GlassCollection.get()) {
+            for (int o = 0; o < openings->count(); ++o)
+                openings->object(o)->DeleteOpening();
+            openings->clear();
+        }
     drawAlone(kSolarGains);
     const std::vector<WorksheetLine> lines =
         DrawnLines(device, solarColumns(worksheetColumns()), boxX());
