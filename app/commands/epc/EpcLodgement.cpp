@@ -212,6 +212,32 @@ LodgementRun StoreAndPost(TTableContForm& database, LodgementRun run, const QStr
     return run;
 }
 
+// Step 13, the database, for both requests: opened with its progress texts, or a request of the
+// dwelling whose post got no reply finished under its own row and RRN (never charged again).
+// Null when the run has ended here; its outcome is then in Run.
+TTableContForm* OpenDatabaseOrResume(TSAP_V98_Dwelling& Dwelling, EpcLodgementServices& Services,
+                                     LodgementRun& Run) {
+    const QString file = Services.DatabaseFile();
+    WarnIfEPCDatabaseNearLimit(file);
+    TTableContForm& database = Services.Database();
+    Step(kDatabaseTitle, QStringLiteral("Connecting to EPC database..."), true);
+    const EpcDatabaseResult opened = database.open(file);
+    if (!opened.ok()) {
+        CloseProgressWithMemory();
+        ShowError(opened.Error);
+        Run.Outcome = LodgementOutcome::RowFailed;
+        return nullptr;
+    }
+    Step(kDatabaseTitle, QStringLiteral("Connected."));
+    Step(kDatabaseTitle, QStringLiteral("Table opened."));
+    if (const qint64 unanswered = UnansweredRequestOf(database, Dwelling)) {
+        Run = Resume(Dwelling, unanswered, Services);
+        Services.ShowEpcManagement();
+        return nullptr;
+    }
+    return &database;
+}
+
 } // namespace
 
 EpcLodgementServices::~EpcLodgementServices() = default;
@@ -345,28 +371,11 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
     // The progress window goes on every way out.
     const ProgressWindowCloser closer;
 
-    // Step 13: the database.
-    const QString file = Services.DatabaseFile();
-    WarnIfEPCDatabaseNearLimit(file);
-    TTableContForm& database = Services.Database();
-    Step(kDatabaseTitle, QStringLiteral("Connecting to EPC database..."), true);
-    const EpcDatabaseResult opened = database.open(file);
-    if (!opened.ok()) {
-        CloseProgressWithMemory();
-        ShowError(opened.Error);
-        run.Outcome = LodgementOutcome::RowFailed;
+    // Step 13: the database, or the unanswered request of this dwelling finished.
+    TTableContForm* const opened = OpenDatabaseOrResume(d, Services, run);
+    if (opened == nullptr)
         return run;
-    }
-    Step(kDatabaseTitle, QStringLiteral("Connected."));
-    Step(kDatabaseTitle, QStringLiteral("Table opened."));
-
-    // A request of this dwelling whose post got no reply is finished under its own row and RRN,
-    // never charged again.
-    if (const qint64 unanswered = UnansweredRequestOf(database, d)) {
-        run = Resume(d, unanswered, Services);
-        Services.ShowEpcManagement();
-        return run;
-    }
+    TTableContForm& database = *opened;
 
     // Step 14: the row at status 1 with the EPC record.
     EpcRequestStart start;
@@ -506,24 +515,11 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
         return run;
     const ProgressWindowCloser closer;
 
-    const QString file = Services.DatabaseFile();
-    WarnIfEPCDatabaseNearLimit(file);
-    TTableContForm& database = Services.Database();
-    Step(kDatabaseTitle, QStringLiteral("Connecting to EPC database..."), true);
-    const EpcDatabaseResult opened = database.open(file);
-    if (!opened.ok()) {
-        CloseProgressWithMemory();
-        ShowError(opened.Error);
-        run.Outcome = LodgementOutcome::RowFailed;
+    // Step 13: the database, or the unanswered request of this dwelling finished.
+    TTableContForm* const opened = OpenDatabaseOrResume(d, Services, run);
+    if (opened == nullptr)
         return run;
-    }
-    Step(kDatabaseTitle, QStringLiteral("Connected."));
-    Step(kDatabaseTitle, QStringLiteral("Table opened."));
-    if (const qint64 unanswered = UnansweredRequestOf(database, d)) {
-        run = Resume(d, unanswered, Services);
-        Services.ShowEpcManagement();
-        return run;
-    }
+    TTableContForm& database = *opened;
 
     EpcRequestStart start;
     start.UPRN = d.UPRN;
