@@ -363,8 +363,9 @@ public:
     StringList<> AppendixQCollection{true, StringListDuplicates::Accept};
     // Sorted, duplicates ignored.
     StringList<> AdditionalStandingChargesCollection{true, StringListDuplicates::Ignore};
-    // Sorted, duplicates accepted.
-    StringList<> ComunityHeatingScotishTERBox273Lines{true, StringListDuplicates::Accept};
+    // In the order of the heat sources or main systems they belong to, which the report numbers
+    // them by; duplicates accepted.
+    StringList<> ComunityHeatingScotishTERBox273Lines{false, StringListDuplicates::Accept};
     // Sorted, a duplicate key refused.
     StringList<TrdSAPBuildingPart> rdSAPBuildingParts{true, StringListDuplicates::Error};
     // Internal floor area (m2) by building part number 1 to 5 and storey 0 to 10 (Inflate_rdSAP).

@@ -254,7 +254,9 @@ void printTarget(const Section12& S) {
             const QString& line = lines.key(r);
             const auto field = [&](int N) { return GetDelimitedField(line, u"|", N); };
             const QString box = LetteredSourceBox(273, static_cast<std::size_t>(r));
-            if (d.PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme) {
+            // The notional dwelling is heated by a system of its own: the lines are those of the
+            // actual dwelling's heat sources.
+            if (parent->PrimeHeatingGroup == HeatingSystemGroups::id_zCommunityHeatingscheme) {
                 PrintLabelLine(QStringLiteral("Using %1 (for community heat source %2, %3)")
                                    .arg(field(7), QString::number(r + 1), field(1)));
                 PrintPlainRow({{}, {}, field(4), field(6), field(5), box});

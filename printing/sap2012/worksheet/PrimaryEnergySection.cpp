@@ -49,9 +49,9 @@ void energyRow(const QString& Label, double Energy, const QString& Factor, doubl
                    QString::fromLatin1(Box)});
 }
 // A row of an energy use of the table: its energy, primary factor and their product.
-void useRow(const Section13& S, const QString& Label, int Slot, const char* Box, double Sign = 1) {
-    energyRow(Label, S.energy(Slot), fixed(S.factor(Slot), 3),
-              Sign * S.energy(Slot) * S.factor(Slot), Box);
+void useRow(const Section13& S, const QString& Label, int Slot, const char* Box) {
+    energyRow(Label, S.energy(Slot), fixed(S.factor(Slot), 3), S.energy(Slot) * S.factor(Slot),
+              Box);
 }
 // The community total, set to zero by the calculation when it came out negative.
 void printCommunityTotal(const Section13& S, const QString& Label) {
@@ -105,10 +105,11 @@ void printCommunityRows(const Section13& S) {
         printWaterScheme(S, false, QStringLiteral("   "), QStringLiteral("primary energy from %1"));
     printCommunityTotal(S,
                         QStringLiteral("Total primary energy  associated with community systems"));
-    if (S.energy(1) * S.factor(1) > 0)
+    // The secondary heating's primary energy is not among the energy uses of a community
+    // scheme's run.
+    if (const double secondary = S.value("374"); secondary > 0)
         PrintFactoredRow(QStringLiteral("Space heating, secondary"),
-                         WorksheetBoxValue(d, QStringLiteral("309")), S.energy(1) * S.factor(1),
-                         "374");
+                         WorksheetBoxValue(d, QStringLiteral("309")), secondary, "374");
     if (d.TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
         d.TankHeater == HotWaterHeatings::id_DualElecImmersion)
         PrintFactoredRow(QStringLiteral("Water heating by immersion"),
@@ -179,8 +180,10 @@ void printBothForms(const Section13& S) {
     energyRow(QStringLiteral("Electricity generated - wind"), -d.EWind,
               fixed(d.EWindPrimEnergyFactor, 3), -d.EWindPrimEnergyFactorPerYear, "269");
     PrintLabelLine(QStringLiteral("New energy-saving technology : %1").arg(d.AltTechDescription));
+    // The energy saved is kept negative: its primary energy, a saving, is negative too, as the
+    // total counts it.
     useRow(S, QStringLiteral("   Energy saved (%1):").arg(FuelNameByFuelID(d.AltTechFuelTypeSaved)),
-           6, "270", -1);
+           6, "270");
     useRow(S, QStringLiteral("   Energy used (%1):").arg(FuelNameByFuelID(d.AltTechFuelTypeUsed)),
            8, "271");
     const StringList<>& technologies = d.AppendixQCollection;

@@ -147,6 +147,14 @@ Sap2012WorksheetTest::useHouse(const std::function<void(TSAP_V99_Dwelling&)>& Ch
     return *house;
 }
 
+TSAP_V99_Dwelling& Sap2012WorksheetTest::useVariant(std::unique_ptr<TSAP_V99_Dwelling> Made) {
+    const QString data = QDir::cleanPath(QStringLiteral(CALVIX_TEST_FIXTURES "/../../../data"));
+    EXPECT_TRUE(LoadHeatingTables(data).ok()) << data.toStdString();
+    Made->RecalcV99(false, false, false, false, false, false, 0);
+    house = &addAndSelect(std::move(Made));
+    return *house;
+}
+
 TSAP_V99_Dwelling& Sap2012WorksheetTest::dwellingOfKind(int Kind) const {
     return Kind == 0 ? *house : *house->SubDwelling(Kind);
 }
@@ -174,4 +182,9 @@ std::vector<WorksheetLine> Sap2012WorksheetTest::drawSection(int Section) {
 int WorksheetFirstSection(int Kind) {
     constexpr std::array<int, 11> first{41, 21, 1, 71, -1, 82, 97, 108, 117, 133, 152};
     return first[static_cast<std::size_t>(Kind)];
+}
+
+int WorksheetSection9To13(int Kind, int Section) {
+    const bool fabricEfficiency = Kind == 3 || Kind == 6 || Kind == 8;
+    return WorksheetFirstSection(Kind) + Section + (fabricEfficiency ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -51,6 +52,9 @@ class Sap2012WorksheetTest : public PrintingTest {
 protected:
     // The house with the change made before its run, calculated, added and selected.
     TSAP_V99_Dwelling& useHouse(const std::function<void(TSAP_V99_Dwelling&)>& Change = {});
+    // A variant of the house made by its builder (Sap2012TestVariants.h), calculated, added and
+    // selected.
+    TSAP_V99_Dwelling& useVariant(std::unique_ptr<TSAP_V99_Dwelling> Made);
     // The house's dwelling of a calculation kind (0 the house itself).
     TSAP_V99_Dwelling& dwellingOfKind(int Kind) const;
     // The section drawn through the dispatcher at the top of an emptied page, for the section
@@ -69,3 +73,6 @@ protected:
 // The first section of each worksheet of the report by calculation kind, and the section of
 // a worksheet's sub-section 1 to 8c (place 0 to 8) and 8f.
 int WorksheetFirstSection(int Kind);
+// The place of section 9, 10, 11, 12 or 13 (Section) of a worksheet of the calculation kind: after
+// its sections 1 to 8c, and 8f in the fabric energy efficiency and EPC-cost worksheets.
+int WorksheetSection9To13(int Kind, int Section);

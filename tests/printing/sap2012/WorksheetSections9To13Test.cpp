@@ -20,14 +20,12 @@ using ::testing::ElementsAreArray;
 
 // Section 11 of a worksheet: the twelfth place after its first section (1 to 8c, then 9, 10).
 int ratingSectionOf(int Kind) {
-    const bool fabricEfficiency = Kind == 3 || Kind == 6 || Kind == 8;
-    return WorksheetFirstSection(Kind) + 11 + (fabricEfficiency ? 1 : 0);
+    return WorksheetSection9To13(Kind, 11);
 }
 
 // Section 9 of a worksheet: after sections 1 to 8c (and 8f).
 int energySectionOf(int Kind) {
-    const bool fabricEfficiency = Kind == 3 || Kind == 6 || Kind == 8;
-    return WorksheetFirstSection(Kind) + 9 + (fabricEfficiency ? 1 : 0);
+    return WorksheetSection9To13(Kind, 9);
 }
 
 std::vector<QString> strings(std::initializer_list<const char*> Texts) {
@@ -862,6 +860,7 @@ TEST_F(Sap2012WorksheetSections9To13Test, PrimaryEnergyOfACommunityScheme) {
     d.CommunityHeatingHeatSourceCollection.add(
         heatSource(HeatSourceKinds::Boilers, 1, 0.9, 2000, 900));
     d.SpaceAndWaterPrimaryEnergyBeforeZeroing = -80;
+    d.Box[309] = 250; // the secondary heating's fuel, which the individual run left at 0
     std::vector<QString> boxes;
     for (const WorksheetLine& l : drawSection(primaryEnergySectionOf(8)))
         if (!l.Box.isEmpty())
