@@ -209,7 +209,8 @@ TEST(Sap2012DwellingCreation, ProductRecordsAndListsStartEmpty) {
     EXPECT_EQ(*dwelling.FGHRSystem, TFGHR());
     EXPECT_EQ(*dwelling.MVHRDuct, TMVHRDuct_2012());
 
-    // The community heat sources keep the order they were entered in.
+    // The community heat sources keep the order they were entered in, and the Scottish target
+    // lines the order of the main systems or heat sources they are worked out for.
     const struct {
         const StringList<>& list;
         StringListDuplicates rule;
@@ -219,7 +220,7 @@ TEST(Sap2012DwellingCreation, ProductRecordsAndListsStartEmpty) {
         {dwelling.CommunityHeatingHeatSourceCollection, StringListDuplicates::Accept, false},
         {dwelling.AppendixQCollection, StringListDuplicates::Accept, true},
         {dwelling.AdditionalStandingChargesCollection, StringListDuplicates::Ignore, true},
-        {dwelling.ComunityHeatingScotishTERBox273Lines, StringListDuplicates::Accept, true},
+        {dwelling.ComunityHeatingScotishTERBox273Lines, StringListDuplicates::Accept, false},
     };
     for (const auto& l : lists) {
         EXPECT_EQ(l.list.sorted(), l.sorted);

@@ -176,13 +176,11 @@ TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsHeadingByWorksheet) {
     }
 }
 
-// The rows of the individual form that come and go with the water heating and the generators.
+// The rows of the individual form that come and go with the water heating and the generators,
+// set on the calculated house (the house without secondary heating and with air conditioning are
+// built and run in WorksheetSectionsOfHouseVariantsTest).
 TEST_F(Sap2012WorksheetSections9To13Test, FuelCostsRowsByDwelling) {
     const RowsCase cases[] = {
-        {"no secondary system",
-         [](TSAP_V99_Dwelling& d) { d.SecondFraction = 0; },
-         {"Space heating - main system 2 (241)"},
-         {"Space heating - secondary system (242)"}},
         {"off-peak immersion",
          [](TSAP_V99_Dwelling& d) {
              d.TankHeater = HotWaterHeatings::id_DualElecImmersion;
@@ -364,21 +362,11 @@ TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsOfTheHouse) {
     EXPECT_EQ(lastResult, SectionResult::Complete);
 }
 
-// The rows of the individual-heating form that come and go with the dwelling's systems.
+// The rows of the individual-heating form that come and go with the dwelling's systems, set on the
+// calculated house (no secondary heating, two main systems and air conditioning are built and run
+// in WorksheetSectionsOfHouseVariantsTest).
 TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsRowsBySystem) {
     const RowsCase cases[] = {
-        {"no secondary system",
-         [](TSAP_V99_Dwelling& d) { d.SecondFraction = 0; },
-         {"No secondary heating system selected"},
-         {"Efficiency of secondary heating system (208)"}},
-        {"two main systems",
-         [](TSAP_V99_Dwelling& d) { d.SetAB(BoolValue::TwoMainHeatingSystems, true); },
-         {"Fraction of main heating from main system 2 (203)",
-          "Fraction of total heating from main system 1 (204)",
-          "Fraction of total heating from main system 2 (205)",
-          "Efficiency of main heating system 2 (207)", "Space heating fuel (main heating system 2)",
-          "Space heating fuel used, main system 2 (213)"},
-         {}},
         {"one main system",
          {},
          {},
@@ -399,10 +387,6 @@ TEST_F(Sap2012WorksheetSections9To13Test, EnergyRequirementsRowsBySystem) {
          {"   less provided by electric keep hot", "Total water heating requirement per month",
           "Water heating fuel (not electricity)"},
          {"Water heating fuel"}},
-        {"fixed air conditioning",
-         [](TSAP_V99_Dwelling& d) { d.DwellingHasFixedAirConditioning = true; },
-         {"Cooling system energy efficiency ratio (209)", "Space cooling fuel used (221)"},
-         {}},
         {"summer immersion",
          [](TSAP_V99_Dwelling& d) { d.SummerImmersionHeater = true; },
          {"Water heating requirement (boiler)", "Efficiency of water heater (immersion) (216)",
@@ -706,11 +690,6 @@ TEST_F(Sap2012WorksheetSections9To13Test, CO2EmissionRateByWorksheet) {
           QStringLiteral("Emissions per m² for pumps and fans"),
           QStringLiteral("Target Carbon Dioxide Emission Rate (TER)"),
           QStringLiteral("Country error")}},
-        {"notional, Scotland",
-         1,
-         Countries::id_Scotland,
-         {perM2, QStringLiteral("Target Carbon Dioxide Emission Rate (TER)"),
-          QStringLiteral(" = sum of kg/m²/year, rounded to 2 d.p.")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

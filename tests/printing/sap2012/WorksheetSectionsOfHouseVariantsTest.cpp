@@ -587,6 +587,9 @@ TEST_F(Sap2012HouseVariantSectionsTest, GenerationAppendixQAndCooling) {
                  L("Primary energy kWh/year||||13994.61", "272"),
              };
          }},
+        // The run counts the feature of the list, saving 600 kWh, in its costs and emissions but
+        // not in the delivered energy (238) = 7378.80 - 350, as it counts only features whose
+        // saving is entered negative there.
         {"Appendix Q: energy", MakeAppendixQHouse2012, 2, 9,
          "Energy saving/generation technologies", "Total delivered energy for all uses",
          [](const TSAP_V99_Dwelling&) -> Lines {
