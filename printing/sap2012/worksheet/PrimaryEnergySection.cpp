@@ -48,10 +48,12 @@ void energyRow(const QString& Label, double Energy, const QString& Factor, doubl
                    fixed(Primary, 2),
                    QString::fromLatin1(Box)});
 }
-// A row of an energy use of the table: its energy, primary factor and their product.
-void useRow(const Section13& S, const QString& Label, int Slot, const char* Box, double Sign = 1) {
-    energyRow(Label, S.energy(Slot), fixed(S.factor(Slot), 3),
-              Sign * S.energy(Slot) * S.factor(Slot), Box);
+// A row of an energy use of the table: its energy, primary factor and their product. The energy
+// an Appendix Q technology saves is kept negative, so its primary energy is a credit as the
+// total counts it.
+void useRow(const Section13& S, const QString& Label, int Slot, const char* Box) {
+    energyRow(Label, S.energy(Slot), fixed(S.factor(Slot), 3), S.energy(Slot) * S.factor(Slot),
+              Box);
 }
 // The community total, set to zero by the calculation when it came out negative.
 void printCommunityTotal(const Section13& S, const QString& Label) {
@@ -180,7 +182,7 @@ void printBothForms(const Section13& S) {
               fixed(d.EWindPrimEnergyFactor, 3), -d.EWindPrimEnergyFactorPerYear, "269");
     PrintLabelLine(QStringLiteral("New energy-saving technology : %1").arg(d.AltTechDescription));
     useRow(S, QStringLiteral("   Energy saved (%1):").arg(FuelNameByFuelID(d.AltTechFuelTypeSaved)),
-           6, "270", -1);
+           6, "270");
     useRow(S, QStringLiteral("   Energy used (%1):").arg(FuelNameByFuelID(d.AltTechFuelTypeUsed)),
            8, "271");
     const StringList<>& technologies = d.AppendixQCollection;
