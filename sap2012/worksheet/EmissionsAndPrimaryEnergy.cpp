@@ -9,6 +9,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/EpcContentSeam.h"
+#include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/community/HeatSourcePasses.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
@@ -188,6 +189,7 @@ double Sap2012Worksheet::IndividualHeatingEmissions() {
         box[262] = box[213] * EmissionFactor(fuel);
         secondSystemPrimary = box[213] * PrimaryFactor(fuel);
     }
+    box[BoxSlot::SecondMainSystemPrimaryEnergy] = secondSystemPrimary;
 
     // Without a secondary fuel the secondary heating is electric at the dwelling's tariff.
     const V98FuelIDs secondaryFuel =

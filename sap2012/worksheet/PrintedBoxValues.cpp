@@ -261,6 +261,9 @@ std::optional<double> PrimaryEnergyBoxValue(const TSAP_V99_Dwelling& Dwelling,
                Dwelling.getAR(RealValue::HydroElectricGeneration) *
                    Dwelling.PrimaryFactorOfHydroElectric +
                Dwelling.MicroCHPFuelSoldBackPrimePerYear - Dwelling.EWindPrimEnergyFactorPerYear;
+    // Main system 2 (262), at its own fuel's factor.
+    if (Label == u"262")
+        return Dwelling.Box[BoxSlot::SecondMainSystemPrimaryEnergy];
     // Space cooling (266), at the standard tariff as the pumps and fans.
     if (Label == u"266")
         return factor(3) * Dwelling.Box[221];

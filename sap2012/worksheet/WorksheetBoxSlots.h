@@ -46,6 +46,10 @@ inline constexpr int Box330b = 160;
 inline constexpr int Box330g = 161;
 inline constexpr int Box330h = 162;
 
+// The primary energy of main system 2's space heating, printed in (262) of the primary energy
+// section (no worksheet box of its own).
+inline constexpr int SecondMainSystemPrimaryEnergy = 403;
+
 inline constexpr int First = 7;
 inline constexpr int Last = 409;
 } // namespace BoxSlot
