@@ -316,6 +316,8 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
         box[374] = box[309] * EmissionFactor(secondary);
         primary.Secondary = box[309] * PrimaryFactor(secondary);
     }
+    box[BoxSlot::CommunitySecondaryPrimaryEnergy] = primary.Secondary;
+    box[BoxSlot::CommunityWaterHeaterPrimaryEnergy] = waterPrimary;
     box[376] = box[373] + box[374] + box[375];
     // A scheme of its own for the hot water is worked out after the main scheme, outside (373)
     // and (376), and counts in the dwelling's total emissions (383) and primary energy.

@@ -264,6 +264,17 @@ std::optional<double> PrimaryEnergyBoxValue(const TSAP_V99_Dwelling& Dwelling,
     // Main system 2 (262), at its own fuel's factor.
     if (Label == u"262")
         return Dwelling.Box[BoxSlot::SecondMainSystemPrimaryEnergy];
+    // A community-heated dwelling's secondary heating (374) and water heated outside the scheme
+    // (375): kept apart from the energy uses by a run of the community form; a dwelling whose
+    // last run was of the individual form has them as its energy uses.
+    const auto keptOrUse = [&](int Kept, int Slot) {
+        const double kept = Dwelling.Box[Kept];
+        return kept != 0 ? kept : factor(Slot) * Dwelling.CO2Energys[Slot];
+    };
+    if (Label == u"374")
+        return keptOrUse(BoxSlot::CommunitySecondaryPrimaryEnergy, 1);
+    if (Label == u"375")
+        return keptOrUse(BoxSlot::CommunityWaterHeaterPrimaryEnergy, 2);
     // Space cooling (266), at the standard tariff as the pumps and fans.
     if (Label == u"266")
         return factor(3) * Dwelling.Box[221];

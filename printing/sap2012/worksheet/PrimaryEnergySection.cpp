@@ -107,15 +107,15 @@ void printCommunityRows(const Section13& S) {
         printWaterScheme(S, false, QStringLiteral("   "), QStringLiteral("primary energy from %1"));
     printCommunityTotal(S,
                         QStringLiteral("Total primary energy  associated with community systems"));
-    if (S.energy(1) * S.factor(1) > 0)
+    // The community form keeps its secondary heating and immersion apart from the energy uses of
+    // the individual form.
+    if (S.value("374") > 0)
         PrintFactoredRow(QStringLiteral("Space heating, secondary"),
-                         WorksheetBoxValue(d, QStringLiteral("309")), S.energy(1) * S.factor(1),
-                         "374");
+                         WorksheetBoxValue(d, QStringLiteral("309")), S.value("374"), "374");
     if (d.TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
         d.TankHeater == HotWaterHeatings::id_DualElecImmersion)
         PrintFactoredRow(QStringLiteral("Water heating by immersion"),
-                         WorksheetBoxValue(d, QStringLiteral("312")), S.energy(2) * S.factor(2),
-                         "375");
+                         WorksheetBoxValue(d, QStringLiteral("312")), S.value("375"), "375");
     PrintPlainRow({QStringLiteral("Total primary energy  associated with space and water heating"),
                    {},
                    {},
