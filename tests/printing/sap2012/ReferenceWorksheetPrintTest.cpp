@@ -50,6 +50,13 @@ bool isNumber(const QString& Text) {
     return ok;
 }
 
+// A drawn value without the per cent sign of an efficiency ("88.50%"); empty for a text that is
+// not a number.
+QString numberText(const QString& Text) {
+    const QString number = Text.endsWith(u'%') ? Text.chopped(1) : Text;
+    return isNumber(number) ? number : QString();
+}
+
 int decimalsOf(const QString& Text) {
     const qsizetype dot = Text.indexOf(u'.');
     return dot < 0 ? 0 : static_cast<int>(Text.size() - dot - 1);
@@ -94,8 +101,8 @@ std::vector<DrawnBox> drawnBoxes(const std::vector<WorksheetLine>& Lines, QStrin
             continue;
         }
         for (qsizetype c = line.Cells.size() - 1; c >= 1; --c)
-            if (isNumber(line.Cells[c])) {
-                box.Text = line.Cells[c];
+            if (const QString number = numberText(line.Cells[c]); !number.isEmpty()) {
+                box.Text = number;
                 boxes.push_back(box);
                 break;
             }
@@ -150,9 +157,11 @@ QString normalisedCaption(const QString& Caption) {
 // and none of figures: a drawn row the print-outs leave out, or a drawn row whose value the
 // print-outs print under another box.
 enum class Layout {
-    NotPrinted,    // the print-outs have no such row
-    PrintedUnder,  // the value stands in the print-out's box Printed
-    SourceLettered // the print-out's box is Printed plus the letter of the source's box above
+    NotPrinted,     // the print-outs have no such row
+    PrintedUnder,   // the value stands in the print-out's box Printed (the box of the same place
+                    // in the list Printed as the drawn box in Boxes)
+    SourceLettered, // the print-out's box is Printed plus the letter of the source's box above
+    AsFraction      // the drawn percentage is the print-out's fraction
 };
 struct DocumentedDifference {
     Layout Kind;
@@ -172,6 +181,14 @@ constexpr DocumentedDifference kDocumentedDifferences[] = {
      "water heating by a heat pump at the standard tariff: the worksheet prints its cost as the "
      "high-rate cost (245) with a low-rate row (246) of nothing, the print-outs as the water "
      "heating cost (247)"},
+    {Layout::PrintedUnder, "13b", "267|268|269|270|271|272|273", nullptr,
+     "378|379|380|381|382|383|384",
+     "the community form's primary energy of the pumps and fans, lighting, generation, Appendix Q "
+     "and totals: the worksheet keeps the boxes of the individual form, (267) to (273), the "
+     "print-outs number them as in the emissions, (378) to (384)"},
+    {Layout::AsFraction, "10a|10b", "243|244|343|344", nullptr, nullptr,
+     "the high- and low-rate shares of water heating on an off-peak tariff: the worksheet prints "
+     "them as percentages, the print-outs as fractions"},
     {Layout::SourceLettered, "12a|12b|13a|13b", "368", nullptr, "367",
      "the emissions and primary energy of each community heat source: the worksheet prints each "
      "in (368) under the source's efficiency (367a), (367b) ..; the print-outs number them (367), "
@@ -200,12 +217,14 @@ const DocumentedDifference* documentedDifference(const DrawnBox& Box) {
 
 // The box the print-outs print a drawn row's value under.
 QString printedLabelOf(const DrawnBox& Box, const DocumentedDifference* Difference) {
-    if (Difference == nullptr)
+    if (Difference == nullptr || Difference->Kind == Layout::AsFraction)
         return Box.Label;
     if (Difference->Kind == Layout::SourceLettered)
         return QString::number(QString::fromLatin1(Difference->Printed).toInt() +
                                (Box.BoxAbove.back().unicode() - u'a'));
-    return QString::fromLatin1(Difference->Printed);
+    const QStringList drawn = QString::fromLatin1(Difference->Boxes).split(u'|');
+    const QStringList printed = QString::fromLatin1(Difference->Printed).split(u'|');
+    return printed.value(drawn.indexOf(Box.Label));
 }
 
 // The worksheets compared: the rating worksheet of the ratings dwelling and the emissions
@@ -296,8 +315,11 @@ protected:
         for (const QString& k : keys) {
             for (const auto& [box, p] : paired(rowsOf[k], printed.value(k), byCaption)) {
                 ++comparedValues;
-                const double value = box->Text.toDouble();
-                const int decimals = decimalsOf(box->Text);
+                const DocumentedDifference* difference =
+                    byCaption ? documentedDifference(*box) : nullptr;
+                const bool fraction = difference && difference->Kind == Layout::AsFraction;
+                const double value = box->Text.toDouble() / (fraction ? 100 : 1);
+                const int decimals = decimalsOf(box->Text) + (fraction ? 2 : 0);
                 const double terms = DwellingBoxTerms(d, box->Label, box->Month, box->Section);
                 const double tolerance = 0.5 * std::pow(10.0, -decimals) +
                                          0.5 * std::pow(10.0, -p->Decimals) +
