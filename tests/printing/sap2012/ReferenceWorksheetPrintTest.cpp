@@ -396,8 +396,9 @@ protected:
     }
 
     // The sections compared of the rating and emissions worksheets of every case whose
-    // print-out is there; the number of worksheets compared, -1 without the print-outs.
-    int compareEveryCase(Places Sections) {
+    // print-out is there, each worksheet pairing at least FloorPerSheet values; the number of
+    // worksheets compared, -1 without the print-outs.
+    int compareEveryCase(Places Sections, int FloorPerSheet) {
         const QDir folder(ReferenceFolder());
         if (!folder.exists())
             return -1;
@@ -431,11 +432,15 @@ protected:
             for (const ComparedSheet& sheet : kSheets) {
                 const PrintedWorksheet* printed =
                     printout->worksheet(QString::fromLatin1(sheet.Title));
-                if (printed == nullptr || house->SubDwelling(sheet.Kind) == nullptr)
+                // The emissions worksheet is of the dwelling itself, no sub-dwelling.
+                if (printed == nullptr ||
+                    (sheet.Kind != 0 && house->SubDwelling(sheet.Kind) == nullptr))
                     continue;
                 ++compared;
+                const int before = comparedValues;
                 for (const std::string& difference : compare(c.Name, sheet, *printed, Sections))
                     ADD_FAILURE() << difference;
+                EXPECT_GE(comparedValues - before, FloorPerSheet) << c.Name << ", " << sheet.Title;
             }
         }
         return compared;
@@ -447,7 +452,7 @@ protected:
 };
 
 TEST_F(ReferenceWorksheetPrintTest, DrawnBoxesMatchThePrintouts) {
-    const int compared = compareEveryCase(kSectionsTo8c);
+    const int compared = compareEveryCase(kSectionsTo8c, 300);
     if (compared < 0)
         GTEST_SKIP() << "no reference print-outs in " << ReferenceFolder().toStdString();
     std::cout << "reference worksheets compared as drawn: " << compared << ", " << comparedValues
@@ -458,7 +463,9 @@ TEST_F(ReferenceWorksheetPrintTest, DrawnBoxesMatchThePrintouts) {
 }
 
 TEST_F(ReferenceWorksheetPrintTest, DrawnResultSectionsMatchThePrintouts) {
-    const int compared = compareEveryCase(kSections9To13);
+    // Each worksheet pairs most of its boxes of sections 9 to 13 with the print-out's: the
+    // emissions worksheet of a community scheme, sections 9b and 12b only, the fewest.
+    const int compared = compareEveryCase(kSections9To13, 25);
     if (compared < 0)
         GTEST_SKIP() << "no reference print-outs in " << ReferenceFolder().toStdString();
     std::cout << "reference worksheets compared as drawn, sections 9 to 13: " << compared << ", "
@@ -467,8 +474,6 @@ TEST_F(ReferenceWorksheetPrintTest, DrawnResultSectionsMatchThePrintouts) {
         std::cout << "  laid out otherwise " << documentedUses[&difference]
                   << " times: " << difference.Why << "\n";
     EXPECT_GT(compared, 0);
-    // Every worksheet pairs most of its boxes of sections 9 to 13 with the print-out's: the
-    // emissions worksheet prints sections 9 and 12 only.
     EXPECT_GT(comparedValues, 60 * compared);
 }
 
