@@ -9,6 +9,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/EpcContentSeam.h"
+#include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/community/HeatSourcePasses.h"
 #include "sapmodel/community/HeatSourceRows.h"
 #include "sapmodel/formulas/WorksheetResultFormulas.h"
@@ -188,6 +189,7 @@ double Sap2012Worksheet::IndividualHeatingEmissions() {
         box[262] = box[213] * EmissionFactor(fuel);
         secondSystemPrimary = box[213] * PrimaryFactor(fuel);
     }
+    box[BoxSlot::SecondMainSystemPrimaryEnergy] = secondSystemPrimary;
 
     // Without a secondary fuel the secondary heating is electric at the dwelling's tariff.
     const V98FuelIDs secondaryFuel =
@@ -314,6 +316,8 @@ Sap2012Worksheet::CommunityPrimaryEnergy Sap2012Worksheet::CommunityHeatingEmiss
         box[374] = box[309] * EmissionFactor(secondary);
         primary.Secondary = box[309] * PrimaryFactor(secondary);
     }
+    box[BoxSlot::CommunitySecondaryPrimaryEnergy] = primary.Secondary;
+    box[BoxSlot::CommunityWaterHeaterPrimaryEnergy] = waterPrimary;
     box[376] = box[373] + box[374] + box[375];
     // A scheme of its own for the hot water is worked out after the main scheme, outside (373)
     // and (376), and counts in the dwelling's total emissions (383) and primary energy.

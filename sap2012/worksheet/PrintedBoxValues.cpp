@@ -1,10 +1,8 @@
 #include "sap2012/worksheet/PrintedBoxValues.h"
 
-#include "sap2012/DwellingResolution.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/community/HeatSourceRows.h"
-#include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/tables/SapNumericTables.h"
 
 #include <QRegularExpression>
@@ -263,16 +261,20 @@ std::optional<double> PrimaryEnergyBoxValue(const TSAP_V99_Dwelling& Dwelling,
                Dwelling.getAR(RealValue::HydroElectricGeneration) *
                    Dwelling.PrimaryFactorOfHydroElectric +
                Dwelling.MicroCHPFuelSoldBackPrimePerYear - Dwelling.EWindPrimEnergyFactorPerYear;
-    // Main system 2 (262) is no energy use of the run's slots: its fuel (213) at the factor of
-    // main system 2's fuel.
-    if (Label == u"262") {
-        auto& dwelling = const_cast<TSAP_V99_Dwelling&>(Dwelling);
-        const TSAP_V99_Dwelling* second = SecondMainHeatingDwellingOf(dwelling);
-        if (!Dwelling.getAB(BoolValue::TwoMainHeatingSystems) || second == nullptr)
-            return 0;
-        return Dwelling.Box[213] * FuelPrimaryEnergyFactorV99(second->MainFuelOfRun().OffPeak,
-                                                              Dwelling.getSAPVersion(), 0);
-    }
+    // Main system 2 (262), at its own fuel's factor.
+    if (Label == u"262")
+        return Dwelling.Box[BoxSlot::SecondMainSystemPrimaryEnergy];
+    // A community-heated dwelling's secondary heating (374) and water heated outside the scheme
+    // (375): kept apart from the energy uses by a run of the community form; a dwelling whose
+    // last run was of the individual form has them as its energy uses.
+    const auto keptOrUse = [&](int Kept, int Slot) {
+        const double kept = Dwelling.Box[Kept];
+        return kept != 0 ? kept : factor(Slot) * Dwelling.CO2Energys[Slot];
+    };
+    if (Label == u"374")
+        return keptOrUse(BoxSlot::CommunitySecondaryPrimaryEnergy, 1);
+    if (Label == u"375")
+        return keptOrUse(BoxSlot::CommunityWaterHeaterPrimaryEnergy, 2);
     // Space cooling (266), at the standard tariff as the pumps and fans.
     if (Label == u"266")
         return factor(3) * Dwelling.Box[221];
@@ -482,14 +484,6 @@ std::optional<double> CommunitySourceBoxValue(const TSAP_V99_Dwelling& Dwelling,
         return Dwelling.Box[313] * standardFactor;
     if (PrimaryEnergy && number == 373)
         return std::max(0.0, Dwelling.SpaceAndWaterPrimaryEnergyBeforeZeroing);
-    // The secondary heating of a community-heated dwelling, (374), is kept as its fuel (309)
-    // alone; its primary energy is that fuel at the secondary fuel's factor.
-    if (PrimaryEnergy && number == 374 && !WaterScheme)
-        return Dwelling.SecondFuelName.isEmpty()
-                   ? 0
-                   : Dwelling.Box[309] *
-                         FuelPrimaryEnergyFactorV99(Dwelling.SecondaryFuelOfRun().AsNamed,
-                                                    Dwelling.getSAPVersion(), 0);
     return std::nullopt;
 }
 

@@ -46,6 +46,13 @@ inline constexpr int Box330b = 160;
 inline constexpr int Box330g = 161;
 inline constexpr int Box330h = 162;
 
+// Primary energies the primary energy section prints under the boxes of the emissions (no
+// worksheet box of their own): main system 2's space heating (262), and of a community-heated
+// dwelling the secondary heating (374) and the water heated outside the scheme (375).
+inline constexpr int SecondMainSystemPrimaryEnergy = 403;
+inline constexpr int CommunitySecondaryPrimaryEnergy = 397;
+inline constexpr int CommunityWaterHeaterPrimaryEnergy = 398;
+
 inline constexpr int First = 7;
 inline constexpr int Last = 409;
 } // namespace BoxSlot

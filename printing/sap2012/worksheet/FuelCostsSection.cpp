@@ -191,7 +191,7 @@ void printIndividualCosts(const Section10& S) {
     if (d.isMicroCHP())
         costRow(QStringLiteral("Electricity generated - µCHP"), f3(d.MicroCHPFuelSoldBack),
                 f3(d.MicroCHPFuelSoldBackUnitCost), d.MicroCHPFuelSoldBackCostPerYear,
-                QStringLiteral("253"));
+                QStringLiteral("252"));
 }
 
 void printCommunityCosts(const Section10& S) {

@@ -48,7 +48,9 @@ void energyRow(const QString& Label, double Energy, const QString& Factor, doubl
                    fixed(Primary, 2),
                    QString::fromLatin1(Box)});
 }
-// A row of an energy use of the table: its energy, primary factor and their product.
+// A row of an energy use of the table: its energy, primary factor and their product. The energy
+// an Appendix Q technology saves is kept negative, so its primary energy is a credit as the
+// total counts it.
 void useRow(const Section13& S, const QString& Label, int Slot, const char* Box) {
     energyRow(Label, S.energy(Slot), fixed(S.factor(Slot), 3), S.energy(Slot) * S.factor(Slot),
               Box);
@@ -105,16 +107,15 @@ void printCommunityRows(const Section13& S) {
         printWaterScheme(S, false, QStringLiteral("   "), QStringLiteral("primary energy from %1"));
     printCommunityTotal(S,
                         QStringLiteral("Total primary energy  associated with community systems"));
-    // The secondary heating's primary energy is not among the energy uses of a community
-    // scheme's run.
-    if (const double secondary = S.value("374"); secondary > 0)
+    // The community form keeps its secondary heating and immersion apart from the energy uses of
+    // the individual form.
+    if (S.value("374") > 0)
         PrintFactoredRow(QStringLiteral("Space heating, secondary"),
-                         WorksheetBoxValue(d, QStringLiteral("309")), secondary, "374");
+                         WorksheetBoxValue(d, QStringLiteral("309")), S.value("374"), "374");
     if (d.TankHeater == HotWaterHeatings::id_SingleElecImmersion ||
         d.TankHeater == HotWaterHeatings::id_DualElecImmersion)
         PrintFactoredRow(QStringLiteral("Water heating by immersion"),
-                         WorksheetBoxValue(d, QStringLiteral("312")), S.energy(2) * S.factor(2),
-                         "375");
+                         WorksheetBoxValue(d, QStringLiteral("312")), S.value("375"), "375");
     PrintPlainRow({QStringLiteral("Total primary energy  associated with space and water heating"),
                    {},
                    {},
@@ -180,8 +181,6 @@ void printBothForms(const Section13& S) {
     energyRow(QStringLiteral("Electricity generated - wind"), -d.EWind,
               fixed(d.EWindPrimEnergyFactor, 3), -d.EWindPrimEnergyFactorPerYear, "269");
     PrintLabelLine(QStringLiteral("New energy-saving technology : %1").arg(d.AltTechDescription));
-    // The energy saved is kept negative: its primary energy, a saving, is negative too, as the
-    // total counts it.
     useRow(S, QStringLiteral("   Energy saved (%1):").arg(FuelNameByFuelID(d.AltTechFuelTypeSaved)),
            6, "270");
     useRow(S, QStringLiteral("   Energy used (%1):").arg(FuelNameByFuelID(d.AltTechFuelTypeUsed)),

@@ -7,6 +7,7 @@
 #include "sap2012/TSAP_V99_Dwelling.h"
 #include "sap2012/WorksheetValueNumbers.h"
 #include "sap2012/worksheet/EpcContentSeam.h"
+#include "sap2012/worksheet/WorksheetBoxSlots.h"
 #include "sapmodel/lookups/SapFuelFactors.h"
 #include "sapmodel/lookups/SapFuelLookups.h"
 #include "sapmodel/products/HeatRecoveryRecords.h"
@@ -200,6 +201,9 @@ TEST(Sap2012Emissions, MainSystemTwoCountsInThePrimaryEnergyOfSpaceAndWaterHeati
     const double added = secondSystemFuel * kSap2012.GasPEF;
     EXPECT_NEAR(d->TotalPrimaryEnergy - alone->TotalPrimaryEnergy, added, 1e-9);
     EXPECT_NEAR(d->TotalSpaceHeatingAndWater - alone->TotalSpaceHeatingAndWater, added, 1e-9);
+    // Kept for the row of main system 2 in the primary energy section.
+    EXPECT_NEAR(d->Box[BoxSlot::SecondMainSystemPrimaryEnergy], added, 1e-9);
+    EXPECT_EQ(alone->Box[BoxSlot::SecondMainSystemPrimaryEnergy], 0);
 }
 
 // The fuel of the water heating factor by the hot water system.
@@ -377,6 +381,11 @@ TEST(Sap2012CommunityEmissions, DistributionSecondaryAndImmersionBoxes) {
     EXPECT_NEAR(d->Box[374], secondaryHeat * kSap2012.ElectricEF, 1e-9);
     EXPECT_NEAR(d->Box[375], immersion * kSap2012.ElectricEF, 1e-9);
     EXPECT_NEAR(d->Box[376], d->Box[373] + d->Box[374] + d->Box[375], 1e-9);
+    // Their primary energies, kept for the rows (374) and (375) of the primary energy section.
+    EXPECT_NEAR(d->Box[BoxSlot::CommunitySecondaryPrimaryEnergy],
+                secondaryHeat * kSap2012.ElectricPEF, 1e-9);
+    EXPECT_NEAR(d->Box[BoxSlot::CommunityWaterHeaterPrimaryEnergy],
+                immersion * kSap2012.ElectricPEF, 1e-9);
     EXPECT_NEAR(d->Box[267], pumps * kSap2012.ElectricEF, 1e-9);
     EXPECT_NEAR(d->Box[272], d->Box[376] + d->Box[267], 1e-9);
     // Individual heating boxes stay 0.

@@ -18,12 +18,6 @@ namespace {
 constexpr QLatin1StringView
     kSeparateWaterSchemeHeading("Water heating from separate community system");
 
-bool isSeparateWaterSchemeBox(const QString& Label) {
-    static const QRegularExpression form(
-        QStringLiteral("^(303[a-z]|305a|306|310[a-z]|313|367[a-z]?|36[89]|37[012])$"));
-    return form.match(Label).hasMatch();
-}
-
 // The distribution electricity of the hot-water-only scheme, printed after the space heating
 // scheme's under the same box.
 bool isWaterDistributionRow(const PrintedBox& Box) {
@@ -150,6 +144,12 @@ std::vector<PrintedResult> ReadSummary(const QString& Line) {
 
 } // namespace
 
+bool IsSeparateWaterSchemeBox(const QString& Label) {
+    static const QRegularExpression form(
+        QStringLiteral("^(303[a-z]|305a|306|310[a-z]|313|367[a-z]?|36[89]|37[012])$"));
+    return form.match(Label).hasMatch();
+}
+
 const PrintedBox* PrintedWorksheet::find(const QString& Label, int Month) const {
     for (const PrintedBox& box : Boxes)
         if (!box.Blank && box.Month == Month && box.Label == Label)
@@ -237,7 +237,7 @@ ReferencePrintout ReadPrintout(const QString& Text) {
         }
         const std::size_t before = sheet->Boxes.size();
         ReadBoxRow(line, lineNumber, section, captionAbove, sheet->Boxes);
-        if (sheet->Boxes.size() == before || !isSeparateWaterSchemeBox(sheet->Boxes[before].Label))
+        if (sheet->Boxes.size() == before || !IsSeparateWaterSchemeBox(sheet->Boxes[before].Label))
             separateWaterScheme = false;
         for (std::size_t b = before; b < sheet->Boxes.size(); ++b) {
             PrintedBox& box = sheet->Boxes[b];

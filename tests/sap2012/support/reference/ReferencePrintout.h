@@ -33,6 +33,12 @@ struct PrintedBox {
     bool SeparateWaterScheme = false;
 };
 
+// Whether a box is one of the rows a hot-water-only community scheme prints under its heading:
+// heat fractions (303x), charging and loss factors (305a) and (306), water heat (310x),
+// distribution electricity (313) and (372), efficiencies (367x) and the fuel of each source,
+// (367) onwards.
+bool IsSeparateWaterSchemeBox(const QString& Label);
+
 // One worksheet of the print-out, from its heading to the next heading.
 struct PrintedWorksheet {
     QString Heading; // "SAP 2009 WORKSHEET FOR NEW DWELLING AS BUILT  (Version 9.90, March 2010)"
