@@ -15,6 +15,11 @@ constexpr int kRowSize = 7;
 
 // ---- Flue gas heat recovery ----
 
+int TFGHR::ModelField(const QString& Table) {
+    // Index, ManuRef, [Status], Updated, Manu, Brand, Model
+    return Table == PcdbTable::T313_413 ? 7 : 6;
+}
+
 TFGHR::TFGHR(const QString& Table, ProductLine Line) {
     TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
@@ -95,6 +100,11 @@ TFGHRCoefs TFGHR::getCoefs(bool InInstCombiWithOUTKeepHot, double Qspm) const {
 }
 
 // ---- Waste water heat recovery ----
+
+int TWWHR::ModelField(const QString& Table) {
+    // Index, ManuRef, [Status], Updated, Manu, Brand, Model
+    return Table == PcdbTable::T353_453 ? 7 : 6;
+}
 
 TWWHR::TWWHR(const QString& Table, ProductLine Line) {
     TableStr = Table;

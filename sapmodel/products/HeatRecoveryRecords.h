@@ -33,6 +33,8 @@ public:
     TFGHR() = default;
     TFGHR(const QString& Table, const QString& Line) : TFGHR(Table, ProductLine(Line)) {}
     TFGHR(const QString& Table, ProductLine Line);
+    // The field (counted from 1) of a line of the table that holds Model.
+    static int ModelField(const QString& Table);
 
     // "Brand Model Qualifier"; empty when the record holds no line.
     QString getSummaryStr() const;
@@ -75,6 +77,8 @@ public:
     TWWHR() = default;
     TWWHR(const QString& Table, const QString& Line) : TWWHR(Table, ProductLine(Line)) {}
     TWWHR(const QString& Table, ProductLine Line);
+    // The field (counted from 1) of a line of the table that holds Model.
+    static int ModelField(const QString& Table);
 
     // "Brand Model Qualifier efficiency utilisation" (two decimals each);
     // empty when the record holds no line.

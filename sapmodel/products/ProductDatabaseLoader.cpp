@@ -42,15 +42,15 @@ bool isAutomationObject() {
 const QDate kNoDatabaseDate(1900, 1, 1);
 
 // The file in the user data folder when it is there and not empty, else the
-// program's data folder's; when neither folder holds the file and
-// UserPathWhenMissing is set, the user data folder's path (for the message
+// program's data folder's (inProgramFolder); when neither folder holds the file
+// and UserPathWhenMissing is set, the user data folder's path (for the message
 // that names it).
-QString databaseFilePath(const QString& name, bool UserPathWhenMissing) {
+QString databaseFilePath(const QString& name, const QString& inProgramFolder,
+                         bool UserPathWhenMissing) {
     const QString inDataFolder = UvalueDataFilePath(gCore.GlobalUserDataFolder, name);
     const QFileInfo info(inDataFolder);
     if (info.exists() && info.size() > 0)
         return inDataFolder;
-    const QString inProgramFolder = UvalueDataFilePath(QString(), name);
     if (UserPathWhenMissing && !QFileInfo::exists(inProgramFolder))
         return inDataFolder;
     return inProgramFolder;
@@ -286,9 +286,12 @@ private:
     // folder that was cut short is reported and refused, and the program data
     // folder's is read in its place, so that no list holds records of both.
     std::unique_ptr<PcdbFile> openFile(const QString& name, bool userPathWhenMissing) {
-        const QString path = databaseFilePath(name, userPathWhenMissing);
+        // The program's data folder is looked up once a load.
+        if (m_programFolder.isEmpty())
+            m_programFolder = UvalueDataFilePath(QString(), QString());
+        const QString inProgramFolder = m_programFolder + name;
+        const QString path = databaseFilePath(name, inProgramFolder, userPathWhenMissing);
         auto file = std::make_unique<PcdbFile>(path);
-        const QString inProgramFolder = UvalueDataFilePath(QString(), name);
         if (file->error() != 0 || file->hasEndLine() || path == inProgramFolder ||
             !QFileInfo::exists(inProgramFolder))
             return file;
@@ -338,6 +341,7 @@ private:
     void loadPcdf2012(QString& FileName2012, bool& UpToDate2012);
 
     QDate m_today;
+    QString m_programFolder; // with its "/"
     std::vector<std::pair<const void*, std::unique_ptr<PendingList>>> m_pending;
     std::vector<AskedTable> m_asked; // of the file being read
 };

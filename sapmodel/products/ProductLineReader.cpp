@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QStringView separator = u",";
@@ -47,8 +51,21 @@ bool isAscii(QByteArrayView bytes) {
 }
 
 // The count-th comma (from 1) of [at, end), or null: the leading fields of a
-// line are short, so the commas are counted eight bytes at a time.
+// line are short, so the commas are counted sixteen bytes at a time where
+// the processor compares that many at once, and eight at a time after that.
 const char* nthComma(const char* at, const char* const end, int count) {
+#if defined(__SSE2__)
+    const __m128i commas16 = _mm_set1_epi8(',');
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        for (auto commas =
+                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas16)));
+             commas != 0; commas &= commas - 1)
+            if (--count == 0)
+                return at + std::countr_zero(commas);
+        at += 16;
+    }
+#endif
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
     constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2Cu;
     while (end - at >= 8) {
@@ -192,6 +209,33 @@ bool ProductLineReader::plainInteger(int& value) {
     const bool negative = at < m_end && *at == '-';
     if (negative)
         ++at;
+    // Fewer than eight digits with eight bytes to read: the digits are found
+    // and added up eight bytes at a time. A byte is a digit when it is below
+    // 10 once '0' is taken from each byte (by xor, exact for the digits), and
+    // adding 0x76 to a byte below 0x80 sets its high bit exactly when it is
+    // 10 or more, with no carry into the next byte.
+    if (m_end - at >= 8) {
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+        const std::uint64_t digits = qFromLittleEndian<quint64>(at) ^ 0x3030303030303030u;
+        const std::uint64_t notDigit = (((digits & kLow7) + 0x7676767676767676u) | digits) & kHigh;
+        if (notDigit != 0) {
+            const int count = std::countr_zero(notDigit) / 8;
+            if (count == 0 || at[count] != ',')
+                return false;
+            // The digits moved up behind zeros, first digit first, and added
+            // in pairs, fours and eights (each step the sum of the higher
+            // group with ten, a hundred or ten thousand times the lower).
+            std::uint64_t sum = digits << (8 * (8 - count));
+            sum = ((sum & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+            sum = ((sum & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+            sum = ((sum & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+            const auto magnitude = static_cast<int>(sum);
+            value = negative ? -magnitude : magnitude;
+            consumeTo(at + count);
+            return true;
+        }
+    }
     const char* const firstDigit = at;
     int magnitude = 0;
     // Nine digits stay below 2^31, whatever they are.

@@ -10,9 +10,12 @@
 // A sorted list of product records (filed by model name or an empty text)
 // that also finds its records by product index, as the worksheets and the
 // project file ask for them: the first record in list order with an Index,
-// and with a table key (TableStr) when one is given. The look-up is a binary
-// search over an index of the list's positions, built by indexProducts() and
-// built again at the next look-up after any change of the list.
+// and with a table key (TableStr) when one is given. The look-up goes through
+// an index of the list's positions ordered by product index, built by
+// indexProducts() and built again at the next look-up after any change of the
+// list: a hash table gives the first of a product index's positions in one
+// step, and the records found are kept beside their positions, so that a
+// look-up again does not go back to the list.
 template <class T> class ProductList : public StringList<T> {
 public:
     using StringList<T>::StringList;
@@ -26,17 +29,20 @@ public:
 
     // The first record with the product index; nullptr when there is none.
     T* findByIndex(int Index) const {
-        const auto [first, last] = slotsOf(Index);
-        return first == last ? nullptr : this->object(first->position);
+        const std::uint32_t first = firstSlotOf(Index);
+        return first == kNone ? nullptr : recordAt(first);
     }
     // The first record with the product index and the table key.
     T* findByIndex(int Index, QStringView Table) const requires requires(const T& record) {
         record.TableStr;
     }
     {
-        const auto [first, last] = slotsOf(Index);
-        for (auto slot = first; slot != last; ++slot) {
-            T* record = this->object(slot->position);
+        const std::uint32_t first = firstSlotOf(Index);
+        if (first == kNone)
+            return nullptr;
+        for (std::uint32_t slot = first; slot < m_slots.size() && m_slots[slot].index == Index;
+             ++slot) {
+            T* record = recordAt(slot);
             if (record->TableStr == Table)
                 return record;
         }
@@ -47,6 +53,7 @@ public:
     void indexProducts() const {
         if (m_indexed && m_indexedRevision == this->revision())
             return;
+        forgetIndex();
         std::vector<Slot> inListOrder;
         inListOrder.reserve(static_cast<std::size_t>(this->count()));
         // A deferred record was loaded with its product index as its tag, so
@@ -58,6 +65,8 @@ public:
                 inListOrder.push_back(Slot{record->Index, i});
         }
         m_slots = sortedByIndex(std::move(inListOrder));
+        m_records.assign(m_slots.size(), nullptr);
+        fillTable();
         m_indexed = true;
         m_indexedRevision = this->revision();
     }
@@ -67,7 +76,12 @@ private:
         int index = 0;
         int position = 0;
     };
-    using SlotIterator = typename std::vector<Slot>::const_iterator;
+    // A product index and its first slot, in the hash table.
+    struct Start {
+        int index = 0;
+        std::uint32_t slot = kNone;
+    };
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
     // The slots ordered by product index and, for one index, in list order
     // (their order given): a stable radix sort over the indexes' range,
@@ -100,22 +114,60 @@ private:
         return inListOrder;
     }
 
-    std::pair<SlotIterator, SlotIterator> slotsOf(int Index) const {
-        indexProducts();
-        const auto first =
-            std::lower_bound(m_slots.begin(), m_slots.end(), Index,
-                             [](const Slot& slot, int index) { return slot.index < index; });
-        auto last = first;
-        while (last != m_slots.end() && last->index == Index)
-            ++last;
-        return {first, last};
+    // Where a product index's look-up starts in the table (of a power of two
+    // entries, bits its logarithm): a multiplicative hash, which spreads
+    // runs of indexes over the table.
+    static std::size_t home(int index, int bits) {
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(index) * 0x9E3779B1u) >>
+                                        (32 - bits));
     }
-    void forgetIndex() {
+    // The first slot of each product index, in a table at most half full.
+    void fillTable() const {
+        std::size_t distinct = 0;
+        for (std::size_t s = 0; s < m_slots.size(); ++s)
+            distinct += s == 0 || m_slots[s].index != m_slots[s - 1].index;
+        m_bits = 4;
+        while ((std::size_t{1} << m_bits) < 2 * distinct)
+            ++m_bits;
+        m_table.assign(std::size_t{1} << m_bits, Start{});
+        const std::size_t mask = m_table.size() - 1;
+        for (std::size_t s = 0; s < m_slots.size(); ++s) {
+            if (s > 0 && m_slots[s].index == m_slots[s - 1].index)
+                continue;
+            std::size_t at = home(m_slots[s].index, m_bits);
+            while (m_table[at].slot != kNone)
+                at = (at + 1) & mask;
+            m_table[at] = Start{m_slots[s].index, static_cast<std::uint32_t>(s)};
+        }
+    }
+    // The first slot of the product index, or kNone.
+    std::uint32_t firstSlotOf(int Index) const {
+        indexProducts();
+        const std::size_t mask = m_table.size() - 1;
+        for (std::size_t at = home(Index, m_bits);; at = (at + 1) & mask) {
+            const Start& start = m_table[at];
+            if (start.slot == kNone || start.index == Index)
+                return start.slot;
+        }
+    }
+    // The record of a slot, made (a deferred one) and kept at the first ask.
+    T* recordAt(std::uint32_t slot) const {
+        T*& record = m_records[slot];
+        if (record == nullptr)
+            record = this->object(m_slots[slot].position);
+        return record;
+    }
+    void forgetIndex() const {
         m_slots.clear();
+        m_records.clear();
+        m_table.clear();
         m_indexed = false;
     }
 
-    mutable std::vector<Slot> m_slots; // by product index, then list position
+    mutable std::vector<Slot> m_slots;  // by product index, then list position
+    mutable std::vector<T*> m_records;  // of the slots, once asked for
+    mutable std::vector<Start> m_table; // the first slot of each product index
+    mutable int m_bits = 0;             // the table has 2 to the m_bits entries
     mutable bool m_indexed = false;
     mutable std::uint64_t m_indexedRevision = 0;
 };

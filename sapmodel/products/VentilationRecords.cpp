@@ -5,6 +5,11 @@
 
 // ---- Central units ----
 
+int TCentralMEV_MVHR::ModelField(const QString&) {
+    // Index, ManuRef, ManuName, Brand, Model
+    return 5;
+}
+
 TCentralMEV_MVHR::TCentralMEV_MVHR(const QString& Table, ProductLine Line) {
     TableStr = Table;
     ProductLineReader r(OriginalStr = std::move(Line));
@@ -32,6 +37,11 @@ double TCentralMEV_MVHR::getEfficiency(int NumberOfWetRooms) const {
     if (NumberOfWetRooms < 1 || NumberOfWetRooms > ExhaustConfigsTested)
         return 0;
     return LineFieldAsReal(OriginalStr, 4 * NumberOfWetRooms + 11);
+}
+
+int TCentralMEV_MVHR_2009::ModelField(const QString& Table) {
+    // Index, ManuRef, [Status], Updated, ManuName, Brand, Model
+    return Table == PcdbTable::T323_426 ? 7 : 6;
 }
 
 TCentralMEV_MVHR_2009::TCentralMEV_MVHR_2009(const QString& Table, ProductLine Line) {

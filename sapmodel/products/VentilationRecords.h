@@ -22,6 +22,8 @@ public:
         : TCentralMEV_MVHR(Table, ProductLine(Line)) {}
     TCentralMEV_MVHR(const QString& Table, ProductLine Line);
     virtual ~TCentralMEV_MVHR() = default;
+    // The field (counted from 1) of a line of the table that holds Model.
+    static int ModelField(const QString& Table);
     TCentralMEV_MVHR(const TCentralMEV_MVHR&) = default;
     TCentralMEV_MVHR& operator=(const TCentralMEV_MVHR&) = default;
 
@@ -46,6 +48,8 @@ public:
     TCentralMEV_MVHR_2009(const QString& Table, const QString& Line)
         : TCentralMEV_MVHR_2009(Table, ProductLine(Line)) {}
     TCentralMEV_MVHR_2009(const QString& Table, ProductLine Line);
+    // The field (counted from 1) of a line of the table that holds Model.
+    static int ModelField(const QString& Table);
 
     double zgetSPF(int NumberOfWetRooms) const override;
     double getEfficiency(int NumberOfWetRooms) const override;

@@ -71,7 +71,14 @@ TEST(ProductLineReader, NumericFieldsReadAsTheStandardReadingsReadThem) {
                                   "0.12345678901234567",
                                   "123456789012345",
                                   "1234567890123456",
-                                  "99999999999999999999999"};
+                                  "99999999999999999999999",
+                                  "1234567",
+                                  "12345678",
+                                  "-1234567",
+                                  "0012345",
+                                  "690001",
+                                  "123 456",
+                                  "1234567x"};
     for (const char* field : fields) {
         SCOPED_TRACE(field);
         const QString text = QString::fromLatin1(field);
@@ -190,6 +197,27 @@ TEST(ProductLineReader, FieldsOfAKeptLineByNumber) {
     EXPECT_DOUBLE_EQ(LineFieldAsReal(line, 9), 0);
     EXPECT_EQ(LineFieldAsInt(line, 6), 7);
     EXPECT_EQ(LineFieldAsInt(line, 2), 2);
+}
+
+// Field N of lines whose commas fall anywhere in the blocks of bytes that
+// the search takes at once (a run of commas, long and empty fields, a short
+// tail), against a plain split; a field past the last is empty.
+TEST(ProductLineReader, FieldByNumberAlongLongLines) {
+    const QByteArray lines[] = {
+        "1,22,333,4444,55555,666666,7777777,88888888,999999999,aaaaaaaaaa,b",
+        ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,x",
+        "no commas in these first sixteen bytes at all,then,some,,more,fields,",
+        "17,Boiler Works Ltd,Boiler Works,Combi 24 HE Plus,LPG,2009,current,,1",
+    };
+    for (const QByteArray& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QList<QByteArray> fields = line.split(',');
+        const LineText text(line, false);
+        for (int n = 1; n <= fields.size() + 2; ++n) {
+            const QByteArray expected = n <= fields.size() ? fields[n - 1] : QByteArray();
+            EXPECT_EQ(LineField(text, n).bytes(), QByteArrayView(expected)) << n;
+        }
+    }
 }
 
 TEST(IntegerConversions, RoundNonNegativeTakesHalvesToEvenAndNegativesToZero) {

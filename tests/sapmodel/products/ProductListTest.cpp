@@ -5,6 +5,7 @@
 #include "sapmodel/products/HeatRecoveryRecords.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,14 @@ std::unique_ptr<TFGHR> device(const char* table, int index, const char* model) {
         key, QStringLiteral("%1,020006,%2").arg(index).arg(status) +
                  QStringLiteral("2010/Apr/06 12:00,Zenex,Zenex,%1,,,current,1,1,RCSK,0,0")
                      .arg(QLatin1String(model)));
+}
+
+// The first record with the index, looked for along the list.
+const TFGHR* firstInListOrder(const ProductList<TFGHR>& list, int index) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.object(i)->Index == index)
+            return list.object(i);
+    return nullptr;
 }
 
 } // namespace
@@ -65,10 +74,7 @@ TEST(ProductList, FindsIndexesOverAWideRangeAsTheListOrdersThem) {
     }
     for (const int index : indexes) {
         SCOPED_TRACE(index);
-        const TFGHR* first = nullptr;
-        for (int i = 0; i < list.count() && first == nullptr; ++i)
-            if (list.object(i)->Index == index)
-                first = list.object(i);
+        const TFGHR* first = firstInListOrder(list, index);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(list.findByIndex(index), first);
     }
@@ -92,4 +98,26 @@ TEST(ProductList, LooksUpAgainAfterTheListChanged) {
     EXPECT_EQ(list.findByIndex(1), nullptr); // a list moved from is empty
     other.clear();
     EXPECT_EQ(other.findByIndex(1), nullptr);
+}
+
+// Many indexes in runs spaced by a power of two (which a poor hash piles up in
+// a few places of the index's table): each is found, the first in list order,
+// again from what the index kept, and none of the indexes between them is.
+TEST(ProductList, FindsEachOfManyIndexesSpacedByAPowerOfTwo) {
+    ProductList<TFGHR> list(true);
+    std::vector<int> indexes;
+    for (int i = 0; i < 300; ++i)
+        indexes.push_back((i % 150) * 65536 + (i < 150 ? 1 : -1));
+    indexes.push_back(indexes.front()); // a second record of the first index
+    for (std::size_t n = 0; n < indexes.size(); ++n) {
+        const QByteArray model = QByteArray::number(static_cast<int>((n * 37) % 301));
+        list.add(QString::fromLatin1(model), device("$312,412", indexes[n], model.constData()));
+    }
+    for (const int index : indexes) {
+        SCOPED_TRACE(index);
+        const TFGHR* first = firstInListOrder(list, index);
+        EXPECT_EQ(list.findByIndex(index), first);
+        EXPECT_EQ(list.findByIndex(index), first); // again, from what the index kept
+        EXPECT_EQ(list.findByIndex(index + 65536 / 2), nullptr);
+    }
 }

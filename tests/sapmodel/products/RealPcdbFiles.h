@@ -110,6 +110,10 @@ inline void ExpectDeferredListsAsTheirRecords(int boilers2005, int boilers2009, 
     ExpectDeferredAsTheirRecords(db.GlobalHeatPump2009List, heatPumps, "heat pumps");
     ExpectDeferredAsTheirRecords(db.GlobalPostcodeRegionList, postcodes2009, "2009 postcodes");
     ExpectDeferredAsTheirRecords(db.GlobalPostcodeRegion2012List, postcodes2012, "2012 postcodes");
+    ExpectDeferredAsTheirRecords(db.GlobalCentralMEVList, -1, "2005 central MEV and MVHR");
+    ExpectDeferredAsTheirRecords(db.GlobalCentralMEV2009List, -1, "2009 central MEV and MVHR");
+    ExpectDeferredAsTheirRecords(db.GlobalWWHRList, -1, "waste water heat recovery");
+    ExpectDeferredAsTheirRecords(db.GlobalFGHRList, -1, "flue gas heat recovery");
     ExpectDeferredAsTheirRecords(db.GlobalBoilerMaker2005List, -1, "2005 manufacturers");
     ExpectDeferredAsTheirRecords(db.GlobalBoilerMaker2009List, -1, "2009 manufacturers");
     ExpectDeferredAsTheirRecords(db.GlobalBoilerMaker2012List, -1, "2012 manufacturers");
