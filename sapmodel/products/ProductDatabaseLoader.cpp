@@ -348,17 +348,17 @@ private:
     // lists at the end of the load then reads them from a few hundred
     // kilobytes rather than from all over the files.
     static constexpr qsizetype kKeyChunk = 64 * 1024;
-    std::shared_ptr<const QByteArray> m_keys;
+    std::shared_ptr<QByteArray> m_keys;
     qsizetype m_keysUsed = 0;
     // Copies a model name into the current chunk (a new one when it is full);
     // where it starts there.
     std::uint32_t keepKey(const char* bytes, std::uint32_t size) {
         if (m_keys == nullptr || m_keysUsed + size > m_keys->size()) {
-            m_keys = std::make_shared<const QByteArray>(std::max<qsizetype>(kKeyChunk, size), '\0');
+            m_keys = std::make_shared<QByteArray>(std::max<qsizetype>(kKeyChunk, size), '\0');
             m_keysUsed = 0;
         }
         const auto at = static_cast<std::uint32_t>(m_keysUsed);
-        std::memcpy(const_cast<char*>(m_keys->constData()) + at, bytes, size);
+        std::memcpy(m_keys->data() + at, bytes, size);
         m_keysUsed += size;
         return at;
     }
