@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -343,25 +342,6 @@ private:
 
     QDate m_today;
     QString m_programFolder; // with its "/"
-    // The model names that file the deferred records, copied while their line
-    // is being read into chunks that their lists' makers keep: sorting the
-    // lists at the end of the load then reads them from a few hundred
-    // kilobytes rather than from all over the files.
-    static constexpr qsizetype kKeyChunk = 64 * 1024;
-    std::shared_ptr<QByteArray> m_keys;
-    qsizetype m_keysUsed = 0;
-    // Copies a model name into the current chunk (a new one when it is full);
-    // where it starts there.
-    std::uint32_t keepKey(const char* bytes, std::uint32_t size) {
-        if (m_keys == nullptr || m_keysUsed + size > m_keys->size()) {
-            m_keys = std::make_shared<QByteArray>(std::max<qsizetype>(kKeyChunk, size), '\0');
-            m_keysUsed = 0;
-        }
-        const auto at = static_cast<std::uint32_t>(m_keysUsed);
-        std::memcpy(m_keys->data() + at, bytes, size);
-        m_keysUsed += size;
-        return at;
-    }
     std::vector<std::pair<const void*, std::unique_ptr<PendingList>>> m_pending;
     std::vector<AskedTable> m_asked; // of the file being read
 };
@@ -454,36 +434,21 @@ int Loader::readDeferred(const PcdbFile& file, QStringView table, QStringView fo
     int modelField = 0;
     if constexpr (kFiledByModelField<Record>)
         modelField = Record::ModelField(Key);
-    // A maker is registered at the first line, after any header's clearing of
-    // the list, and again for each chunk of model names the table's keys fill.
+    // The maker is registered at the first line, after any header's clearing of the list.
     std::uint32_t maker = 0;
-    const QByteArray* makerKeys = nullptr;
-    const auto makerFor = [&](std::shared_ptr<const QByteArray> keys) {
-        const auto decode = shared->utf8 ? decodeUtf8Key : decode1252Key;
-        typename StringList<Record>::KeyBytes bytes{shared->bytes.constData(), shared->bytes.size(),
-                                                    decode};
-        if (keys != nullptr)
-            bytes = {keys->constData(), keys->size(), decode};
-        makerKeys = keys.get();
-        return list.addMaker(
-            [shared, Key, keys = std::move(keys)](std::uint64_t range) {
-                return makeRecord<Record>(Key, lineOf(shared, range));
-            },
-            bytes);
-    };
     return file.readTableLineRanges(
         table, format, mode,
         [&](qsizetype begin, qsizetype size) {
             if (maker == 0)
-                maker = makerFor(nullptr);
+                maker = list.addMaker(
+                    [shared, Key](std::uint64_t range) {
+                        return makeRecord<Record>(Key, lineOf(shared, range));
+                    },
+                    {shared->bytes.constData(), shared->bytes.size(),
+                     shared->utf8 ? decodeUtf8Key : decode1252Key});
             const LineText line(QByteArrayView(shared->bytes).sliced(begin, size), shared->utf8);
             typename StringList<Record>::BulkEntry entry;
             fileDeferred<Record>(line, begin, modelField, entry);
-            if (entry.keyInBytes) {
-                entry.keyAt = keepKey(shared->bytes.constData() + entry.keyAt, entry.keySize);
-                if (makerKeys != m_keys.get())
-                    maker = makerFor(m_keys);
-            }
             entry.maker = maker;
             entry.made = lineRange(begin, size);
             add(std::move(entry));
