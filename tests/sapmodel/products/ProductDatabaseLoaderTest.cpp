@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -193,6 +194,53 @@ TEST_F(ProductDatabaseLoad, DeferredListsAreFiledAndIndexedAsTheirRecords) {
     copyFixtures();
     load();
     ExpectDeferredListsAsTheirRecords(6, 5 + 7, 2, 2, 1);
+}
+
+TEST_F(ProductDatabaseLoad, ManyLongModelNamesAreFiledAsTheirRecords) {
+    copyFixtures();
+    // Some 1,500 boilers more, with model names of some sixty bytes (more
+    // than sixty-four kilobytes of them): names that differ only in case, a
+    // Windows-1252 letter, a long shared start, an empty name.
+    QFile fixture(userFile(QStringLiteral("pcdf2009.dat")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    fixture.close();
+    const qsizetype at = bytes.indexOf("\n000099,");
+    ASSERT_GE(at, 0);
+    const QByteArray line = bytes.mid(at + 1, bytes.indexOf('\n', at + 1) - at - 1);
+    const QByteArray tail = line.mid(line.indexOf(",Wm,") + 3); // from the field after Model
+    const QByteArray head = "2010/Sep/13 17:03,Beta Boilers,Beta,";
+    QByteArray added;
+    QMap<int, QByteArray> modelOf;
+    for (int i = 0; i < 1500; ++i) {
+        QByteArray model = "Condensing system boiler with a long shared model name " +
+                           QByteArray::number(i % 500).rightJustified(3, '0');
+        if (i % 500 == 7)
+            model = "";
+        else if (i >= 1000)
+            model = model.toUpper();
+        else if (i % 97 == 3)
+            model += " caf\xE9";
+        const int index = 200000 + i;
+        modelOf.insert(index, model);
+        added += QByteArray::number(index) + ",000002," + head + model + tail + "\n";
+    }
+    edit(QStringLiteral("pcdf2009.dat"), "$121,227,1", added + "$121,227,1");
+    ASSERT_EQ(load().Status, ProductDatabaseLoadStatus::Loaded);
+    const StringList<TBoiler2009>& list = gProductDatabase.GlobalBoiler2009List;
+    ExpectDeferredAsTheirRecords(list, 5 + 7 + 1500, "2009 boilers");
+    for (int i = 1; i < list.count(); ++i)
+        ASSERT_LE(QString::compare(list.key(i - 1), list.key(i), Qt::CaseInsensitive), 0) << i;
+    // Equal names stand latest first; every name finds the first of its records.
+    const auto found = [&list](const QString& model) {
+        const int at = list.indexOf(model);
+        return at < 0 ? -1 : list.object(at)->Index;
+    };
+    const auto name = [&modelOf](int index) { return QString::fromLatin1(modelOf.value(index)); };
+    EXPECT_EQ(found(name(200499)), 201499);
+    EXPECT_EQ(found(name(200101).toLower()), 201101);
+    EXPECT_EQ(found(name(200003).toUpper()), 200003); // "... CAFÉ"
+    EXPECT_EQ(found(QString()), 201007);
 }
 
 TEST_F(ProductDatabaseLoad, EqualKeysStandInTheReverseOfTheOrderRead) {
