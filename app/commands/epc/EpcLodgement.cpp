@@ -63,11 +63,15 @@ void Step(const QString& Title, const QString& Text, bool First = false) {
     ShowProgressWithMemory(Title, Text, First);
 }
 
-void Plain(const QString& Text) {
+void Say(MessageKind Kind, const QString& Text) {
     MessageRequest request;
-    request.kind = MessageKind::Plain;
+    request.kind = Kind;
     request.text = Text;
     ShowMessage(request);
+}
+
+void Plain(const QString& Text) {
+    Say(MessageKind::Plain, Text);
 }
 
 void Information(const QString& Text) {
@@ -81,6 +85,28 @@ void DeleteRequestRow(TTableContForm& Database, qint64 EpcId) {
     const EpcDatabaseResult deleted = Database.deleteRow(EpcId);
     if (!deleted.ok() && deleted.Problem != EpcDatabaseProblem::NoRow)
         ShowError(deleted.Error);
+}
+
+// Ends a request whose row was added and that goes no further: the row removed and the progress
+// closed.
+LodgementRun Dropped(TTableContForm& Database, LodgementRun Run, LodgementOutcome Outcome) {
+    DeleteRequestRow(Database, Run.EpcId);
+    CloseProgressWithMemory();
+    Run.Outcome = Outcome;
+    return Run;
+}
+// The same, then the message of why.
+LodgementRun Dropped(TTableContForm& Database, LodgementRun Run, LodgementOutcome Outcome,
+                     const QString& Text, MessageKind Kind = MessageKind::Error) {
+    Run = Dropped(Database, std::move(Run), Outcome);
+    Say(Kind, Text);
+    return Run;
+}
+
+// Shows why a request does not go ahead, when its check has something to say.
+void ShowCheckRefusal(const LodgementCheckResult& Check) {
+    if (!Check.Message.isEmpty())
+        Say(Check.Kind, Check.Message);
 }
 
 // The outcome message of a post's reply (step 22), and the outcome.
@@ -174,6 +200,52 @@ RrnAttempt MakeRequestRrn(const TSAP_V98_Dwelling& d, const LodgementSettings& S
     return {rrn, {}};
 }
 
+// Step 14, for both requests: the row at status 1 with the dwelling's EPC record (its static
+// record set from the dynamic one, then read back from the row), and the disclosure of the
+// project in both records. False when the run has ended here; its outcome is then in Run.
+bool AddRequestRow(TTableContForm& Database, TSAP_V98_Dwelling& d,
+                   const LodgementSettings& Settings, LodgementRun& Run) {
+    EpcRequestStart start;
+    start.UPRN = d.UPRN;
+    start.DwellingNameWithinCXPProject = d.BuildingDescription;
+    start.Kivo_CXPFileName = Settings.ProjectFileName;
+    start.ApprovalCompanyID = Settings.SchemeIndex;
+    d.StaticEPCRecord = d.DynamicEPCRecord;
+    Step(kDatabaseTitle, QStringLiteral("Record added."));
+    Step(kDatabaseTitle, QStringLiteral("Posting data..."));
+    const EpcAppendResult appended = AppendEpcRequest(Database, start, d.StaticEPCRecord);
+    if (!appended.ok()) {
+        CloseProgressWithMemory();
+        ShowError(appended.Error);
+        Run.Outcome = LodgementOutcome::RowFailed;
+        return false;
+    }
+    Run.EpcId = appended.EpcId;
+    Step(kDatabaseTitle, QStringLiteral("Data posted."));
+    d.StaticEPCRecord = EPCRecord{};
+    if (const EpcDatabaseResult reloaded = Database.LoadEPCRecord(Run.EpcId, d.StaticEPCRecord);
+        !reloaded.ok()) {
+        Run = Dropped(Database, Run, LodgementOutcome::DatabaseFailed, reloaded.Error);
+        return false;
+    }
+    d.StaticEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
+        d.ProjectAssessorCompanyRelatedPartDisclosure;
+    d.DynamicEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
+        d.ProjectAssessorCompanyRelatedPartDisclosure;
+    return true;
+}
+
+// Step 18, for both requests: the RRN in the dwelling, its records and the row. The dwelling now
+// holds what the register will know it by: the project must be saved.
+void TakeRrn(TSAP_V98_Dwelling& d, const QString& Rrn, RrnRestorer& Previous) {
+    Previous.keep();
+    d.EPCReferenceNumber = Rrn;
+    d.StaticEPCRecord.EPCReferenceNumber = Rrn;
+    d.DynamicEPCRecord.EPCReferenceNumber = Rrn;
+    d.FileHasBeenSubmittedForEPC = true;
+    GlobalProject().SetDirtyBit(true);
+}
+
 // Steps 20 to 22 of a request whose RRN is made and whose document is built: both stored in the
 // row before anything is sent, the post, its reply recorded and shown, the management window.
 LodgementRun StoreAndPost(TTableContForm& database, LodgementRun run, const QString& rrn,
@@ -182,13 +254,8 @@ LodgementRun StoreAndPost(TTableContForm& database, LodgementRun run, const QStr
     // Step 20: the RRN and the document stored before anything is sent.
     Step(kSubmissionTitle, QStringLiteral("Saving final XML..."));
     const EpcDatabaseResult stored = StoreRrnAndDocument(database, run.EpcId, rrn, xml);
-    if (!stored.ok()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        ShowError(stored.Error);
-        run.Outcome = LodgementOutcome::DatabaseFailed;
-        return run;
-    }
+    if (!stored.ok())
+        return Dropped(database, run, LodgementOutcome::DatabaseFailed, stored.Error);
 
     // Step 21: the post, the reply recorded.
     Step(kSubmissionTitle, QStringLiteral("Uploading XML..."));
@@ -357,12 +424,7 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
     LodgementRun run;
     const LodgementCheckResult check = CheckLodgementRequest(Dwelling, Item, Checks);
     if (!check.Proceed) {
-        if (!check.Message.isEmpty()) {
-            MessageRequest request;
-            request.kind = check.Kind;
-            request.text = check.Message;
-            ShowMessage(request);
-        }
+        ShowCheckRefusal(check);
         return run;
     }
     TSAP_V99_Dwelling& d = *Dwelling;
@@ -377,53 +439,19 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
         return run;
     TTableContForm& database = *opened;
 
-    // Step 14: the row at status 1 with the EPC record.
-    EpcRequestStart start;
-    start.UPRN = d.UPRN;
-    start.DwellingNameWithinCXPProject = d.BuildingDescription;
-    start.Kivo_CXPFileName = Settings.ProjectFileName;
-    start.ApprovalCompanyID = Settings.SchemeIndex;
-    // The dwelling's RRN until its request has one of its own (a request that ends before gives
-    // the earlier one back).
+    // Step 14: the row at status 1 with the EPC record. The dwelling's RRN until its request has
+    // one of its own (a request that ends before gives the earlier one back).
     RrnRestorer previous(d);
     d.EPCReferenceNumber = kZeroRrn;
     if (d.getSAPVersion() < 992)
         Services.FillEpcData(d);
-    d.StaticEPCRecord = d.DynamicEPCRecord;
-    Step(kDatabaseTitle, QStringLiteral("Record added."));
-    Step(kDatabaseTitle, QStringLiteral("Posting data..."));
-    const EpcAppendResult appended = AppendEpcRequest(database, start, d.StaticEPCRecord);
-    if (!appended.ok()) {
-        CloseProgressWithMemory();
-        ShowError(appended.Error);
-        run.Outcome = LodgementOutcome::RowFailed;
+    if (!AddRequestRow(database, d, Settings, run))
         return run;
-    }
-    run.EpcId = appended.EpcId;
-    Step(kDatabaseTitle, QStringLiteral("Data posted."));
-    d.StaticEPCRecord = EPCRecord{};
-    const EpcDatabaseResult reloaded = database.LoadEPCRecord(run.EpcId, d.StaticEPCRecord);
-    if (!reloaded.ok()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        ShowError(reloaded.Error);
-        run.Outcome = LodgementOutcome::DatabaseFailed;
-        return run;
-    }
-    d.StaticEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
-        d.ProjectAssessorCompanyRelatedPartDisclosure;
-    d.DynamicEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
-        d.ProjectAssessorCompanyRelatedPartDisclosure;
 
     // Step 15: the first build checks that a document can be made at all; its text is not kept.
     const LodgementXmlResult first = Services.BuildXml(d, Item);
-    if (!first.ok()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        ShowError(first.Error);
-        run.Outcome = LodgementOutcome::NoRrn;
-        return run;
-    }
+    if (!first.ok())
+        return Dropped(database, run, LodgementOutcome::NoRrn, first.Error);
 
     // Step 16: the input-data PDF in a private folder, gone on every way out.
     QTemporaryDir scratch;
@@ -435,35 +463,19 @@ LodgementRun LodgeEpc(TSAP_V99_Dwelling* Dwelling, LodgementItem Item,
     Step(kDatabaseTitle, QStringLiteral("Obtaining RRN..."));
     const RrnAttempt attempt = MakeRequestRrn(d, Settings, Services);
     const QString& rrn = attempt.Rrn;
-    if (rrn.isEmpty()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        Plain(attempt.Message);
-        run.Outcome = LodgementOutcome::NoRrn;
-        return run;
-    }
+    if (rrn.isEmpty())
+        return Dropped(database, run, LodgementOutcome::NoRrn, attempt.Message, MessageKind::Plain);
     Step(kDatabaseTitle, QStringLiteral("RRN OK. ") + rrn);
 
-    // Step 18: the RRN in the dwelling, its records and the row. The dwelling now holds what the
-    // register will know it by: the project must be saved.
-    previous.keep();
-    d.EPCReferenceNumber = rrn;
-    d.StaticEPCRecord.EPCReferenceNumber = rrn;
-    d.DynamicEPCRecord.EPCReferenceNumber = rrn;
-    d.FileHasBeenSubmittedForEPC = true;
-    GlobalProject().SetDirtyBit(true);
+    // Step 18: the RRN taken.
+    TakeRrn(d, rrn, previous);
     Step(kDatabaseTitle, QStringLiteral("Storing..."));
 
     // Step 19: the document sent.
     Step(kDatabaseTitle, QStringLiteral("Building XML submission..."));
     const LodgementXmlResult built = Services.BuildXml(d, Item);
-    if (!built.ok()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        ShowError(built.Error);
-        run.Outcome = LodgementOutcome::NoRrn;
-        return run;
-    }
+    if (!built.ok())
+        return Dropped(database, run, LodgementOutcome::NoRrn, built.Error);
     const QByteArray xml =
         d.Country == Countries::id_Scotland ? built.Document : ReformatLodgementXml(built.Document);
 
@@ -497,12 +509,7 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
     LodgementRun run;
     const LodgementCheckResult check = CheckSchema14Request(Dwelling, Checks);
     if (!check.Proceed) {
-        if (!check.Message.isEmpty()) {
-            MessageRequest request;
-            request.kind = check.Kind;
-            request.text = check.Message;
-            ShowMessage(request);
-        }
+        ShowCheckRefusal(check);
         return run;
     }
     TSAP_V98_Dwelling& d = *Dwelling;
@@ -521,41 +528,13 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
         return run;
     TTableContForm& database = *opened;
 
-    EpcRequestStart start;
-    start.UPRN = d.UPRN;
-    start.DwellingNameWithinCXPProject = d.BuildingDescription;
-    start.Kivo_CXPFileName = Settings.ProjectFileName;
-    start.ApprovalCompanyID = Settings.SchemeIndex;
     // The dwelling's RRN until its request has one of its own (a request that ends before gives
     // the earlier one back).
     RrnRestorer previous(d);
     d.EPCReferenceNumber = kZeroRrn;
     Services.FillEpcDataV98(d);
-    d.StaticEPCRecord = d.DynamicEPCRecord;
-    Step(kDatabaseTitle, QStringLiteral("Record added."));
-    Step(kDatabaseTitle, QStringLiteral("Posting data..."));
-    const EpcAppendResult appended = AppendEpcRequest(database, start, d.StaticEPCRecord);
-    if (!appended.ok()) {
-        CloseProgressWithMemory();
-        ShowError(appended.Error);
-        run.Outcome = LodgementOutcome::RowFailed;
+    if (!AddRequestRow(database, d, Settings, run))
         return run;
-    }
-    run.EpcId = appended.EpcId;
-    Step(kDatabaseTitle, QStringLiteral("Data posted."));
-    d.StaticEPCRecord = EPCRecord{};
-    if (const EpcDatabaseResult reloaded = database.LoadEPCRecord(run.EpcId, d.StaticEPCRecord);
-        !reloaded.ok()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        ShowError(reloaded.Error);
-        run.Outcome = LodgementOutcome::DatabaseFailed;
-        return run;
-    }
-    d.StaticEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
-        d.ProjectAssessorCompanyRelatedPartDisclosure;
-    d.DynamicEPCRecord.EPCRecordAssessorCompanyRelatedPartDisclosure =
-        d.ProjectAssessorCompanyRelatedPartDisclosure;
 
     // The input data and the draft certificate, in a private folder gone on every way out.
     QTemporaryDir scratch;
@@ -570,22 +549,13 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
     Step(kDatabaseTitle, QStringLiteral("Obtaining RRN..."));
     const RrnAttempt attempt = approved ? MakeRequestRrn(d, Settings, Services) : RrnAttempt{};
     const QString& rrn = attempt.Rrn;
-    if (!approved || rrn.isEmpty()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        if (approved)
-            Plain(attempt.Message);
-        run.Outcome = approved ? LodgementOutcome::NoRrn : LodgementOutcome::Refused;
-        return run;
-    }
+    if (!approved)
+        return Dropped(database, run, LodgementOutcome::Refused);
+    if (rrn.isEmpty())
+        return Dropped(database, run, LodgementOutcome::NoRrn, attempt.Message, MessageKind::Plain);
     Step(kDatabaseTitle, QStringLiteral("Draft PDF Approved."));
     Step(kDatabaseTitle, QStringLiteral("RRN OK. ") + rrn);
-    previous.keep();
-    d.EPCReferenceNumber = rrn;
-    d.StaticEPCRecord.EPCReferenceNumber = rrn;
-    d.DynamicEPCRecord.EPCReferenceNumber = rrn;
-    d.FileHasBeenSubmittedForEPC = true;
-    GlobalProject().SetDirtyBit(true);
+    TakeRrn(d, rrn, previous);
 
     // The draft and final certificates and the project archive kept with the request.
     Step(kDatabaseTitle, QStringLiteral("Storing draft PDF..."));
@@ -601,23 +571,13 @@ LodgementRun RequestSchema14Epc(TSAP_V98_Dwelling* Dwelling, const LodgementChec
           std::pair{EpcDocument::FinalPdf, FileBytes(final)}}) {
         if (const EpcDatabaseResult kept =
                 StoreRequestDocument(database, run.EpcId, document, bytes);
-            !kept.ok()) {
-            DeleteRequestRow(database, run.EpcId);
-            CloseProgressWithMemory();
-            ShowError(kept.Error);
-            run.Outcome = LodgementOutcome::DatabaseFailed;
-            return run;
-        }
+            !kept.ok())
+            return Dropped(database, run, LodgementOutcome::DatabaseFailed, kept.Error);
     }
 
     Step(kDatabaseTitle, QStringLiteral("Building XML submission..."));
     const LodgementXmlResult built = Services.BuildXml14(d, Checks.XmlVersion);
-    if (!built.ok()) {
-        DeleteRequestRow(database, run.EpcId);
-        CloseProgressWithMemory();
-        ShowError(built.Error);
-        run.Outcome = LodgementOutcome::NoRrn;
-        return run;
-    }
+    if (!built.ok())
+        return Dropped(database, run, LodgementOutcome::NoRrn, built.Error);
     return StoreAndPost(database, run, rrn, built.Document, d.Country, Settings, Services);
 }

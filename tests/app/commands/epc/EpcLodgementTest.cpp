@@ -329,6 +329,7 @@ TEST_F(EpcLodgementTest, Schema14RequestKeepsItsCertificatesAndArchive) {
     // A cancelled approval removes the row and says nothing about an RRN.
     m_services->approve = false;
     LodgementRun run = request();
+    EXPECT_EQ(run.Outcome, LodgementOutcome::Refused);
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(m_services->approvals.size(), 1);
     EXPECT_EQ(TestUser().messages().size(), 2u); // the two questions, no RRN message
