@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -170,6 +171,35 @@ public:
         std::uint32_t keySize = 0;
         bool keyInBytes = false;
     };
+    // One deferred entry of a bulk load of a sorted list that accepts equal
+    // keys (addAllDeferred), held in a few numbers so that a load of many
+    // thousands moves them cheaply: its maker and the number it is made from,
+    // its tag, and its key: the keySize bytes at keyAt of its maker's
+    // KeyBytes when keyInBytes is set, else the empty key.
+    struct DeferredEntry {
+        std::uint64_t made = 0;
+        // Set by foldDeferredKey: the key's first sixteen bytes with their
+        // case folded and a hash of all of them, for ordering the load.
+        std::uint64_t foldedHead[2] = {0, 0};
+        std::uint64_t foldedHash = 0;
+        std::uint32_t maker = 0;
+        std::uint32_t keyAt = 0;
+        std::uint32_t keySize = 0;
+        int tag = 0;
+        bool keyInBytes = false;
+        bool folded = false;
+    };
+    // Folds the case of a deferred entry's key held as bytes (maker, keyAt
+    // and keySize set) while its bytes are at hand, as a loader reads them,
+    // so that ordering the load need not read them again; a key that is not
+    // plain ASCII is left to be folded then.
+    void foldDeferredKey(DeferredEntry& entry) const {
+        if (!entry.keyInBytes)
+            return;
+        const KeyUnits in = unitsOf(entry);
+        entry.folded = FoldedKeys::foldHead(in.bytes, in.size, in.readable, entry.foldedHead,
+                                            entry.foldedHash);
+    }
     // The key of an entry of a bulk load, decoded when it is held as bytes.
     QString bulkKey(const BulkEntry& entry) const {
         return entry.keyInBytes ? decodeKey(entry.maker, entry.keyAt, entry.keySize) : entry.key;
@@ -252,6 +282,34 @@ public:
         return result;
     }
 
+    // The entry of a bulk load that a deferred entry stands for.
+    static BulkEntry bulkEntryOf(const DeferredEntry& entry) {
+        BulkEntry bulk;
+        bulk.maker = entry.maker;
+        bulk.made = entry.made;
+        bulk.tag = entry.tag;
+        bulk.keyAt = entry.keyAt;
+        bulk.keySize = entry.keySize;
+        bulk.keyInBytes = entry.keyInBytes;
+        return bulk;
+    }
+    // Adds many deferred entries at once to a sorted list that accepts equal
+    // keys, as addAll does; any other list takes them through addAll.
+    BulkResult addAllDeferred(std::vector<DeferredEntry> entries) {
+        if (!m_sorted || m_duplicates != StringListDuplicates::Accept) {
+            std::vector<BulkEntry> bulk;
+            bulk.reserve(entries.size());
+            for (const DeferredEntry& entry : entries)
+                bulk.push_back(bulkEntryOf(entry));
+            return addAll(std::move(bulk));
+        }
+        ++m_revision;
+        mergeSorted(entries);
+        BulkResult result;
+        result.added = static_cast<int>(entries.size());
+        return result;
+    }
+
 private:
     struct Entry;
     class FoldedKeys;
@@ -268,7 +326,13 @@ private:
         std::vector<Entry> merged;
         merged.reserve(m_entries.size() + loaded.size());
         auto existing = m_entries.begin();
-        for (const std::uint32_t at : order) {
+        // The load is read in key order, not in its own: the entries a few
+        // places on are asked for ahead.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const std::uint32_t at = order[i];
+            if (i + kAhead < order.size())
+                __builtin_prefetch(&loaded[order[i + kAhead]]);
             while (existing != m_entries.end() && compareEntries(*existing, loaded[at]) < 0)
                 merged.push_back(std::move(*existing++));
             if constexpr (std::is_same_v<E, Entry>)
@@ -362,6 +426,7 @@ private:
         std::vector<std::uint32_t> table(tableSize, 0); // a group's number + 1
         std::vector<std::uint32_t> groupOf(n);
         std::vector<Group> groups;
+        groups.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint64_t p0 = folded.prefix(i, 0);
             const std::uint64_t p1 = folded.prefix(i, 1);
@@ -579,6 +644,27 @@ private:
                 entry.keySize, static_cast<std::size_t>(keys.size) - std::size_t{entry.keyAt}};
     }
     QString keyText(const BulkEntry& entry) const { return bulkKey(entry); }
+    // The same for a deferred entry.
+    static bool inBytes(const DeferredEntry& entry) { return entry.keyInBytes; }
+    KeyUnits unitsOf(const DeferredEntry& entry) const {
+        if (!entry.keyInBytes)
+            return {};
+        const KeyBytes& keys = m_keyBytes[entry.maker - 1];
+        return {reinterpret_cast<const unsigned char*>(keys.data) + entry.keyAt, nullptr,
+                entry.keySize, static_cast<std::size_t>(keys.size) - std::size_t{entry.keyAt}};
+    }
+    QString keyText(const DeferredEntry& entry) const {
+        return entry.keyInBytes ? decodeKey(entry.maker, entry.keyAt, entry.keySize) : QString();
+    }
+    static Entry entryOf(const DeferredEntry& entry) {
+        return Entry{QString(),
+                     nullptr,
+                     entry.made,
+                     entry.maker,
+                     entry.tag,
+                     entry.keyAt,
+                     entry.keyInBytes ? entry.keySize | kKeyInBytes : 0};
+    }
     const QString& keyText(const Entry& entry) const { return keyOf(entry); }
     // The entry a bulk load's entry becomes in the list.
     static Entry entryOf(BulkEntry& entry) {
@@ -627,8 +713,17 @@ private:
     // compare() of the entries' keys, read in their bytes while they are
     // plain ASCII.
     template <class A, class B> int compareEntries(const A& a, const B& b) const {
-        if (!inBytes(a) && !inBytes(b))
+        if constexpr (std::is_same_v<A, DeferredEntry> || std::is_same_v<B, DeferredEntry>) {
+            // A deferred entry's key not in bytes is the empty key.
+            if (!inBytes(a) || !inBytes(b)) {
+                const KeyUnits x = unitsOf(a);
+                const KeyUnits y = unitsOf(b);
+                if (x.size == 0 || y.size == 0)
+                    return x.size == y.size ? 0 : (x.size == 0 ? -1 : 1);
+            }
+        } else if (!inBytes(a) && !inBytes(b)) {
             return compare(a.key, b.key);
+        }
         const int c = compareAscii(unitsOf(a), unitsOf(b));
         return c != kOutsideAscii ? c : compare(keyText(a), keyText(b));
     }
@@ -642,21 +737,39 @@ private:
     // The keys of a bulk load with the case of their letters folded once,
     // so that sorting them compares bytes: a key of plain ASCII folds to its
     // bytes with A to Z lowered, and such keys compare as compare() compares
-    // them; any other key is compared by compare().
+    // them; any other key is compared by compare(). A key held as bytes whose
+    // entry was folded as it was loaded (foldBulkKey) is not read again but
+    // past its first sixteen bytes, and only where two keys share those.
     class FoldedKeys {
     public:
         template <class E>
         FoldedKeys(const StringList& list, const std::vector<E>& entries) : m_keys(entries.size()) {
             std::size_t total = 0;
             for (const E& entry : entries)
-                total += list.unitsOf(entry).size;
+                if (!prefolded(entry))
+                    total += list.unitsOf(entry).size;
             // Room for reading and writing eight bytes at a time past the last key.
             m_bytes.resize(total + 16);
             std::size_t used = 0;
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                const KeyUnits in = list.unitsOf(entries[i]);
+                const E& entry = entries[i];
                 Folded& folded = m_keys[i];
-                folded.offset = static_cast<std::uint32_t>(used);
+                if (prefolded(entry)) {
+                    if constexpr (std::is_same_v<E, DeferredEntry>) {
+                        folded.prefix[0] = entry.foldedHead[0];
+                        folded.prefix[1] = entry.foldedHead[1];
+                        folded.hash = entry.foldedHash;
+                        folded.size = entry.keySize;
+                        // The bytes past the sixteenth, as they are in the text.
+                        if (entry.keySize > 16) {
+                            const KeyUnits in = list.unitsOf(entry);
+                            folded.tail = in.bytes + 16;
+                            folded.readable = in.readable - 16;
+                        }
+                    }
+                    continue;
+                }
+                const KeyUnits in = list.unitsOf(entry);
                 unsigned char* const out = m_bytes.data() + used;
                 folded.ascii =
                     in.bytes != nullptr ? foldBytes(in, out) : fold(in.chars, in.size, out);
@@ -665,11 +778,15 @@ private:
                     continue;
                 }
                 folded.size = static_cast<std::uint32_t>(in.size);
+                folded.tail = out + 16;
+                // The folded keys are followed by sixteen bytes of room.
+                folded.readable = total + 16 - used - 16;
                 used += in.size;
                 // The first sixteen bytes, the first in the highest place: their order
                 // is the bytes' order.
                 folded.prefix[0] = headOf(out, in.size);
                 folded.prefix[1] = in.size > 8 ? headOf(out + 8, in.size - 8) : 0;
+                folded.hash = hashOf(folded.prefix, folded.size, out);
             }
         }
         std::size_t count() const { return m_keys.size(); }
@@ -692,8 +809,7 @@ private:
                 if (x.prefix[half] != y.prefix[half])
                     return x.prefix[half] < y.prefix[half] ? -1 : 1;
             const std::uint32_t n = std::min(x.size, y.size);
-            const int c =
-                n <= 16 ? 0 : std::memcmp(&m_bytes[x.offset + 16], &m_bytes[y.offset + 16], n - 16);
+            const int c = n <= 16 ? 0 : compareTails(x, y, n - 16);
             if (c != 0)
                 return c;
             return x.size == y.size ? 0 : (x.size < y.size ? -1 : 1);
@@ -703,23 +819,87 @@ private:
             const Folded& x = m_keys[a];
             const Folded& y = m_keys[b];
             return x.size == y.size && x.prefix[0] == y.prefix[0] && x.prefix[1] == y.prefix[1] &&
-                   (x.size <= 16 || std::memcmp(&m_bytes[x.offset + 16], &m_bytes[y.offset + 16],
-                                                x.size - 16) == 0);
+                   x.hash == y.hash && (x.size <= 16 || compareTails(x, y, x.size - 16) == 0);
         }
         // A hash of plain ASCII key i's folded bytes.
-        std::uint64_t hash(std::size_t i) const {
-            const Folded& x = m_keys[i];
-            std::uint64_t h = (x.prefix[0] ^ (std::uint64_t{x.size} << 56)) * 0x9E3779B97F4A7C15u;
-            h = (h ^ (h >> 29) ^ x.prefix[1]) * 0xBF58476D1CE4E5B9u;
-            for (std::uint32_t k = 16; k < x.size; k += 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, &m_bytes[x.offset + k], std::min<std::uint32_t>(8, x.size - k));
-                h = (h ^ (h >> 29) ^ word) * 0xBF58476D1CE4E5B9u;
+        std::uint64_t hash(std::size_t i) const { return m_keys[i].hash; }
+
+        // The folded head and hash of a key of plain ASCII bytes (size bytes at
+        // at, readable bytes from there on); false when a byte is outside ASCII.
+        static bool foldHead(const unsigned char* at, std::size_t size, std::size_t readable,
+                             std::uint64_t (&head)[2], std::uint64_t& hash) {
+            const KeyUnits in{at, nullptr, size, readable};
+            unsigned char first[16] = {};
+            std::uint64_t word = 0;
+            if (size > 0) {
+                if (!foldWord(in, 0, word))
+                    return false;
+                qToLittleEndian<quint64>(word, first);
             }
-            return h ^ (h >> 31);
+            if (size > 8) {
+                if (!foldWord(in, 8, word))
+                    return false;
+                qToLittleEndian<quint64>(word, first + 8);
+            }
+            head[0] = qFromBigEndian<quint64>(first);
+            head[1] = qFromBigEndian<quint64>(first + 8);
+            std::uint64_t h = mixHead(head[0], head[1], size);
+            for (std::size_t k = 16; k < size; k += 8) {
+                if (!foldWord(in, k, word))
+                    return false;
+                h = mixWord(h, word);
+            }
+            hash = finish(h);
+            return true;
         }
 
     private:
+        // A hash of a folded key from its head, its size and its folded bytes
+        // (past the sixteenth, read eight at a time, the rest 0).
+        static std::uint64_t mixHead(std::uint64_t head0, std::uint64_t head1, std::size_t size) {
+            const std::uint64_t h = (head0 ^ (std::uint64_t{size} << 56)) * 0x9E3779B97F4A7C15u;
+            return (h ^ (h >> 29) ^ head1) * 0xBF58476D1CE4E5B9u;
+        }
+        static std::uint64_t mixWord(std::uint64_t h, std::uint64_t word) {
+            return (h ^ (h >> 29) ^ word) * 0xBF58476D1CE4E5B9u;
+        }
+        static std::uint64_t finish(std::uint64_t h) { return h ^ (h >> 31); }
+        static std::uint64_t hashOf(const std::uint64_t (&head)[2], std::uint32_t size,
+                                    const unsigned char* folded) {
+            std::uint64_t h = mixHead(head[0], head[1], size);
+            for (std::uint32_t k = 16; k < size; k += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, folded + k, std::min<std::uint32_t>(8, size - k));
+                h = mixWord(h, qFromLittleEndian(word));
+            }
+            return finish(h);
+        }
+        // The order of the n bytes past the sixteenth of two plain ASCII keys,
+        // each folded or as in its text, eight at a time (folding a folded
+        // byte again leaves it as it is).
+        struct Folded;
+        static int compareTails(const Folded& x, const Folded& y, std::size_t n) {
+            const KeyUnits a{x.tail, nullptr, n, x.readable};
+            const KeyUnits b{y.tail, nullptr, n, y.readable};
+            for (std::size_t k = 0; k < n; k += 8) {
+                std::uint64_t u = 0;
+                std::uint64_t v = 0;
+                foldWord(a, k, u);
+                foldWord(b, k, v);
+                if (u != v) {
+                    // The first byte that differs, the first in the lowest place.
+                    const int shift = std::countr_zero(u ^ v) & ~7;
+                    return ((u >> shift) & 0xFF) < ((v >> shift) & 0xFF) ? -1 : 1;
+                }
+            }
+            return 0;
+        }
+        template <class E> static bool prefolded(const E& entry) {
+            if constexpr (std::is_same_v<E, DeferredEntry>)
+                return entry.keyInBytes && entry.folded;
+            else
+                return false;
+        }
         // The units folded into out, A to Z lowered; false (out left part
         // written) when one is outside ASCII.
         static bool fold(const QChar* in, std::size_t size, unsigned char* out) {
@@ -733,30 +913,38 @@ private:
             }
             return true;
         }
-        // fold() for the bytes of a key, eight at a time: A to Z are the
+        // Bytes k to k + 7 of a key held as bytes, folded into word (the
+        // first in the lowest place, 0 past the key's end): A to Z are the
         // ASCII bytes that reach 0x80 when 0x80 - 'A' is added and not when
-        // 0x80 - 'Z' - 1 is, and lowering one sets its 0x20 bit. Writes up to
-        // seven bytes past the key's folded bytes.
-        static bool foldBytes(const KeyUnits& in, unsigned char* out) {
+        // 0x80 - 'Z' - 1 is, and lowering one sets its 0x20 bit. False when
+        // one is outside ASCII.
+        static bool foldWord(const KeyUnits& in, std::size_t k, std::uint64_t& word) {
             constexpr std::uint64_t kHigh = 0x8080808080808080u;
             constexpr std::uint64_t kEach = 0x0101010101010101u;
+            const std::size_t n = std::min<std::size_t>(8, in.size - k);
+            if (in.readable - k >= 8) {
+                word = qFromLittleEndian<quint64>(in.bytes + k);
+                if (n < 8)
+                    word &= (std::uint64_t{1} << (8 * n)) - 1;
+            } else {
+                unsigned char tail[8] = {};
+                std::memcpy(tail, in.bytes + k, n);
+                word = qFromLittleEndian<quint64>(tail);
+            }
+            if ((word & kHigh) != 0)
+                return false;
+            const std::uint64_t fromA = word + kEach * (0x80 - 'A');
+            const std::uint64_t pastZ = word + kEach * (0x80 - 'Z' - 1);
+            word |= ((fromA & ~pastZ) & kHigh) >> 2;
+            return true;
+        }
+        // fold() for the bytes of a key, eight at a time. Writes up to seven
+        // bytes past the key's folded bytes.
+        static bool foldBytes(const KeyUnits& in, unsigned char* out) {
             for (std::size_t k = 0; k < in.size; k += 8) {
-                const std::size_t n = std::min<std::size_t>(8, in.size - k);
                 std::uint64_t word = 0;
-                if (in.readable - k >= 8) {
-                    word = qFromLittleEndian<quint64>(in.bytes + k);
-                    if (n < 8)
-                        word &= (std::uint64_t{1} << (8 * n)) - 1;
-                } else {
-                    unsigned char tail[8] = {};
-                    std::memcpy(tail, in.bytes + k, n);
-                    word = qFromLittleEndian<quint64>(tail);
-                }
-                if ((word & kHigh) != 0)
+                if (!foldWord(in, k, word))
                     return false;
-                const std::uint64_t fromA = word + kEach * (0x80 - 'A');
-                const std::uint64_t pastZ = word + kEach * (0x80 - 'Z' - 1);
-                word |= ((fromA & ~pastZ) & kHigh) >> 2;
                 qToLittleEndian<quint64>(word, out + k);
             }
             return true;
@@ -772,7 +960,11 @@ private:
 
         struct Folded {
             std::uint64_t prefix[2] = {0, 0};
-            std::uint32_t offset = 0;
+            std::uint64_t hash = 0;
+            // The key's bytes past the sixteenth: folded, or as in its text,
+            // and how many bytes may be read from there on.
+            const unsigned char* tail = nullptr;
+            std::size_t readable = 0;
             std::uint32_t size = 0;
             bool ascii = true;
         };

@@ -114,9 +114,18 @@ using DeferredKeyOf = std::conditional_t<
 // The key and tag of a deferred record's entry, read from its line, which
 // starts at begin in its file's bytes. A model name is kept as the bytes of
 // its field, decoded when the list is asked for the key.
+// The deferred records kept in a load as DeferredEntry: all but the
+// manufacturers, which are filed under their index as a text.
+template <class Record>
+constexpr bool kCompactDeferred = kDeferred<Record> && !std::is_same_v<Record, TBoilerMaker2005>;
+template <class Record>
+using DeferredEntryOf =
+    std::conditional_t<kCompactDeferred<Record>, typename StringList<Record>::DeferredEntry,
+                       typename StringList<Record>::BulkEntry>;
+
 template <class Record>
 void fileDeferred(const LineText& line, qsizetype begin, int modelField,
-                  typename StringList<Record>::BulkEntry& entry) {
+                  DeferredEntryOf<Record>& entry) {
     if constexpr (kFiledByModelField<Record>) {
         const QByteArrayView model = LineField(line, modelField).bytes();
         entry.keyInBytes = true;
@@ -197,15 +206,28 @@ template <class Record> class PendingRecords final : public PendingList {
 public:
     explicit PendingRecords(StringList<Record>& List) : m_list(List) {}
 
-    void add(typename StringList<Record>::BulkEntry entry) {
+    void add(typename StringList<Record>::BulkEntry&& entry) {
         m_entries.push_back(std::move(entry));
     }
-    void clear() override { m_entries.clear(); }
-    void file() override { m_list.addAll(std::exchange(m_entries, {})); }
+    void add(const typename StringList<Record>::DeferredEntry& entry) {
+        m_deferred.push_back(entry);
+    }
+    void clear() override {
+        m_entries.clear();
+        m_deferred.clear();
+    }
+    // A list takes records of one kind: those of a deferred table or the others.
+    void file() override {
+        if (!m_entries.empty())
+            m_list.addAll(std::exchange(m_entries, {}));
+        if (!m_deferred.empty())
+            m_list.addAllDeferred(std::exchange(m_deferred, {}));
+    }
 
 private:
     StringList<Record>& m_list;
     std::vector<typename StringList<Record>::BulkEntry> m_entries;
+    std::vector<typename StringList<Record>::DeferredEntry> m_deferred;
 };
 
 // The tables asked of one file and how many of each it had.
@@ -388,13 +410,19 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
             onTable();
     };
     // An entry of a line read, with its record or deferred.
-    const auto add = [&](typename StringList<Record>::BulkEntry&& entry) {
+    const auto add = [&](auto&& added) {
         ++stats.Lines;
         if (pending) {
-            pending->add(std::move(entry));
+            pending->add(std::move(added));
             ++stats.Added;
             return;
         }
+        typename StringList<Record>::BulkEntry entry;
+        if constexpr (std::is_same_v<std::decay_t<decltype(added)>,
+                                     typename StringList<Record>::DeferredEntry>)
+            entry = StringList<Record>::bulkEntryOf(added);
+        else
+            entry = std::move(added);
         if (known == Known::Skipped) {
             const QString key = list.bulkKey(entry);
             if (list.contains(key) || batchKeys.contains(key)) {
@@ -416,7 +444,8 @@ void Loader::read(const PcdbFile& file, QLatin1String key, Read mode, StringList
             [&](ProductLine&& line) {
                 std::unique_ptr<Record> record = makeRecord<Record>(stats.Table, std::move(line));
                 QString filingKey = keyOf(*record);
-                add({std::move(filingKey), std::move(record)});
+                add(typename StringList<Record>::BulkEntry{std::move(filingKey),
+                                                           std::move(record)});
             },
             onIdentity, onHeader);
     }
@@ -447,10 +476,13 @@ int Loader::readDeferred(const PcdbFile& file, QStringView table, QStringView fo
                     {shared->bytes.constData(), shared->bytes.size(),
                      shared->utf8 ? decodeUtf8Key : decode1252Key});
             const LineText line(QByteArrayView(shared->bytes).sliced(begin, size), shared->utf8);
-            typename StringList<Record>::BulkEntry entry;
+            DeferredEntryOf<Record> entry;
             fileDeferred<Record>(line, begin, modelField, entry);
             entry.maker = maker;
             entry.made = lineRange(begin, size);
+            // The model name's case is folded while its bytes are at hand.
+            if constexpr (kCompactDeferred<Record>)
+                list.foldDeferredKey(entry);
             add(std::move(entry));
         },
         onIdentity, onHeader);

@@ -202,12 +202,18 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
          {"cafe"},
          {"Caf\xe9", "CAF\xc9", "Cafe", "caf", "Caf\xe9 24", "\xe9", "[z", "_Z", "@", ""}},
     };
-    // Each row is loaded with its keys as texts, and again deferred with its keys held as
-    // Windows-1252 bytes of one buffer (the rows' letters outside ASCII are Latin-1).
+    // Each row is loaded with its keys as texts, again deferred with its keys held as
+    // Windows-1252 bytes of one buffer (the rows' letters outside ASCII are Latin-1), and again
+    // as compact deferred entries whose keys are folded as they are loaded (an empty key as the
+    // entry without key bytes).
     const auto decode = [](QByteArrayView bytes) { return QString::fromLatin1(bytes); };
+    enum class Load { Texts, Bytes, Deferred };
     for (const auto& row : cases) {
-        for (const bool inBytes : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (inBytes ? ", keys held as bytes" : ""));
+        for (const Load load : {Load::Texts, Load::Bytes, Load::Deferred}) {
+            const bool inBytes = load != Load::Texts;
+            SCOPED_TRACE(std::string(row.name) + (load == Load::Bytes      ? ", keys held as bytes"
+                                                  : load == Load::Deferred ? ", deferred entries"
+                                                                           : ""));
             ItemList one(row.sorted, row.duplicates);
             ItemList bulk(row.sorted, row.duplicates);
             int value = 100;
@@ -223,6 +229,7 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
                 [](std::uint64_t made) { return std::make_unique<Item>(static_cast<int>(made)); },
                 {buffer.constData(), buffer.size(), decode});
             std::vector<ItemList::BulkEntry> entries;
+            std::vector<ItemList::DeferredEntry> deferred;
             QStringList refusedOneByOne;
             std::uint32_t at = 0;
             for (std::size_t i = 0; i < row.loaded.size(); ++i) {
@@ -233,13 +240,23 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
                                            QLatin1Char(':') +
                                            QString::number(result.rejected->value);
                 const auto size = static_cast<std::uint32_t>(std::strlen(row.loaded[i]));
-                if (inBytes)
+                if (load == Load::Deferred) {
+                    ItemList::DeferredEntry entry;
+                    entry.maker = maker;
+                    entry.made = i;
+                    entry.keyAt = at;
+                    entry.keySize = size;
+                    entry.keyInBytes = size > 0;
+                    bulk.foldDeferredKey(entry);
+                    deferred.push_back(entry);
+                } else if (inBytes)
                     entries.push_back({{}, {}, maker, i, 0, at, size, true});
                 else
                     entries.push_back({key, std::make_unique<Item>(static_cast<int>(i))});
                 at += size;
             }
-            auto result = bulk.addAll(std::move(entries));
+            auto result = load == Load::Deferred ? bulk.addAllDeferred(std::move(deferred))
+                                                 : bulk.addAll(std::move(entries));
             QStringList refusedBulk;
             for (const auto& refusal : result.refused) {
                 EXPECT_EQ(refusal.status, row.duplicates == D::Ignore
