@@ -3,8 +3,10 @@
 #include "core/Common.h"
 #include "core/files/FileStatus.h"
 #include "core/text/TextCodec1252.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -120,10 +122,10 @@ void PcdbFile::indexLines(QByteArrayView bytes, qsizetype from) {
 void PcdbFile::addHeader(QByteArrayView line) {
     Header header;
     header.records = m_records.size();
-    header.line = decode(line);
-    header.table = GetDelimitedField(header.line, separator, 1);
-    header.format = GetDelimitedField(header.line, separator, 2);
-    m_headers.push_back(std::move(header));
+    header.line = LineText(line, m_utf8);
+    header.table = LineField(header.line, 1);
+    header.format = LineField(header.line, 2);
+    m_headers.push_back(header);
 }
 
 QString PcdbFile::decode(QByteArrayView bytes) const {
@@ -137,25 +139,44 @@ bool PcdbFile::hasEndLine() const {
     return false;
 }
 
+QString PcdbFile::keyOf(const Header& header) const {
+    // With a comma after the table, the key is the line's bytes up to the end of the format.
+    const QByteArrayView line = header.line.bytes();
+    if (header.table.bytes().size() == line.size())
+        return header.table + u',';
+    const qsizetype size =
+        header.format.bytes().data() + header.format.bytes().size() - line.data();
+    return LineText(line.first(size), m_utf8).toString();
+}
+
 QStringList PcdbFile::tableKeys() const {
+    // Windows-1252 gives each character a byte of its own: texts are the same when their bytes
+    // are; UTF-8 bytes that differ may still decode alike.
+    const auto same = [this](const LineText& a, const LineText& b) {
+        return a.bytes() == b.bytes() || (m_utf8 && a == b);
+    };
     QStringList keys;
+    std::vector<const Header*> listed;
     for (const Header& header : m_headers) {
         if (header.isIdentity() || header.isEnd())
             continue;
-        const QString key = header.table + u',' + header.format;
-        if (!keys.contains(key))
-            keys << key;
+        if (std::none_of(listed.begin(), listed.end(), [&](const Header* before) {
+                return same(before->table, header.table) && same(before->format, header.format);
+            })) {
+            listed.push_back(&header);
+            keys << keyOf(header);
+        }
     }
     return keys;
 }
 
 PcdbFile::Identity PcdbFile::identityOf(const Header& header) const {
+    const QString line = header.line.toString();
     Identity identity;
-    identity.revision = GetDelimitedField(header.line, separator, 2);
+    identity.revision = GetDelimitedField(line, separator, 2);
     // Fields 3, 4 and 5 are the year, the month and the day, read as numbers
     // whatever the date settings of the machine.
-    identity.date =
-        QDate(dateField(header.line, 3), dateField(header.line, 4), dateField(header.line, 5));
+    identity.date = QDate(dateField(line, 3), dateField(line, 4), dateField(line, 5));
     return identity;
 }
 

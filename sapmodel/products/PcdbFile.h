@@ -114,14 +114,16 @@ private:
         std::uint32_t begin = 0;
         std::uint32_t size = 0;
     };
+    // A header line, kept as its bytes: its table and format are compared
+    // with the ones asked for without decoding them.
     struct Header {
         std::size_t records = 0; // its first record line in m_records
-        QString line;            // the header line, decoded
-        QString table;
-        QString format;
+        LineText line;
+        LineText table;
+        LineText format;
         bool is(QStringView t, QStringView f) const { return table == t && format == f; }
-        bool isIdentity() const { return table == u"$001"; }
-        bool isEnd() const { return table == u"$999"; }
+        bool isIdentity() const { return table == QLatin1String("$001"); }
+        bool isEnd() const { return table == QLatin1String("$999"); }
     };
 
     // Finds every line of the bytes from the start of a line on, in one pass: the headers go
@@ -129,6 +131,8 @@ private:
     void indexLines(QByteArrayView bytes, qsizetype from);
     void addHeader(QByteArrayView line);
     QString decode(QByteArrayView bytes) const;
+    // "table,format" of a header.
+    QString keyOf(const Header& header) const;
     Identity identityOf(const Header& header) const;
     // From header h on, the next header with the key, passing the "$001" lines on the way to
     // onIdentity: false when there is none; else its record lines [first, end) in m_records,
