@@ -2,12 +2,13 @@
 
 #include "core/Common.h"
 #include "core/files/FileStatus.h"
+#include "core/text/LineFeeds.h"
 #include "core/text/TextCodec1252.h"
 #include "sapmodel/products/ProductLineReader.h"
 
 #include <QFile>
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 namespace {
 
@@ -96,11 +97,14 @@ void PcdbFile::indexLines(QByteArrayView bytes, qsizetype from) {
     // The real files hold a line in about 160 bytes: room for all of theirs at once. The
     // index lives as long as the file object, only while the file is read.
     m_records.reserve(static_cast<std::size_t>(size / 128));
+    // Where each line ends, found for the whole file first; it is then passed over line by line.
+    const std::vector<std::uint32_t> lineFeeds = FindLineFeeds(bytes, from);
+    auto lineFeed = lineFeeds.begin();
     for (qsizetype at = from; at < size;) {
-        const auto* lineFeed = static_cast<const char*>(std::memchr(data + at, '\n', size - at));
-        qsizetype end = lineFeed != nullptr ? lineFeed - data : size;
-        const qsizetype next = lineFeed != nullptr ? end + 1 : size;
-        if (lineFeed != nullptr && end > at && data[end - 1] == '\r')
+        const bool ended = lineFeed != lineFeeds.end();
+        qsizetype end = ended ? qsizetype{*lineFeed++} : size;
+        const qsizetype next = ended ? end + 1 : size;
+        if (ended && end > at && data[end - 1] == '\r')
             --end;
         const QByteArrayView line(data + at, end - at);
         if (line.isEmpty() || line.front() == '#') {
