@@ -2,10 +2,13 @@
 
 #include "core/Common.h"
 #include "core/files/FileStatus.h"
+#include "core/text/LineFeeds.h"
 #include "core/text/TextCodec1252.h"
+#include "sapmodel/products/ProductLineReader.h"
 
 #include <QFile>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -22,33 +25,6 @@ bool isBlank(QStringView line) {
 
 int dateField(QStringView line, int n) {
     return StrToIntDefault(GetDelimitedFieldView(line, separator, n).trimmed(), true);
-}
-
-// Calls visit(begin, end, next) for each line of bytes[from, end of bytes)
-// that starts with "$": where it starts, where it ends without its line end
-// (LF or CR LF) and where the next line starts. from is the start of a line.
-// The "$" are looked for, not the line ends, since headers are few.
-template <class Visit> void forEachHeaderLine(QByteArrayView bytes, qsizetype from, Visit visit) {
-    const char* const data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype at = from;
-    while (at < size) {
-        const auto* dollar = static_cast<const char*>(std::memchr(data + at, '$', size - at));
-        if (dollar == nullptr)
-            return;
-        const qsizetype start = dollar - data;
-        if (start != from && data[start - 1] != '\n') {
-            at = start + 1;
-            continue;
-        }
-        const auto* lineFeed = static_cast<const char*>(std::memchr(dollar, '\n', size - start));
-        qsizetype end = lineFeed != nullptr ? lineFeed - data : size;
-        const qsizetype next = lineFeed != nullptr ? end + 1 : size;
-        if (lineFeed != nullptr && end > start && data[end - 1] == '\r')
-            --end;
-        visit(start, end, next);
-        at = next;
-    }
 }
 
 // The file's bytes in a buffer of their own size. readAll leaves the room it
@@ -112,16 +88,48 @@ PcdbFile::PcdbFile(const QString& path)
     const QByteArrayView bytes(m_shared->bytes);
     m_utf8 = bytes.startsWith(kUtf8Bom);
     m_shared->utf8 = m_utf8;
-    forEachHeaderLine(bytes, m_utf8 ? kUtf8Bom.size() : 0,
-                      [&](qsizetype begin, qsizetype end, qsizetype next) {
-                          Header header;
-                          header.start = begin;
-                          header.next = next;
-                          header.line = decode(bytes.sliced(begin, end - begin));
-                          header.table = GetDelimitedField(header.line, separator, 1);
-                          header.format = GetDelimitedField(header.line, separator, 2);
-                          m_headers.push_back(std::move(header));
-                      });
+    indexLines(bytes, m_utf8 ? kUtf8Bom.size() : 0);
+}
+
+void PcdbFile::indexLines(QByteArrayView bytes, qsizetype from) {
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    // The real files hold a line in about 160 bytes: room for all of theirs at once. The
+    // index lives as long as the file object, only while the file is read.
+    m_records.reserve(static_cast<std::size_t>(size / 128));
+    // Where each line ends, found for the whole file first; it is then passed over line by line.
+    const std::vector<std::uint32_t> lineFeeds = FindLineFeeds(bytes, from);
+    auto lineFeed = lineFeeds.begin();
+    for (qsizetype at = from; at < size;) {
+        const bool ended = lineFeed != lineFeeds.end();
+        qsizetype end = ended ? qsizetype{*lineFeed++} : size;
+        const qsizetype next = ended ? end + 1 : size;
+        if (ended && end > at && data[end - 1] == '\r')
+            --end;
+        const QByteArrayView line(data + at, end - at);
+        if (line.isEmpty() || line.front() == '#') {
+            // a blank or comment line
+        } else if (line.front() == '$') {
+            addHeader(line);
+        } else if (!m_headers.empty()) {
+            // A line that starts with a visible character is not blank; one that starts
+            // otherwise is when it decodes to spaces only (a no-break space, say).
+            const char c = line.front();
+            if ((c > ' ' && c < '\x7F') || !isBlank(decode(line)))
+                m_records.push_back(
+                    {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(line.size())});
+        }
+        at = next;
+    }
+}
+
+void PcdbFile::addHeader(QByteArrayView line) {
+    Header header;
+    header.records = m_records.size();
+    header.line = LineText(line, m_utf8);
+    header.table = LineField(header.line, 1);
+    header.format = LineField(header.line, 2);
+    m_headers.push_back(header);
 }
 
 QString PcdbFile::decode(QByteArrayView bytes) const {
@@ -135,25 +143,44 @@ bool PcdbFile::hasEndLine() const {
     return false;
 }
 
+QString PcdbFile::keyOf(const Header& header) const {
+    // With a comma after the table, the key is the line's bytes up to the end of the format.
+    const QByteArrayView line = header.line.bytes();
+    if (header.table.bytes().size() == line.size())
+        return header.table + u',';
+    const qsizetype size =
+        header.format.bytes().data() + header.format.bytes().size() - line.data();
+    return LineText(line.first(size), m_utf8).toString();
+}
+
 QStringList PcdbFile::tableKeys() const {
+    // Windows-1252 gives each character a byte of its own: texts are the same when their bytes
+    // are; UTF-8 bytes that differ may still decode alike.
+    const auto same = [this](const LineText& a, const LineText& b) {
+        return a.bytes() == b.bytes() || (m_utf8 && a == b);
+    };
     QStringList keys;
+    std::vector<const Header*> listed;
     for (const Header& header : m_headers) {
         if (header.isIdentity() || header.isEnd())
             continue;
-        const QString key = header.table + u',' + header.format;
-        if (!keys.contains(key))
-            keys << key;
+        if (std::none_of(listed.begin(), listed.end(), [&](const Header* before) {
+                return same(before->table, header.table) && same(before->format, header.format);
+            })) {
+            listed.push_back(&header);
+            keys << keyOf(header);
+        }
     }
     return keys;
 }
 
 PcdbFile::Identity PcdbFile::identityOf(const Header& header) const {
+    const QString line = header.line.toString();
     Identity identity;
-    identity.revision = GetDelimitedField(header.line, separator, 2);
+    identity.revision = GetDelimitedField(line, separator, 2);
     // Fields 3, 4 and 5 are the year, the month and the day, read as numbers
     // whatever the date settings of the machine.
-    identity.date =
-        QDate(dateField(header.line, 3), dateField(header.line, 4), dateField(header.line, 5));
+    identity.date = QDate(dateField(line, 3), dateField(line, 4), dateField(line, 5));
     return identity;
 }
 
@@ -166,8 +193,8 @@ int PcdbFile::readTable(const QString& table, const QString& format, Read read,
 }
 
 bool PcdbFile::nextTable(QStringView table, QStringView format, std::size_t& h,
-                         const IdentityVisitor& onIdentity, qsizetype& first,
-                         qsizetype& end) const {
+                         const IdentityVisitor& onIdentity, std::size_t& first,
+                         std::size_t& end) const {
     // Look for the header; the "$001" lines passed on the way are met.
     for (; h < m_headers.size(); ++h) {
         const Header& header = m_headers[h];
@@ -180,30 +207,10 @@ bool PcdbFile::nextTable(QStringView table, QStringView format, std::size_t& h,
         return false;
     // The records run to the next line starting with "$", which may be the
     // header of the next table with the same key.
-    first = m_headers[h].next;
+    first = m_headers[h].records;
     ++h;
-    end = h < m_headers.size() ? m_headers[h].start : bytesSize();
+    end = h < m_headers.size() ? m_headers[h].records : m_records.size();
     return true;
-}
-
-qsizetype PcdbFile::nextRecordLine(qsizetype at, qsizetype end, qsizetype& lineStart,
-                                   qsizetype& size) const {
-    const QByteArrayView bytes(m_shared->bytes);
-    const char* const start = bytes.data() + at;
-    const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', end - at));
-    qsizetype lineEnd = lineFeed != nullptr ? lineFeed - bytes.data() : end;
-    const qsizetype next = lineFeed != nullptr ? lineEnd + 1 : end;
-    if (lineFeed != nullptr && lineEnd > at && bytes[lineEnd - 1] == '\r')
-        --lineEnd;
-    if (at == lineEnd || bytes[at] == '#')
-        return next;
-    // A line that starts with a visible character is not blank.
-    const char c = bytes[at];
-    if (!(c > ' ' && c < '\x7F') && isBlank(decode(bytes.sliced(at, lineEnd - at))))
-        return next;
-    lineStart = at;
-    size = lineEnd - at;
-    return next;
 }
 
 bool PcdbFile::hasTables(const QString& table1, const QString& format1, const QString& table2,

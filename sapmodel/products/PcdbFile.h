@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -81,19 +82,14 @@ public:
                             const TableVisitor& onTable = {}) const {
         int found = 0;
         std::size_t h = 0;
-        qsizetype first = 0;
-        qsizetype end = 0;
+        std::size_t first = 0;
+        std::size_t end = 0;
         while (nextTable(table, format, h, onIdentity, first, end)) {
             ++found;
             if (onTable)
                 onTable();
-            for (qsizetype at = first; at < end;) {
-                qsizetype lineStart = 0;
-                qsizetype lineSize = -1;
-                at = nextRecordLine(at, end, lineStart, lineSize);
-                if (lineSize >= 0)
-                    onRecord(lineStart, lineSize);
-            }
+            for (std::size_t r = first; r < end; ++r)
+                onRecord(qsizetype{m_records[r].begin}, qsizetype{m_records[r].size});
             if (read == Read::Once)
                 break;
         }
@@ -113,31 +109,36 @@ public:
     const QExplicitlySharedDataPointer<ProductLineBytes>& bytes() const { return m_shared; }
 
 private:
+    // A record line: where it starts in the bytes and its size without its line end.
+    struct RecordLine {
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;
+    };
+    // A header line, kept as its bytes: its table and format are compared
+    // with the ones asked for without decoding them.
     struct Header {
-        // Where the header line starts in the bytes, and the line after it.
-        qsizetype start = 0;
-        qsizetype next = 0;
-        QString line; // the header line, decoded
-        QString table;
-        QString format;
+        std::size_t records = 0; // its first record line in m_records
+        LineText line;
+        LineText table;
+        LineText format;
         bool is(QStringView t, QStringView f) const { return table == t && format == f; }
-        bool isIdentity() const { return table == u"$001"; }
-        bool isEnd() const { return table == u"$999"; }
+        bool isIdentity() const { return table == QLatin1String("$001"); }
+        bool isEnd() const { return table == QLatin1String("$999"); }
     };
 
+    // Finds every line of the bytes from the start of a line on, in one pass: the headers go
+    // to m_headers, the record lines after the first header to m_records.
+    void indexLines(QByteArrayView bytes, qsizetype from);
+    void addHeader(QByteArrayView line);
     QString decode(QByteArrayView bytes) const;
-    qsizetype bytesSize() const { return m_shared ? m_shared->bytes.size() : 0; }
+    // "table,format" of a header.
+    QString keyOf(const Header& header) const;
     Identity identityOf(const Header& header) const;
     // From header h on, the next header with the key, passing the "$001" lines on the way to
-    // onIdentity: false when there is none; else the bytes [first, end) of its records, and h
-    // the header after it.
+    // onIdentity: false when there is none; else its record lines [first, end) in m_records,
+    // and h the header after it.
     bool nextTable(QStringView table, QStringView format, std::size_t& h,
-                   const IdentityVisitor& onIdentity, qsizetype& first, qsizetype& end) const;
-    // The line that starts at the byte at: where it starts and its size without its line end
-    // when it is a record (size -1 for a blank or comment line); gives where the next line
-    // starts, at most end.
-    qsizetype nextRecordLine(qsizetype at, qsizetype end, qsizetype& lineStart,
-                             qsizetype& size) const;
+                   const IdentityVisitor& onIdentity, std::size_t& first, std::size_t& end) const;
 
     QString m_path;
     int m_error = 0;
@@ -146,5 +147,6 @@ private:
     QExplicitlySharedDataPointer<ProductLineBytes> m_shared;
     bool m_utf8 = false;
     mutable QStringDecoder m_utf8Decoder;
-    std::vector<Header> m_headers; // every "$" line, in file order
+    std::vector<Header> m_headers;     // every "$" line, in file order
+    std::vector<RecordLine> m_records; // every record line after the first header, in file order
 };

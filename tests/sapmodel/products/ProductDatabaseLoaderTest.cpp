@@ -808,6 +808,16 @@ TEST(PcdbFile, DecodesEachLineAndKnowsItsTablesAndEndLine) {
          {QStringLiteral("a")},
          {QStringLiteral("$200,1"), QStringLiteral("$99,")},
          false},
+        {"lines before the first header, a table without records, a last line without its end",
+         "x\n$200,1\n$300,1\ny\n$200,1\r\n \t\r\nz",
+         {QStringLiteral("z")},
+         {QStringLiteral("$200,1"), QStringLiteral("$300,1")},
+         false},
+        {"keys with an empty format and with a Windows-1252 character",
+         "$200,1\na\n$200,,\xe9\n$2\xe9,1\nb\n$200,1,x\n",
+         {QStringLiteral("a")},
+         {QStringLiteral("$200,1"), QStringLiteral("$200,"), QStringLiteral("$2\u00e9,1")},
+         false},
     };
     QTemporaryDir folder;
     for (const auto& c : cases) {
