@@ -918,7 +918,8 @@ private:
         // ASCII bytes that reach 0x80 when 0x80 - 'A' is added and not when
         // 0x80 - 'Z' - 1 is, and lowering one sets its 0x20 bit. False when
         // one is outside ASCII.
-        static bool foldWord(const KeyUnits& in, std::size_t k, std::uint64_t& word) {
+        [[gnu::always_inline]] static bool foldWord(const KeyUnits& in, std::size_t k,
+                                                    std::uint64_t& word) {
             constexpr std::uint64_t kHigh = 0x8080808080808080u;
             constexpr std::uint64_t kEach = 0x0101010101010101u;
             const std::size_t n = std::min<std::size_t>(8, in.size - k);
