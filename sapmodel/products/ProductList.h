@@ -114,8 +114,9 @@ private:
         return static_cast<std::size_t>((static_cast<std::uint32_t>(index) * 0x9E3779B1u) >>
                                         (32 - bits));
     }
-    // The entry is taken by another product index than the one looked for:
-    // its index's bits that differ, kept when the entry is taken.
+    // Not zero when the entry is taken by another product index than the one
+    // looked for (the bits in which the two differ); zero for a free entry
+    // and for the index's own, so that a search tests once an entry.
     static std::uint32_t otherIndex(const Start& start, int index) {
         const std::uint32_t taken = 0u - static_cast<std::uint32_t>(start.after != 0);
         return (static_cast<std::uint32_t>(start.index) ^ static_cast<std::uint32_t>(index)) &
