@@ -3,19 +3,20 @@
 #include "core/text/StringList.h"
 
 #include <QStringView>
-#include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 // A sorted list of product records (filed by model name or an empty text)
 // that also finds its records by product index, as the worksheets and the
 // project file ask for them: the first record in list order with an Index,
 // and with a table key (TableStr) when one is given. The look-up goes through
-// an index of the list's positions ordered by product index, built by
-// indexProducts() and built again at the next look-up after any change of the
-// list: a hash table gives the first of a product index's positions in one
-// step, and the records found are kept beside their positions, so that a
-// look-up again does not go back to the list.
+// an index of the list's positions built by indexProducts() in one pass over
+// the list, and built again at the next look-up after any change of the list:
+// a hash table gives the first position of a product index in one step, each
+// position the next one with the same index (so that a product index's
+// positions are walked in list order), and the records found are kept beside
+// their positions, so that a look-up again does not go back to the list.
 template <class T> class ProductList : public StringList<T> {
 public:
     using StringList<T>::StringList;
@@ -29,7 +30,7 @@ public:
 
     // The first record with the product index; nullptr when there is none.
     T* findByIndex(int Index) const {
-        const std::uint32_t first = firstSlotOf(Index);
+        const std::uint32_t first = firstPositionOf(Index);
         return first == kNone ? nullptr : recordAt(first);
     }
     // The first record with the product index and the table key.
@@ -37,12 +38,8 @@ public:
         record.TableStr;
     }
     {
-        const std::uint32_t first = firstSlotOf(Index);
-        if (first == kNone)
-            return nullptr;
-        for (std::uint32_t slot = first; slot < m_slots.size() && m_slots[slot].index == Index;
-             ++slot) {
-            T* record = recordAt(slot);
+        for (std::uint32_t at = firstPositionOf(Index); at != kNone; at = m_next[at]) {
+            T* record = recordAt(at);
             if (record->TableStr == Table)
                 return record;
         }
@@ -54,65 +51,61 @@ public:
         if (m_indexed && m_indexedRevision == this->revision())
             return;
         forgetIndex();
-        std::vector<Slot> inListOrder;
-        inListOrder.reserve(static_cast<std::size_t>(this->count()));
-        // A deferred record was loaded with its product index as its tag, so
-        // that indexing makes none of them.
-        for (int i = 0; i < this->count(); ++i) {
-            if (this->deferred(i))
-                inListOrder.push_back(Slot{this->tag(i), i});
-            else if (const T* record = this->object(i))
-                inListOrder.push_back(Slot{record->Index, i});
+        const auto count = static_cast<std::uint32_t>(this->count());
+        // At most half full however few of the indexes differ.
+        int bits = 4;
+        while ((std::size_t{1} << bits) < 2 * std::size_t{count})
+            ++bits;
+        const std::size_t mask = (std::size_t{1} << bits) - 1;
+        // A table of zero bytes is all free; every position's next and
+        // record are written below, so those are left uninitialised.
+        m_table.reset(new Start[mask + 1]);
+        std::memset(m_table.get(), 0, (mask + 1) * sizeof(Start));
+        m_next.reset(new std::uint32_t[count]);
+        m_records.reset(new T*[count]);
+        m_bits = bits;
+        Start* const table = m_table.get();
+        std::uint32_t* const next = m_next.get();
+        T** const records = m_records.get();
+        // From the last position to the first, each put before the positions
+        // of its index met so far: the table ends with each index's first
+        // position, and the positions of an index are linked in list order.
+        for (std::uint32_t position = count; position-- > 0;) {
+            // A deferred record was loaded with its product index as its
+            // tag, so that indexing makes none of them.
+            const int at = static_cast<int>(position);
+            const bool deferred = this->deferred(at);
+            T* const record = deferred ? nullptr : this->object(at);
+            records[position] = record;
+            next[position] = kNone;
+            int index = 0;
+            if (deferred)
+                index = this->tag(at);
+            else if (record != nullptr)
+                index = record->Index;
+            else
+                continue;
+            // The entry of the index or the free one where it goes, found in
+            // one test of both: an index is met first or again about as often,
+            // which a branch on either could not foresee.
+            std::size_t slot = home(index, bits);
+            while (otherIndex(table[slot], index))
+                slot = (slot + 1) & mask;
+            next[position] = table[slot].after - 1; // kNone for an index not met yet
+            table[slot] = Start{index, position + 1};
         }
-        m_slots = sortedByIndex(std::move(inListOrder));
-        m_records.assign(m_slots.size(), nullptr);
-        fillTable();
         m_indexed = true;
         m_indexedRevision = this->revision();
     }
 
 private:
-    struct Slot {
-        int index = 0;
-        int position = 0;
-    };
-    // A product index and its first slot, in the hash table.
+    // A product index and one more than its first position, in the hash
+    // table; after is 0 in a free entry, so that a new table is zero bytes.
     struct Start {
-        int index = 0;
-        std::uint32_t slot = kNone;
+        int index;
+        std::uint32_t after;
     };
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-
-    // The slots ordered by product index and, for one index, in list order
-    // (their order given): a stable radix sort over the indexes' range,
-    // eleven bits a pass.
-    static std::vector<Slot> sortedByIndex(std::vector<Slot> inListOrder) {
-        if (inListOrder.empty())
-            return inListOrder;
-        const auto [low, high] =
-            std::minmax_element(inListOrder.begin(), inListOrder.end(),
-                                [](const Slot& a, const Slot& b) { return a.index < b.index; });
-        const std::int64_t lowest = low->index;
-        const auto range = static_cast<std::uint64_t>(std::int64_t{high->index} - lowest);
-        constexpr int kBits = 11;
-        constexpr std::size_t kBuckets = std::size_t{1} << kBits;
-        std::vector<Slot> sorted(inListOrder.size());
-        for (int shift = 0; shift == 0 || (range >> shift) != 0; shift += kBits) {
-            const auto digit = [&](const Slot& slot) {
-                return static_cast<std::size_t>(
-                    (static_cast<std::uint64_t>(slot.index - lowest) >> shift) & (kBuckets - 1));
-            };
-            std::vector<std::uint32_t> start(kBuckets + 1, 0);
-            for (const Slot& slot : inListOrder)
-                ++start[digit(slot) + 1];
-            for (std::size_t b = 1; b <= kBuckets; ++b)
-                start[b] += start[b - 1];
-            for (const Slot& slot : inListOrder)
-                sorted[start[digit(slot)]++] = slot;
-            inListOrder.swap(sorted);
-        }
-        return inListOrder;
-    }
 
     // Where a product index's look-up starts in the table (of a power of two
     // entries, bits its logarithm): a multiplicative hash, which spreads
@@ -121,53 +114,46 @@ private:
         return static_cast<std::size_t>((static_cast<std::uint32_t>(index) * 0x9E3779B1u) >>
                                         (32 - bits));
     }
-    // The first slot of each product index, in a table at most half full.
-    void fillTable() const {
-        std::size_t distinct = 0;
-        for (std::size_t s = 0; s < m_slots.size(); ++s)
-            distinct += s == 0 || m_slots[s].index != m_slots[s - 1].index;
-        m_bits = 4;
-        while ((std::size_t{1} << m_bits) < 2 * distinct)
-            ++m_bits;
-        m_table.assign(std::size_t{1} << m_bits, Start{});
-        const std::size_t mask = m_table.size() - 1;
-        for (std::size_t s = 0; s < m_slots.size(); ++s) {
-            if (s > 0 && m_slots[s].index == m_slots[s - 1].index)
-                continue;
-            std::size_t at = home(m_slots[s].index, m_bits);
-            while (m_table[at].slot != kNone)
-                at = (at + 1) & mask;
-            m_table[at] = Start{m_slots[s].index, static_cast<std::uint32_t>(s)};
-        }
+    // Not zero when the entry is taken by another product index than the one
+    // looked for (the bits in which the two differ); zero for a free entry
+    // and for the index's own, so that a search tests once an entry.
+    static std::uint32_t otherIndex(const Start& start, int index) {
+        const std::uint32_t taken = 0u - static_cast<std::uint32_t>(start.after != 0);
+        return (static_cast<std::uint32_t>(start.index) ^ static_cast<std::uint32_t>(index)) &
+               taken;
     }
-    // The first slot of the product index, or kNone.
-    std::uint32_t firstSlotOf(int Index) const {
+    // The first position of the product index, or kNone.
+    std::uint32_t firstPositionOf(int Index) const {
         indexProducts();
-        const std::size_t mask = m_table.size() - 1;
-        for (std::size_t at = home(Index, m_bits);; at = (at + 1) & mask) {
-            const Start& start = m_table[at];
-            if (start.slot == kNone || start.index == Index)
-                return start.slot;
+        const std::size_t mask = (std::size_t{1} << m_bits) - 1;
+        for (std::size_t slot = home(Index, m_bits);; slot = (slot + 1) & mask) {
+            const Start& start = m_table[slot];
+            if (start.after == 0 || start.index == Index)
+                return start.after - 1; // kNone for a free entry
         }
     }
-    // The record of a slot, made (a deferred one) and kept at the first ask.
-    T* recordAt(std::uint32_t slot) const {
-        T*& record = m_records[slot];
+    // The record at a position, made (a deferred one) and kept at the first
+    // ask.
+    T* recordAt(std::uint32_t position) const {
+        T*& record = m_records[position];
         if (record == nullptr)
-            record = this->object(m_slots[slot].position);
+            record = this->object(static_cast<int>(position));
         return record;
     }
     void forgetIndex() const {
-        m_slots.clear();
-        m_records.clear();
-        m_table.clear();
+        m_table.reset();
+        m_next.reset();
+        m_records.reset();
         m_indexed = false;
     }
 
-    mutable std::vector<Slot> m_slots;  // by product index, then list position
-    mutable std::vector<T*> m_records;  // of the slots, once asked for
-    mutable std::vector<Start> m_table; // the first slot of each product index
-    mutable int m_bits = 0;             // the table has 2 to the m_bits entries
+    // The first position of each product index, 2 to the m_bits entries.
+    mutable std::unique_ptr<Start[]> m_table;
+    mutable int m_bits = 0;
+    // Of each position: the next position with its product index, and its
+    // record once made or asked for.
+    mutable std::unique_ptr<std::uint32_t[]> m_next;
+    mutable std::unique_ptr<T*[]> m_records;
     mutable bool m_indexed = false;
     mutable std::uint64_t m_indexedRevision = 0;
 };

@@ -35,6 +35,7 @@ TEST(ProductList, FindsTheFirstRecordOfAnIndexInListOrder) {
     list.add(QStringLiteral("b"), device("$312,412", 7, "b"));
     list.add(QStringLiteral("a"), device("$313,413", 7, "a"));
     list.add(QStringLiteral("c"), device("$312,412", 9, "c"));
+    list.add(QStringLiteral("d"), device("$312,412", 7, "d")); // a third of index 7, after "b"
     list.indexProducts();
     const struct {
         int index;
