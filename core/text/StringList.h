@@ -171,35 +171,21 @@ public:
         std::uint32_t keySize = 0;
         bool keyInBytes = false;
     };
-    // One deferred entry of a bulk load of a sorted list that accepts equal
-    // keys (addAllDeferred), held in a few numbers so that a load of many
-    // thousands moves them cheaply: its maker and the number it is made from,
-    // its tag, and its key: the keySize bytes at keyAt of its maker's
-    // KeyBytes when keyInBytes is set, else the empty key.
+    // One deferred entry of a bulk load (DeferredLoad), held in a few
+    // numbers so that a load of many thousands moves them cheaply: its maker
+    // and the number it is made from, its tag, and its key: the keySize bytes
+    // at keyAt of its maker's KeyBytes when keyInBytes is set, else the empty
+    // key.
     struct DeferredEntry {
         std::uint64_t made = 0;
-        // Set by foldDeferredKey: the key's first sixteen bytes with their
-        // case folded and a hash of all of them, for ordering the load.
-        std::uint64_t foldedHead[2] = {0, 0};
-        std::uint64_t foldedHash = 0;
         std::uint32_t maker = 0;
         std::uint32_t keyAt = 0;
         std::uint32_t keySize = 0;
         int tag = 0;
         bool keyInBytes = false;
-        bool folded = false;
     };
-    // Folds the case of a deferred entry's key held as bytes (maker, keyAt
-    // and keySize set) while its bytes are at hand, as a loader reads them,
-    // so that ordering the load need not read them again; a key that is not
-    // plain ASCII is left to be folded then.
-    void foldDeferredKey(DeferredEntry& entry) const {
-        if (!entry.keyInBytes)
-            return;
-        const KeyUnits in = unitsOf(entry);
-        entry.folded = FoldedKeys::foldHead(in.bytes, in.size, in.readable, entry.foldedHead,
-                                            entry.foldedHash);
-    }
+    class DeferredLoad;
+
     // The key of an entry of a bulk load, decoded when it is held as bytes.
     QString bulkKey(const BulkEntry& entry) const {
         return entry.keyInBytes ? decodeKey(entry.maker, entry.keyAt, entry.keySize) : entry.key;
@@ -293,25 +279,12 @@ public:
         bulk.keyInBytes = entry.keyInBytes;
         return bulk;
     }
-    // Adds many deferred entries at once to a sorted list that accepts equal
-    // keys, as addAll does; any other list takes them through addAll.
-    BulkResult addAllDeferred(std::vector<DeferredEntry> entries) {
-        if (!m_sorted || m_duplicates != StringListDuplicates::Accept) {
-            std::vector<BulkEntry> bulk;
-            bulk.reserve(entries.size());
-            for (const DeferredEntry& entry : entries)
-                bulk.push_back(bulkEntryOf(entry));
-            return addAll(std::move(bulk));
-        }
-        ++m_revision;
-        mergeSorted(entries);
-        BulkResult result;
-        result.added = static_cast<int>(entries.size());
-        return result;
-    }
+    // Adds the entries of a deferred load at once, as addAll does.
+    BulkResult addAllDeferred(DeferredLoad&& load);
 
 private:
     struct Entry;
+    struct FoldedKey;
     class FoldedKeys;
 
     // Files the entries of a load (Entry or BulkEntry) into a sorted list.
@@ -319,10 +292,12 @@ private:
     // by key and, among equal keys, latest first (positions are sorted, not
     // the entries, which are moved once, into their place), then merged
     // before the existing equal keys.
-    template <class E> void mergeSorted(std::vector<E>& loaded) {
+    // prefolded: the load's keys folded as they were loaded, when each was.
+    template <class E>
+    void mergeSorted(std::vector<E>& loaded, std::vector<FoldedKey>* prefolded = nullptr) {
         std::vector<std::uint32_t> order = latestFirstWhenAllEqual(loaded);
         if (order.empty())
-            order = sortedOrder(loaded);
+            order = sortedOrder(loaded, prefolded);
         std::vector<Entry> merged;
         merged.reserve(m_entries.size() + loaded.size());
         auto existing = m_entries.begin();
@@ -360,8 +335,11 @@ private:
 
     // The positions of a load ordered by key and, among equal keys, latest
     // first.
-    template <class E> std::vector<std::uint32_t> sortedOrder(const std::vector<E>& loaded) const {
-        const FoldedKeys folded(*this, loaded);
+    template <class E>
+    std::vector<std::uint32_t> sortedOrder(const std::vector<E>& loaded,
+                                           std::vector<FoldedKey>* prefolded) const {
+        const FoldedKeys folded = prefolded != nullptr ? FoldedKeys(std::move(*prefolded))
+                                                       : FoldedKeys(*this, loaded);
         if (folded.allAscii())
             return groupedOrder(folded);
         // Sorted with the first sixteen folded bytes beside the position,
@@ -734,6 +712,19 @@ private:
         return c != kOutsideAscii ? c : compare(keyOf(a), key);
     }
 
+    // A key with its case folded (FoldedKeys): its first sixteen bytes, the
+    // first in the highest place, and a hash of all of them.
+    struct FoldedKey {
+        std::uint64_t prefix[2] = {0, 0};
+        std::uint64_t hash = 0;
+        // The key's bytes past the sixteenth: folded, or as in its text,
+        // and how many bytes may be read from there on.
+        const unsigned char* tail = nullptr;
+        std::size_t readable = 0;
+        std::uint32_t size = 0;
+        bool ascii = true;
+    };
+
     // The keys of a bulk load with the case of their letters folded once,
     // so that sorting them compares bytes: a key of plain ASCII folds to its
     // bytes with A to Z lowered, and such keys compare as compare() compares
@@ -742,34 +733,18 @@ private:
     // past its first sixteen bytes, and only where two keys share those.
     class FoldedKeys {
     public:
+        using Folded = FoldedKey;
         template <class E>
         FoldedKeys(const StringList& list, const std::vector<E>& entries) : m_keys(entries.size()) {
             std::size_t total = 0;
             for (const E& entry : entries)
-                if (!prefolded(entry))
-                    total += list.unitsOf(entry).size;
+                total += list.unitsOf(entry).size;
             // Room for reading and writing eight bytes at a time past the last key.
             m_bytes.resize(total + 16);
             std::size_t used = 0;
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                const E& entry = entries[i];
                 Folded& folded = m_keys[i];
-                if (prefolded(entry)) {
-                    if constexpr (std::is_same_v<E, DeferredEntry>) {
-                        folded.prefix[0] = entry.foldedHead[0];
-                        folded.prefix[1] = entry.foldedHead[1];
-                        folded.hash = entry.foldedHash;
-                        folded.size = entry.keySize;
-                        // The bytes past the sixteenth, as they are in the text.
-                        if (entry.keySize > 16) {
-                            const KeyUnits in = list.unitsOf(entry);
-                            folded.tail = in.bytes + 16;
-                            folded.readable = in.readable - 16;
-                        }
-                    }
-                    continue;
-                }
-                const KeyUnits in = list.unitsOf(entry);
+                const KeyUnits in = list.unitsOf(entries[i]);
                 unsigned char* const out = m_bytes.data() + used;
                 folded.ascii =
                     in.bytes != nullptr ? foldBytes(in, out) : fold(in.chars, in.size, out);
@@ -788,6 +763,22 @@ private:
                 folded.prefix[1] = in.size > 8 ? headOf(out + 8, in.size - 8) : 0;
                 folded.hash = hashOf(folded.prefix, folded.size, out);
             }
+        }
+        // Keys each folded as they were loaded (fold()), every one plain ASCII.
+        explicit FoldedKeys(std::vector<Folded>&& keys) : m_keys(std::move(keys)) {}
+        // Key of size bytes at at (readable bytes from there on) folded; false
+        // when a byte is outside ASCII.
+        static bool fold(const unsigned char* at, std::size_t size, std::size_t readable,
+                         Folded& key) {
+            if (!foldHead(at, size, readable, key.prefix, key.hash))
+                return false;
+            key.size = static_cast<std::uint32_t>(size);
+            // The bytes past the sixteenth, as they are in the text.
+            if (size > 16) {
+                key.tail = at + 16;
+                key.readable = readable - 16;
+            }
+            return true;
         }
         std::size_t count() const { return m_keys.size(); }
         // Every key is plain ASCII.
@@ -877,7 +868,6 @@ private:
         // The order of the n bytes past the sixteenth of two plain ASCII keys,
         // each folded or as in its text, eight at a time (folding a folded
         // byte again leaves it as it is).
-        struct Folded;
         static int compareTails(const Folded& x, const Folded& y, std::size_t n) {
             const KeyUnits a{x.tail, nullptr, n, x.readable};
             const KeyUnits b{y.tail, nullptr, n, y.readable};
@@ -893,12 +883,6 @@ private:
                 }
             }
             return 0;
-        }
-        template <class E> static bool prefolded(const E& entry) {
-            if constexpr (std::is_same_v<E, DeferredEntry>)
-                return entry.keyInBytes && entry.folded;
-            else
-                return false;
         }
         // The units folded into out, A to Z lowered; false (out left part
         // written) when one is outside ASCII.
@@ -959,16 +943,6 @@ private:
             return size == 0 ? 0 : head & (~std::uint64_t{0} << (8 * (8 - size)));
         }
 
-        struct Folded {
-            std::uint64_t prefix[2] = {0, 0};
-            std::uint64_t hash = 0;
-            // The key's bytes past the sixteenth: folded, or as in its text,
-            // and how many bytes may be read from there on.
-            const unsigned char* tail = nullptr;
-            std::size_t readable = 0;
-            std::uint32_t size = 0;
-            bool ascii = true;
-        };
         std::vector<Folded> m_keys;
         std::vector<unsigned char> m_bytes;
         bool m_allAscii = true;
@@ -1026,3 +1000,59 @@ private:
     bool m_owns = true;
     std::uint64_t m_revision = 0;
 };
+
+// The deferred entries of a bulk load of one list, gathered as a loader reads
+// them: each entry's key is folded as it is added, while its bytes are at
+// hand, so that ordering the load reads only the entries and their folded keys
+// (an entry and its folded key are kept apart: the merge reads the entries
+// in key order, and the smaller they are the more of them stay in the cache).
+template <class T> class StringList<T>::DeferredLoad {
+public:
+    explicit DeferredLoad(const StringList& list) : m_list(&list) {}
+
+    // Adds an entry; its maker must be registered with the list.
+    void add(const DeferredEntry& entry) {
+        m_entries.push_back(entry);
+        FoldedKey& folded = m_folded.emplace_back();
+        if (!entry.keyInBytes) {
+            FoldedKeys::fold(nullptr, 0, 0, folded);
+            return;
+        }
+        const KeyUnits in = m_list->unitsOf(entry);
+        if (!FoldedKeys::fold(in.bytes, in.size, in.readable, folded))
+            m_allFolded = false;
+    }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    void clear() {
+        m_entries.clear();
+        m_folded.clear();
+        m_allFolded = true;
+    }
+
+private:
+    friend class StringList;
+    const StringList* m_list;
+    std::vector<DeferredEntry> m_entries;
+    std::vector<FoldedKey> m_folded;
+    bool m_allFolded = true; // every key was plain ASCII
+};
+
+template <class T>
+typename StringList<T>::BulkResult StringList<T>::addAllDeferred(DeferredLoad&& load) {
+    std::vector<DeferredEntry> entries = std::exchange(load.m_entries, {});
+    std::vector<FoldedKey> folded = std::exchange(load.m_folded, {});
+    const bool allFolded = std::exchange(load.m_allFolded, true);
+    if (!m_sorted || m_duplicates != StringListDuplicates::Accept) {
+        std::vector<BulkEntry> bulk;
+        bulk.reserve(entries.size());
+        for (const DeferredEntry& entry : entries)
+            bulk.push_back(bulkEntryOf(entry));
+        return addAll(std::move(bulk));
+    }
+    ++m_revision;
+    mergeSorted(entries, allFolded ? &folded : nullptr);
+    BulkResult result;
+    result.added = static_cast<int>(entries.size());
+    return result;
+}

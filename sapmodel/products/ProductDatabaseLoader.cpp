@@ -204,14 +204,12 @@ public:
 
 template <class Record> class PendingRecords final : public PendingList {
 public:
-    explicit PendingRecords(StringList<Record>& List) : m_list(List) {}
+    explicit PendingRecords(StringList<Record>& List) : m_list(List), m_deferred(List) {}
 
     void add(typename StringList<Record>::BulkEntry&& entry) {
         m_entries.push_back(std::move(entry));
     }
-    void add(const typename StringList<Record>::DeferredEntry& entry) {
-        m_deferred.push_back(entry);
-    }
+    void add(const typename StringList<Record>::DeferredEntry& entry) { m_deferred.add(entry); }
     void clear() override {
         m_entries.clear();
         m_deferred.clear();
@@ -221,13 +219,13 @@ public:
         if (!m_entries.empty())
             m_list.addAll(std::exchange(m_entries, {}));
         if (!m_deferred.empty())
-            m_list.addAllDeferred(std::exchange(m_deferred, {}));
+            m_list.addAllDeferred(std::move(m_deferred));
     }
 
 private:
     StringList<Record>& m_list;
     std::vector<typename StringList<Record>::BulkEntry> m_entries;
-    std::vector<typename StringList<Record>::DeferredEntry> m_deferred;
+    typename StringList<Record>::DeferredLoad m_deferred;
 };
 
 // The tables asked of one file and how many of each it had.
@@ -480,9 +478,6 @@ int Loader::readDeferred(const PcdbFile& file, QStringView table, QStringView fo
             fileDeferred<Record>(line, begin, modelField, entry);
             entry.maker = maker;
             entry.made = lineRange(begin, size);
-            // The model name's case is folded while its bytes are at hand.
-            if constexpr (kCompactDeferred<Record>)
-                list.foldDeferredKey(entry);
             add(std::move(entry));
         },
         onIdentity, onHeader);

@@ -229,7 +229,7 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
                 [](std::uint64_t made) { return std::make_unique<Item>(static_cast<int>(made)); },
                 {buffer.constData(), buffer.size(), decode});
             std::vector<ItemList::BulkEntry> entries;
-            std::vector<ItemList::DeferredEntry> deferred;
+            ItemList::DeferredLoad deferred(bulk);
             QStringList refusedOneByOne;
             std::uint32_t at = 0;
             for (std::size_t i = 0; i < row.loaded.size(); ++i) {
@@ -247,8 +247,7 @@ TEST(StringList, BulkLoadMatchesOneByOneInsertion) {
                     entry.keyAt = at;
                     entry.keySize = size;
                     entry.keyInBytes = size > 0;
-                    bulk.foldDeferredKey(entry);
-                    deferred.push_back(entry);
+                    deferred.add(entry);
                 } else if (inBytes)
                     entries.push_back({{}, {}, maker, i, 0, at, size, true});
                 else
