@@ -392,7 +392,7 @@ private:
         // A group with its key's prefix beside it, which orders and tells
         // apart most keys without a look at their bytes.
         struct Group {
-            std::uint64_t prefix[2];
+            std::uint64_t prefix[3];
             std::uint32_t size;  // of the key
             std::uint32_t first; // the group's first entry
             std::uint32_t count; // of its entries
@@ -408,17 +408,19 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint64_t p0 = folded.prefix(i, 0);
             const std::uint64_t p1 = folded.prefix(i, 1);
+            const std::uint64_t p2 = folded.prefix(i, 2);
             const std::uint32_t size = folded.size(i);
             const auto same = [&](const Group& g) {
-                return g.prefix[0] == p0 && g.prefix[1] == p1 && g.size == size &&
-                       (size <= 16 || folded.equal(g.first, i));
+                return g.prefix[0] == p0 && g.prefix[1] == p1 && g.prefix[2] == p2 &&
+                       g.size == size && (size <= kHeld || folded.equal(g.first, i));
             };
             std::size_t slot = folded.hash(i) & (tableSize - 1);
             while (table[slot] != 0 && !same(groups[table[slot] - 1]))
                 slot = (slot + 1) & (tableSize - 1);
             if (table[slot] == 0) {
                 const auto number = static_cast<std::uint32_t>(groups.size());
-                groups.push_back(Group{{p0, p1}, size, static_cast<std::uint32_t>(i), 0, number});
+                groups.push_back(
+                    Group{{p0, p1, p2}, size, static_cast<std::uint32_t>(i), 0, number});
                 table[slot] = number + 1;
             }
             const std::uint32_t group = table[slot] - 1;
@@ -430,7 +432,9 @@ private:
                 return a.prefix[0] < b.prefix[0];
             if (a.prefix[1] != b.prefix[1])
                 return a.prefix[1] < b.prefix[1];
-            if (a.size <= 16 && b.size <= 16)
+            if (a.prefix[2] != b.prefix[2])
+                return a.prefix[2] < b.prefix[2];
+            if (a.size <= kHeld && b.size <= kHeld)
                 return a.size < b.size;
             return folded.compareAscii(a.first, b.first) < 0;
         });
@@ -712,10 +716,12 @@ private:
         return c != kOutsideAscii ? c : compare(keyOf(a), key);
     }
 
-    // A key with its case folded (FoldedKeys): its first sixteen bytes, the
+    // A key with its case folded (FoldedKeys): its first kHeld bytes, the
     // first in the highest place, and a hash of all of them.
+    // The folded bytes a FoldedKey holds.
+    static constexpr std::uint32_t kHeld = 24;
     struct FoldedKey {
-        std::uint64_t prefix[2] = {0, 0};
+        std::uint64_t prefix[3] = {0, 0, 0};
         std::uint64_t hash = 0;
         // The key's bytes past the sixteenth: folded, or as in its text,
         // and how many bytes may be read from there on.
@@ -753,14 +759,17 @@ private:
                     continue;
                 }
                 folded.size = static_cast<std::uint32_t>(in.size);
-                folded.tail = out + 16;
                 // The folded keys are followed by sixteen bytes of room.
-                folded.readable = total + 16 - used - 16;
+                if (in.size > kHeld) {
+                    folded.tail = out + kHeld;
+                    folded.readable = total + 16 - used - kHeld;
+                }
                 used += in.size;
                 // The first sixteen bytes, the first in the highest place: their order
                 // is the bytes' order.
                 folded.prefix[0] = headOf(out, in.size);
                 folded.prefix[1] = in.size > 8 ? headOf(out + 8, in.size - 8) : 0;
+                folded.prefix[2] = in.size > 16 ? headOf(out + 16, in.size - 16) : 0;
                 folded.hash = hashOf(folded.prefix, folded.size, out);
             }
         }
@@ -774,19 +783,19 @@ private:
                 return false;
             key.size = static_cast<std::uint32_t>(size);
             // The bytes past the sixteenth, as they are in the text.
-            if (size > 16) {
-                key.tail = at + 16;
-                key.readable = readable - 16;
+            if (size > kHeld) {
+                key.tail = at + kHeld;
+                key.readable = readable - kHeld;
             }
             return true;
         }
         std::size_t count() const { return m_keys.size(); }
         // Every key is plain ASCII.
         bool allAscii() const { return m_allAscii; }
-        // Folded bytes 8 * half to 8 * half + 7 of key i, the first in the
-        // highest place (0 past the key's end; 0 for a key that is not plain
-        // ASCII).
-        std::uint64_t prefix(std::size_t i, int half) const { return m_keys[i].prefix[half]; }
+        // Folded bytes 8 * word to 8 * word + 7 of key i (word 0 to 2), the
+        // first in the highest place (0 past the key's end; 0 for a key that
+        // is not plain ASCII).
+        std::uint64_t prefix(std::size_t i, int word) const { return m_keys[i].prefix[word]; }
         // Key i is plain ASCII: keys of that kind whose prefixes differ are in
         // the order of their prefixes.
         bool ascii(std::size_t i) const { return m_keys[i].ascii; }
@@ -796,11 +805,11 @@ private:
         int compareAscii(std::size_t a, std::size_t b) const {
             const Folded& x = m_keys[a];
             const Folded& y = m_keys[b];
-            for (int half = 0; half < 2; ++half)
-                if (x.prefix[half] != y.prefix[half])
-                    return x.prefix[half] < y.prefix[half] ? -1 : 1;
+            for (int word = 0; word < 3; ++word)
+                if (x.prefix[word] != y.prefix[word])
+                    return x.prefix[word] < y.prefix[word] ? -1 : 1;
             const std::uint32_t n = std::min(x.size, y.size);
-            const int c = n <= 16 ? 0 : compareTails(x, y, n - 16);
+            const int c = n <= kHeld ? 0 : compareTails(x, y, n - kHeld);
             if (c != 0)
                 return c;
             return x.size == y.size ? 0 : (x.size < y.size ? -1 : 1);
@@ -810,7 +819,8 @@ private:
             const Folded& x = m_keys[a];
             const Folded& y = m_keys[b];
             return x.size == y.size && x.prefix[0] == y.prefix[0] && x.prefix[1] == y.prefix[1] &&
-                   x.hash == y.hash && (x.size <= 16 || compareTails(x, y, x.size - 16) == 0);
+                   x.prefix[2] == y.prefix[2] && x.hash == y.hash &&
+                   (x.size <= kHeld || compareTails(x, y, x.size - kHeld) == 0);
         }
         // A hash of plain ASCII key i's folded bytes.
         std::uint64_t hash(std::size_t i) const { return m_keys[i].hash; }
@@ -818,7 +828,7 @@ private:
         // The folded head and hash of a key of plain ASCII bytes (size bytes at
         // at, readable bytes from there on); false when a byte is outside ASCII.
         static bool foldHead(const unsigned char* at, std::size_t size, std::size_t readable,
-                             std::uint64_t (&head)[2], std::uint64_t& hash) {
+                             std::uint64_t (&head)[3], std::uint64_t& hash) {
             const KeyUnits in{at, nullptr, size, readable};
             unsigned char first[16] = {};
             std::uint64_t word = 0;
@@ -835,9 +845,12 @@ private:
             head[0] = qFromBigEndian<quint64>(first);
             head[1] = qFromBigEndian<quint64>(first + 8);
             std::uint64_t h = mixHead(head[0], head[1], size);
+            head[2] = 0;
             for (std::size_t k = 16; k < size; k += 8) {
                 if (!foldWord(in, k, word))
                     return false;
+                if (k == 16)
+                    head[2] = qbswap(word);
                 h = mixWord(h, word);
             }
             hash = finish(h);
@@ -855,7 +868,7 @@ private:
             return (h ^ (h >> 29) ^ word) * 0xBF58476D1CE4E5B9u;
         }
         static std::uint64_t finish(std::uint64_t h) { return h ^ (h >> 31); }
-        static std::uint64_t hashOf(const std::uint64_t (&head)[2], std::uint32_t size,
+        static std::uint64_t hashOf(const std::uint64_t (&head)[3], std::uint32_t size,
                                     const unsigned char* folded) {
             std::uint64_t h = mixHead(head[0], head[1], size);
             for (std::uint32_t k = 16; k < size; k += 8) {
