@@ -298,8 +298,9 @@ private:
         std::vector<std::uint32_t> order = latestFirstWhenAllEqual(loaded);
         if (order.empty())
             order = sortedOrder(loaded, prefolded);
-        std::vector<Entry> merged;
-        merged.reserve(m_entries.size() + loaded.size());
+        // Each place of the merged list is written once.
+        std::vector<Entry> merged(m_entries.size() + order.size());
+        auto into = merged.begin();
         auto existing = m_entries.begin();
         // The load is read in key order, not in its own: the entries a few
         // places on are asked for ahead.
@@ -309,14 +310,13 @@ private:
             if (i + kAhead < order.size())
                 __builtin_prefetch(&loaded[order[i + kAhead]]);
             while (existing != m_entries.end() && compareEntries(*existing, loaded[at]) < 0)
-                merged.push_back(std::move(*existing++));
+                *into++ = std::move(*existing++);
             if constexpr (std::is_same_v<E, Entry>)
-                merged.push_back(std::move(loaded[at]));
+                *into++ = std::move(loaded[at]);
             else
-                merged.push_back(entryOf(loaded[at]));
+                *into++ = entryOf(loaded[at]);
         }
-        for (; existing != m_entries.end(); ++existing)
-            merged.push_back(std::move(*existing));
+        std::move(existing, m_entries.end(), into);
         m_entries = std::move(merged);
     }
 

@@ -50,19 +50,35 @@ bool isAscii(QByteArrayView bytes) {
     return true;
 }
 
-// The count-th comma (from 1) of [at, end), or null: the leading fields of a
-// line are short, so the commas are counted sixteen bytes at a time where
-// the processor compares that many at once, and eight at a time after that.
-const char* nthComma(const char* at, const char* const end, int count) {
+// Field N (from 1) of bytes split at ","; empty when there are fewer. The
+// commas before it and the one after it are found in one pass, sixteen bytes
+// at a time where the processor compares that many at once, then eight.
+QByteArrayView nthField(QByteArrayView bytes, int N) {
+    if (N < 1 || bytes.isEmpty())
+        return {};
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    const char* start = N == 1 ? at : nullptr;
+    int before = N - 1; // commas still to pass before the field
+    // Takes the comma at comma: true when it ends the field.
+    const auto take = [&](const char* comma) {
+        if (before == 0)
+            return true;
+        if (--before == 0)
+            start = comma + 1;
+        return false;
+    };
 #if defined(__SSE2__)
     const __m128i commas16 = _mm_set1_epi8(',');
     while (end - at >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         for (auto commas =
-                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas16)));
-             commas != 0; commas &= commas - 1)
-            if (--count == 0)
-                return at + std::countr_zero(commas);
+                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, commas16)));
+             commas != 0; commas &= commas - 1) {
+            const char* const comma = at + std::countr_zero(commas);
+            if (take(comma))
+                return QByteArrayView(start, comma - start);
+        }
         at += 16;
     }
 #endif
@@ -72,32 +88,17 @@ const char* nthComma(const char* at, const char* const end, int count) {
         // The high bit of each byte that is a comma, exactly.
         const std::uint64_t x = qFromLittleEndian<quint64>(at) ^ kCommas;
         for (std::uint64_t commas = ~(((x & kLow7) + kLow7) | x | kLow7); commas != 0;
-             commas &= commas - 1)
-            if (--count == 0)
-                return at + std::countr_zero(commas) / 8;
+             commas &= commas - 1) {
+            const char* const comma = at + std::countr_zero(commas) / 8;
+            if (take(comma))
+                return QByteArrayView(start, comma - start);
+        }
         at += 8;
     }
     for (; at < end; ++at)
-        if (*at == ',' && --count == 0)
-            return at;
-    return nullptr;
-}
-
-// Field N (from 1) of bytes split at ","; empty when there are fewer.
-QByteArrayView nthField(QByteArrayView bytes, int N) {
-    // An empty text may have no bytes at all, and memchr must not be given a null pointer.
-    if (N < 1 || bytes.isEmpty())
-        return {};
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    if (N > 1) {
-        const char* const comma = nthComma(at, end, N - 1);
-        if (comma == nullptr)
-            return {};
-        at = comma + 1;
-    }
-    const auto* comma = static_cast<const char*>(std::memchr(at, ',', end - at));
-    return QByteArrayView(at, (comma != nullptr ? comma : end) - at);
+        if (*at == ',' && take(at))
+            return QByteArrayView(start, at - start);
+    return start != nullptr ? QByteArrayView(start, end - start) : QByteArrayView();
 }
 
 double fieldAsReal(QByteArrayView field) {
