@@ -427,9 +427,21 @@ private:
             groupOf[i] = group;
             ++groups[group].count;
         }
-        std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
-            if (a.prefix[0] != b.prefix[0])
-                return a.prefix[0] < b.prefix[0];
+        // The groups are sorted as their first eight folded bytes and numbers,
+        // small enough to move cheaply; the rest of a key is looked at only
+        // where those bytes are alike.
+        struct Sorted {
+            std::uint64_t prefix;
+            std::uint32_t number;
+        };
+        std::vector<Sorted> sorted(groups.size());
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            sorted[g] = Sorted{groups[g].prefix[0], groups[g].number};
+        std::sort(sorted.begin(), sorted.end(), [&](const Sorted& x, const Sorted& y) {
+            if (x.prefix != y.prefix)
+                return x.prefix < y.prefix;
+            const Group& a = groups[x.number];
+            const Group& b = groups[y.number];
             if (a.prefix[1] != b.prefix[1])
                 return a.prefix[1] < b.prefix[1];
             if (a.prefix[2] != b.prefix[2])
@@ -441,9 +453,9 @@ private:
         // Where each group's entries start in the order.
         std::vector<std::uint32_t> startOf(groups.size());
         std::uint32_t start = 0;
-        for (const Group& g : groups) {
+        for (const Sorted& g : sorted) {
             startOf[g.number] = start;
-            start += g.count;
+            start += groups[g.number].count;
         }
         std::vector<std::uint32_t> order(n);
         for (std::size_t i = n; i-- > 0;)
