@@ -338,8 +338,8 @@ private:
     template <class E>
     std::vector<std::uint32_t> sortedOrder(const std::vector<E>& loaded,
                                            std::vector<FoldedKey>* prefolded) const {
-        const FoldedKeys folded = prefolded != nullptr ? FoldedKeys(std::move(*prefolded))
-                                                       : FoldedKeys(*this, loaded);
+        const FoldedKeys folded =
+            prefolded != nullptr ? FoldedKeys(std::move(*prefolded)) : FoldedKeys(*this, loaded);
         if (folded.allAscii())
             return groupedOrder(folded);
         // Sorted with the first sixteen folded bytes beside the position,
