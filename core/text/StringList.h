@@ -707,17 +707,10 @@ private:
     // compare() of the entries' keys, read in their bytes while they are
     // plain ASCII.
     template <class A, class B> int compareEntries(const A& a, const B& b) const {
-        if constexpr (std::is_same_v<A, DeferredEntry> || std::is_same_v<B, DeferredEntry>) {
-            // A deferred entry's key not in bytes is the empty key.
-            if (!inBytes(a) || !inBytes(b)) {
-                const KeyUnits x = unitsOf(a);
-                const KeyUnits y = unitsOf(b);
-                if (x.size == 0 || y.size == 0)
-                    return x.size == y.size ? 0 : (x.size == 0 ? -1 : 1);
-            }
-        } else if (!inBytes(a) && !inBytes(b)) {
-            return compare(a.key, b.key);
-        }
+        // A deferred entry has no text key: one not held in bytes has no units, the empty key.
+        if constexpr (!std::is_same_v<A, DeferredEntry> && !std::is_same_v<B, DeferredEntry>)
+            if (!inBytes(a) && !inBytes(b))
+                return compare(a.key, b.key);
         const int c = compareAscii(unitsOf(a), unitsOf(b));
         return c != kOutsideAscii ? c : compare(keyText(a), keyText(b));
     }
@@ -728,15 +721,14 @@ private:
         return c != kOutsideAscii ? c : compare(keyOf(a), key);
     }
 
-    // A key with its case folded (FoldedKeys): its first kHeld bytes, the
-    // first in the highest place, and a hash of all of them.
-    // The folded bytes a FoldedKey holds.
+    // A key with its case folded (FoldedKeys): its first kHeld bytes, eight
+    // to a word, the first in the highest place, and a hash of all of them.
     static constexpr std::uint32_t kHeld = 24;
     struct FoldedKey {
         std::uint64_t prefix[3] = {0, 0, 0};
         std::uint64_t hash = 0;
-        // The key's bytes past the sixteenth: folded, or as in its text,
-        // and how many bytes may be read from there on.
+        // The key's bytes past the first kHeld, folded or as in its text, and
+        // how many bytes may be read from there on (a longer key only).
         const unsigned char* tail = nullptr;
         std::size_t readable = 0;
         std::uint32_t size = 0;
@@ -746,9 +738,9 @@ private:
     // The keys of a bulk load with the case of their letters folded once,
     // so that sorting them compares bytes: a key of plain ASCII folds to its
     // bytes with A to Z lowered, and such keys compare as compare() compares
-    // them; any other key is compared by compare(). A key held as bytes whose
-    // entry was folded as it was loaded (foldBulkKey) is not read again but
-    // past its first sixteen bytes, and only where two keys share those.
+    // them; any other key is compared by compare(). The keys of a deferred
+    // load come folded as they were loaded (DeferredLoad): their bytes are
+    // read again only past the first kHeld, where two keys share those.
     class FoldedKeys {
     public:
         using Folded = FoldedKey;
@@ -777,7 +769,7 @@ private:
                     folded.readable = total + 16 - used - kHeld;
                 }
                 used += in.size;
-                // The first sixteen bytes, the first in the highest place: their order
+                // The first kHeld bytes, the first in the highest place: their order
                 // is the bytes' order.
                 folded.prefix[0] = headOf(out, in.size);
                 folded.prefix[1] = in.size > 8 ? headOf(out + 8, in.size - 8) : 0;
@@ -794,7 +786,7 @@ private:
             if (!foldHead(at, size, readable, key.prefix, key.hash))
                 return false;
             key.size = static_cast<std::uint32_t>(size);
-            // The bytes past the sixteenth, as they are in the text.
+            // The bytes past the first kHeld, as they are in the text.
             if (size > kHeld) {
                 key.tail = at + kHeld;
                 key.readable = readable - kHeld;
@@ -841,23 +833,17 @@ private:
         // at, readable bytes from there on); false when a byte is outside ASCII.
         static bool foldHead(const unsigned char* at, std::size_t size, std::size_t readable,
                              std::uint64_t (&head)[3], std::uint64_t& hash) {
+            // A folded word holds its first byte in the lowest place; the head, in
+            // the highest.
             const KeyUnits in{at, nullptr, size, readable};
-            unsigned char first[16] = {};
             std::uint64_t word = 0;
-            if (size > 0) {
-                if (!foldWord(in, 0, word))
+            head[0] = head[1] = head[2] = 0;
+            for (std::size_t k = 0; k < 16 && k < size; k += 8) {
+                if (!foldWord(in, k, word))
                     return false;
-                qToLittleEndian<quint64>(word, first);
+                head[k / 8] = qbswap(word);
             }
-            if (size > 8) {
-                if (!foldWord(in, 8, word))
-                    return false;
-                qToLittleEndian<quint64>(word, first + 8);
-            }
-            head[0] = qFromBigEndian<quint64>(first);
-            head[1] = qFromBigEndian<quint64>(first + 8);
             std::uint64_t h = mixHead(head[0], head[1], size);
-            head[2] = 0;
             for (std::size_t k = 16; k < size; k += 8) {
                 if (!foldWord(in, k, word))
                     return false;
@@ -870,8 +856,8 @@ private:
         }
 
     private:
-        // A hash of a folded key from its head, its size and its folded bytes
-        // (past the sixteenth, read eight at a time, the rest 0).
+        // A hash of a folded key from its first sixteen bytes, its size and its
+        // folded bytes past those, read eight at a time (the rest 0).
         static std::uint64_t mixHead(std::uint64_t head0, std::uint64_t head1, std::size_t size) {
             const std::uint64_t h = (head0 ^ (std::uint64_t{size} << 56)) * 0x9E3779B97F4A7C15u;
             return (h ^ (h >> 29) ^ head1) * 0xBF58476D1CE4E5B9u;
@@ -890,7 +876,7 @@ private:
             }
             return finish(h);
         }
-        // The order of the n bytes past the sixteenth of two plain ASCII keys,
+        // The order of the n bytes past the first kHeld of two plain ASCII keys,
         // each folded or as in its text, eight at a time (folding a folded
         // byte again leaves it as it is).
         static int compareTails(const Folded& x, const Folded& y, std::size_t n) {
@@ -1047,7 +1033,6 @@ public:
         if (!FoldedKeys::fold(in.bytes, in.size, in.readable, folded))
             m_allFolded = false;
     }
-    std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     void clear() {
         m_entries.clear();

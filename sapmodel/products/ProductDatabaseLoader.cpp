@@ -111,9 +111,6 @@ using DeferredKeyOf = std::conditional_t<
     std::conditional_t<std::is_same_v<Record, TBoilerMaker2005>, std::decay_t<decltype(byIndex)>,
                        std::decay_t<decltype(unfiled)>>>;
 
-// The key and tag of a deferred record's entry, read from its line, which
-// starts at begin in its file's bytes. A model name is kept as the bytes of
-// its field, decoded when the list is asked for the key.
 // The deferred records kept in a load as DeferredEntry: all but the
 // manufacturers, which are filed under their index as a text.
 template <class Record>
@@ -123,6 +120,9 @@ using DeferredEntryOf =
     std::conditional_t<kCompactDeferred<Record>, typename StringList<Record>::DeferredEntry,
                        typename StringList<Record>::BulkEntry>;
 
+// The key and tag of a deferred record's entry, read from its line, which
+// starts at begin in its file's bytes. A model name is kept as the bytes of
+// its field, decoded when the list is asked for the key.
 template <class Record>
 void fileDeferred(const LineText& line, qsizetype begin, int modelField,
                   DeferredEntryOf<Record>& entry) {
